@@ -1,0 +1,43 @@
+#include "app/Startup.h"
+
+#include "data/cTipporaLite.h"
+#include "diagnostics/AppContext.h"
+#include "diagnostics/Procedure.h"
+#include "diagnostics/SystemData.h"
+#include "diagnostics/cLocalSettings.h"
+#include "platform/InstanceLock.h"
+#include "platform/RandomSource.h"
+
+#include <utility>
+
+Startup::Startup(AppContext& context, AppData& data, InstanceLock& lock, std::function<void()> showSplash)
+    : m_context(context), m_data(data), m_lock(lock), m_showSplash(std::move(showSplash))
+{}
+
+bool Startup::Main()
+{
+    Procedure p(QStringLiteral("Sub Main"), m_context.reporter);
+    AppState& state = m_context.state;
+    cLocalSettings localSettings(state.locale);
+    cTipporaLite lottoFile(m_data, state, m_context.svc.clock, m_context.reporter);
+
+    // A second copy ends before it touches anything, the log included.
+    if (!m_lock.acquire())
+        return false;
+    bool windowShown = false;
+    p.step([&] { m_context.svc.random.seed(MersenneRandom::clockSeed()); });
+    p.step([&] { state.MessageLanguage = 1; });
+    p.step([&] {
+        state.WindowsDirectory = localSettings.prpWinDirectory();
+        state.WindowsSystemDirectory = localSettings.prpWinSysDirectory();
+    });
+    p.step([&] { state.HelpFilePath = state.programFolder + QStringLiteral("/tipporalite.hlp"); });
+    p.step([&] { WriteSystemData(state, m_context.log, m_context.reporter); });
+    p.step([&] {
+        if (m_showSplash)
+            m_showSplash();
+        windowShown = true;
+    });
+    p.step([&] { lottoFile.ReadLottoFile(); });
+    return windowShown;
+}

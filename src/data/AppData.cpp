@@ -1,0 +1,15 @@
+#include "data/AppData.h"
+
+#include "platform/RuntimeError.h"
+
+QString& RowTable::operator[](int row)
+{
+    if (row < 1 || row > Rows)
+        throw RuntimeError(Err::SubscriptOutOfRange);
+    return m_rows[static_cast<std::size_t>(row - 1)];
+}
+
+const QString& RowTable::operator[](int row) const
+{
+    return const_cast<RowTable&>(*this)[row];
+}

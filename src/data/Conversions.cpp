@@ -1,0 +1,160 @@
+#include "data/Conversions.h"
+
+#include "platform/RuntimeError.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Conversions {
+
+QString DoubleToText(double value, const QLocale& locale)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    QString text = QString::fromLatin1(buffer);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
+}
+
+namespace {
+bool parse(const QString& input, const QLocale& locale, double* result)
+{
+    const QString s = input.trimmed();
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    QByteArray plain;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        plain += s[i++].toLatin1();
+    int digits = 0;
+    while (i < n) {
+        if (s[i].isDigit() && s[i].unicode() < 128) {
+            plain += s[i++].toLatin1();
+            ++digits;
+        } else if (digits > 0 && !group.isEmpty() && s.mid(i, group.size()) == group) {
+            i += group.size();
+        } else {
+            break;
+        }
+    }
+    if (!decimal.isEmpty() && s.mid(i, decimal.size()) == decimal) {
+        i += decimal.size();
+        plain += '.';
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            plain += s[i++].toLatin1();
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
+        plain += 'e';
+        ++i;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            plain += s[i++].toLatin1();
+        int expDigits = 0;
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            plain += s[i++].toLatin1();
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    bool ok = false;
+    *result = plain.toDouble(&ok);
+    // toDouble reports an overflow as failure; the digits themselves were fine.
+    if (!ok || std::isinf(*result))
+        *result = HUGE_VAL;
+    return true;
+}
+} // namespace
+
+double TextToDouble(const QString& text, const QLocale& locale)
+{
+    double value = 0;
+    if (!parse(text, locale, &value))
+        throw RuntimeError(Err::TypeMismatch);
+    if (std::isinf(value))
+        throw RuntimeError(Err::Overflow);
+    return value == 0 ? 0.0 : value;
+}
+
+bool IsNumeric(const QString& text, const QLocale& locale)
+{
+    double value = 0;
+    return parse(text, locale, &value) && !std::isinf(value);
+}
+
+QString FormatPattern(const QDateTime& value, const QString& pattern, const QLocale& locale)
+{
+    if (pattern.isEmpty())
+        return locale.toString(value.date(), QLocale::ShortFormat);
+    const QDate date = value.date();
+    const QTime time = value.time();
+    QString out;
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = pattern.indexOf(QLatin1Char('\''), i + 1);
+            out += pattern.mid(i + 1, (end < 0 ? n : end) - i - 1);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < n && pattern[i + run] == c)
+            ++run;
+        const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+        const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+        switch (c.unicode()) {
+        case 'd':
+            out += run == 1   ? QString::number(date.day())
+                   : run == 2 ? two(date.day())
+                   : run == 3 ? locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)
+                              : locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            break;
+        case 'M':
+            out += run == 1   ? QString::number(date.month())
+                   : run == 2 ? two(date.month())
+                   : run == 3 ? locale.monthName(date.month(), QLocale::ShortFormat)
+                              : locale.monthName(date.month(), QLocale::LongFormat);
+            break;
+        case 'y':
+            out += run == 1   ? QString::number(date.year() % 100)
+                   : run == 2 ? two(date.year() % 100)
+                              : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+            break;
+        case 'h':
+            out += run == 1 ? QString::number(hour12) : two(hour12);
+            break;
+        case 'H':
+            out += run == 1 ? QString::number(time.hour()) : two(time.hour());
+            break;
+        case 'm':
+            out += run == 1 ? QString::number(time.minute()) : two(time.minute());
+            break;
+        case 's':
+            out += run == 1 ? QString::number(time.second()) : two(time.second());
+            break;
+        case 't': {
+            const QString marker = time.hour() < 12 ? locale.amText() : locale.pmText();
+            out += run == 1 ? marker.left(1) : marker;
+            break;
+        }
+        case 'g':
+            break; // era: not used by Western calendars
+        default:
+            out += QString(run, c);
+            break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+} // namespace Conversions

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "diagnostics/AppState.h"
+#include "diagnostics/DebugLog.h"
+#include "diagnostics/ErrorReporter.h"
+
+class Clock;
+class MessageBoxService;
+class RandomSource;
+class SettingsStore;
+
+// The platform services a run uses; the program passes the real ones, a test its fakes.
+struct Services
+{
+    MessageBoxService& box;
+    SettingsStore& settings;
+    Clock& clock;
+    RandomSource& random;
+};
+
+// What every window and procedure of one run shares.
+struct AppContext
+{
+    AppContext(Services services, QString programFolder)
+        : svc(services), log(programFolder), reporter(log, svc.box, svc.clock, state.AppTitle)
+    {
+        state.programFolder = std::move(programFolder);
+    }
+    AppState state;
+    Services svc;
+    DebugLog log;
+    ErrorRoutine reporter;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The application-wide values that several windows share; one per run, made by Main.
+struct AppState
+{
+    QString AppTitle = QStringLiteral("Tippora ");
+    qint16 MessageLanguage = 1; // 1 English, 2 German
+    QString WindowsDirectory;
+    QString WindowsSystemDirectory;
+    QString HelpFilePath;
+    QString ShortDateFormat; // the user's short date pattern in d/M/y letters
+    QString programFolder;   // the folder of the executable; tests use a temporary one
+    QLocale locale = QLocale::system();
+};

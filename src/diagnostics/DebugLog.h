@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// "DebugLog.TXT" beside the program: recreated by the run's first record, opened and closed per record.
+class DebugLog
+{
+public:
+    explicit DebugLog(QString programFolder);
+
+    // An invalid time stamp stands for the zero date-time value and writes no time stamp line.
+    // Never fails: a record that cannot be written is lost silently.
+    void WriteDebugLog(qint32 number, const QString& heading, const QString& description,
+                       const QDateTime& timeStamp);
+
+    QString path() const;
+    static QByteArray formatRecord(qint32 number, const QString& heading, const QString& description,
+                                   const QDateTime& timeStamp, bool withVersion);
+
+private:
+    QString m_folder;
+    bool m_firstRecordWritten = false;
+};

@@ -1,0 +1,35 @@
+#include "diagnostics/ErrorReporter.h"
+
+#include "diagnostics/DebugLog.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+
+#include <utility>
+
+ErrorRoutine::ErrorRoutine(DebugLog& log, MessageBoxService& box, const Clock& clock, QString title)
+    : m_log(log), m_box(box), m_clock(clock), m_title(std::move(title))
+{}
+
+qint16 ErrorRoutine::ReportError(qint32 number, const QString& description, const QString& location)
+{
+    try {
+        m_log.WriteDebugLog(number, description, location, m_clock.now());
+        const QString text = QStringLiteral("An error has occured: ") + QString::number(number) +
+                             QLatin1String("\r\n") + description + QLatin1String("\r\n") + location;
+        return static_cast<qint16>(m_box.show(text, MsgBox::AbortRetryIgnore | MsgBox::Critical, m_title));
+    } catch (...) {
+        // The routine's own failures are passed over; the caller then leaves its procedure.
+        return MsgBox::Abort;
+    }
+}
+
+qint16 SilentReporter::ReportError(qint32, const QString&, const QString&)
+{
+    return MsgBox::Ignore;
+}
+
+SilentReporter& SilentReporter::instance()
+{
+    static SilentReporter reporter;
+    return reporter;
+}

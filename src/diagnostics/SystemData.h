@@ -1,0 +1,8 @@
+#pragma once
+
+struct AppState;
+class DebugLog;
+class ErrorReporter;
+
+// Writes the machine's regional settings into the debug log and sets ShortDateFormat.
+void WriteSystemData(AppState& state, DebugLog& log, ErrorReporter& reporter);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The user's regional settings and machine names, each in the form the old platform's locale
+// database gives it (language id 0407, dialling code 49, date patterns in d/M/y letters, ...).
+class cLocalSettings
+{
+public:
+    explicit cLocalSettings(QLocale locale = QLocale::system());
+
+    QString prpComputerUserName();
+    void setPrpComputerUserName(const QString& name) { m_userName = name; }
+    QString prpComputerName();
+    void setPrpComputerName(const QString& name) { m_computerName = name; }
+
+    QString prpCenturyFormatSpecificer() const;
+    QString prpTimeFormatSpecifier() const;
+    QString prpLongDateFormatOrdering() const;
+    QString prpShortDateFormatOrdering() const;
+    QString prpTimeFormat() const;
+    QString prpLongDateFormat() const;
+    QString prpShortDateFormat() const;
+    QString prpTimeSeperator() const;
+    QString prpDateSeperator() const;
+    QString prpNegativeCurrencyMode() const;
+    QString prpPositiveMonetaryMode() const;
+    QString prpIntlMonetaryDigits() const;
+    QString prpLocalMonetaryDigits() const;
+    QString prpMonetaryGrouping() const;
+    QString prpMonetaryThousandSeperator() const;
+    QString prpMonetaryDecimalSeperator() const;
+    QString prpIntlMonetarySymbol() const;
+    QString prpLocalCurrencySymbol() const;
+    QString prpNativeAscii() const;
+    QString prpLeadingZeros() const;
+    QString prpFractionalDigits() const;
+    QString prpDigitGrouping() const;
+    QString prpThousandSeperator() const;
+    QString prpDecimalSeperator() const;
+    QString prpMetrics() const;
+    QString prpListItemSeperator() const;
+    QString prpDefaultCodePage() const;
+    QString prpDefaultCountryCode() const;
+    QString prpDefaultLanguageId() const;
+    QString prpNativeNameOfCountry() const;
+    QString prpAbbrevCountryName() const;
+    QString prpEnglishNameOfCountry() const;
+    QString prpLocalizedNameOfCountry() const;
+    QString prpCountryCode() const;
+    QString prpNativeNameOfLanguage() const;
+    QString prpAbbreviatedLanguageName() const;
+    QString prpLanguageId() const;
+    QString prpLocalLanguageName() const;
+    QString prpLocalLanguageEnglishName() const;
+    QString prpLocalCurrency() const { return prpLocalCurrencySymbol(); }
+    QString prpLocalCountry() const { return prpEnglishNameOfCountry(); }
+    // This platform has no Windows folders; both stay empty.
+    QString prpWinDirectory() const { return {}; }
+    QString prpWinSysDirectory() const { return {}; }
+
+    // A Qt date or time pattern in the old platform's letters (AP becomes tt, time zones go).
+    static QString toWindowsPattern(const QString& qtPattern);
+
+private:
+    QByteArray icuId() const;
+
+    QLocale m_locale;
+    QString m_userName;
+    QString m_computerName;
+};

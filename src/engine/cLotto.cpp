@@ -1,0 +1,197 @@
+#include "engine/cLotto.h"
+
+#include "diagnostics/Procedure.h"
+#include "platform/Keypad.h"
+#include "platform/NumberGrid.h"
+#include "platform/RandomSource.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr int MaxNumbers = 49;
+
+Keypad& keypadOf(Keypad* keypad)
+{
+    if (!keypad)
+        throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *keypad;
+}
+
+// A key named by a cell's text: blanks around it are allowed, anything but a whole number is not.
+qint16 keyIndexFromText(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw RuntimeError(Err::TypeMismatch);
+    if (value < -32768 || value > 32767)
+        throw RuntimeError(Err::Overflow);
+    return static_cast<qint16>(value);
+}
+} // namespace
+
+cLotto::cLotto(RandomSource& random, ErrorReporter& reporter, std::function<void()> yield)
+    : m_random(random), m_reporter(reporter), m_yield(std::move(yield))
+{
+    if (!m_yield)
+        m_yield = [] {
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents();
+        };
+}
+
+qint16 cLotto::drawNumber()
+{
+    // In double, so 49 * r stays below 49 for every float r below 1.
+    return static_cast<qint16>(49.0 * static_cast<double>(m_random.next()) + 1.0);
+}
+
+void cLotto::setPrpActionToDo(qint16 code)
+{
+    m_actionToDo = code;
+    switch (code) {
+    case Lotto49:
+        runLotto49();
+        break;
+    case ToggleBold:
+    case NoOp:
+        runSetCmdButtons(code);
+        break;
+    case SetAllButtons:
+        runSetAll(true);
+        break;
+    case SetAllButtonsNoBold:
+        runSetAll(false);
+        break;
+    case SetCustomNumbers:
+        runSetCustomNumbers();
+        break;
+    case PlayCustomNumbers:
+        runPlayCustomNumbers();
+        break;
+    default:
+        break;
+    }
+}
+
+void cLotto::runLotto49()
+{
+    Procedure p(QStringLiteral("cLotto.Lotto49"), m_reporter);
+    std::array<qint16, MaxNumbers + 1> drawn{};
+    int count = 0;
+    for (int i = 1; i <= m_drawNumber && !p.aborted(); ++i) {
+        p.step([&] {
+            // The list has room for 49; asking for more is a subscript error, not an endless search.
+            if (i > MaxNumbers)
+                throw RuntimeError(Err::SubscriptOutOfRange);
+            qint16 n = 0;
+            bool repeat = true;
+            while (repeat) {
+                n = drawNumber();
+                repeat = false;
+                for (int j = 1; j <= count; ++j)
+                    repeat = repeat || drawn[static_cast<std::size_t>(j)] == n;
+            }
+            drawn[static_cast<std::size_t>(++count)] = n;
+        });
+    }
+    for (int i = 1; i <= count && !p.aborted(); ++i)
+        p.step([&] { keypadOf(m_control).setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red); });
+}
+
+void cLotto::runSetCmdButtons(qint16 code)
+{
+    Procedure p(QStringLiteral("cLotto.SetCmdButtons"), m_reporter);
+    if (code != ToggleBold)
+        return;
+    p.step([&] {
+        Keypad& keys = keypadOf(m_control);
+        keys.setFontBold(prpKeyIndex, !keys.fontBold(prpKeyIndex));
+    });
+}
+
+void cLotto::runSetAll(bool bold)
+{
+    Procedure p(bold ? QStringLiteral("cLotto.SetAllButtons") : QStringLiteral("cLotto.SetAllButtonsNoBold"),
+                m_reporter);
+    for (int i = m_minNumber; i <= m_highNumber && !p.aborted(); ++i)
+        p.step([&] { keypadOf(m_control).setFontBold(static_cast<qint16>(i), bold); });
+}
+
+void cLotto::runSetCustomNumbers()
+{
+    Procedure p(QStringLiteral("cLotto.SetCustomNumbers"), m_reporter);
+    for (int i = m_minNumber; i <= m_highNumber && !p.aborted(); ++i) {
+        p.step([&] {
+            Keypad& keys = keypadOf(m_control);
+            const auto key = static_cast<qint16>(i);
+            keys.setEnabled(key, true);
+            keys.setForeColor(key, Colour::Black);
+            keys.setEnabled(key, false);
+        });
+    }
+    if (p.aborted())
+        return;
+    if (m_rowNumber == 0) {
+        for (int i = m_minNumber; i <= m_highNumber && !p.aborted(); ++i)
+            p.step([&] { keypadOf(m_control).setEnabled(static_cast<qint16>(i), true); });
+        return;
+    }
+    bool stop = false;
+    for (int c = m_minNumber; c <= m_highNumber && !stop && !p.aborted(); ++c) {
+        p.step([&] {
+            if (!m_grid)
+                throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+            const QString text = m_grid->TextMatrix(m_rowNumber, c);
+            if (text.trimmed().isEmpty()) {
+                stop = true;
+                return;
+            }
+            keypadOf(m_control).setEnabled(keyIndexFromText(text), true);
+        });
+    }
+}
+
+void cLotto::runPlayCustomNumbers()
+{
+    Procedure p(QStringLiteral("cLotto.PlayCustomNumbers"), m_reporter);
+    m_drawRefused = false;
+    // Fewer than six enabled keys can never give six distinct numbers: refuse instead of searching forever.
+    int enabledKeys = 0;
+    p.step([&] {
+        Keypad& keys = keypadOf(m_control);
+        for (qint16 k = 1; k <= Keypad::Keys; ++k)
+            enabledKeys += keys.enabled(k) ? 1 : 0;
+    });
+    if (p.aborted())
+        return;
+    if (enabledKeys < 6) {
+        m_drawRefused = true;
+        return;
+    }
+    std::array<qint16, 7> drawn{};
+    for (int i = 1; i <= 6 && !p.aborted(); ++i) {
+        p.step([&] {
+            Keypad& keys = keypadOf(m_control);
+            for (;;) {
+                const qint16 n = drawNumber();
+                m_yield();
+                bool repeat = false;
+                for (int j = 1; j < i; ++j)
+                    repeat = repeat || drawn[static_cast<std::size_t>(j)] == n;
+                if (!repeat && keys.enabled(n)) {
+                    drawn[static_cast<std::size_t>(i)] = n;
+                    return;
+                }
+            }
+        });
+    }
+    for (int i = 1; i <= 6 && !p.aborted(); ++i) {
+        if (drawn[static_cast<std::size_t>(i)] != 0)
+            p.step(
+                [&] { keypadOf(m_control).setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red); });
+    }
+}

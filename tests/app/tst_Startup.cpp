@@ -1,0 +1,76 @@
+#include "app/Startup.h"
+#include "data/AppData.h"
+#include "platform/RuntimeError.h"
+
+#include "support/TestFolder.h"
+
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondCopyEndsBeforeTouchingAnything();
+    void startUpInOrder();
+    void abortBeforeTheSplashEndsTheProgram();
+};
+
+void TestStartup::secondCopyEndsBeforeTouchingAnything()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("DebugLog.TXT"), "earlier run");
+    AppData data;
+    FakeInstanceLock lock;
+    lock.free = false;
+    bool splash = false;
+    Startup startup(rig.context, data, lock, [&] { splash = true; });
+    QVERIFY(!startup.Main());
+    QVERIFY(!splash);
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), QByteArray("earlier run"));
+    QVERIFY(rig.random.seeds.empty());
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestStartup::startUpInOrder()
+{
+    TestRig rig;
+    rig.context.state.MessageLanguage = 2;
+    rig.context.state.ShortDateFormat.clear();
+    rig.write(QStringLiteral("Tippora.txt"), "[Favorites]\r\n1.1;2;\r\n");
+    AppData data;
+    FakeInstanceLock lock;
+    QString seenAtSplash;
+    Startup startup(rig.context, data, lock, [&] {
+        // The dump is written before the splash shows; the data file is read after it.
+        seenAtSplash = rig.read(QStringLiteral("DebugLog.TXT")).right(40) + "|" + data.FavoriteRows[1];
+    });
+    QVERIFY(startup.Main());
+    QVERIFY(seenAtSplash.endsWith(QLatin1String("\"End of Debug Info Gathering \"\r\n\r\n\"\"\r\n\r\n|")));
+    QCOMPARE(data.FavoriteRows[1], QStringLiteral("1;2;"));
+    QCOMPARE(rig.random.seeds.size(), std::size_t(1));
+    QCOMPARE(rig.context.state.MessageLanguage, qint16(1));
+    QCOMPARE(rig.context.state.HelpFilePath, rig.path(QStringLiteral("tipporalite.hlp")));
+    QVERIFY(!rig.context.state.ShortDateFormat.isEmpty());
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestStartup::abortBeforeTheSplashEndsTheProgram()
+{
+    TestRig rig;
+    AppData data;
+    FakeInstanceLock lock;
+    rig.box.answers = {MsgBox::Abort};
+    bool splash = false;
+    Startup startup(rig.context, data, lock, [&] {
+        splash = true;
+        throw RuntimeError(Err::OutOfMemory);
+    });
+    QVERIFY(!startup.Main());
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nSub Main")));
+    QVERIFY(splash);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_Startup.moc"

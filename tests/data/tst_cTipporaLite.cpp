@@ -1,0 +1,304 @@
+#include "data/AppData.h"
+#include "data/cTipporaLite.h"
+
+#include "support/TestFolder.h"
+
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QtTest>
+
+namespace {
+// The fields that differ from a fresh run, as "C1=...", "F10=...", "Win=12.5", "Date=...".
+QStringList describe(const AppData& data)
+{
+    QStringList out;
+    for (int r = 1; r <= 10; ++r) {
+        if (!data.CustomizeRows[r].isEmpty())
+            out << QStringLiteral("C%1=%2").arg(r).arg(data.CustomizeRows[r]);
+    }
+    for (int r = 1; r <= 10; ++r) {
+        if (!data.FavoriteRows[r].isEmpty())
+            out << QStringLiteral("F%1=%2").arg(r).arg(data.FavoriteRows[r]);
+    }
+    const BankrollRecord& b = data.BankrollTotals;
+    const std::pair<const char*, double> amounts[] = {
+        {"Win", b.Win}, {"Loss", b.Loss}, {"Bal", b.Bal}, {"Large", b.Large}};
+    for (const auto& [name, value] : amounts) {
+        if (value != 0)
+            out << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value, 0, 'g', 17);
+    }
+    if (!b.Date.isEmpty())
+        out << QStringLiteral("Date=") + b.Date;
+    return out;
+}
+
+// Fails after a given number of bytes, as a full disk would.
+class FailingSaveFile : public QSaveFile
+{
+public:
+    FailingSaveFile(const QString& name, qint64 budget) : QSaveFile(name), m_budget(budget) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (len > m_budget) {
+            QSaveFile::writeData(data, m_budget);
+            m_budget = 0;
+            return -1;
+        }
+        m_budget -= len;
+        return QSaveFile::writeData(data, len);
+    }
+
+private:
+    qint64 m_budget;
+};
+} // namespace
+
+class TestTipporaLite : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRunFile();
+    void roundTrip_data();
+    void roundTrip();
+    void reader_data();
+    void reader();
+    void missingFileIsNoError();
+    void abortStopsReading();
+    void overlongLineIsPassedOver();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void retryWritesAgain();
+    void staleTemporaryRemovedAtStart();
+};
+
+void TestTipporaLite::firstRunFile()
+{
+    TestRig rig;
+    AppData data;
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
+    file.WriteLottoFile();
+    QByteArray expected = "3/14/2026 3:09:26 PM\r\n"
+                          "Tampering with this file will cause the program not to run correctly!\r\n\r\n"
+                          "[StammNumbers]\r\n";
+    for (int r = 1; r <= 10; ++r)
+        expected += QByteArray::number(r) + ".\r\n";
+    expected += "\r\n[Favorites]\r\n";
+    for (int r = 1; r <= 10; ++r)
+        expected += QByteArray::number(r) + ".\r\n";
+    expected += "\r\n[Win/Loss]\r\nWin:0\r\nLoss:0\r\nBal:0\r\nLarge:0\r\nDate:3/14/2026\r\n";
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), expected);
+    QCOMPARE(data.BankrollTotals.Date, QStringLiteral("3/14/2026"));
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestTipporaLite::roundTrip_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QTest::addRow("en_US seed %u", seed) << QLocale(QLocale::English, QLocale::UnitedStates) << seed;
+        QTest::addRow("de_DE seed %u", seed) << QLocale(QLocale::German, QLocale::Germany) << seed;
+    }
+}
+
+void TestTipporaLite::roundTrip()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(quint32, seed);
+    TestRig rig;
+    rig.context.state.locale = locale;
+    QRandomGenerator random(seed);
+    AppData data;
+    const auto amount = [&]() -> double {
+        switch (random.bounded(6)) {
+        case 0:
+            return 0;
+        case 1:
+            return 1e16;
+        case 2:
+            return -static_cast<double>(random.bounded(100000)) / 100.0;
+        case 3:
+            return std::round(random.generateDouble() * 1e11) / 100.0; // amounts keep two decimals
+        case 4:
+            return 1.5e-7;
+        default:
+            return static_cast<double>(random.bounded(1000000)) / 100.0;
+        }
+    };
+    for (int r = 1; r <= 10; ++r) {
+        QStringList cells;
+        const int filled = random.bounded(3) == 0 ? 0 : static_cast<int>(random.bounded(7, 50));
+        for (int c = 1; c <= 49; ++c)
+            cells << (c <= filled ? QString::number(random.bounded(1, 50)) : QString());
+        data.CustomizeRows[r] =
+            random.bounded(4) == 0 ? QString() : cells.join(QLatin1Char(';')) + QLatin1Char(';');
+        data.FavoriteRows[r] =
+            random.bounded(2) ? QString() : cells.mid(0, 6).join(QLatin1Char(';')) + QLatin1Char(';');
+    }
+    data.BankrollTotals = {amount(), amount(), amount(), amount(),
+                           random.bounded(2) ? QString() : QStringLiteral("01.02.2025")};
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    AppData back;
+    cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(describe(back), describe(data));
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestTipporaLite::reader_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("errors");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("lone CR ends a line")
+        << "lone-cr-line-ends.txt" << en << QStringList{"C1=1;2;3;", "C2=4;5;", "Win=12.5"} << 0;
+    QTest::newRow("lone LF ends a line")
+        << "lf-line-ends.txt" << en << QStringList{"F1=7;8;", "F10=9;", "Loss=3"} << 0;
+    QTest::newRow("digit then letters: a row of the base numbers only")
+        << "row-digit-then-letters.txt" << en << QStringList{"C2=bc"} << 0;
+    QTest::newRow("Win: without a value is reported, reading goes on")
+        << "win-without-value.txt" << en << QStringList{"Loss=7"} << 1;
+    QTest::newRow("decimal comma under a decimal point is grouping")
+        << "amount-with-decimal-comma.txt" << en << QStringList{"Win=12505"} << 0;
+    QTest::newRow("decimal comma under a decimal comma")
+        << "amount-with-decimal-comma.txt" << de << QStringList{"Win=1250.5"} << 0;
+    QTest::newRow("second header switches back, later rows win")
+        << "favorites-header-twice.txt" << en << QStringList{"C1=5;", "F1=3;4;"} << 0;
+    QTest::newRow("lines before the first header change nothing")
+        << "lines-before-first-header.txt" << en << QStringList{} << 0;
+    QTest::newRow("bytes that are not UTF-8 read as Windows-1252")
+        << "windows-1252-bytes.txt" << en << QStringList{QStringLiteral("F1=M\u00e4rz;"), "Date=14.03.2026"}
+        << 0;
+    QTest::newRow("keys are case-sensitive, blanks around a number allowed")
+        << "keys-are-case-sensitive.txt" << en << QStringList{"Bal=-1", "Large=99"} << 0;
+}
+
+void TestTipporaLite::reader()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, expected);
+    QFETCH(int, errors);
+    TestRig rig;
+    rig.context.state.locale = locale;
+    QVERIFY(QFile::copy(QFINDTESTDATA(QStringLiteral("fixtures/") + fixture),
+                        rig.path(QStringLiteral("Tippora.txt"))));
+    for (int i = 0; i < errors; ++i)
+        rig.box.answers.append(MsgBox::Ignore);
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(describe(data), expected);
+    QCOMPARE(rig.box.shown.size(), errors);
+    if (errors)
+        QCOMPARE(rig.box.shown[0].text,
+                 QStringLiteral("An error has occured: 13\r\nType mismatch\r\nReadLottoFile"));
+}
+
+void TestTipporaLite::missingFileIsNoError()
+{
+    TestRig rig;
+    AppData data;
+    data.FavoriteRows[3] = QStringLiteral("kept;");
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(describe(data), QStringList{"F3=kept;"});
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(!QFile::exists(rig.context.log.path()));
+}
+
+void TestTipporaLite::abortStopsReading()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\nWin:x\r\nLoss:7\r\n");
+    rig.box.answers = {MsgBox::Abort};
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(describe(data), QStringList{});
+    QCOMPARE(rig.box.shown.size(), 1);
+}
+
+void TestTipporaLite::overlongLineIsPassedOver()
+{
+    TestRig rig;
+    QByteArray bytes = "[StammNumbers]\r\n1.";
+    bytes += QByteArray(cTipporaLite::MaxLineBytes + 10, '7');
+    bytes += "\r\n2.2;\r\n";
+    rig.write(QStringLiteral("Tippora.txt"), bytes);
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(describe(data), QStringList{"C2=2;"});
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestTipporaLite::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<qint64>("budget");
+    QTest::newRow("fails at the first byte") << qint64(0);
+    QTest::newRow("fails after 100 bytes") << qint64(100);
+    QTest::newRow("fails one byte before the end") << qint64(-1);
+}
+
+void TestTipporaLite::failedWriteKeepsOldFile()
+{
+    QFETCH(qint64, budget);
+    TestRig rig;
+    const QByteArray old = "old content\r\n";
+    rig.write(QStringLiteral("Tippora.txt"), old);
+    AppData data;
+    data.CustomizeRows[1] = QStringLiteral("1;2;3;4;5;6;7;");
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
+    const qint64 size = file.fileContent().size();
+    file.setSaveFileFactory([&](const QString& path) {
+        return std::make_unique<FailingSaveFile>(path, budget < 0 ? size + budget : budget);
+    });
+    rig.box.answers = {MsgBox::Ignore};
+    file.WriteLottoFile();
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), old);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nWriteLottoFile")));
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files).size(), 2); // the data file and the log
+}
+
+void TestTipporaLite::retryWritesAgain()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("Tippora.txt"), "old\r\n");
+    AppData data;
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
+    int attempts = 0;
+    file.setSaveFileFactory([&](const QString& path) -> std::unique_ptr<QSaveFile> {
+        if (attempts++ == 0)
+            return std::make_unique<FailingSaveFile>(path, 10);
+        return std::make_unique<QSaveFile>(path);
+    });
+    rig.box.answers = {MsgBox::Retry};
+    file.WriteLottoFile();
+    QCOMPARE(attempts, 2);
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), file.fileContent());
+    QCOMPARE(rig.box.shown.size(), 1);
+
+    // A folder that cannot be written (it lies below a plain file) is reported too.
+    rig.write(QStringLiteral("plain"), "x");
+    rig.context.state.programFolder = rig.path(QStringLiteral("plain"));
+    rig.box.answers = {MsgBox::Abort};
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    QCOMPARE(rig.box.shown.size(), 2);
+}
+
+void TestTipporaLite::staleTemporaryRemovedAtStart()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("Tippora.txt.aB3dE9"), "half");
+    rig.write(QStringLiteral("Tippora.txt.old"), "the player's own");
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.txt.aB3dE9"))));
+    QVERIFY(QFile::exists(rig.path(QStringLiteral("Tippora.txt.old"))));
+}
+
+QTEST_GUILESS_MAIN(TestTipporaLite)
+#include "tst_cTipporaLite.moc"

@@ -1,0 +1,153 @@
+#include "diagnostics/DebugLog.h"
+#include "diagnostics/Procedure.h"
+
+#include "Version.h"
+#include "support/TestFolder.h"
+
+#include <QtTest>
+
+class TestErrorLog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void record_data();
+    void record();
+    void firstRecordReplacesOldLogAndCarriesVersion();
+    void unwritableFolderIsSilent();
+    void reportErrorLogsAndAsks();
+    void procedureAnswers_data();
+    void procedureAnswers();
+};
+
+void TestErrorLog::record_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QDateTime>("stamp");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("error record")
+        << 13 << "Type mismatch"
+        << "ReadLottoFile" << QDateTime(QDate(2026, 1, 5), QTime(9, 3, 7))
+        << QByteArray("\"Type mismatch\"\r\n\"Number: 13\"\r\n\"Description: ReadLottoFile\"\r\n"
+                      "#2026-01-05 09:03:07#\r\n\r\n");
+    QTest::newRow("midnight writes the date alone")
+        << 6 << "Overflow"
+        << "x" << QDateTime(QDate(2026, 12, 31), QTime(0, 0))
+        << QByteArray("\"Overflow\"\r\n\"Number: 6\"\r\n\"Description: x\"\r\n#2026-12-31#\r\n\r\n");
+    QTest::newRow("negative number, zero stamp")
+        << -1 << "Metrics: "
+        << "Metric" << QDateTime() << QByteArray("\"Metrics: \"\r\n\"Description: Metric\"\r\n\r\n");
+    QTest::newRow("number 0, empty description")
+        << 0 << "End of Debug Info Gathering "
+        << "" << QDateTime() << QByteArray("\"End of Debug Info Gathering \"\r\n\r\n");
+    QTest::newRow("empty heading, quotes kept as they are")
+        << -1 << ""
+        << "say \"hi\"" << QDateTime() << QByteArray("\"\"\r\n\"Description: say \"hi\"\"\r\n\r\n");
+}
+
+void TestErrorLog::record()
+{
+    QFETCH(int, number);
+    QFETCH(QString, heading);
+    QFETCH(QString, description);
+    QFETCH(QDateTime, stamp);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(DebugLog::formatRecord(number, heading, description, stamp, false), expected);
+}
+
+void TestErrorLog::firstRecordReplacesOldLogAndCarriesVersion()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("DebugLog.TXT"), "from an earlier run\r\n");
+    DebugLog log(rig.folder.path());
+    log.WriteDebugLog(-1, QStringLiteral("Computer Name: "), QStringLiteral("box"), QDateTime());
+    log.WriteDebugLog(-1, QStringLiteral("CountryCode: "), QStringLiteral("49"), QDateTime());
+    const QByteArray version = QStringLiteral("\"Version %1.%2.%3\"\r\n")
+                                   .arg(Version::Major)
+                                   .arg(Version::Minor)
+                                   .arg(Version::Revision)
+                                   .toLatin1();
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")),
+             "\"Computer Name: \"\r\n" + version +
+                 "\"Description: box\"\r\n\r\n\"CountryCode: \"\r\n\"Description: 49\"\r\n\r\n");
+}
+
+void TestErrorLog::unwritableFolderIsSilent()
+{
+    TestRig rig;
+    // A folder below a plain file cannot be written, even by root.
+    rig.write(QStringLiteral("plain"), "x");
+    AppContext context(Services{rig.box, rig.settings, rig.clock, rig.random},
+                       rig.path(QStringLiteral("plain")));
+    rig.box.answers = {MsgBox::Ignore};
+    QCOMPARE(
+        context.reporter.ReportError(75, QStringLiteral("Path/File access error"), QStringLiteral("here")),
+        qint16(MsgBox::Ignore));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY(!QFile::exists(context.log.path()));
+}
+
+void TestErrorLog::reportErrorLogsAndAsks()
+{
+    TestRig rig;
+    rig.box.answers = {MsgBox::Retry};
+    QCOMPARE(rig.context.reporter.ReportError(53, QStringLiteral("File not found"),
+                                              QStringLiteral("frmMain.Load")),
+             qint16(MsgBox::Retry));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("An error has occured: 53\r\nFile not found\r\nfrmMain.Load"));
+    QCOMPARE(rig.box.shown[0].title, QStringLiteral("Tippora "));
+    QCOMPARE(rig.box.shown[0].style, MsgBox::AbortRetryIgnore | MsgBox::Critical);
+    const QByteArray log = rig.read(QStringLiteral("DebugLog.TXT"));
+    QVERIFY(log.startsWith("\"File not found\"\r\n\"Version "));
+    QVERIFY(log.endsWith("\"Number: 53\"\r\n\"Description: frmMain.Load\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
+}
+
+void TestErrorLog::procedureAnswers_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("expectedTrace");
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<int>("records");
+    QTest::newRow("retry runs the step again until it works")
+        << QList<int>{MsgBox::Retry, MsgBox::Retry} << QStringList{"a", "b!", "b!", "b", "c"} << false << 2;
+    QTest::newRow("ignore goes on with the next step")
+        << QList<int>{MsgBox::Ignore} << QStringList{"a", "b!", "c"} << false << 1;
+    QTest::newRow("abort leaves the procedure")
+        << QList<int>{MsgBox::Abort} << QStringList{"a", "b!"} << true << 1;
+    QTest::newRow("any other answer counts as abort")
+        << QList<int>{MsgBox::OK} << QStringList{"a", "b!"} << true << 1;
+}
+
+void TestErrorLog::procedureAnswers()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, expectedTrace);
+    QFETCH(bool, aborted);
+    QFETCH(int, records);
+    TestRig rig;
+    for (int a : answers)
+        rig.box.answers.append(a);
+    QStringList trace;
+    int failuresLeft = 2;
+    Procedure p(QStringLiteral("frmTest.Run"), rig.context.reporter);
+    p.step([&] { trace << QStringLiteral("a"); });
+    p.step([&] {
+        if (failuresLeft-- > 0) {
+            trace << QStringLiteral("b!");
+            throw RuntimeError(Err::TypeMismatch);
+        }
+        trace << QStringLiteral("b");
+    });
+    p.step([&] { trace << QStringLiteral("c"); });
+    QCOMPARE(trace, expectedTrace);
+    QCOMPARE(p.aborted(), aborted);
+    QCOMPARE(rig.box.shown.size(), records);
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")).count("\"Description: frmTest.Run\""), records);
+}
+
+QTEST_GUILESS_MAIN(TestErrorLog)
+#include "tst_ErrorLog.moc"

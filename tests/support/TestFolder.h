@@ -1,0 +1,36 @@
+#pragma once
+
+#include "diagnostics/AppContext.h"
+#include "support/Fakes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// A program folder of the test's own with fake services around one AppContext.
+struct TestRig
+{
+    TestRig() : context(Services{box, settings, clock, random}, folder.path())
+    {
+        context.state.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        context.state.ShortDateFormat = QStringLiteral("M/d/yyyy");
+    }
+    QString path(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    FakeMessageBox box;
+    FakeSettings settings;
+    FakeClock clock;
+    ScriptedRandom random;
+    AppContext context;
+};

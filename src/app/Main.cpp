@@ -1,34 +1,67 @@
 #include "app/Main.h"
 
+#include "app/MDIForm1.h"
+#include "app/SignalWatcher.h"
 #include "app/Startup.h"
+#include "app/frmSplash.h"
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
 #include "platform/Clock.h"
+#include "platform/HelpViewer.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QPointer>
+#include <QSessionManager>
+
+#include <memory>
 
 int Main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tippora"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
+    QApplication::setDesktopFileName(QStringLiteral("tippora"));
 
     QtMessageBox box;
     QtSettingsStore settings;
     SystemClock clock;
     MersenneRandom random;
-    AppContext context(Services{box, settings, clock, random}, QCoreApplication::applicationDirPath());
+    SystemShell shell;
+    HtmlHelpViewer help;
+    AppContext context(Services{box, settings, clock, random, shell, help},
+                       QCoreApplication::applicationDirPath());
     AppData data;
     FileInstanceLock lock;
 
-    QLabel placeholder(QStringLiteral("Tippora"));
-    Startup startup(context, data, lock, [&] { placeholder.show(); });
+    std::unique_ptr<MDIForm1> frame;
+    QPointer<frmSplash> splash;
+    const auto openFrame = [&] {
+        frame = std::make_unique<MDIForm1>(context, data);
+        frame->show();
+    };
+    // Logging off or shutting down writes the data file without a question.
+    const auto sessionEnds = [&] {
+        if (frame)
+            frame->sessionEnding();
+        else
+            QCoreApplication::quit();
+    };
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
+                     [&](QSessionManager&) { sessionEnds(); });
+    SignalWatcher signals(sessionEnds);
+
+    Startup startup(context, data, lock, [&] {
+        splash = new frmSplash(context, openFrame);
+        splash->show();
+    });
     if (!startup.Main())
         return 0;
+    if (splash)
+        splash->startupFinished();
     return QApplication::exec();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <utility>
+
 #include "diagnostics/AppState.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/ErrorReporter.h"
 
 class Clock;
+class HelpViewer;
 class MessageBoxService;
 class RandomSource;
 class SettingsStore;
+class Shell;
 
 // The platform services a run uses; the program passes the real ones, a test its fakes.
 struct Services
@@ -16,6 +20,8 @@ struct Services
     SettingsStore& settings;
     Clock& clock;
     RandomSource& random;
+    Shell& shell;
+    HelpViewer& help;
 };
 
 // What every window and procedure of one run shares.

@@ -1,1 +1,29 @@
 #pragma once
+
+#include "data/AppData.h"
+#include "diagnostics/AppContext.h"
+
+class QWidget;
+
+enum class WindowKind { Main, Customize6, Favorites, Bankroll };
+
+// What a working window asks of the frame that holds it.
+class WindowHost
+{
+public:
+    virtual ~WindowHost() = default;
+    // Creates the window (its load runs) or brings the open one to the front.
+    virtual void openWindow(WindowKind kind) = 0;
+    // The About box, modal.
+    virtual void showAbout() = 0;
+    // The frame window, whose width CenterChild places by.
+    virtual QWidget* frameWidget() = 0;
+};
+
+// What a working window is made with.
+struct WindowEnv
+{
+    AppContext& ctx;
+    AppData& data;
+    WindowHost& host;
+};

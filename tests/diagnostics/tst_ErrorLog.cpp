@@ -79,7 +79,7 @@ void TestErrorLog::unwritableFolderIsSilent()
     TestRig rig;
     // A folder below a plain file cannot be written, even by root.
     rig.write(QStringLiteral("plain"), "x");
-    AppContext context(Services{rig.box, rig.settings, rig.clock, rig.random},
+    AppContext context(Services{rig.box, rig.settings, rig.clock, rig.random, rig.shell, rig.help},
                        rig.path(QStringLiteral("plain")));
     rig.box.answers = {MsgBox::Ignore};
     QCOMPARE(

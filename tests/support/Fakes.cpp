@@ -106,3 +106,14 @@ QStringList MemoryGrid::rowCells(int row, int firstCol, int lastCol) const
         out << TextMatrix(row, c);
     return out;
 }
+
+QString FakeShell::findProgram(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        for (const QString& path : programsOnPath) {
+            if (path.endsWith(QLatin1Char('/') + name))
+                return path;
+        }
+    }
+    return {};
+}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/HelpViewer.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberGrid.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 
 #include <QList>
 #include <QMap>
@@ -60,6 +62,42 @@ public:
     std::vector<float> values{0.0f};
     std::size_t position = 0;
     std::vector<std::uint64_t> seeds;
+};
+
+class FakeShell : public Shell
+{
+public:
+    bool openUrl(const QString& url) override
+    {
+        opened << url;
+        return browser;
+    }
+    QString findProgram(const QStringList& names) const override;
+    bool startDetached(const QString& program) override
+    {
+        started << program;
+        return true;
+    }
+    bool browser = true;
+    QStringList programsOnPath; // full paths that "exist"
+    QStringList opened;
+    QStringList started;
+};
+
+class FakeHelpViewer : public HelpViewer
+{
+public:
+    struct Request
+    {
+        QString file;
+        int command;
+        int data;
+    };
+    void show(const QString& helpFile, int command, int data, QWidget*) override
+    {
+        requests.append({helpFile, command, data});
+    }
+    QList<Request> requests;
 };
 
 class FakeInstanceLock : public InstanceLock

@@ -9,7 +9,7 @@
 // A program folder of the test's own with fake services around one AppContext.
 struct TestRig
 {
-    TestRig() : context(Services{box, settings, clock, random}, folder.path())
+    TestRig() : context(Services{box, settings, clock, random, shell, help}, folder.path())
     {
         context.state.locale = QLocale(QLocale::English, QLocale::UnitedStates);
         context.state.ShortDateFormat = QStringLiteral("M/d/yyyy");
@@ -32,5 +32,7 @@ struct TestRig
     FakeSettings settings;
     FakeClock clock;
     ScriptedRandom random;
+    FakeShell shell;
+    FakeHelpViewer help;
     AppContext context;
 };

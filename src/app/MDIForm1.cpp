@@ -1,0 +1,281 @@
+#include "app/MDIForm1.h"
+
+#include "data/cTipporaLite.h"
+#include "diagnostics/Procedure.h"
+#include "platform/Units.h"
+#include "windows/Artwork.h"
+#include "windows/ChildWindow.h"
+#include "windows/PlaceholderWindow.h"
+#include "windows/WindowServices.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+ChildWindow* defaultFactory(WindowKind kind, WindowEnv env)
+{
+    if (kind == WindowKind::Main)
+        return new frmMain(env);
+    return new PlaceholderWindow(kind, env);
+}
+} // namespace
+
+MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> endProcess, Factory factory)
+    : m_context(context), m_data(data), m_endProcess(std::move(endProcess)), m_factory(std::move(factory)),
+      m_mdiArea(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!m_endProcess)
+        m_endProcess = [] { QCoreApplication::quit(); };
+    if (!m_factory)
+        m_factory = defaultFactory;
+    setWindowIcon(Artwork::toolIcon(QStringLiteral("lotto")));
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_mdiArea);
+    buildToolBar();
+    buildMenus();
+    auto* statBar1 = new QStatusBar(this);
+    statBar1->setObjectName(QStringLiteral("statBar1"));
+    setStatusBar(statBar1);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
+
+    // Load: the designed inside, below the menu bar, is 10905 x 7725 twips.
+    resize(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
+    setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
+    WindowServices::CenterForm(this, m_context.reporter);
+}
+
+MDIForm1::~MDIForm1()
+{
+    // The area's windows go after this part of the frame; their activation must not reach it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+}
+
+void MDIForm1::buildToolBar()
+{
+    auto* tlbar1 = addToolBar(QStringLiteral("Tools"));
+    tlbar1->setObjectName(QStringLiteral("tlbar1"));
+    tlbar1->setMovable(false);
+    tlbar1->setIconSize(QSize(24, 24));
+    const struct
+    {
+        const char* key;
+        const char* tip;
+    } buttons[] = {{"lotto", "6 from 49"},
+                   {"customizesix", "Customize Six"},
+                   {"favorites", "Favorites"},
+                   {"bankroll", "Bankroll"},
+                   {nullptr, nullptr},
+                   {"help", "Help"},
+                   {"exit", "Exit"}};
+    for (const auto& button : buttons) {
+        if (!button.key) {
+            tlbar1->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = tlbar1->addAction(Artwork::toolIcon(key), QString::fromLatin1(button.tip));
+        action->setObjectName(QStringLiteral("tlbar1_") + key);
+        action->setToolTip(QString::fromLatin1(button.tip));
+        action->setData(key);
+        connect(action, &QAction::triggered, this, [this, key] { tlbar1_ButtonClick(key); });
+    }
+}
+
+void MDIForm1::buildMenus()
+{
+    auto* file = new QMenu(QStringLiteral("&File"), this);
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        WindowKind opens;
+    } entries[] = {{"mnuMainForm", "6 from 49", WindowKind::Main},
+                   {"mnuBankroll", "Bankroll", WindowKind::Bankroll},
+                   {"mnuCustomize", "Customize 6", WindowKind::Customize6},
+                   {"mnuFavorites", "Favorites", WindowKind::Favorites}};
+    for (const auto& entry : entries) {
+        QAction* action = file->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        const WindowKind opens = entry.opens;
+        connect(action, &QAction::triggered, this, [this, opens] { openWindow(opens); });
+    }
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &MDIForm1::exitWithConfirmation);
+
+    auto* product = new QMenu(QStringLiteral("&Tippora "), this);
+    product->setObjectName(QStringLiteral("mnuTipporaLite"));
+    QAction* website = product->addAction(QStringLiteral("Tippora Website"));
+    website->setObjectName(QStringLiteral("mnuWebsite"));
+    connect(website, &QAction::triggered, this, [this] { WindowServices::OpenProductPage(this, m_context); });
+
+    auto* help = new QMenu(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents = help->addAction(QStringLiteral("&Contents"));
+    contents->setObjectName(QStringLiteral("mnuContents"));
+    connect(contents, &QAction::triggered, this, [this] { WindowServices::OpenHelp(this, m_context); });
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &MDIForm1::showAbout);
+
+    m_ownMenus = {file, product, help};
+    showMenusOf(nullptr);
+}
+
+void MDIForm1::showMenusOf(QMdiSubWindow* sub)
+{
+    // A modal box deactivates the area without a window change; keep what is shown then.
+    if (!sub)
+        sub = m_mdiArea->currentSubWindow();
+    const auto* child = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+    const QList<QMenu*>& menus = child ? child->menus() : m_ownMenus;
+    QMenuBar* bar = menuBar();
+    if (bar->actions().size() == menus.size()) {
+        bool same = true;
+        for (qsizetype i = 0; i < menus.size(); ++i)
+            same = same && bar->actions()[i] == menus[i]->menuAction();
+        if (same)
+            return;
+    }
+    bar->clear();
+    for (QMenu* menu : menus)
+        bar->addMenu(menu);
+}
+
+void MDIForm1::tlbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("lotto"))
+        openWindow(WindowKind::Main);
+    else if (key == QLatin1String("customizesix"))
+        openWindow(WindowKind::Customize6);
+    else if (key == QLatin1String("favorites"))
+        openWindow(WindowKind::Favorites);
+    else if (key == QLatin1String("bankroll"))
+        openWindow(WindowKind::Bankroll);
+    else if (key == QLatin1String("help"))
+        WindowServices::OpenHelp(this, m_context);
+    else if (key == QLatin1String("exit"))
+        exitWithConfirmation();
+}
+
+ChildWindow* MDIForm1::window(WindowKind kind) const
+{
+    for (ChildWindow* child : openWindows()) {
+        if (child->kind() == kind)
+            return child;
+    }
+    return nullptr;
+}
+
+QList<ChildWindow*> MDIForm1::openWindows() const
+{
+    QList<ChildWindow*> out;
+    for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
+        if (sub) {
+            if (auto* child = qobject_cast<ChildWindow*>(sub->widget()))
+                out << child;
+        }
+    }
+    return out;
+}
+
+void MDIForm1::openWindow(WindowKind kind)
+{
+    if (m_ending)
+        return;
+    if (ChildWindow* open = window(kind)) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+        if (sub->isMinimized())
+            sub->showNormal();
+        m_mdiArea->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    ChildWindow* child = m_factory(kind, WindowEnv{m_context, m_data, *this});
+    QMdiSubWindow* sub =
+        m_mdiArea->addSubWindow(child, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setObjectName(child->objectName() + QStringLiteral("_window"));
+    sub->setWindowIcon(windowIcon());
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    m_openOrder.removeAll(nullptr);
+    m_openOrder.append(sub);
+    sub->adjustSize();
+    WindowServices::CenterChild(child, this);
+    sub->show();
+    m_mdiArea->setActiveSubWindow(sub);
+}
+
+void MDIForm1::showAbout()
+{
+    frmAbout about(m_context, this);
+    about.exec();
+}
+
+int MDIForm1::msgExitProgram()
+{
+    int answer = MsgBox::No;
+    Procedure p(QStringLiteral("msgExitProgram"), SilentReporter::instance());
+    p.step([&] {
+        answer = m_context.svc.box.show(QStringLiteral("Exiting ") + m_context.state.AppTitle,
+                                        MsgBox::YesNo | MsgBox::Question, m_context.state.AppTitle);
+    });
+    return answer;
+}
+
+void MDIForm1::exitWithConfirmation()
+{
+    if (msgExitProgram() != MsgBox::No)
+        EndApp();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    // Code and the session's end close the frame through EndApp; a close that arrives here came
+    // from the close box, the window menu or Alt+F4, and asks.
+    if (msgExitProgram() == MsgBox::No) {
+        event->ignore();
+        return;
+    }
+    EndApp();
+    event->accept();
+}
+
+void MDIForm1::EndApp()
+{
+    // Closing the frame below comes back here; the data file is written once.
+    if (m_ending)
+        return;
+    m_ending = true;
+    Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
+    p.step([&] {
+        cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, m_context.reporter);
+        lottoFile.WriteLottoFile();
+    });
+    for (qsizetype i = m_openOrder.size() - 1; i >= 0; --i) {
+        p.step([&] {
+            if (QMdiSubWindow* sub = m_openOrder[i])
+                sub->close();
+        });
+    }
+    p.step([&] { close(); });
+    p.step([&] { m_endProcess(); });
+}

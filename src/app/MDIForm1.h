@@ -1,0 +1,60 @@
+#pragma once
+
+#include "windows/WindowHost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class ChildWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+// The frame: holds the working windows, shows the active one's menus, and ends the program.
+class MDIForm1 : public QMainWindow, public WindowHost
+{
+    Q_OBJECT
+
+public:
+    using Factory = std::function<ChildWindow*(WindowKind, WindowEnv)>;
+    // endProcess ends the run once EndApp is through; by default the event loop's quit.
+    MDIForm1(AppContext& context, AppData& data, std::function<void()> endProcess = {}, Factory factory = {});
+    ~MDIForm1() override;
+
+    void openWindow(WindowKind kind) override;
+    void showAbout() override;
+    QWidget* frameWidget() override { return this; }
+
+    // Asks "Exiting ..." and returns 6 Yes or 7 No.
+    int msgExitProgram();
+    // Writes the data file, closes every window (last opened first), then the frame, then ends the run.
+    void EndApp();
+    // The system is shutting down or the user logs off: no question.
+    void sessionEnding() { EndApp(); }
+
+    ChildWindow* window(WindowKind kind) const;
+    QList<ChildWindow*> openWindows() const;
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolBar();
+    void buildMenus();
+    void tlbar1_ButtonClick(const QString& key);
+    void exitWithConfirmation();
+    void showMenusOf(QMdiSubWindow* sub);
+
+    AppContext& m_context;
+    AppData& m_data;
+    std::function<void()> m_endProcess;
+    Factory m_factory;
+    QMdiArea* m_mdiArea;
+    QList<QMenu*> m_ownMenus;
+    QList<QPointer<QMdiSubWindow>> m_openOrder;
+    bool m_ending = false;
+};

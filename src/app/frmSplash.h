@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+struct AppContext;
+class QTimer;
+
+// Shown while start-up runs; after its interval it closes and opens the frame.
+class frmSplash : public QWidget
+{
+    Q_OBJECT
+
+public:
+    frmSplash(AppContext& context, std::function<void()> openFrame, int intervalMs = 3500);
+
+    // Start-up has returned: a tick that came early opens the frame now.
+    void startupFinished();
+    QTimer* timer() const { return m_timer1; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Timer1_Timer();
+    void closeAndOpenFrame();
+
+    AppContext& m_context;
+    std::function<void()> m_openFrame;
+    QTimer* m_timer1;
+    bool m_startupDone = false;
+    bool m_tickPending = false;
+    bool m_done = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QTreeWidget;
+
+// A window with the help's headings on the left and the page on the right.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    // Loads the file; a missing or unreadable one shows a message in the page instead.
+    void load(const QString& helpFile);
+    QString pageText() const;
+
+private:
+    void buildContents();
+
+    QTreeWidget* m_contents;
+    QTextBrowser* m_page;
+};

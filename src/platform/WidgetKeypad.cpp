@@ -1,0 +1,73 @@
+#include "platform/WidgetKeypad.h"
+
+#include "platform/RuntimeError.h"
+
+WidgetKeypad::WidgetKeypad(QList<QWidget*> keys)
+{
+    setKeys(std::move(keys));
+}
+
+void WidgetKeypad::setKeys(QList<QWidget*> keys)
+{
+    m_keys.clear();
+    for (QWidget* key : keys)
+        m_keys.append(key);
+}
+
+QWidget* WidgetKeypad::widget(qint16 index) const
+{
+    if (index < 1 || index > m_keys.size() || !m_keys[index - 1])
+        throw RuntimeError(Err::ControlArrayElementMissing);
+    return m_keys[index - 1];
+}
+
+bool WidgetKeypad::fontBold(qint16 index) const
+{
+    return widget(index)->font().bold();
+}
+
+void WidgetKeypad::setFontBold(qint16 index, bool bold)
+{
+    QWidget* key = widget(index);
+    QFont font = key->font();
+    font.setBold(bold);
+    key->setFont(font);
+}
+
+qint32 WidgetKeypad::foreColor(qint16 index) const
+{
+    return fromQColor(widget(index)->palette().color(QPalette::Active, widget(index)->foregroundRole()));
+}
+
+void WidgetKeypad::setForeColor(qint16 index, qint32 color)
+{
+    QWidget* key = widget(index);
+    QPalette palette = key->palette();
+    const QColor qcolor = toQColor(color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, qcolor);
+        palette.setColor(group, QPalette::ButtonText, qcolor);
+        palette.setColor(group, QPalette::Text, qcolor);
+    }
+    key->setPalette(palette);
+}
+
+bool WidgetKeypad::enabled(qint16 index) const
+{
+    return widget(index)->isEnabled();
+}
+
+void WidgetKeypad::setEnabled(qint16 index, bool enabled)
+{
+    widget(index)->setEnabled(enabled);
+}
+
+QColor WidgetKeypad::toQColor(qint32 color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+qint32 WidgetKeypad::fromQColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Keypad.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+// A keypad over 49 widgets (labels or buttons) of a window, key k at index k - 1.
+class WidgetKeypad : public Keypad
+{
+public:
+    WidgetKeypad() = default;
+    explicit WidgetKeypad(QList<QWidget*> keys);
+    void setKeys(QList<QWidget*> keys);
+
+    bool fontBold(qint16 index) const override;
+    void setFontBold(qint16 index, bool bold) override;
+    qint32 foreColor(qint16 index) const override;
+    void setForeColor(qint16 index, qint32 color) override;
+    bool enabled(qint16 index) const override;
+    void setEnabled(qint16 index, bool enabled) override;
+
+    QWidget* widget(qint16 index) const;
+
+    static QColor toQColor(qint32 color);
+    static qint32 fromQColor(const QColor& color);
+
+private:
+    QList<QPointer<QWidget>> m_keys;
+};

@@ -1,0 +1,152 @@
+#include "windows/Artwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace Artwork {
+
+QPixmap logo(int size, int frame)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ball(1, 1, size - 2, size - 2);
+    QRadialGradient shade(ball.center() - QPointF(size / 5.0, size / 5.0), size * 0.7);
+    shade.setColorAt(0, QColor(255, 120, 120));
+    shade.setColorAt(1, QColor(170, 0, 0));
+    p.setBrush(shade);
+    p.setPen(QPen(QColor(110, 0, 0), 1));
+    p.drawEllipse(ball);
+    // A white disc with the number travels once around the ball over the 30 frames.
+    const double angle = 2 * std::numbers::pi * frame / 30.0;
+    const double squeeze = std::cos(angle);
+    const double discWidth = size * 0.5 * std::abs(squeeze);
+    const QPointF centre(size / 2.0 + std::sin(angle) * size * 0.22, size / 2.0);
+    if (squeeze > 0.05) {
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(centre, discWidth / 2, size * 0.25);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(std::max(6, size / 4));
+        p.setFont(font);
+        p.setPen(QColor(170, 0, 0));
+        p.save();
+        p.translate(centre);
+        p.scale(std::max(0.1, squeeze), 1.0);
+        p.drawText(QRectF(-size / 4.0, -size / 4.0, size / 2.0, size / 2.0), Qt::AlignCenter,
+                   QStringLiteral("49"));
+        p.restore();
+    }
+    return pixmap;
+}
+
+QPixmap splashBackground(QSize size)
+{
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(236, 242, 255));
+    sky.setColorAt(1, QColor(180, 200, 240));
+    p.fillRect(pixmap.rect(), sky);
+    // A loose row of faded balls along the top right.
+    const int numbers[] = {3, 11, 19, 27, 36, 44};
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    p.setFont(font);
+    for (int i = 0; i < 6; ++i) {
+        const QRectF ball(size.width() - 240 + i * 38, 14 + (i % 2) * 14, 34, 34);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.setPen(QPen(QColor(120, 140, 200), 1.5));
+        p.drawEllipse(ball);
+        p.setPen(QColor(60, 80, 160));
+        p.drawText(ball, Qt::AlignCenter, QString::number(numbers[i]));
+    }
+    p.setPen(QPen(QColor(90, 110, 170), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(pixmap.rect()).adjusted(1, 1, -1, -1));
+    return pixmap;
+}
+
+namespace {
+QPixmap canvas()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void keypad(QPainter& p, bool bold)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const bool marked = (r * 3 + c) % 4 == 0;
+            p.setBrush(marked ? (bold ? QColor(40, 40, 40) : QColor(220, 30, 30)) : QColor(250, 250, 250));
+            p.drawRect(3 + c * 9, 3 + r * 9, 8, 8);
+        }
+    }
+}
+} // namespace
+
+QIcon toolIcon(const QString& key)
+{
+    QPixmap pixmap = canvas();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (key == QLatin1String("lotto")) {
+        p.drawPixmap(0, 0, logo(32, 0));
+    } else if (key == QLatin1String("customizesix")) {
+        keypad(p, true);
+    } else if (key == QLatin1String("favorites")) {
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double radius = i % 2 ? 6.0 : 14.0;
+            const double a = std::numbers::pi / 5 * i - std::numbers::pi / 2;
+            const QPointF point(16 + radius * std::cos(a), 17 + radius * std::sin(a));
+            i ? star.lineTo(point) : star.moveTo(point);
+        }
+        star.closeSubpath();
+        p.setBrush(QColor(250, 200, 40));
+        p.setPen(QPen(QColor(160, 110, 0), 1.2));
+        p.drawPath(star);
+    } else if (key == QLatin1String("bankroll")) {
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(QColor(230, 180, 40));
+            p.setPen(QPen(QColor(140, 100, 0), 1));
+            p.drawEllipse(QRectF(5, 20 - i * 5, 22, 9));
+        }
+    } else if (key == QLatin1String("help")) {
+        p.setBrush(QColor(40, 100, 200));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(22);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    } else if (key == QLatin1String("exit")) {
+        p.setBrush(QColor(150, 100, 60));
+        p.setPen(QPen(QColor(90, 60, 30), 1));
+        p.drawRect(QRectF(7, 3, 16, 26));
+        p.setBrush(QColor(250, 220, 120));
+        p.drawEllipse(QRectF(18, 15, 3, 3));
+        p.setPen(QPen(QColor(200, 30, 30), 2.5));
+        p.drawLine(QPointF(24, 16), QPointF(31, 16));
+        p.drawLine(QPointF(28, 12), QPointF(31, 16));
+        p.drawLine(QPointF(28, 20), QPointF(31, 16));
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+} // namespace Artwork

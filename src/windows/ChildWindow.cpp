@@ -1,0 +1,112 @@
+#include "windows/ChildWindow.h"
+
+#include "diagnostics/Procedure.h"
+#include "windows/WindowServices.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+struct Captions
+{
+    QString file, mainForm, mainFormName, product, website, help, contents, about;
+};
+
+Captions captionsFor(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::Main:
+        return {"&File",           "6 From 49", "mnuMainForm", "&Tippora ",
+                "Tippora Website", "&Help",     "&Contents",   "&About"};
+    case WindowKind::Customize6:
+        return {"&File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Lite Website",
+                "Help",  "Contents",  "About"};
+    case WindowKind::Favorites:
+        return {"File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Website",
+                "Help", "Contents",  "About"};
+    case WindowKind::Bankroll:
+        return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
+                "Tippora Website", "Help",      "Contents",    "About"};
+    }
+    return {};
+}
+} // namespace
+
+ChildWindow::ChildWindow(WindowKind kind, WindowEnv env, QWidget* parent)
+    : QWidget(parent), m_env(env), m_kind(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QAction* ChildWindow::addMenuAction(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    // Also on the window itself, so its shortcuts work whichever menu bar shows it.
+    addAction(action);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    return action;
+}
+
+void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
+{
+    const Captions c = captionsFor(m_kind);
+    auto* file = new QMenu(c.file, this);
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const struct
+    {
+        QString name, caption;
+        WindowKind opens;
+    } entries[] = {{c.mainFormName, c.mainForm, WindowKind::Main},
+                   {QStringLiteral("mnuBankroll"), QStringLiteral("Bankroll"), WindowKind::Bankroll},
+                   {QStringLiteral("mnuCustomize"), QStringLiteral("Customize 6"), WindowKind::Customize6},
+                   {QStringLiteral("mnuFavorites"), QStringLiteral("Favorites"), WindowKind::Favorites}};
+    for (const auto& entry : entries) {
+        QAction* action = addMenuAction(file, entry.name, entry.caption);
+        // A window does not offer itself.
+        action->setEnabled(entry.opens != m_kind);
+        const WindowKind opens = entry.opens;
+        connect(action, &QAction::triggered, this, [this, opens] { m_env.host.openWindow(opens); });
+    }
+    file->addSeparator();
+    connect(addMenuAction(file, QStringLiteral("mnuClose"), QStringLiteral("&Close")), &QAction::triggered,
+            this, &ChildWindow::closeWindow);
+
+    auto* product = new QMenu(c.product, this);
+    product->setObjectName(QStringLiteral("mnuTipporaLite"));
+    connect(addMenuAction(product, QStringLiteral("mnuWebsite"), c.website), &QAction::triggered, this,
+            [this] { WindowServices::OpenProductPage(this, m_env.ctx); });
+
+    auto* help = new QMenu(c.help, this);
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addMenuAction(help, QStringLiteral("mnuContents"), c.contents), &QAction::triggered, this,
+            [this] {
+                // The working windows pass over every failure of the help viewer.
+                Procedure p(QStringLiteral("mnuContents"), SilentReporter::instance());
+                p.step([&] { WindowServices::OpenHelp(this, m_env.ctx); });
+            });
+    help->addSeparator();
+    connect(addMenuAction(help, QStringLiteral("mnuAbout"), c.about), &QAction::triggered, this,
+            [this] { m_env.host.showAbout(); });
+
+    m_menus = QList<QMenu*>{file} + ownMenus + QList<QMenu*>{product, help};
+}
+
+void ChildWindow::closeWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        unload();
+    }
+    event->accept();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "windows/WindowHost.h"
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QStatusBar;
+
+// A working window inside the frame: it carries the shared menu set (File, its own menus, the
+// product menu, Help), which the frame shows in its menu bar while the window is active.
+class ChildWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ChildWindow(WindowKind kind, WindowEnv env, QWidget* parent = nullptr);
+
+    WindowKind kind() const { return m_kind; }
+    const QList<QMenu*>& menus() const { return m_menus; }
+    // Closes (unloads) the window; the frame discards it.
+    void closeWindow();
+
+protected:
+    // Builds the shared menus around the window's own ones.
+    void buildMenus(const QList<QMenu*>& ownMenus);
+    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
+    // Runs when the window unloads (stores what it holds).
+    virtual void unload() {}
+    void closeEvent(QCloseEvent* event) override;
+
+    WindowEnv m_env;
+
+private:
+    WindowKind m_kind;
+    QList<QMenu*> m_menus;
+    bool m_unloaded = false;
+};

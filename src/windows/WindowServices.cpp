@@ -1,0 +1,98 @@
+#include "windows/WindowServices.h"
+
+#include "diagnostics/AppContext.h"
+#include "diagnostics/Procedure.h"
+#include "platform/HelpViewer.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "windows/frmURL.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace WindowServices {
+
+void CenterForm(QWidget* window, ErrorReporter& reporter)
+{
+    Procedure p(QStringLiteral("CenterForm"), reporter);
+    p.step([&] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            throw RuntimeError(Err::InvalidCall);
+        const QRect whole = screen->geometry();
+        const QSize size = window->frameGeometry().size();
+        const float left = static_cast<float>(whole.width()) / 2.0f - static_cast<float>(size.width()) / 2.0f;
+        const float top =
+            static_cast<float>(whole.height()) / 2.0f - static_cast<float>(size.height()) / 2.0f;
+        window->move(whole.left() + static_cast<int>(left), whole.top() + static_cast<int>(top));
+    });
+}
+
+void CenterChild(QWidget* child, QWidget* frame)
+{
+    QWidget* placed = child;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        placed = sub;
+    const int left = frame->frameGeometry().width() / 2 - placed->width() / 2;
+    placed->move(left, 0);
+}
+
+void SelectAllText()
+{
+    QWidget* active = QApplication::activeWindow();
+    QWidget* focused = active ? active->focusWidget() : QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focused))
+        edit->selectAll();
+}
+
+void AddStatusPanels(QStatusBar* bar, int panels)
+{
+    for (int i = 1; i <= panels; ++i) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("%1_panel%2").arg(bar->objectName()).arg(i));
+        panel->setMinimumWidth(120);
+        bar->addWidget(panel, i == panels ? 1 : 0);
+    }
+}
+
+void SetStatBarText(QStatusBar* bar, qint16 panel, const QString& text, ErrorReporter& reporter)
+{
+    Procedure p(QStringLiteral("maincode_kestrow.SetStatBarText"), reporter);
+    p.step([&] {
+        auto* label = bar->findChild<QLabel*>(QStringLiteral("%1_panel%2").arg(bar->objectName()).arg(panel));
+        if (!label)
+            throw RuntimeError(Err::InvalidPropertyValue);
+        label->setText(text);
+    });
+}
+
+QString ProductPageAddress(AppContext& context)
+{
+    return context.svc.settings.get(QStringLiteral("ProductPage"),
+                                    QStringLiteral("https://tippora.example.com/"));
+}
+
+QString HomePageAddress(AppContext& context)
+{
+    return context.svc.settings.get(QStringLiteral("HomePage"),
+                                    QStringLiteral("https://kestrow.example.com/"));
+}
+
+void OpenProductPage(QWidget* owner, AppContext& context)
+{
+    if (context.svc.shell.openUrl(ProductPageAddress(context)))
+        return;
+    frmURL window(context, owner);
+    window.exec();
+}
+
+void OpenHelp(QWidget* owner, AppContext& context)
+{
+    context.svc.help.show(context.state.HelpFilePath, HelpViewer::HelpFinder, 0, owner);
+}
+
+} // namespace WindowServices

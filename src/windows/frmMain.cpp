@@ -1,0 +1,192 @@
+#include "windows/frmMain.h"
+
+#include "diagnostics/KestrowSettings.h"
+#include "diagnostics/Procedure.h"
+#include "engine/cLotto.h"
+#include "platform/Units.h"
+#include "windows/WindowServices.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+namespace {
+const char* const OptionCaptions[] = {"6 From 49",  "7 From 49",  "8 From 49",  "9 From 49",  "10 From 49",
+                                      "11 From 49", "12 From 49", "13 From 49", "22 From 49", "26 From 49"};
+const char* const OptionTags[] = {"6", "7", "8", "9", "10", "11", "12", "13", "22", "26"};
+
+// The window's inside as designed, in twips; the status bar comes below.
+constexpr int InsideWidth = 6795;
+constexpr int InsideHeight = 4980;
+} // namespace
+
+frmMain::frmMain(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Main, env, parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    buildControls();
+    // Load
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - 6 From 49"));
+    SetFormProperties();
+}
+
+void frmMain::buildControls()
+{
+    auto* fra2 = new QFrame(this);
+    fra2->setObjectName(QStringLiteral("fra2"));
+    fra2->setFrameShape(QFrame::StyledPanel);
+    fra2->setGeometry(Twips::rect(120, 270, 4560, 4590));
+    QFont keyFont(QStringLiteral("Arial"), 24);
+    QList<QWidget*> keys;
+    for (int k = 1; k <= 49; ++k) {
+        auto* label = new QLabel(QString::number(k), fra2);
+        label->setObjectName(QStringLiteral("lbl1_%1").arg(k));
+        const int row = (k - 1) / 7;
+        const int col = (k - 1) % 7;
+        label->setGeometry(Twips::rect(90 + col * 630, 90 + row * 630, 615, 615));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        label->setFont(keyFont);
+        label->setFrameShape(QFrame::Box);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+        keys << label;
+    }
+    m_keypad.setKeys(keys);
+    for (qint16 k = 1; k <= 49; ++k)
+        m_keypad.setForeColor(k, Colour::Black);
+
+    auto* frSystem = new QGroupBox(QStringLiteral("System -- 49"), this);
+    frSystem->setObjectName(QStringLiteral("frSystem"));
+    frSystem->setGeometry(Twips::rect(4860, 270, 1815, 3255));
+    auto* group = new QButtonGroup(this);
+    for (qint16 i = 0; i < Options; ++i) {
+        auto* button = new QRadioButton(QString::fromLatin1(OptionCaptions[i]), frSystem);
+        button->setObjectName(QStringLiteral("opt1_%1").arg(i));
+        button->setProperty("tag", QString::fromLatin1(OptionTags[i]));
+        button->setGeometry(Twips::rect(150, 330 + i * 285, 1560, 270));
+        group->addButton(button, i);
+        m_opt1[static_cast<std::size_t>(i)] = button;
+        connect(button, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
+    }
+
+    auto* cmdCancel = new QPushButton(QStringLiteral("Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(Twips::rect(4860, 3795, 1815, 435));
+    connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
+    auto* cmdJackpot = new QPushButton(QStringLiteral("Generate Jackpot"), this);
+    cmdJackpot->setObjectName(QStringLiteral("cmdJackpot"));
+    cmdJackpot->setGeometry(Twips::rect(4860, 4425, 1815, 435));
+    cmdJackpot->setDefault(true);
+    connect(cmdJackpot, &QPushButton::clicked, this, &frmMain::cmdJackpot_Click);
+
+    auto* statBar1 = new QStatusBar(this);
+    statBar1->setObjectName(QStringLiteral("statBar1"));
+    statBar1->setSizeGripEnabled(false);
+    WindowServices::AddStatusPanels(statBar1, 1);
+    const int statusHeight = statBar1->sizeHint().height();
+    statBar1->setGeometry(0, Twips::px(InsideHeight), Twips::px(InsideWidth), statusHeight);
+    setFixedSize(Twips::px(InsideWidth), Twips::px(InsideHeight) + statusHeight);
+
+    auto* generator = new QMenu(QStringLiteral("&Generator"), this);
+    generator->setObjectName(QStringLiteral("mnuGenerator"));
+    QAction* mnuJackpot =
+        addMenuAction(generator, QStringLiteral("mnuJackpot"), QStringLiteral("Generate Jackpot"));
+    mnuJackpot->setShortcut(Qt::Key_F5);
+    connect(mnuJackpot, &QAction::triggered, this, &frmMain::cmdJackpot_Click);
+    QMenu* mnuSystem = generator->addMenu(QStringLiteral("System 49"));
+    mnuSystem->setObjectName(QStringLiteral("mnuSystem"));
+    for (qint16 i = 0; i < Options; ++i) {
+        QAction* item = addMenuAction(mnuSystem, QStringLiteral("mnuSystemPlay_%1").arg(i),
+                                      QString::fromLatin1(OptionCaptions[i]));
+        item->setCheckable(true);
+        m_mnuSystemPlay[static_cast<std::size_t>(i)] = item;
+        connect(item, &QAction::triggered, this, [this, i] { mnuSystemPlay_Click(i); });
+    }
+    buildMenus({generator});
+}
+
+QRadioButton* frmMain::option(qint16 index) const
+{
+    if (index < 0 || index >= Options)
+        throw RuntimeError(Err::ControlArrayElementMissing);
+    return m_opt1[static_cast<std::size_t>(index)];
+}
+
+QAction* frmMain::systemPlay(qint16 index) const
+{
+    if (index < 0 || index >= Options)
+        throw RuntimeError(Err::ControlArrayElementMissing);
+    return m_mnuSystemPlay[static_cast<std::size_t>(index)];
+}
+
+void frmMain::SetFormProperties()
+{
+    Procedure p(QStringLiteral("frmMain.SetFormProperties"), m_env.ctx.reporter);
+    qint16 idx = 0;
+    p.step([&] {
+        const QString stored = KestrowGetSetting(m_env.ctx.svc.settings, m_env.ctx.reporter,
+                                                 QStringLiteral("system"), QStringLiteral("0"));
+        bool ok = false;
+        const int value = stored.trimmed().toInt(&ok);
+        if (!ok)
+            throw RuntimeError(Err::TypeMismatch);
+        if (value < -32768 || value > 32767)
+            throw RuntimeError(Err::Overflow);
+        idx = static_cast<qint16>(value);
+    });
+    p.step([&] {
+        // Selecting an option raises its click, as a player's click would.
+        QRadioButton* button = option(idx);
+        button->setChecked(true);
+        opt1_Click(idx);
+    });
+    p.step([&] { CheckMenuSystemPlay(idx); });
+}
+
+void frmMain::opt1_Click(qint16 index)
+{
+    m_systemIndex = index;
+    SetSystemVariable(m_systemIndex);
+    CheckMenuSystemPlay(m_systemIndex);
+}
+
+void frmMain::SetSystemVariable(qint16 idx)
+{
+    Procedure p(QStringLiteral("frmMain.SetSystemVariable"), m_env.ctx.reporter);
+    p.step([&] {
+        KestrowSaveSetting(m_env.ctx.svc.settings, m_env.ctx.reporter, QStringLiteral("system"),
+                           QString::number(idx));
+    });
+}
+
+void frmMain::CheckMenuSystemPlay(qint16 idx)
+{
+    Procedure p(QStringLiteral("frmMain.CheckMenuSystemPlay"), m_env.ctx.reporter);
+    for (qint16 i = 0; i < Options; ++i)
+        p.step([&] { systemPlay(i)->setChecked(false); });
+    p.step([&] { systemPlay(idx)->setChecked(true); });
+}
+
+void frmMain::mnuSystemPlay_Click(qint16 index)
+{
+    CheckMenuSystemPlay(index);
+    option(index)->setChecked(true);
+    opt1_Click(index);
+}
+
+void frmMain::cmdJackpot_Click()
+{
+    for (qint16 k = 1; k <= 49; ++k)
+        m_keypad.setForeColor(k, Colour::Black);
+    cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
+    lotto.setPrpControl(&m_keypad);
+    lotto.setPrpDrawNumber(option(m_systemIndex)->property("tag").toString().toShort());
+    lotto.setPrpActionToDo(cLotto::Lotto49);
+}

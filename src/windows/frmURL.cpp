@@ -1,0 +1,85 @@
+#include "windows/frmURL.h"
+
+#include "diagnostics/AppContext.h"
+#include "diagnostics/Procedure.h"
+#include "platform/Units.h"
+#include "windows/Artwork.h"
+#include "windows/WindowServices.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+frmURL::frmURL(AppContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_txt1(new QLineEdit(this)), m_txt2(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("frmURL"));
+    setModal(true);
+    setFixedSize(Twips::size(6600, 3180));
+
+    auto* img1 = new QLabel(this);
+    img1->setObjectName(QStringLiteral("img1"));
+    img1->setPixmap(Artwork::logo(48, 0));
+    img1->setGeometry(Twips::rect(150, 150, 720, 720));
+    auto* lbl1 = new QLabel(this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setWordWrap(true);
+    lbl1->setGeometry(Twips::rect(1020, 150, 5430, 900));
+    auto* lbl2 = new QLabel(this);
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    lbl2->setGeometry(Twips::rect(1020, 1140, 5430, 255));
+    m_txt1->setObjectName(QStringLiteral("Txt1"));
+    m_txt1->setGeometry(Twips::rect(1020, 1410, 5430, 315));
+    auto* label1 = new QLabel(QStringLiteral("Kestrow website:"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(Twips::rect(1020, 1830, 5430, 255));
+    m_txt2->setObjectName(QStringLiteral("Txt2"));
+    m_txt2->setGeometry(Twips::rect(1020, 2100, 5430, 315));
+    for (QLineEdit* box : {m_txt1, m_txt2}) {
+        // The addresses are there to be copied, not edited.
+        box->setReadOnly(true);
+        box->installEventFilter(this);
+    }
+    auto* cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(Twips::rect(3660, 2610, 1275, 405));
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(Twips::rect(5175, 2610, 1275, 405));
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Load
+    setWindowTitle(m_context.state.AppTitle + QStringLiteral(" - Website"));
+    WindowServices::CenterForm(this, m_context.reporter);
+    SetProperties();
+}
+
+void frmURL::SetProperties()
+{
+    Procedure p(QStringLiteral("frmURL.SetProperties"), m_context.reporter);
+    const QString& title = m_context.state.AppTitle;
+    p.step([&] {
+        findChild<QLabel*>(QStringLiteral("lbl1"))
+            ->setText(
+                title + QStringLiteral(" has been unable to establish an Internet connection.") +
+                QStringLiteral("\r\n") +
+                QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
+                QStringLiteral("then try to establish a connection."));
+    });
+    p.step([&] { m_txt1->setText(WindowServices::ProductPageAddress(m_context)); });
+    p.step([&] { m_txt2->setText(WindowServices::HomePageAddress(m_context)); });
+    p.step([&] { findChild<QLabel*>(QStringLiteral("lbl2"))->setText(title + QStringLiteral(" Website:")); });
+}
+
+bool frmURL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == m_txt1 || watched == m_txt2)) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, this, [] { WindowServices::SelectAllText(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppContext;
+class QLineEdit;
+
+// Offers the two web addresses for copying when no browser could be started.
+class frmURL : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmURL(AppContext& context, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetProperties();
+
+    AppContext& m_context;
+    QLineEdit* m_txt1;
+    QLineEdit* m_txt2;
+};

@@ -1,0 +1,317 @@
+#include "support/FrameRig.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+// Records the windows that receive a close event, in order.
+class CloseRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && qobject_cast<ChildWindow*>(watched)) {
+            if (closed.isEmpty() && onFirstClose)
+                onFirstClose();
+            closed << watched->objectName();
+        }
+        return false;
+    }
+    QStringList closed;
+    std::function<void()> onFirstClose;
+};
+
+QStringList fileMenu(ChildWindow* window)
+{
+    QStringList out;
+    for (QAction* action : window->menus().first()->actions()) {
+        if (action->isSeparator())
+            out << QStringLiteral("-");
+        else
+            out << action->objectName() + QLatin1Char('=') + action->text() +
+                       (action->isEnabled() ? "" : " (off)");
+    }
+    return out;
+}
+} // namespace
+
+class TestMDIForm1 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void frameLooks();
+    void toolBarOpensEachWindowOnce_data();
+    void toolBarOpensEachWindowOnce();
+    void openBringsToFrontWithoutReload();
+    void reopenBuildsAfresh();
+    void menusFollowTheActiveWindow();
+    void sharedMenuSet_data();
+    void sharedMenuSet();
+    void closeBoxAnsweredNoChangesNothing();
+    void exitAnsweredYesWritesThenClosesInReverseOrder_data();
+    void exitAnsweredYesWritesThenClosesInReverseOrder();
+    void sessionEndWritesWithoutQuestion();
+    void endAppEnteredTwiceWritesOnce();
+    void helpAndWebsite();
+};
+
+void TestMDIForm1::frameLooks()
+{
+    FrameRig rig;
+    QCOMPARE(rig.frame->windowTitle(), QStringLiteral("Kestrow - Tippora "));
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Tippora ", "&Help"}));
+    QStringList tips;
+    for (QAction* action : rig.frame->findChild<QToolBar*>(QStringLiteral("tlbar1"))->actions())
+        tips << (action->isSeparator() ? QStringLiteral("|")
+                                       : action->data().toString() + "=" + action->toolTip());
+    QCOMPARE(tips, (QStringList{"lotto=6 from 49", "customizesix=Customize Six", "favorites=Favorites",
+                                "bankroll=Bankroll", "|", "help=Help", "exit=Exit"}));
+    QVERIFY(rig.frame->findChild<QStatusBar*>(QStringLiteral("statBar1")));
+}
+
+void TestMDIForm1::toolBarOpensEachWindowOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("lotto") << "tlbar1_lotto" << int(WindowKind::Main) << "Tippora  - 6 From 49";
+    QTest::newRow("customizesix") << "tlbar1_customizesix" << int(WindowKind::Customize6)
+                                  << "Tippora  - Customize 6";
+    QTest::newRow("favorites") << "tlbar1_favorites" << int(WindowKind::Favorites) << "Tippora  - Favorites";
+    QTest::newRow("bankroll") << "tlbar1_bankroll" << int(WindowKind::Bankroll) << "Tippora  - Bankroll";
+}
+
+void TestMDIForm1::toolBarOpensEachWindowOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(int, kind);
+    FrameRig rig;
+    QVERIFY(FrameRig::trigger(rig.frame.get(), button));
+    QVERIFY(FrameRig::trigger(rig.frame.get(), button));
+    QCOMPARE(rig.frame->openWindows().size(), 1);
+    ChildWindow* window = rig.frame->window(WindowKind(kind));
+    QVERIFY(window);
+    QTEST(window->windowTitle(), "caption");
+    QCOMPARE(rig.frame->mdiArea()->activeSubWindow()->widget(), window);
+    // Placed at the top of the frame's inside, centred left to right.
+    const QWidget* sub = window->parentWidget();
+    QCOMPARE(sub->y(), 0);
+    QCOMPARE(sub->x(), rig.frame->frameGeometry().width() / 2 - sub->width() / 2);
+}
+
+void TestMDIForm1::openBringsToFrontWithoutReload()
+{
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Bankroll);
+    ChildWindow* bankroll = rig.frame->window(WindowKind::Bankroll);
+    rig.frame->openWindow(WindowKind::Main);
+    QCOMPARE(rig.frame->mdiArea()->activeSubWindow()->widget(), rig.frame->window(WindowKind::Main));
+    QVERIFY(FrameRig::trigger(rig.frame->window(WindowKind::Main), QStringLiteral("mnuBankroll")));
+    QCOMPARE(rig.frame->window(WindowKind::Bankroll), bankroll);
+    QCOMPARE(rig.frame->mdiArea()->activeSubWindow()->widget(), bankroll);
+}
+
+void TestMDIForm1::reopenBuildsAfresh()
+{
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Favorites);
+    QPointer<ChildWindow> first = rig.frame->window(WindowKind::Favorites);
+    QVERIFY(FrameRig::trigger(first, QStringLiteral("mnuClose")));
+    QTRY_VERIFY(!first);
+    QCOMPARE(rig.frame->openWindows().size(), 0);
+    rig.frame->openWindow(WindowKind::Favorites);
+    QVERIFY(rig.frame->window(WindowKind::Favorites));
+}
+
+void TestMDIForm1::menusFollowTheActiveWindow()
+{
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Main);
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Generator", "&Tippora ", "&Help"}));
+    rig.frame->openWindow(WindowKind::Customize6);
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "Tippora", "Help"}));
+    rig.frame->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(rig.frame->window(WindowKind::Main)->parentWidget()));
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Generator", "&Tippora ", "&Help"}));
+    rig.frame->mdiArea()->closeAllSubWindows();
+    QTRY_COMPARE(rig.menuCaptions(), (QStringList{"&File", "&Tippora ", "&Help"}));
+}
+
+void TestMDIForm1::sharedMenuSet_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("rest");
+    QTest::newRow("6 From 49") << int(WindowKind::Main)
+                               << QStringList{"mnuMainForm=6 From 49 (off)",
+                                              "mnuBankroll=Bankroll",
+                                              "mnuCustomize=Customize 6",
+                                              "mnuFavorites=Favorites",
+                                              "-",
+                                              "mnuClose=&Close"}
+                               << QStringList{"&File",           "&Generator", "&Tippora ", "&Help",
+                                              "Tippora Website", "&Contents",  "&About"};
+    QTest::newRow("Customize 6") << int(WindowKind::Customize6)
+                                 << QStringList{"mnuMainForm=6 From 49",
+                                                "mnuBankroll=Bankroll",
+                                                "mnuCustomize=Customize 6 (off)",
+                                                "mnuFavorites=Favorites",
+                                                "-",
+                                                "mnuClose=&Close"}
+                                 << QStringList{"&File",    "Tippora", "Help", "Tippora Lite Website",
+                                                "Contents", "About"};
+    QTest::newRow("Favorites") << int(WindowKind::Favorites)
+                               << QStringList{"mnuMainForm=6 From 49",
+                                              "mnuBankroll=Bankroll",
+                                              "mnuCustomize=Customize 6",
+                                              "mnuFavorites=Favorites (off)",
+                                              "-",
+                                              "mnuClose=&Close"}
+                               << QStringList{"File",     "Tippora", "Help", "Tippora Website",
+                                              "Contents", "About"};
+    QTest::newRow("Bankroll") << int(WindowKind::Bankroll)
+                              << QStringList{"mnuMainFrom=6 From 49",
+                                             "mnuBankroll=Bankroll (off)",
+                                             "mnuCustomize=Customize 6",
+                                             "mnuFavorites=Favorites",
+                                             "-",
+                                             "mnuClose=&Close"}
+                              << QStringList{"&File",           "Tippora",  "Help",
+                                             "Tippora Website", "Contents", "About"};
+}
+
+void TestMDIForm1::sharedMenuSet()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, rest);
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind(kind));
+    ChildWindow* window = rig.frame->window(WindowKind(kind));
+    QTEST(fileMenu(window), "file");
+    const QList<QMenu*>& menus = window->menus();
+    QStringList captions;
+    for (QMenu* menu : menus)
+        captions << menu->title();
+    captions << menus[menus.size() - 2]->actions()[0]->text();
+    for (QAction* action : menus.back()->actions())
+        if (!action->isSeparator())
+            captions << action->text();
+    QCOMPARE(captions, rest);
+    QCOMPARE(menus.back()->actions().size(), 3); // Contents, a separator, About
+}
+
+void TestMDIForm1::closeBoxAnsweredNoChangesNothing()
+{
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Main);
+    rig.box.answers = {MsgBox::No, MsgBox::No, MsgBox::No};
+    rig.frame->close();
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("tlbar1_exit")));
+    rig.frame->mdiArea()->closeAllSubWindows();
+    QTRY_COMPARE(rig.frame->openWindows().size(), 0);
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuExit")));
+    QCOMPARE(rig.box.shown.size(), 3);
+    for (const auto& shown : rig.box.shown) {
+        QCOMPARE(shown.text, QStringLiteral("Exiting Tippora "));
+        QCOMPARE(shown.title, QStringLiteral("Tippora "));
+        QCOMPARE(shown.style, MsgBox::YesNo | MsgBox::Question);
+    }
+    QVERIFY(rig.frame->isVisible());
+    QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.txt"))));
+    QCOMPARE(rig.processEnded, 0);
+}
+
+void TestMDIForm1::exitAnsweredYesWritesThenClosesInReverseOrder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("exit button") << "tlbar1_exit";
+}
+
+void TestMDIForm1::exitAnsweredYesWritesThenClosesInReverseOrder()
+{
+    QFETCH(QString, how);
+    FrameRig rig;
+    rig.data.FavoriteRows[2] = QStringLiteral("1;2;3;;;;");
+    CloseRecorder recorder;
+    for (WindowKind kind : {WindowKind::Bankroll, WindowKind::Main, WindowKind::Favorites}) {
+        rig.frame->openWindow(kind);
+        rig.frame->window(kind)->installEventFilter(&recorder);
+    }
+    bool fileThereAtFirstClose = false;
+    recorder.closed.clear();
+    rig.box.answers = {MsgBox::Yes};
+    // The data file is written before the first window closes.
+    recorder.onFirstClose = [&] {
+        fileThereAtFirstClose = QFile::exists(rig.path(QStringLiteral("Tippora.txt")));
+    };
+    if (how == QLatin1String("close"))
+        rig.frame->close();
+    else
+        QVERIFY(FrameRig::trigger(rig.frame.get(), how));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(recorder.closed, (QStringList{"frmFavorites", "frmMain", "frmBankroll"}));
+    QVERIFY(fileThereAtFirstClose);
+    const QByteArray file = rig.read(QStringLiteral("Tippora.txt"));
+    QCOMPARE(file.count("\r\n"), 33);
+    QVERIFY(file.contains("\r\n[Favorites]\r\n1.\r\n2.1;2;3;;;;\r\n"));
+    QVERIFY(!rig.frame->isVisible());
+    QCOMPARE(rig.processEnded, 1);
+}
+
+void TestMDIForm1::sessionEndWritesWithoutQuestion()
+{
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Main);
+    rig.frame->sessionEnding();
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(QFile::exists(rig.path(QStringLiteral("Tippora.txt"))));
+    QCOMPARE(rig.processEnded, 1);
+    QVERIFY(!rig.frame->isVisible());
+}
+
+void TestMDIForm1::endAppEnteredTwiceWritesOnce()
+{
+    FrameRig rig;
+    rig.frame->EndApp();
+    QVERIFY(QFile::remove(rig.path(QStringLiteral("Tippora.txt"))));
+    rig.frame->EndApp();
+    rig.frame->close();
+    QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.txt"))));
+    QCOMPARE(rig.processEnded, 1);
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestMDIForm1::helpAndWebsite()
+{
+    FrameRig rig;
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("tlbar1_help")));
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuContents")));
+    QCOMPARE(rig.help.requests.size(), 2);
+    QCOMPARE(rig.help.requests[0].file, rig.path(QStringLiteral("tipporalite.hlp")));
+    QCOMPARE(rig.help.requests[0].command, 15);
+    QCOMPARE(rig.help.requests[0].data, 0);
+
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuWebsite")));
+    QCOMPARE(rig.shell.opened, QStringList{"https://tippora.example.com/"});
+
+    // No browser: the web page window offers the addresses.
+    rig.shell.browser = false;
+    QString shown;
+    FrameRig::closeNextModal([&](QWidget* modal) { shown = modal->objectName(); });
+    rig.frame->openWindow(WindowKind::Main);
+    QVERIFY(FrameRig::trigger(rig.frame->window(WindowKind::Main), QStringLiteral("mnuWebsite")));
+    QCOMPARE(shown, QStringLiteral("frmURL"));
+
+    FrameRig::closeNextModal([&](QWidget* modal) { shown = modal->objectName(); });
+    QVERIFY(FrameRig::trigger(rig.frame->window(WindowKind::Main), QStringLiteral("mnuAbout")));
+    QCOMPARE(shown, QStringLiteral("frmAbout"));
+}
+
+QTEST_MAIN(TestMDIForm1)
+#include "tst_MDIForm1.moc"

@@ -1,0 +1,87 @@
+#include "app/frmSplash.h"
+
+#include "support/TestFolder.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+
+class TestSplash : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksAsDesigned();
+    void frameOpensAfterTheIntervalNotBefore();
+    void earlyTickWaitsForStartUp();
+    void keyPressOpensTheFrameAtOnce();
+};
+
+void TestSplash::looksAsDesigned()
+{
+    TestRig rig;
+    QPointer<frmSplash> splash = new frmSplash(rig.context, {});
+    QCOMPARE(splash->size(), QSize(440, 215));
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+$"))
+                .match(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text())
+                .hasMatch());
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblProductName_0"))->text(),
+             QStringLiteral("Tippora "));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblProductName_1"))->text(),
+             QStringLiteral("Tippora "));
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblKestrow_1"))->geometry(), QRect(66, -1, 217, 51));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(splash->x(), static_cast<int>(screen.width() / 2.0f - 220.0f));
+    QCOMPARE(splash->y(), static_cast<int>(screen.height() / 2.0f - 107.5f) - 100);
+    QCOMPARE(splash->timer()->interval(), 3500);
+    delete splash;
+}
+
+void TestSplash::frameOpensAfterTheIntervalNotBefore()
+{
+    TestRig rig;
+    int opened = 0;
+    QPointer<frmSplash> splash = new frmSplash(
+        rig.context, [&] { ++opened; }, 300);
+    splash->show();
+    splash->startupFinished();
+    QTest::qWait(150);
+    QCOMPARE(opened, 0);
+    QVERIFY(splash);
+    QTRY_COMPARE(opened, 1);
+    QTRY_VERIFY(!splash);
+    QTest::qWait(400);
+    QCOMPARE(opened, 1);
+}
+
+void TestSplash::earlyTickWaitsForStartUp()
+{
+    TestRig rig;
+    int opened = 0;
+    QPointer<frmSplash> splash = new frmSplash(
+        rig.context, [&] { ++opened; }, 20);
+    splash->show();
+    // A modal box during start-up lets the event loop run past the interval.
+    QTest::qWait(120);
+    QCOMPARE(opened, 0);
+    splash->startupFinished();
+    QCOMPARE(opened, 1);
+    QTRY_VERIFY(!splash);
+}
+
+void TestSplash::keyPressOpensTheFrameAtOnce()
+{
+    TestRig rig;
+    int opened = 0;
+    QPointer<frmSplash> splash = new frmSplash(rig.context, [&] { ++opened; });
+    splash->show();
+    splash->startupFinished();
+    QTest::keyClick(splash, Qt::Key_Space);
+    QCOMPARE(opened, 1);
+    QTRY_VERIFY(!splash);
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_frmSplash.moc"

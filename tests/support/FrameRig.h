@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/MDIForm1.h"
+#include "data/AppData.h"
+#include "support/TestFolder.h"
+#include "windows/ChildWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The real frame over fake services, in a program folder of the test's own.
+struct FrameRig : TestRig
+{
+    FrameRig()
+    {
+        context.state.HelpFilePath = path(QStringLiteral("tipporalite.hlp"));
+        frame = std::make_unique<MDIForm1>(context, data, [this] { ++processEnded; });
+        frame->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(frame.get());
+    }
+
+    // Triggers a menu entry or tool bar button of a window after checking it is there and enabled.
+    static bool trigger(QWidget* owner, const QString& name)
+    {
+        auto* action = owner->findChild<QAction*>(name);
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
+
+    // The captions of the frame's menu bar as shown now.
+    QStringList menuCaptions() const
+    {
+        QStringList out;
+        for (QAction* action : frame->menuBar()->actions())
+            out << action->text();
+        return out;
+    }
+
+    template <class T> T* child(WindowKind kind) const { return qobject_cast<T*>(frame->window(kind)); }
+
+    // Closes the next modal dialog once it is up.
+    static void closeNextModal(std::function<void(QWidget*)> inspect = {})
+    {
+        QTimer::singleShot(0, [inspect] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                closeNextModal(inspect);
+                return;
+            }
+            if (inspect)
+                inspect(modal);
+            modal->close();
+        });
+    }
+
+    AppData data;
+    std::unique_ptr<MDIForm1> frame;
+    int processEnded = 0;
+};

@@ -8,6 +8,7 @@
 #include "windows/PlaceholderWindow.h"
 #include "windows/WindowServices.h"
 #include "windows/frmAbout.h"
+#include "windows/frmCustomize6.h"
 #include "windows/frmMain.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ ChildWindow* defaultFactory(WindowKind kind, WindowEnv env)
 {
     if (kind == WindowKind::Main)
         return new frmMain(env);
+    if (kind == WindowKind::Customize6)
+        return new frmCustomize6(env);
     return new PlaceholderWindow(kind, env);
 }
 } // namespace
@@ -41,6 +44,9 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     setWindowIcon(Artwork::toolIcon(QStringLiteral("lotto")));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    // A window taller than the frame's inside can still be reached.
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     buildToolBar();
     buildMenus();

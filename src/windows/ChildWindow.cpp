@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -109,4 +110,27 @@ void ChildWindow::closeEvent(QCloseEvent* event)
         unload();
     }
     event->accept();
+}
+
+void ChildWindow::installKeyPreview()
+{
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        // A key the control leaves unused travels on to its parents; see each key-down once.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool propagated =
+            event == m_lastKey && m_lastKeyTarget && widget && widget->isAncestorOf(m_lastKeyTarget);
+        if (!propagated) {
+            m_lastKey = event;
+            m_lastKeyTarget = widget;
+            return previewKeyDown(static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -3,10 +3,12 @@
 #include "windows/WindowHost.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
 class QMenu;
+class QKeyEvent;
 class QStatusBar;
 
 // A working window inside the frame: it carries the shared menu set (File, its own menus, the
@@ -29,6 +31,11 @@ protected:
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     // Runs when the window unloads (stores what it holds).
     virtual void unload() {}
+    // Lets the window see every key-down of its controls before they do (call once its controls exist).
+    void installKeyPreview();
+    // A key went down somewhere in the window; true swallows it.
+    virtual bool previewKeyDown(QKeyEvent*) { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     WindowEnv m_env;
@@ -37,4 +44,6 @@ private:
     WindowKind m_kind;
     QList<QMenu*> m_menus;
     bool m_unloaded = false;
+    const QEvent* m_lastKey = nullptr;
+    QPointer<QWidget> m_lastKeyTarget;
 };

@@ -133,7 +133,7 @@ void TestMDIForm1::menusFollowTheActiveWindow()
     rig.frame->openWindow(WindowKind::Main);
     QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Generator", "&Tippora ", "&Help"}));
     rig.frame->openWindow(WindowKind::Customize6);
-    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "Tippora", "Help"}));
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "Customize", "Tippora", "Help"}));
     rig.frame->mdiArea()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(rig.frame->window(WindowKind::Main)->parentWidget()));
     QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Generator", "&Tippora ", "&Help"}));
@@ -162,8 +162,9 @@ void TestMDIForm1::sharedMenuSet_data()
                                                 "mnuFavorites=Favorites",
                                                 "-",
                                                 "mnuClose=&Close"}
-                                 << QStringList{"&File",    "Tippora", "Help", "Tippora Lite Website",
-                                                "Contents", "About"};
+                                 << QStringList{
+                                        "&File",    "Customize", "Tippora", "Help", "Tippora Lite Website",
+                                        "Contents", "About"};
     QTest::newRow("Favorites") << int(WindowKind::Favorites)
                                << QStringList{"mnuMainForm=6 From 49",
                                               "mnuBankroll=Bankroll",

@@ -1,0 +1,68 @@
+#include "diagnostics/modKestrowMsg.h"
+
+#include "diagnostics/AppContext.h"
+#include "diagnostics/Procedure.h"
+#include "platform/MessageBox.h"
+
+namespace modKestrowMsg {
+
+namespace {
+int show(AppContext& context, const QString& name, const QString& text, int style)
+{
+    int answer = 0;
+    Procedure p(QStringLiteral("modKestrowMsg.") + name, context.reporter);
+    p.step([&] { answer = context.svc.box.show(text, style, context.state.AppTitle); });
+    return answer;
+}
+} // namespace
+
+bool msgDeleteGridRow(AppContext& context)
+{
+    return show(context, QStringLiteral("msgDeleteGridRow"),
+                QStringLiteral("Do you want to delete this row from the grid?"),
+                MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton2) == MsgBox::Yes;
+}
+
+void msgNoEmptyRow(AppContext& context)
+{
+    show(context, QStringLiteral("msgNoEmptyRow"),
+         QStringLiteral("The row you have selected is invalid. Please choose one with data in it."),
+         MsgBox::OKOnly | MsgBox::Information);
+}
+
+void msgNoDeleteRow(AppContext& context)
+{
+    show(
+        context, QStringLiteral("msgNoDeleteRow"),
+        QStringLiteral("You have either not selected a row to delete or there is no data in the row you have "
+                       "selected.\r\nPlease select a data filled row to delete before continuing"),
+        MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgMaxStammNumbers(AppContext& context)
+{
+    show(context, QStringLiteral("msgMaxStammNumbers"),
+         QStringLiteral(
+             "You have reached the limit for your Customized numbers.\r\nTo add a new row you must first "
+             "delete one of your old Customized numbers"),
+         MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgNotEnoughStammNumbers(AppContext& context)
+{
+    show(context, QStringLiteral("msgNotEnoughStammNumbers"),
+         QStringLiteral("You have not selected enough numbers to file-to-grid.\r\nPlease pick at least seven "
+                        "numbers and try again"),
+         MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgRowTooShort(AppContext& context)
+{
+    show(
+        context, QStringLiteral("msgRowTooShort"),
+        QStringLiteral("This row holds fewer than six different numbers.\r\nA row needs at least six numbers "
+                       "for a tip."),
+        MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+} // namespace modKestrowMsg

@@ -1,0 +1,15 @@
+#pragma once
+
+struct AppContext;
+
+// The program's messages: modal boxes titled with the application title.
+namespace modKestrowMsg {
+// Yes, No and Cancel with No the default; true only for Yes.
+bool msgDeleteGridRow(AppContext& context);
+void msgNoEmptyRow(AppContext& context);
+void msgNoDeleteRow(AppContext& context);
+void msgMaxStammNumbers(AppContext& context);
+void msgNotEnoughStammNumbers(AppContext& context);
+// A row with fewer than six numbers can give no tip.
+void msgRowTooShort(AppContext& context);
+} // namespace modKestrowMsg

@@ -1,0 +1,326 @@
+#include "windows/frmCustomize6.h"
+
+#include "diagnostics/Procedure.h"
+#include "diagnostics/modKestrowMsg.h"
+#include "engine/cLotto.h"
+#include "platform/TableGrid.h"
+#include "platform/Units.h"
+#include "windows/WindowServices.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace {
+constexpr int InsideWidth = 7260;
+constexpr int InsideHeight = 7500;
+constexpr int Numbers = 49;
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    return b;
+}
+} // namespace
+
+frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent)
+    : ChildWindow(WindowKind::Customize6, env, parent)
+{
+    setObjectName(QStringLiteral("frmCustomize6"));
+    buildControls();
+    buildMenu();
+    installKeyPreview();
+    // Load
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Customize 6"));
+    SetFormProperties();
+}
+
+frmCustomize6::~frmCustomize6() = default;
+
+void frmCustomize6::buildControls()
+{
+    auto* fra2 = new QGroupBox(this);
+    fra2->setObjectName(QStringLiteral("fra2"));
+    fra2->setGeometry(Twips::rect(120, 120, 3150, 3030));
+    QFont panelFont(QStringLiteral("Arial"), 10);
+    panelFont.setBold(true);
+    QList<QWidget*> labels;
+    QList<QWidget*> keys;
+    auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
+    frKeys->setObjectName(QStringLiteral("frKeys"));
+    frKeys->setGeometry(Twips::rect(3420, 60, 3720, 2820));
+    for (int k = 1; k <= Numbers; ++k) {
+        const int row = (k - 1) / 7;
+        const int col = (k - 1) % 7;
+        auto* label = new QLabel(QString::number(k), fra2);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(k));
+        label->setGeometry(Twips::rect(90 + col * 420, 75 + row * 420, 405, 405));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(panelFont);
+        labels << label;
+        auto* key = button(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
+                           Twips::rect(90 + col * 510, 255 + row * 345, 495, 330));
+        key->setFocusPolicy(Qt::TabFocus);
+        keys << key;
+        const auto index = static_cast<qint16>(k);
+        connect(key, &QPushButton::clicked, this, [this, key, index] {
+            // Clicking takes the focus from the grid, which ends row shifting.
+            key->setFocus(Qt::MouseFocusReason);
+            m_grd1->setRow(0);
+            SetCustomNumbers(index);
+        });
+    }
+    m_label1.setKeys(labels);
+    m_cmdKey.setKeys(keys);
+
+    auto* cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+                            Twips::rect(3420, 2940, 1170, 360));
+    cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
+    connect(cmdReset, &QPushButton::clicked, this, &frmCustomize6::Reset);
+    auto* cmdAll = button(this, QStringLiteral("cmdAll"), QStringLiteral("&All Numbers"),
+                          Twips::rect(4695, 2940, 1170, 360));
+    connect(cmdAll, &QPushButton::clicked, this, &frmCustomize6::SetAllNumbers);
+    auto* cmdCopy = button(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
+                           Twips::rect(5970, 2940, 1170, 360));
+    cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
+    connect(cmdCopy, &QPushButton::clicked, this, &frmCustomize6::FileToGrid);
+
+    m_grd1 = new TableGrid(this);
+    m_grd1->setObjectName(QStringLiteral("grd1"));
+    m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3480));
+
+    auto* cmdCancel =
+        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"), Twips::rect(120, 7020, 1215, 375));
+    connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
+    auto* cmdJackpot = button(this, QStringLiteral("cmdJackpot"), QStringLiteral("&Jackpot Generator"),
+                              Twips::rect(5190, 7020, 1950, 375));
+    connect(cmdJackpot, &QPushButton::clicked, this, [this] { GoCustomJackPot(1); });
+
+    m_statBar1 = new QStatusBar(this);
+    m_statBar1->setObjectName(QStringLiteral("statBar1"));
+    m_statBar1->setSizeGripEnabled(false);
+    WindowServices::AddStatusPanels(m_statBar1, 1);
+    const int statusHeight = m_statBar1->sizeHint().height();
+    m_statBar1->setGeometry(0, Twips::px(InsideHeight), Twips::px(InsideWidth), statusHeight);
+    setFixedSize(Twips::px(InsideWidth), Twips::px(InsideHeight) + statusHeight);
+
+    m_rows = std::make_unique<RowEditor>(RowEditing::customize6(), *m_grd1, m_env.ctx,
+                                         RowEditor::Hooks{[this] { SetCustomizeUDTs(); },
+                                                          [this](const QString& text) {
+                                                              WindowServices::SetStatBarText(
+                                                                  m_statBar1, 1, text, m_env.ctx.reporter);
+                                                          },
+                                                          [this] { GoCustomJackPot(0); }});
+    connect(m_grd1, &TableGrid::gridClicked, this, [this] { m_rows->gridClicked(); });
+    connect(m_grd1, &TableGrid::gridDoubleClicked, this, [this] { m_rows->deleteCommand(); });
+    connect(m_grd1, &TableGrid::focusLost, this, [this] { m_rows->gridLostFocus(); });
+}
+
+void frmCustomize6::buildMenu()
+{
+    auto* mnuCustom = new QMenu(QStringLiteral("Customize"), this);
+    mnuCustom->setObjectName(QStringLiteral("mnuCustom"));
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuAllNumbers"), QStringLiteral("All Numbers")),
+            &QAction::triggered, this, &frmCustomize6::SetAllNumbers);
+    mnuCustom->addSeparator();
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("Delete Grid Row")),
+            &QAction::triggered, this, [this] { m_rows->deleteCommand(); });
+    mnuCustom->addSeparator();
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), QStringLiteral("File to Grid")),
+            &QAction::triggered, this, &frmCustomize6::FileToGrid);
+    mnuCustom->addSeparator();
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), QStringLiteral("Reset")),
+            &QAction::triggered, this, &frmCustomize6::Reset);
+    mnuCustom->addSeparator();
+    QAction* jackpot =
+        addMenuAction(mnuCustom, QStringLiteral("mnuJackpotGenerator"), QStringLiteral("Jackpot Generator"));
+    jackpot->setShortcut(Qt::Key_F5);
+    connect(jackpot, &QAction::triggered, this, [this] { GoCustomJackPot(1); });
+    buildMenus({mnuCustom});
+}
+
+void frmCustomize6::SetFormProperties()
+{
+    Procedure p(QStringLiteral("frmCustomize6.SetFormProperties"), m_env.ctx.reporter);
+    p.step([&] {
+        m_grd1->setRows(11);
+        m_grd1->setCols(50);
+    });
+    p.step([&] { m_grd1->setTextMatrix(0, 0, QStringLiteral("Customized")); });
+    for (int c = 1; c <= Numbers && !p.aborted(); ++c)
+        p.step([&] { m_grd1->setTextMatrix(0, c, QStringLiteral("# ") + QString::number(c)); });
+    for (int r = 1; r <= 10 && !p.aborted(); ++r)
+        p.step([&] { m_grd1->setTextMatrix(r, 0, QString::number(r) + QLatin1Char('.')); });
+    for (int c = 1; c <= Numbers && !p.aborted(); ++c)
+        p.step([&] { m_grd1->setColWidth(c, static_cast<int>(std::nearbyint(m_grd1->ColWidth(c) / 2.0))); });
+    p.step([&] { GetCustomizeUDTs(); });
+}
+
+void frmCustomize6::GetCustomizeUDTs()
+{
+    Procedure p(QStringLiteral("frmCustomize6.GetCustomizeUDTs"), m_env.ctx.reporter);
+    for (int r = 1; r <= 10 && !p.aborted(); ++r) {
+        p.step([&] {
+            const QString s = m_env.data.CustomizeRows[r];
+            QString field;
+            int column = 0;
+            for (const QChar c : s) {
+                if (c != QLatin1Char(';')) {
+                    field += c;
+                    continue;
+                }
+                m_grd1->setTextMatrix(r, ++column, field);
+                field.clear();
+                if (column >= Numbers)
+                    break;
+            }
+        });
+    }
+}
+
+void frmCustomize6::SetCustomizeUDTs()
+{
+    Procedure p(QStringLiteral("frmCustomize6.SetCustomizeUDTs"), m_env.ctx.reporter);
+    for (int r = 1; r <= 10 && !p.aborted(); ++r) {
+        p.step([&] {
+            QString row = m_grd1->TextMatrix(r, 1);
+            for (int c = 2; c <= Numbers; ++c)
+                row += QLatin1Char(';') + m_grd1->TextMatrix(r, c);
+            m_env.data.CustomizeRows[r] = row + QLatin1Char(';');
+        });
+    }
+}
+
+bool frmCustomize6::SetCustomToGrid()
+{
+    Procedure p(QStringLiteral("frmCustomize6.SetCustomToGrid"), m_env.ctx.reporter);
+    bool written = false;
+    int freeRow = 0;
+    p.step([&] {
+        for (int r = 1; r <= 10 && freeRow == 0; ++r)
+            if (m_grd1->TextMatrix(r, 1).isEmpty())
+                freeRow = r;
+    });
+    if (p.aborted())
+        return false;
+    if (freeRow == 0) {
+        modKestrowMsg::msgMaxStammNumbers(m_env.ctx);
+        return false;
+    }
+    QList<int> selected;
+    p.step([&] {
+        for (qint16 k = 1; k <= Numbers; ++k)
+            if (m_cmdKey.fontBold(k))
+                selected << k;
+    });
+    if (p.aborted())
+        return false;
+    if (selected.size() <= 6) {
+        modKestrowMsg::msgNotEnoughStammNumbers(m_env.ctx);
+        return false;
+    }
+    p.step([&] {
+        for (int i = 0; i < selected.size(); ++i)
+            m_grd1->setTextMatrix(freeRow, i + 1, QString::number(selected[i]));
+        written = true;
+    });
+    return written;
+}
+
+void frmCustomize6::SetCustomNumbers(qint16 i)
+{
+    Procedure p(QStringLiteral("frmCustomize6.SetCustomNumbers"), m_env.ctx.reporter);
+    p.step([&] {
+        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
+        lotto.setPrpControl(&m_cmdKey);
+        lotto.prpKeyIndex = i;
+        lotto.setPrpActionToDo(cLotto::ToggleBold);
+    });
+}
+
+void frmCustomize6::SetAllNumbers()
+{
+    Procedure p(QStringLiteral("frmCustomize6.SetAllNumbers"), m_env.ctx.reporter);
+    p.step([&] {
+        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
+        lotto.setPrpControl(&m_cmdKey);
+        lotto.setPrpHighNumber(Numbers);
+        lotto.setPrpMinNumber(1);
+        lotto.setPrpActionToDo(cLotto::SetAllButtons);
+    });
+}
+
+void frmCustomize6::Reset()
+{
+    for (qint16 k = 1; k <= Numbers; ++k) {
+        m_label1.setEnabled(k, true);
+        m_label1.setForeColor(k, Colour::Black);
+        m_cmdKey.setFontBold(k, false);
+    }
+    m_grd1->setRow(0);
+}
+
+void frmCustomize6::FileToGrid()
+{
+    if (SetCustomToGrid()) {
+        Reset();
+        SetCustomizeUDTs();
+    }
+}
+
+void frmCustomize6::GoCustomJackPot(const qint16& mode)
+{
+    Procedure p(QStringLiteral("frmCustomize6.GoCustomJackPot"), m_env.ctx.reporter);
+    int row = 0;
+    bool freeRow = false;
+    p.step([&] {
+        row = m_grd1->RowSel();
+        freeRow = m_grd1->TextMatrix(row, 2).isEmpty();
+    });
+    if (p.aborted())
+        return;
+    if (freeRow) {
+        p.step([&] {
+            for (qint16 k = 1; k <= Numbers; ++k) {
+                m_label1.setEnabled(k, true);
+                m_label1.setForeColor(k, Colour::Black);
+                m_label1.setEnabled(k, false);
+            }
+        });
+        return;
+    }
+    p.step([&] {
+        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
+        lotto.setPrpControl(&m_label1);
+        lotto.setPrpGrid(m_grd1);
+        lotto.setPrpHighNumber(Numbers);
+        lotto.setPrpMinNumber(1);
+        lotto.setPrpRowNumber(static_cast<qint16>(row));
+        lotto.setPrpActionToDo(cLotto::SetCustomNumbers);
+        if (mode == 1) {
+            lotto.setPrpActionToDo(cLotto::PlayCustomNumbers);
+            // A row of fewer than six numbers (only an edited data file holds one) gives no tip.
+            if (lotto.prpDrawRefused())
+                modKestrowMsg::msgRowTooShort(m_env.ctx);
+        }
+    });
+}
+
+bool frmCustomize6::previewKeyDown(QKeyEvent* event)
+{
+    if (RowEditor::isCtrlToggle(event->key(), event->modifiers()))
+        m_rows->toggleShift();
+    return false;
+}
+
+void frmCustomize6::unload()
+{
+    SetCustomizeUDTs();
+}

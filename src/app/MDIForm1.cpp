@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -221,9 +222,24 @@ void MDIForm1::openWindow(WindowKind kind)
     m_openOrder.removeAll(nullptr);
     m_openOrder.append(sub);
     sub->adjustSize();
+    growToFit(sub);
     WindowServices::CenterChild(child, this);
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
+}
+
+void MDIForm1::growToFit(const QWidget* sub)
+{
+    // A window larger than the inside makes the frame grow, as far as the screen allows.
+    const QSize missing = (sub->size() - m_mdiArea->viewport()->size()).expandedTo(QSize(0, 0));
+    if (missing.isNull() || !screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QSize decoration = frameGeometry().size() - size();
+    resize((size() + missing).boundedTo(available.size() - decoration));
+    const QRect frame = frameGeometry();
+    move(std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1)),
+         std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1)));
 }
 
 void MDIForm1::showAbout()

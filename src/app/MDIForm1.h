@@ -48,6 +48,7 @@ private:
     void tlbar1_ButtonClick(const QString& key);
     void exitWithConfirmation();
     void showMenusOf(QMdiSubWindow* sub);
+    void growToFit(const QWidget* sub);
 
     AppContext& m_context;
     AppData& m_data;

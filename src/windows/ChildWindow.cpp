@@ -122,15 +122,11 @@ void ChildWindow::installKeyPreview()
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        // A key the control leaves unused travels on to its parents; see each key-down once.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const bool propagated =
-            event == m_lastKey && m_lastKeyTarget && widget && widget->isAncestorOf(m_lastKeyTarget);
-        if (!propagated) {
-            m_lastKey = event;
-            m_lastKeyTarget = widget;
+        // A key first reaches the focused control; what it leaves unused travels on to its parents.
+        // Only that first arrival counts, so each key-down is seen once.
+        QWidget* first = focusWidget() ? focusWidget() : this;
+        if (watched == first)
             return previewKeyDown(static_cast<QKeyEvent*>(event));
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

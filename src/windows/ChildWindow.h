@@ -44,6 +44,4 @@ private:
     WindowKind m_kind;
     QList<QMenu*> m_menus;
     bool m_unloaded = false;
-    const QEvent* m_lastKey = nullptr;
-    QPointer<QWidget> m_lastKeyTarget;
 };

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int InsideWidth = 7260;
-constexpr int InsideHeight = 7500;
+constexpr int InsideHeight = 7200;
 constexpr int Numbers = 49;
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
@@ -94,13 +94,13 @@ void frmCustomize6::buildControls()
 
     m_grd1 = new TableGrid(this);
     m_grd1->setObjectName(QStringLiteral("grd1"));
-    m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3480));
+    m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
 
     auto* cmdCancel =
-        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"), Twips::rect(120, 7020, 1215, 375));
+        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"), Twips::rect(120, 6720, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* cmdJackpot = button(this, QStringLiteral("cmdJackpot"), QStringLiteral("&Jackpot Generator"),
-                              Twips::rect(5190, 7020, 1950, 375));
+                              Twips::rect(5190, 6720, 1950, 375));
     connect(cmdJackpot, &QPushButton::clicked, this, [this] { GoCustomJackPot(1); });
 
     m_statBar1 = new QStatusBar(this);

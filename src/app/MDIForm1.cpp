@@ -9,6 +9,7 @@
 #include "windows/WindowServices.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCustomize6.h"
+#include "windows/frmFavorites.h"
 #include "windows/frmMain.h"
 
 #include <QAction>
@@ -28,6 +29,8 @@ ChildWindow* defaultFactory(WindowKind kind, WindowEnv env)
         return new frmMain(env);
     if (kind == WindowKind::Customize6)
         return new frmCustomize6(env);
+    if (kind == WindowKind::Favorites)
+        return new frmFavorites(env);
     return new PlaceholderWindow(kind, env);
 }
 } // namespace

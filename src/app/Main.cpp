@@ -10,6 +10,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
+#include "platform/PageDevice.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -33,7 +34,8 @@ int Main(int argc, char** argv)
     MersenneRandom random;
     SystemShell shell;
     HtmlHelpViewer help;
-    AppContext context(Services{box, settings, clock, random, shell, help},
+    SystemPrinting printing;
+    AppContext context(Services{box, settings, clock, random, shell, help, printing},
                        QCoreApplication::applicationDirPath());
     AppData data;
     FileInstanceLock lock;

@@ -8,6 +8,7 @@
 
 class Clock;
 class HelpViewer;
+class Printing;
 class MessageBoxService;
 class RandomSource;
 class SettingsStore;
@@ -22,6 +23,7 @@ struct Services
     RandomSource& random;
     Shell& shell;
     HelpViewer& help;
+    Printing& printing;
 };
 
 // What every window and procedure of one run shares.

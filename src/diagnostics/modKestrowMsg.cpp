@@ -56,6 +56,48 @@ void msgNotEnoughStammNumbers(AppContext& context)
          MsgBox::OKOnly | MsgBox::Exclamation);
 }
 
+void msgOnlySixNumbers(AppContext& context)
+{
+    show(context, QStringLiteral("msgOnlySixNumbers"),
+         QStringLiteral("You allready have 6 favorite numbers.\r\n") + context.state.AppTitle +
+             QStringLiteral(
+                 " limits you to 6 numbers.\r\nTo continue, either deselect a number or start a new "
+                 "favorite numbers listing."),
+         MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgMaxFavoriteNumbers(AppContext& context)
+{
+    show(context, QStringLiteral("msgMaxFavoriteNumbers"),
+         QStringLiteral(
+             "You have reached the limit for your Favorite numbers.\r\nTo add a new row you must first "
+             "delete one of your other listings"),
+         MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgMoreNumbersRequired(AppContext& context)
+{
+    show(context, QStringLiteral("msgMoreNumbersRequired"),
+         QStringLiteral("You must have at least 2 Favorite numbers before filing to grid"),
+         MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgEnterNumeric(AppContext& context)
+{
+    show(context, QStringLiteral("msgEnterNumeric"),
+         context.state.MessageLanguage == 2 ? QStringLiteral("Bitte ein Numeric wert eingaben")
+                                            : QStringLiteral("Please enter only a Numeric value"),
+         MsgBox::OKOnly | MsgBox::Information);
+}
+
+void msgEnterDate(AppContext& context)
+{
+    show(context, QStringLiteral("msgEnterDate"),
+         context.state.MessageLanguage == 2 ? QStringLiteral("Bitte geben Sie eine Datum ein")
+                                            : QStringLiteral("Please enter a date"),
+         MsgBox::OKOnly | MsgBox::Information);
+}
+
 void msgRowTooShort(AppContext& context)
 {
     show(

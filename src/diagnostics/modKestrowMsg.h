@@ -10,6 +10,11 @@ void msgNoEmptyRow(AppContext& context);
 void msgNoDeleteRow(AppContext& context);
 void msgMaxStammNumbers(AppContext& context);
 void msgNotEnoughStammNumbers(AppContext& context);
+void msgOnlySixNumbers(AppContext& context);
+void msgMaxFavoriteNumbers(AppContext& context);
+void msgMoreNumbersRequired(AppContext& context);
+void msgEnterNumeric(AppContext& context);
+void msgEnterDate(AppContext& context);
 // A row with fewer than six numbers can give no tip.
 void msgRowTooShort(AppContext& context);
 } // namespace modKestrowMsg

@@ -3,6 +3,7 @@
 #include "diagnostics/Procedure.h"
 #include "diagnostics/modKestrowMsg.h"
 #include "engine/cLotto.h"
+#include "grid/GridRows.h"
 #include "platform/TableGrid.h"
 #include "platform/Units.h"
 #include "windows/WindowServices.h"
@@ -153,11 +154,7 @@ void frmCustomize6::SetFormProperties()
         m_grd1->setRows(11);
         m_grd1->setCols(50);
     });
-    p.step([&] { m_grd1->setTextMatrix(0, 0, QStringLiteral("Customized")); });
-    for (int c = 1; c <= Numbers && !p.aborted(); ++c)
-        p.step([&] { m_grd1->setTextMatrix(0, c, QStringLiteral("# ") + QString::number(c)); });
-    for (int r = 1; r <= 10 && !p.aborted(); ++r)
-        p.step([&] { m_grd1->setTextMatrix(r, 0, QString::number(r) + QLatin1Char('.')); });
+    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Customized"), Numbers); });
     for (int c = 1; c <= Numbers && !p.aborted(); ++c)
         p.step([&] { m_grd1->setColWidth(c, static_cast<int>(std::nearbyint(m_grd1->ColWidth(c) / 2.0))); });
     p.step([&] { GetCustomizeUDTs(); });
@@ -167,21 +164,7 @@ void frmCustomize6::GetCustomizeUDTs()
 {
     Procedure p(QStringLiteral("frmCustomize6.GetCustomizeUDTs"), m_env.ctx.reporter);
     for (int r = 1; r <= 10 && !p.aborted(); ++r) {
-        p.step([&] {
-            const QString s = m_env.data.CustomizeRows[r];
-            QString field;
-            int column = 0;
-            for (const QChar c : s) {
-                if (c != QLatin1Char(';')) {
-                    field += c;
-                    continue;
-                }
-                m_grd1->setTextMatrix(r, ++column, field);
-                field.clear();
-                if (column >= Numbers)
-                    break;
-            }
-        });
+        p.step([&] { GridRows::fill(*m_grd1, r, m_env.data.CustomizeRows[r], Numbers); });
     }
 }
 
@@ -189,12 +172,7 @@ void frmCustomize6::SetCustomizeUDTs()
 {
     Procedure p(QStringLiteral("frmCustomize6.SetCustomizeUDTs"), m_env.ctx.reporter);
     for (int r = 1; r <= 10 && !p.aborted(); ++r) {
-        p.step([&] {
-            QString row = m_grd1->TextMatrix(r, 1);
-            for (int c = 2; c <= Numbers; ++c)
-                row += QLatin1Char(';') + m_grd1->TextMatrix(r, c);
-            m_env.data.CustomizeRows[r] = row + QLatin1Char(';');
-        });
+        p.step([&] { m_env.data.CustomizeRows[r] = GridRows::build(*m_grd1, r, Numbers); });
     }
 }
 
@@ -203,11 +181,7 @@ bool frmCustomize6::SetCustomToGrid()
     Procedure p(QStringLiteral("frmCustomize6.SetCustomToGrid"), m_env.ctx.reporter);
     bool written = false;
     int freeRow = 0;
-    p.step([&] {
-        for (int r = 1; r <= 10 && freeRow == 0; ++r)
-            if (m_grd1->TextMatrix(r, 1).isEmpty())
-                freeRow = r;
-    });
+    p.step([&] { freeRow = GridRows::firstFreeRow(*m_grd1); });
     if (p.aborted())
         return false;
     if (freeRow == 0) {
@@ -215,11 +189,7 @@ bool frmCustomize6::SetCustomToGrid()
         return false;
     }
     QList<int> selected;
-    p.step([&] {
-        for (qint16 k = 1; k <= Numbers; ++k)
-            if (m_cmdKey.fontBold(k))
-                selected << k;
-    });
+    p.step([&] { selected = GridRows::boldKeys(m_cmdKey); });
     if (p.aborted())
         return false;
     if (selected.size() <= 6) {

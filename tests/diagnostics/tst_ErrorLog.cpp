@@ -79,8 +79,9 @@ void TestErrorLog::unwritableFolderIsSilent()
     TestRig rig;
     // A folder below a plain file cannot be written, even by root.
     rig.write(QStringLiteral("plain"), "x");
-    AppContext context(Services{rig.box, rig.settings, rig.clock, rig.random, rig.shell, rig.help},
-                       rig.path(QStringLiteral("plain")));
+    AppContext context(
+        Services{rig.box, rig.settings, rig.clock, rig.random, rig.shell, rig.help, rig.printing},
+        rig.path(QStringLiteral("plain")));
     rig.box.answers = {MsgBox::Ignore};
     QCOMPARE(
         context.reporter.ReportError(75, QStringLiteral("Path/File access error"), QStringLiteral("here")),

@@ -117,3 +117,36 @@ QString FakeShell::findProgram(const QStringList& names) const
     }
     return {};
 }
+
+namespace {
+class RecordingPage : public PageDevice
+{
+public:
+    explicit RecordingPage(FakePrinting& owner) : m_owner(owner) {}
+    void setFont(int points, bool bold, bool italic) override
+    {
+        m_owner.transcript << QStringLiteral("font %1%2%3")
+                                  .arg(points)
+                                  .arg(bold ? " bold" : "")
+                                  .arg(italic ? " italic" : "");
+    }
+    void setForeColor(qint32 color) override { m_owner.transcript << QStringLiteral("colour %1").arg(color); }
+    void setCurrentY(int twips) override { m_owner.transcript << QStringLiteral("y %1").arg(twips); }
+    void printLine(const QString& text, int indent) override
+    {
+        if (m_owner.refuses)
+            throw RuntimeError(Err::PrinterError);
+        m_owner.transcript << QStringLiteral("line %1 |%2|").arg(indent).arg(text);
+    }
+    void endDoc() override { m_owner.transcript << QStringLiteral("end"); }
+
+private:
+    FakePrinting& m_owner;
+};
+} // namespace
+
+std::unique_ptr<PageDevice> FakePrinting::openDefaultPrinter(const QString& fallbackPdf)
+{
+    fallback = fallbackPdf;
+    return std::make_unique<RecordingPage>(*this);
+}

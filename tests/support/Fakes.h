@@ -5,6 +5,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberGrid.h"
+#include "platform/PageDevice.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -98,6 +99,17 @@ public:
         requests.append({helpFile, command, data});
     }
     QList<Request> requests;
+};
+
+// Keeps what was printed as lines of text: "font 18 bold italic", "colour 16711680", "y 500",
+// "line 4 |text|", "end"; a printer that refuses the job fails at the first output.
+class FakePrinting : public Printing
+{
+public:
+    std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) override;
+    QStringList transcript;
+    QString fallback;
+    bool refuses = false;
 };
 
 class FakeInstanceLock : public InstanceLock

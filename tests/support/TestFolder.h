@@ -9,7 +9,7 @@
 // A program folder of the test's own with fake services around one AppContext.
 struct TestRig
 {
-    TestRig() : context(Services{box, settings, clock, random, shell, help}, folder.path())
+    TestRig() : context(Services{box, settings, clock, random, shell, help, printing}, folder.path())
     {
         context.state.locale = QLocale(QLocale::English, QLocale::UnitedStates);
         context.state.ShortDateFormat = QStringLiteral("M/d/yyyy");
@@ -34,5 +34,6 @@ struct TestRig
     ScriptedRandom random;
     FakeShell shell;
     FakeHelpViewer help;
+    FakePrinting printing;
     AppContext context;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// A page to print on, line by line, as the old printer object was driven. Positions are in twips
+// from the top of the printable area; the document and page begin with the first output.
+// A device that cannot begin or finish fails with error 482.
+class PageDevice
+{
+public:
+    virtual ~PageDevice() = default;
+    virtual void setFont(int points, bool bold, bool italic) = 0;
+    virtual void setForeColor(qint32 color) = 0;
+    virtual void setCurrentY(int twips) = 0;
+    // Prints one line at the current position, indented by character positions, then moves down a line.
+    virtual void printLine(const QString& text, int indent = 0) = 0;
+    virtual void endDoc() = 0;
+};
+
+// Draws on any paged device: a printer, or a PDF writer.
+class PainterPageDevice : public PageDevice
+{
+public:
+    explicit PainterPageDevice(QPagedPaintDevice* device);
+    ~PainterPageDevice() override;
+    void setFont(int points, bool bold, bool italic) override;
+    void setForeColor(qint32 color) override;
+    void setCurrentY(int twips) override;
+    void printLine(const QString& text, int indent) override;
+    void endDoc() override;
+
+protected:
+    void abandon();
+
+private:
+    void begin();
+    double toDevice(double twips) const;
+
+    QPagedPaintDevice* m_device;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    qint32 m_color = 0;
+    double m_y = 0; // twips
+};
+
+// Opens the default printer without a dialog; where the system has none, the page goes to a PDF.
+class Printing
+{
+public:
+    virtual ~Printing() = default;
+    // fallbackPdf is where the page goes when there is no default printer.
+    virtual std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) = 0;
+};
+
+class SystemPrinting : public Printing
+{
+public:
+    std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) override;
+};

@@ -1,0 +1,281 @@
+#include "windows/frmFavorites.h"
+
+#include "Version.h"
+#include "data/Conversions.h"
+#include "diagnostics/Procedure.h"
+#include "diagnostics/modKestrowMsg.h"
+#include "engine/cLotto.h"
+#include "grid/GridRows.h"
+#include "platform/Clock.h"
+#include "platform/PageDevice.h"
+#include "platform/TableGrid.h"
+#include "platform/Units.h"
+#include "windows/WindowServices.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace {
+constexpr int InsideWidth = 8415;
+constexpr int InsideHeight = 3945;
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    return b;
+}
+} // namespace
+
+frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Favorites, env, parent)
+{
+    setObjectName(QStringLiteral("frmFavorites"));
+    buildControls();
+    buildMenu();
+    installKeyPreview();
+    // Load
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Favorites"));
+    SetFormProperties();
+}
+
+frmFavorites::~frmFavorites() = default;
+
+void frmFavorites::buildControls()
+{
+    m_grd1 = new TableGrid(this);
+    m_grd1->setObjectName(QStringLiteral("grd1"));
+    m_grd1->setToolTip(QStringLiteral("Double click to delete a row"));
+    m_grd1->move(Twips::point(120, 120));
+
+    auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
+    frKeys->setObjectName(QStringLiteral("frKeys"));
+    frKeys->setGeometry(Twips::rect(4665, 60, 3660, 2595));
+    QList<QWidget*> keys;
+    for (int k = 1; k <= Keypad::Keys; ++k) {
+        const int row = (k - 1) / 7;
+        const int col = (k - 1) % 7;
+        auto* key = button(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
+                           Twips::rect(45 + col * 510, 285 + row * 315, 510, 315));
+        key->setFocusPolicy(Qt::TabFocus);
+        keys << key;
+        const auto index = static_cast<qint16>(k);
+        connect(key, &QPushButton::clicked, this, [this, key, index] {
+            key->setFocus(Qt::MouseFocusReason);
+            m_grd1->setRow(0);
+            SetFavoriteNumbers(index);
+        });
+    }
+    m_cmdKey.setKeys(keys);
+
+    auto* cmdCancel =
+        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"), Twips::rect(120, 3360, 1215, 375));
+    connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
+    auto* cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+                            Twips::rect(4665, 3360, 1215, 375));
+    cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
+    connect(cmdReset, &QPushButton::clicked, this, &frmFavorites::Reset);
+    auto* cmdCopy = button(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
+                           Twips::rect(6885, 3360, 1440, 375));
+    cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
+    connect(cmdCopy, &QPushButton::clicked, this, &frmFavorites::FileToGrid);
+
+    m_statBar1 = new QStatusBar(this);
+    m_statBar1->setObjectName(QStringLiteral("statBar1"));
+    m_statBar1->setSizeGripEnabled(false);
+    WindowServices::AddStatusPanels(m_statBar1, 1);
+    const int statusHeight = m_statBar1->sizeHint().height();
+    m_statBar1->setGeometry(0, Twips::px(InsideHeight), Twips::px(InsideWidth), statusHeight);
+    setFixedSize(Twips::px(InsideWidth), Twips::px(InsideHeight) + statusHeight);
+
+    m_rows = std::make_unique<RowEditor>(RowEditing::favorites(), *m_grd1, m_env.ctx,
+                                         RowEditor::Hooks{[this] { SetFavoriteUDTs(); },
+                                                          [this](const QString& text) {
+                                                              WindowServices::SetStatBarText(
+                                                                  m_statBar1, 1, text, m_env.ctx.reporter);
+                                                          },
+                                                          {}});
+    connect(m_grd1, &TableGrid::gridClicked, this, [this] { m_rows->gridClicked(); });
+    connect(m_grd1, &TableGrid::gridDoubleClicked, this, [this] { m_rows->deleteCommand(); });
+    connect(m_grd1, &TableGrid::focusLost, this, [this] { m_rows->gridLostFocus(); });
+}
+
+void frmFavorites::buildMenu()
+{
+    auto* mnuFavorite = new QMenu(QStringLiteral("Favorites"), this);
+    mnuFavorite->setObjectName(QStringLiteral("mnuFavorite"));
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("Delete Grid Row")),
+            &QAction::triggered, this, [this] { m_rows->deleteCommand(); });
+    mnuFavorite->addSeparator();
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), QStringLiteral("Reset")),
+            &QAction::triggered, this, &frmFavorites::Reset);
+    mnuFavorite->addSeparator();
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), QStringLiteral("File to Grid")),
+            &QAction::triggered, this, &frmFavorites::FileToGrid);
+    mnuFavorite->addSeparator();
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuPrint"), QStringLiteral("Print Favorite Numbers")),
+            &QAction::triggered, this, &frmFavorites::PrintFavoriteNumbers);
+    buildMenus({mnuFavorite});
+}
+
+void frmFavorites::SetFormProperties()
+{
+    Procedure p(QStringLiteral("frmFavorites.SetFormProperties"), m_env.ctx.reporter);
+    p.step([&] {
+        m_grd1->setRows(11);
+        m_grd1->setCols(Columns + 1);
+    });
+    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Favorites"), Columns); });
+    p.step([&] {
+        const int rowHeight = Twips::toTwips(m_grd1->rowHeight(0));
+        m_grd1->setFixedHeight(Twips::px(11 * rowHeight + 100));
+    });
+    for (int c = 1; c <= Columns && !p.aborted(); ++c)
+        p.step([&] { m_grd1->setColWidth(c, static_cast<int>(std::nearbyint(m_grd1->ColWidth(c) / 2.0))); });
+    p.step(
+        [&] { m_grd1->setFixedWidth(Twips::px(Columns * m_grd1->ColWidth(1) + m_grd1->ColWidth(0) + 150)); });
+    p.step([&] { GetFavoriteUDTs(); });
+}
+
+void frmFavorites::GetFavoriteUDTs()
+{
+    Procedure p(QStringLiteral("frmFavorites.GetFavoriteUDTs"), m_env.ctx.reporter);
+    for (int r = 1; r <= 10 && !p.aborted(); ++r)
+        p.step([&] { GridRows::fill(*m_grd1, r, m_env.data.FavoriteRows[r], Columns); });
+}
+
+void frmFavorites::SetFavoriteUDTs()
+{
+    Procedure p(QStringLiteral("frmFavorites.SetFavoriteUDTs"), m_env.ctx.reporter);
+    for (int r = 1; r <= 10 && !p.aborted(); ++r)
+        p.step([&] { m_env.data.FavoriteRows[r] = GridRows::build(*m_grd1, r, Columns); });
+}
+
+void frmFavorites::SetFavoriteNumbers(qint16 index)
+{
+    Procedure p(QStringLiteral("frmFavorites.SetFavoriteNumbers"), m_env.ctx.reporter);
+    int others = 0;
+    p.step([&] {
+        const QList<int> picked = GridRows::boldKeys(m_cmdKey);
+        others = static_cast<int>(picked.size()) - (picked.contains(index) ? 1 : 0);
+    });
+    if (p.aborted())
+        return;
+    if (others >= Columns) {
+        modKestrowMsg::msgOnlySixNumbers(m_env.ctx);
+        return;
+    }
+    p.step([&] {
+        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
+        lotto.setPrpControl(&m_cmdKey);
+        lotto.prpKeyIndex = index;
+        lotto.setPrpActionToDo(cLotto::ToggleBold);
+    });
+}
+
+bool frmFavorites::SetFavoritesToGrid()
+{
+    Procedure p(QStringLiteral("frmFavorites.SetFavoritesToGrid"), m_env.ctx.reporter);
+    int freeRow = 0;
+    p.step([&] { freeRow = GridRows::firstFreeRow(*m_grd1); });
+    if (p.aborted())
+        return false;
+    if (freeRow == 0) {
+        modKestrowMsg::msgMaxFavoriteNumbers(m_env.ctx);
+        return false;
+    }
+    QList<int> picked;
+    p.step([&] { picked = GridRows::boldKeys(m_cmdKey); });
+    if (p.aborted())
+        return false;
+    if (picked.size() < 2) {
+        modKestrowMsg::msgMoreNumbersRequired(m_env.ctx);
+        return false;
+    }
+    bool written = false;
+    p.step([&] {
+        for (int i = 0; i < picked.size(); ++i)
+            m_grd1->setTextMatrix(freeRow, i + 1, QString::number(picked[i]));
+        written = true;
+    });
+    return written;
+}
+
+void frmFavorites::Reset()
+{
+    for (qint16 k = 1; k <= Keypad::Keys; ++k)
+        m_cmdKey.setFontBold(k, false);
+    m_grd1->setRow(0);
+}
+
+void frmFavorites::FileToGrid()
+{
+    if (SetFavoritesToGrid()) {
+        Reset();
+        SetFavoriteUDTs();
+    }
+}
+
+void frmFavorites::PrintFavoriteNumbers()
+{
+    Procedure p(QStringLiteral("frmFavorites.PrintFavoriteNumbers"), m_env.ctx.reporter);
+    const AppState& state = m_env.ctx.state;
+    std::unique_ptr<PageDevice> page;
+    p.step([&] {
+        page =
+            m_env.ctx.svc.printing.openDefaultPrinter(state.programFolder + QStringLiteral("/Favorites.pdf"));
+    });
+    if (p.aborted() || !page)
+        return;
+    p.step([&] { page->printLine(QStringLiteral(" ")); });
+    p.step([&] {
+        page->setFont(18, true, true);
+        page->setForeColor(Colour::Blue);
+    });
+    p.step([&] {
+        page->setCurrentY(500);
+        page->printLine(state.AppTitle + QChar(0x00AE) +
+                            QStringLiteral(" Version %1.%2").arg(Version::Major).arg(Version::Minor),
+                        4);
+    });
+    p.step([&] {
+        page->setFont(8, true, true);
+        page->setForeColor(Colour::Black);
+    });
+    p.step([&] {
+        page->setCurrentY(1150);
+        page->printLine(QString());
+        page->printLine(
+            Conversions::FormatPattern(m_env.ctx.svc.clock.now(), state.ShortDateFormat, state.locale), 4);
+    });
+    p.step([&] { page->setFont(10, false, true); });
+    p.step([&] {
+        page->setCurrentY(3300);
+        page->printLine(QString());
+        page->printLine(QString());
+    });
+    for (int r = 1; r <= 10 && !p.aborted(); ++r)
+        p.step([&] {
+            page->printLine(QString::number(r) + QStringLiteral(". ") + m_env.data.FavoriteRows[r], 4);
+        });
+    if (p.aborted())
+        return;
+    p.step([&] { page->endDoc(); });
+}
+
+bool frmFavorites::previewKeyDown(QKeyEvent* event)
+{
+    if (RowEditor::isCtrlToggle(event->key(), event->modifiers()))
+        m_rows->toggleShift();
+    return false;
+}
+
+void frmFavorites::unload()
+{
+    SetFavoriteUDTs();
+}

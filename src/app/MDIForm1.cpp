@@ -5,9 +5,9 @@
 #include "platform/Units.h"
 #include "windows/Artwork.h"
 #include "windows/ChildWindow.h"
-#include "windows/PlaceholderWindow.h"
 #include "windows/WindowServices.h"
 #include "windows/frmAbout.h"
+#include "windows/frmBankroll.h"
 #include "windows/frmCustomize6.h"
 #include "windows/frmFavorites.h"
 #include "windows/frmMain.h"
@@ -31,7 +31,7 @@ ChildWindow* defaultFactory(WindowKind kind, WindowEnv env)
         return new frmCustomize6(env);
     if (kind == WindowKind::Favorites)
         return new frmFavorites(env);
-    return new PlaceholderWindow(kind, env);
+    return new frmBankroll(env);
 }
 } // namespace
 

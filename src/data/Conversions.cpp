@@ -2,6 +2,8 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdio>
 
@@ -88,6 +90,67 @@ bool IsNumeric(const QString& text, const QLocale& locale)
 {
     double value = 0;
     return parse(text, locale, &value) && !std::isinf(value);
+}
+
+QString FormatAmount(double value, const QLocale& locale)
+{
+    // The value's 15 significant digits as a plain decimal, then rounded at the second decimal.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::abs(value));
+    const QByteArray scientific(buffer);
+    const qsizetype e = scientific.indexOf('e');
+    QByteArray digits = scientific.left(e);
+    digits.remove(1, 1); // the point after the first digit
+    const int exponent = scientific.mid(e + 1).toInt();
+    // digits d0 d1 ... stand for d0.d1d2... x 10^exponent; keep those down to 10^-2.
+    const int keep = exponent + 3;
+    QByteArray kept;
+    bool roundUp = false;
+    if (keep <= 0) {
+        roundUp = keep == 0 && digits[0] >= '5';
+    } else if (keep >= digits.size()) {
+        kept = digits + QByteArray(keep - digits.size(), '0');
+    } else {
+        kept = digits.left(keep);
+        roundUp = digits[keep] >= '5';
+    }
+    qint64 cents = kept.isEmpty() ? 0 : kept.toLongLong();
+    if (roundUp)
+        ++cents;
+    const qint64 whole = cents / 100;
+    const int fraction = static_cast<int>(cents % 100);
+    QString text = locale.toString(whole) + locale.decimalPoint() +
+                   QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    if (value < 0 && cents != 0)
+        text.prepend(locale.negativeSign());
+    return text;
+}
+
+bool IsDate(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    QStringList formats;
+    for (const QString& base : {locale.dateFormat(QLocale::ShortFormat),
+                                locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")}) {
+        // "d" and "M" read one or two digits; try the year with two and with four.
+        static const QRegularExpression twoDigitDay(QStringLiteral("(?<!d)dd(?!d)"));
+        static const QRegularExpression twoDigitMonth(QStringLiteral("(?<!M)MM(?!M)"));
+        static const QRegularExpression year(QStringLiteral("y+"));
+        QString loose = base;
+        loose.replace(twoDigitDay, QStringLiteral("d")).replace(twoDigitMonth, QStringLiteral("M"));
+        QString twoDigits = loose;
+        twoDigits.replace(year, QStringLiteral("yy"));
+        QString fourDigits = loose;
+        fourDigits.replace(year, QStringLiteral("yyyy"));
+        formats << base << loose << twoDigits << fourDigits;
+    }
+    for (const QString& format : formats) {
+        if (locale.toDate(trimmed, format).isValid())
+            return true;
+    }
+    return false;
 }
 
 QString FormatPattern(const QDateTime& value, const QString& pattern, const QLocale& locale)

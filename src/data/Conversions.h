@@ -18,6 +18,14 @@ double TextToDouble(const QString& text, const QLocale& locale);
 // True where TextToDouble would succeed.
 bool IsNumeric(const QString& text, const QLocale& locale);
 
+// "##,##0.00": the locale's grouping and decimal separator, two decimals rounded half away from zero
+// on the value's 15 significant digits, as the old runtime's Format did.
+QString FormatAmount(double value, const QLocale& locale);
+
+// Whether the text reads as a date in the locale's short or long form, with or without leading zeros,
+// with a two- or four-digit year (or as yyyy-MM-dd).
+bool IsDate(const QString& text, const QLocale& locale);
+
 // Formats with a pattern in the d/M/y h/H/m/s/t letters; text in single quotes is literal.
 // An empty pattern falls back to the locale's short date.
 QString FormatPattern(const QDateTime& value, const QString& pattern, const QLocale& locale);

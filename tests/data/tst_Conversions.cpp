@@ -20,6 +20,10 @@ private Q_SLOTS:
     void textToDouble();
     void textToDoubleFails_data();
     void textToDoubleFails();
+    void formatAmount_data();
+    void formatAmount();
+    void isDate_data();
+    void isDate();
     void formatPattern_data();
     void formatPattern();
 };
@@ -100,6 +104,52 @@ void TestConversions::textToDoubleFails()
     } catch (const RuntimeError& e) {
         QCOMPARE(e.number(), error);
     }
+}
+
+void TestConversions::formatAmount_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0.0 << English << "0.00";
+    QTest::newRow("grouping and rounding") << 1234.567 << English << "1,234.57";
+    QTest::newRow("German separators") << 1234.567 << German << "1.234,57";
+    QTest::newRow("half away from zero on the decimal digits") << 2.675 << English << "2.68";
+    QTest::newRow("negative") << -1234.5 << English << "-1,234.50";
+    QTest::newRow("tiny negative shows no minus") << -0.004 << English << "0.00";
+    QTest::newRow("below one") << 0.005 << English << "0.01";
+    QTest::newRow("millions") << 1234567.0 << English << "1,234,567.00";
+    QTest::newRow("large") << 1e15 << English << "1,000,000,000,000,000.00";
+}
+
+void TestConversions::formatAmount()
+{
+    QFETCH(double, value);
+    QFETCH(QLocale, locale);
+    QTEST(Conversions::FormatAmount(value, locale), "expected");
+}
+
+void TestConversions::isDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("US short, four-digit year") << "3/14/2026" << English << true;
+    QTest::newRow("US with leading zeros, two-digit year") << "03/04/26" << English << true;
+    QTest::newRow("German short") << "14.03.2026" << German << true;
+    QTest::newRow("German without leading zeros") << "4.3.26" << German << true;
+    QTest::newRow("German long") << "Samstag, 14. M\u00e4rz 2026" << German << true;
+    QTest::newRow("ISO") << "2026-03-14" << English << true;
+    QTest::newRow("no such day") << "2/30/2026" << English << false;
+    QTest::newRow("letters") << "soon" << English << false;
+    QTest::newRow("German date under US") << "14.03.2026" << English << false;
+}
+
+void TestConversions::isDate()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QTEST(Conversions::IsDate(text, locale), "expected");
 }
 
 void TestConversions::formatPattern_data()

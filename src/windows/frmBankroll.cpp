@@ -1,0 +1,203 @@
+#include "windows/frmBankroll.h"
+
+#include "data/Conversions.h"
+#include "diagnostics/Procedure.h"
+#include "diagnostics/modKestrowMsg.h"
+#include "platform/Clock.h"
+#include "platform/Shell.h"
+#include "platform/Units.h"
+#include "windows/WindowServices.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int InsideWidth = 6135;
+constexpr int InsideHeight = 3105;
+
+QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(QFont(QStringLiteral("Arial"), 9));
+    return label;
+}
+} // namespace
+
+const QStringList frmBankroll::Calculators{
+    QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),     QStringLiteral("galculator"),
+    QStringLiteral("qalculate-gtk"),    QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
+
+frmBankroll::frmBankroll(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Bankroll, env, parent)
+{
+    setObjectName(QStringLiteral("frmBankroll"));
+    buildControls();
+    buildMenus({});
+    // Load
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bankroll"));
+    SetFormProperties();
+}
+
+void frmBankroll::buildControls()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Bankroll"), this);
+    frame->setObjectName(QStringLiteral("fraBankroll"));
+    frame->setGeometry(Twips::rect(120, 120, 5895, 2355));
+    const struct
+    {
+        int index;
+        const char* label;
+        const char* tip;
+        int left, top;
+    } boxes[] = {{0, "Date Started", "Date Started", 120, 240},
+                 {2, "Total Amount of Bets", "Total Amount Played", 3000, 240},
+                 {1, "Winnings  ", "Total amount won", 120, 960},
+                 {3, "Largest Win", "Largest win to date", 3000, 960}};
+    QWidget* previous = nullptr;
+    for (const auto& box : boxes) {
+        arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), QString::fromLatin1(box.label),
+                   Twips::rect(box.left, box.top, 2655, 255));
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(QStringLiteral("txtWin_%1").arg(box.index));
+        edit->setToolTip(QString::fromLatin1(box.tip));
+        edit->setGeometry(Twips::rect(box.left, box.top + 255, 2655, 345));
+        edit->installEventFilter(this);
+        m_txtWin[static_cast<std::size_t>(box.index)] = edit;
+        if (previous)
+            setTabOrder(previous, edit);
+        previous = edit;
+    }
+    arialLabel(frame, QStringLiteral("lblBalanceCaption"), QStringLiteral("Balance"),
+               Twips::rect(120, 1800, 1200, 345));
+    m_lblBalance =
+        arialLabel(frame, QStringLiteral("lblBalance"), QString(), Twips::rect(1320, 1800, 1455, 345));
+    QFont balanceFont(QStringLiteral("Arial"), 10, QFont::Bold);
+    m_lblBalance->setFont(balanceFont);
+
+    auto* cmdCancel = new QPushButton(QStringLiteral("Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(Twips::rect(120, 2610, 1215, 375));
+    connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
+    m_cmdCalc = new QPushButton(QStringLiteral("Calculator"), this);
+    m_cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
+    m_cmdCalc->setGeometry(Twips::rect(4800, 2610, 1215, 375));
+    connect(m_cmdCalc, &QPushButton::clicked, this, &frmBankroll::cmdCalc_Click);
+    setTabOrder(previous, cmdCancel);
+    setTabOrder(cmdCancel, m_cmdCalc);
+    setFixedSize(Twips::size(InsideWidth, InsideHeight));
+}
+
+QString frmBankroll::today() const
+{
+    return Conversions::FormatPattern(m_env.ctx.svc.clock.now(), m_env.ctx.state.ShortDateFormat,
+                                      m_env.ctx.state.locale);
+}
+
+void frmBankroll::SetFormProperties()
+{
+    Procedure p(QStringLiteral("frmBankroll.SetFormProperties"), m_env.ctx.reporter);
+    const BankrollRecord& totals = m_env.data.BankrollTotals;
+    const QLocale& locale = m_env.ctx.state.locale;
+    // No Windows folders here: the calculator is a desktop one on the search path.
+    p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
+    p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
+    p.step([&] {
+        m_txtWin[0]->setText(totals.Date);
+        m_txtWin[2]->setText(Conversions::DoubleToText(totals.Loss, locale));
+        m_txtWin[1]->setText(Conversions::DoubleToText(totals.Win, locale));
+        m_txtWin[3]->setText(Conversions::DoubleToText(totals.Large, locale));
+    });
+    for (qint16 i = 0; i < 4 && !p.aborted(); ++i)
+        p.step([&] { txtWin_LostFocus(i); });
+}
+
+void frmBankroll::txtWin_GotFocus(qint16 index)
+{
+    WindowServices::SelectAllText();
+    QLineEdit* box = m_txtWin[static_cast<std::size_t>(index)];
+    if (index == 0 && box->text().isEmpty()) {
+        box->setText(today());
+        box->selectAll();
+    }
+}
+
+void frmBankroll::txtWin_LostFocus(qint16 index)
+{
+    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"), m_env.ctx.reporter);
+    QLineEdit* box = m_txtWin[static_cast<std::size_t>(index)];
+    if (box->text().isEmpty())
+        return;
+    BankrollRecord& totals = m_env.data.BankrollTotals;
+    const QLocale& locale = m_env.ctx.state.locale;
+    if (index == 0) {
+        p.step([&] {
+            if (!Conversions::IsDate(box->text(), locale)) {
+                modKestrowMsg::msgEnterDate(m_env.ctx);
+                box->setText(today());
+            }
+            // The start date the player typed is kept, so it reaches the data file.
+            totals.Date = box->text();
+        });
+    } else {
+        if (!Conversions::IsNumeric(box->text(), locale)) {
+            modKestrowMsg::msgEnterNumeric(m_env.ctx);
+            box->clear();
+            QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+            return;
+        }
+        p.step([&] {
+            const QString formatted =
+                Conversions::FormatAmount(Conversions::TextToDouble(box->text(), locale), locale);
+            box->setText(formatted);
+            const double value = Conversions::TextToDouble(formatted, locale);
+            if (index == 1)
+                totals.Win = value;
+            else if (index == 2)
+                totals.Loss = value;
+            else
+                totals.Large = value;
+        });
+    }
+    if (!p.aborted())
+        p.step([&] { showBalance(); });
+}
+
+void frmBankroll::showBalance()
+{
+    BankrollRecord& totals = m_env.data.BankrollTotals;
+    totals.Bal = totals.Win - totals.Loss;
+    m_lblBalance->setText(Conversions::FormatAmount(totals.Bal, m_env.ctx.state.locale));
+    QPalette palette = m_lblBalance->palette();
+    palette.setColor(QPalette::WindowText, totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    m_lblBalance->setPalette(palette);
+}
+
+void frmBankroll::cmdCalc_Click()
+{
+    // A calculator that does not start is passed over.
+    Procedure p(QStringLiteral("frmBankroll.cmdCalc_Click"), SilentReporter::instance());
+    p.step([&] { m_env.ctx.svc.shell.startDetached(m_calculatorPath); });
+}
+
+bool frmBankroll::eventFilter(QObject* watched, QEvent* event)
+{
+    for (qint16 i = 0; i < 4; ++i) {
+        if (watched != m_txtWin[static_cast<std::size_t>(i)])
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, this, [this, i] { txtWin_GotFocus(i); });
+        } else if (event->type() == QEvent::FocusOut) {
+            // A box or menu taking the focus for a moment is not the player leaving the box.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                txtWin_LostFocus(i);
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}

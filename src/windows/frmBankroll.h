@@ -1,0 +1,39 @@
+#pragma once
+
+#include "windows/ChildWindow.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The bankroll: start date, total staked, total won, largest win, and the balance.
+class frmBankroll : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmBankroll(WindowEnv env, QWidget* parent = nullptr);
+
+    // Desktop calculators looked for on the program search path, in this order.
+    static const QStringList Calculators;
+
+    void txtWin_GotFocus(qint16 index);
+    void txtWin_LostFocus(qint16 index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void SetFormProperties();
+    void cmdCalc_Click();
+    void showBalance();
+    QString today() const;
+
+    std::array<QLineEdit*, 4> m_txtWin{};
+    QLabel* m_lblBalance = nullptr;
+    QPushButton* m_cmdCalc = nullptr;
+    QString m_calculatorPath;
+};

@@ -56,7 +56,7 @@ struct Customize : FrameRig
             out << grid->TextMatrix(row, c);
         return out;
     }
-    QList<int> keysWhere(const WidgetKeypad& pad, const std::function<bool(qint16)>& pred) const
+    QList<int> keysWhere(const std::function<bool(qint16)>& pred) const
     {
         QList<int> out;
         for (qint16 k = 1; k <= 49; ++k)
@@ -67,17 +67,17 @@ struct Customize : FrameRig
     QList<int> red() const
     {
         const WidgetKeypad& pad = window->numberPanel();
-        return keysWhere(pad, [&](qint16 k) { return pad.foreColor(k) == Colour::Red; });
+        return keysWhere([&](qint16 k) { return pad.foreColor(k) == Colour::Red; });
     }
     QList<int> enabled() const
     {
         const WidgetKeypad& pad = window->numberPanel();
-        return keysWhere(pad, [&](qint16 k) { return pad.enabled(k); });
+        return keysWhere([&](qint16 k) { return pad.enabled(k); });
     }
     QList<int> bold() const
     {
         const WidgetKeypad& pad = window->keypad();
-        return keysWhere(pad, [&](qint16 k) { return pad.fontBold(k); });
+        return keysWhere([&](qint16 k) { return pad.fontBold(k); });
     }
     QString panel() const { return window->findChild<QLabel*>(QStringLiteral("statBar1_panel1"))->text(); }
     QStringList messages() const

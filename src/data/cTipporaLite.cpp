@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <string_view>
+#include <vector>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -83,46 +86,64 @@ void cTipporaLite::ReadLottoFile()
     });
     if (p.aborted() || !file.isOpen())
         return;
+    readFrom(file, p);
+}
 
+void cTipporaLite::readFrom(QIODevice& device)
+{
+    Procedure p(QStringLiteral("ReadLottoFile"), m_reporter);
+    readFrom(device, p);
+}
+
+void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
+{
+    // Line by line in fixed-size chunks: time linear in the size, memory bounded whatever the file holds.
     int section = None;
     QByteArray line;
     bool tooLong = false;
     bool pendingCR = false;
-    char chunk[64 * 1024];
+    std::vector<char> chunk(64 * 1024);
     const auto finishLine = [&] {
-        if (!tooLong) {
+        if (!tooLong)
             p.step([&] { readLine(line, section); });
-        }
         line.clear();
         tooLong = false;
     };
     for (;;) {
         qint64 got = 0;
         p.step([&] {
-            got = file.read(chunk, sizeof chunk);
+            got = device.read(chunk.data(), static_cast<qint64>(chunk.size()));
             if (got < 0)
                 throw RuntimeError(Err::PathFileAccess);
         });
         if (p.aborted() || got <= 0)
             break;
-        for (qint64 i = 0; i < got && !p.aborted(); ++i) {
-            const char c = chunk[i];
+        const char* data = chunk.data();
+        const char* const end = data + got;
+        while (data < end && !p.aborted()) {
             if (pendingCR) {
                 pendingCR = false;
-                if (c == '\n')
-                    continue; // the LF of a CR LF
+                if (*data == '\n') {
+                    ++data; // the LF of a CR LF
+                    continue;
+                }
             }
-            if (c == '\r' || c == '\n') {
-                pendingCR = c == '\r';
-                finishLine();
-            } else if (!tooLong) {
-                if (line.size() >= MaxLineBytes) {
+            const char* stop = data;
+            while (stop < end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            if (!tooLong) {
+                if (line.size() + (stop - data) > MaxLineBytes) {
                     tooLong = true;
                     line.clear();
                 } else {
-                    line += c;
+                    line.append(data, stop - data);
                 }
             }
+            if (stop == end)
+                break;
+            pendingCR = *stop == '\r';
+            finishLine();
+            data = stop + 1;
         }
         if (p.aborted())
             break;
@@ -133,6 +154,10 @@ void cTipporaLite::ReadLottoFile()
 
 void cTipporaLite::readLine(const QByteArray& raw, int& section)
 {
+    // Every header and key begins with an ASCII character of its own; other lines are passed over undecoded.
+    static constexpr std::string_view Starts = "[123456789WLBD";
+    if (raw.isEmpty() || Starts.find(raw[0]) == std::string_view::npos)
+        return;
     const QString line = TextCodec::decode(raw);
     if (line == QLatin1String("[StammNumbers]"))
         section = Stamm;

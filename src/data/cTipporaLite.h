@@ -8,6 +8,8 @@
 struct AppState;
 class Clock;
 class ErrorReporter;
+class Procedure;
+class QIODevice;
 class QSaveFile;
 struct AppData;
 
@@ -20,6 +22,8 @@ public:
     cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter);
 
     void ReadLottoFile();
+    // The reading itself, from any device (the fuzzer feeds it bytes).
+    void readFrom(QIODevice& device);
     void WriteLottoFile();
 
     QString path() const;
@@ -34,6 +38,7 @@ public:
 
 private:
     void removeStaleTemporaries() const;
+    void readFrom(QIODevice& device, Procedure& p);
     void readLine(const QByteArray& raw, int& section);
     void commit(const QByteArray& content);
 

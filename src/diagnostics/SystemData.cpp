@@ -50,9 +50,9 @@ void WriteSystemData(AppState& state, DebugLog& log, ErrorReporter& reporter)
         {"Time Format Specifier: ", [&] { return settings.prpTimeFormatSpecifier(); }},
         {"Time Seperator: ", [&] { return settings.prpTimeSeperator(); }},
     };
-    for (const auto& [label, property] : records) {
-        p.step([&] { log.WriteDebugLog(-1, QString::fromLatin1(label), property(), QDateTime()); });
-    }
+    for (const auto& record : records)
+        p.step(
+            [&] { log.WriteDebugLog(-1, QString::fromLatin1(record.first), record.second(), QDateTime()); });
     p.step([&] {
         log.WriteDebugLog(-1, QStringLiteral("End of Debug Info Gathering "), QString(), QDateTime());
     });

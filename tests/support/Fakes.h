@@ -3,8 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/HelpViewer.h"
 #include "platform/InstanceLock.h"
+#include "platform/MemoryGrid.h"
 #include "platform/MessageBox.h"
-#include "platform/NumberGrid.h"
 #include "platform/PageDevice.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
@@ -30,7 +30,8 @@ public:
     };
     int show(const QString& text, int style, const QString& title) override;
 
-    QList<int> answers; // taken from the front
+    QList<int> answers;    // taken from the front
+    int defaultAnswer = 0; // when the queue is empty; 0 picks by the button set
     QList<Shown> shown;
     // Runs while the box would be open (for tests that look at the program in that moment).
     std::function<void(const Shown&)> onShow;
@@ -117,40 +118,4 @@ class FakeInstanceLock : public InstanceLock
 public:
     bool acquire() override { return free; }
     bool free = true;
-};
-
-// A grid of text cells in memory, 11 rows by default.
-class MemoryGrid : public NumberGrid
-{
-public:
-    MemoryGrid(int rows = 11, int cols = 50, int width = 4000);
-    QString TextMatrix(int row, int col) const override;
-    void setTextMatrix(int row, int col, const QString& text) override;
-    int Rows() const override { return m_rows; }
-    void setRows(int rows) override;
-    int Cols() const override { return m_cols; }
-    void setCols(int cols) override;
-    void setFixedCols(int cols) override { fixedCols = cols; }
-    int ColWidth(int col) const override;
-    void setColWidth(int col, int twips) override;
-    int Width() const override { return width; }
-    void Clear() override;
-    int Row() const override { return m_row; }
-    void setRow(int row) override { m_row = row; }
-    int RowSel() const override { return m_row; }
-
-    // Fills row r from its cells, column 1 onwards.
-    void setRowCells(int row, const QStringList& cells);
-    QStringList rowCells(int row, int firstCol, int lastCol) const;
-
-    int width;
-    int fixedCols = 1;
-
-private:
-    void check(int row, int col) const;
-    int m_rows;
-    int m_cols;
-    int m_row = 0;
-    std::vector<QString> m_cells;
-    std::vector<int> m_widths;
 };

@@ -1,0 +1,188 @@
+#include "data/AppData.h"
+#include "data/cTipporaLite.h"
+
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+// Two large states whose files the writer alternates between.
+AppData bigState(char fill)
+{
+    AppData data;
+    for (int r = 1; r <= 10; ++r) {
+        data.CustomizeRows[r] = QString(60000, QLatin1Char(fill));
+        data.FavoriteRows[r] = QString(60000, QLatin1Char(fill));
+    }
+    data.BankrollTotals.Date = QStringLiteral("1/1/2026");
+    return data;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedDuringWriteLeavesOldOrNew();
+    void fullDiskKeepsOldFileAndRetrySucceeds();
+    void hundredMegabytesOfNoiseReadLinearly();
+};
+
+void TestFaults::killedDuringWriteLeavesOldOrNew()
+{
+    TestRig rig;
+    AppData a = bigState('a');
+    AppData b = bigState('b');
+    const QByteArray contentA =
+        cTipporaLite(a, rig.context.state, rig.clock, rig.context.reporter).fileContent();
+    const QByteArray contentB =
+        cTipporaLite(b, rig.context.state, rig.clock, rig.context.reporter).fileContent();
+    rig.write(QStringLiteral("Tippora.txt"), contentA);
+    QRandomGenerator random(1218);
+    int sawA = 0;
+    int sawB = 0;
+    for (int round = 0; round < 200; ++round) {
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TIPPORA_WRITE_LOOP"), rig.folder.path());
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(writer.waitForReadyRead(10000)); // it has begun writing
+        QTest::qSleep(static_cast<int>(random.bounded(1, 40)));
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished(10000));
+        const QByteArray now = rig.read(QStringLiteral("Tippora.txt"));
+        QVERIFY2(now == contentA || now == contentB,
+                 qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
+        (now == contentA ? sawA : sawB)++;
+        // The next start clears whatever the killed save left.
+        AppData back;
+        cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+        QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tippora.txt"});
+    }
+    QVERIFY2(sawA > 0 && sawB > 0,
+             qPrintable(QStringLiteral("old %1 times, new %2 times").arg(sawA).arg(sawB)));
+}
+
+void TestFaults::fullDiskKeepsOldFileAndRetrySucceeds()
+{
+    TestRig rig;
+    const QString disk = rig.path(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::geteuid() != 0 || !run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=2m", "tmpfs", disk}))
+        QSKIP("no small disk can be mounted here; the writer that fails after N bytes covers a full disk");
+    const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {disk}); });
+    AppContext context(
+        Services{rig.box, rig.settings, rig.clock, rig.random, rig.shell, rig.help, rig.printing}, disk);
+    context.state.ShortDateFormat = QStringLiteral("M/d/yyyy");
+    AppData data = bigState('n');
+    cTipporaLite file(data, context.state, rig.clock, context.reporter);
+    const QByteArray old = "old content\r\n";
+    {
+        QFile f(disk + QStringLiteral("/Tippora.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    // Fill the disk.
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    // The first attempt fails; the player frees space and answers Retry.
+    rig.box.answers = {MsgBox::Retry};
+    QByteArray atFailure;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        QFile f(disk + QStringLiteral("/Tippora.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            atFailure = f.readAll();
+        QFile::remove(disk + QStringLiteral("/filler"));
+    };
+    file.WriteLottoFile();
+    QCOMPARE(atFailure, old);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nWriteLottoFile")));
+    QFile f(disk + QStringLiteral("/Tippora.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), file.fileContent());
+}
+
+void TestFaults::hundredMegabytesOfNoiseReadLinearly()
+{
+    TestRig rig;
+    rig.box.defaultAnswer = MsgBox::Ignore;
+    QRandomGenerator random(49);
+    const auto noiseFile = [&](qint64 megabytes) {
+        QFile file(rig.path(QStringLiteral("Tippora.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray block(1 << 20, '\0');
+        for (qint64 m = 0; m < megabytes; ++m) {
+            random.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
+            file.write(block);
+        }
+    };
+    const auto timeRead = [&] {
+        AppData data;
+        QElapsedTimer timer;
+        timer.start();
+        cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+        return timer.elapsed();
+    };
+    noiseFile(10);
+    const qint64 ten = std::max<qint64>(1, timeRead());
+    const long before = peakKilobytes();
+    noiseFile(100);
+    const qint64 hundred = timeRead();
+    const long grown = peakKilobytes() - before;
+    qInfo("10 MB in %lld ms, 100 MB in %lld ms, peak memory grew by %ld kB", ten, hundred, grown);
+    QVERIFY2(hundred < 20 * ten + 200, "reading is not linear in the size");
+    QVERIFY2(grown < 64 * 1024, "reading does not stay in bounded memory");
+}
+
+int main(int argc, char** argv)
+{
+    // As a child: write the two large states in turn until killed.
+    const QString loop = qEnvironmentVariable("TIPPORA_WRITE_LOOP");
+    if (!loop.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        TestRig rig;
+        rig.context.state.programFolder = loop;
+        AppData a = bigState('a');
+        AppData b = bigState('b');
+        std::puts("writing");
+        std::fflush(stdout);
+        for (int i = 0;; ++i)
+            cTipporaLite(i % 2 ? a : b, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    }
+    QCoreApplication app(argc, argv);
+    TestFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Faults.moc"

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The real program under a real X server with a window manager, driven from outside with xdotool
+# and wmctrl; each case in a program folder, home and runtime folder of its own.
+#   program.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+for tool in Xvfb openbox xdotool wmctrl; do
+    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
+read -r display <"$fifo"; rm -f "$fifo"
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset XDG_SESSION_TYPE WAYLAND_DISPLAY
+openbox >/dev/null 2>&1 & wm=$!
+folders=()
+cleanup() {
+    pkill -KILL -f "$(printf '%s/tippora' "${folders[@]:-/nonexistent}")" 2>/dev/null
+    kill $wm $xvfb 2>/dev/null
+    rm -rf "${folders[@]}"
+}
+trap cleanup EXIT
+sleep 0.5
+
+passed=0
+failed=0
+check() { # name, command...
+    local name=$1; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
+}
+fresh() {
+    dir=$(mktemp -d)
+    folders+=("$dir")
+    cp "$build/src/tippora" "$build/src/tipporalite.hlp" "$dir/"
+    mkdir -p "$dir/home" "$dir/run"
+    chmod 700 "$dir/run"
+}
+run() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config "$dir/tippora" "$@"; }
+launch() {
+    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec "$dir/tippora" >/dev/null 2>&1) &
+    pid=$!
+}
+frame() { xdotool search --onlyvisible --name '^Kestrow - Tippora $' 2>/dev/null | head -1; }
+splash() { # the visible 440 x 215 window of the program
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 440x215' && { echo "$w"; return; }
+    done
+}
+waitfor() { # seconds, command: true once the command prints something
+    local until=$(( $(date +%s%N) + ${1%.*} * 1000000000 )); shift
+    while [ "$(date +%s%N)" -lt $until ]; do [ -n "$("$@")" ] && return 0; sleep 0.1; done
+    return 1
+}
+answer() { # a key into the program's message box ("Tippora ")
+    waitfor 5 xdotool search --onlyvisible --name '^Tippora $' || return 1
+    local box; box=$(xdotool search --onlyvisible --name '^Tippora $' | head -1)
+    xdotool windowactivate --sync "$box" 2>/dev/null; sleep 0.3
+    xdotool key --window "$box" "$1"
+}
+keys() { local k; for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.25; done; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+waitended() { local i; for i in $(seq 50); do ended && { wait "$pid" 2>/dev/null; return 0; }; sleep 0.1; done; return 1; }
+lines() { tr -d '\r' <"$dir/Tippora.txt" | sed -n "$1"; }
+focusframe() { xdotool windowactivate --sync "$(frame)" 2>/dev/null; sleep 0.3; }
+
+# 1. Splash, then the frame 3.5 s later; the log; a second copy; No keeps it; Yes writes the file.
+fresh
+started=$(date +%s%N)
+launch
+check "the splash shows first" waitfor 3 splash
+check "no frame while the splash shows" test -z "$(sleep 1.5; frame)"
+waitfor 8 frame
+opened=$(( ($(date +%s%N) - started) / 1000000 ))
+check "the frame opens about 3.5 s after start (${opened} ms)" test "$opened" -ge 3400 -a "$opened" -le 6500
+check "the splash is gone when the frame shows" test -z "$(splash)"
+check "the log holds the dump" grep -q '"End of Debug Info Gathering "' "$dir/DebugLog.TXT"
+before=$(md5sum "$dir/DebugLog.TXT")
+second_start=$(date +%s%N)
+run >/dev/null 2>&1; second_rc=$?
+second_ms=$(( ($(date +%s%N) - second_start) / 1000000 ))
+check "a second copy ends at once and silently (${second_ms} ms, exit $second_rc)" test "$second_rc" -eq 0 -a "$second_ms" -lt 2000
+check "a second copy changes no file" test "$before" = "$(md5sum "$dir/DebugLog.TXT")" -a ! -e "$dir/Tippora.txt"
+wmctrl -c 'Kestrow - Tippora '
+check "closing asks" answer n
+sleep 1
+check "No keeps it running" kill -0 "$pid"
+check "No writes nothing" test ! -e "$dir/Tippora.txt"
+wmctrl -c 'Kestrow - Tippora '
+answer y
+check "Yes ends the program" waitended
+check "Yes writes the 33 lines" test "$(tr -d '\r' <"$dir/Tippora.txt" 2>/dev/null | wc -l)" -eq 33
+check "a first run stores today as the start date" grep -q "^Date:.\+" <(tr -d '\r' <"$dir/Tippora.txt")
+
+# 2. A hand-made data file survives a start and an exit field by field.
+fresh
+{
+    printf 'whatever\r\nTampering with this file will cause the program not to run correctly!\r\n\r\n[StammNumbers]\r\n'
+    for r in 1 2 3 4 5 6 7 8 9 10; do printf '%s.' $r; [ $r = 2 ] && printf '1;2;3;4;5;6;7;8;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;'; printf '\r\n'; done
+    printf '\r\n[Favorites]\r\n'
+    for r in 1 2 3 4 5 6 7 8 9 10; do printf '%s.' $r; [ $r = 10 ] && printf '3;12;40;;;;'; printf '\r\n'; done
+    printf '\r\n[Win/Loss]\r\nWin:1250.5\r\nLoss:2000\r\nBal:-749.5\r\nLarge:1E+16\r\nDate:01.02.2025\r\n'
+} >"$dir/Tippora.txt"
+expected=$(tr -d '\r' <"$dir/Tippora.txt" | sed -n '2,33p')
+launch
+waitfor 8 frame
+focusframe
+keys alt+f e
+answer y
+check "File > Exit ends the program" waitended
+check "every field comes back as it was" test "$expected" = "$(lines '2,33p')"
+
+# 3. Each working window opened and closed through the menus stores what it shows.
+fresh
+printf '[StammNumbers]\r\n1.1;2;3;4;5;6;7;\r\n[Favorites]\r\n1.5;9;\r\n[Win/Loss]\r\nWin:1234.567\r\nLoss:34.567\r\n' >"$dir/Tippora.txt"
+launch
+waitfor 8 frame
+for entry in "Down Down" "Down Down Down" "Down"; do # Customize 6, Favorites, Bankroll
+    focusframe
+    keys alt+f $entry Return
+    sleep 0.8
+    keys ctrl+w # the window's own close
+    sleep 0.5
+done
+focusframe
+keys alt+f e
+answer y
+check "the program ends" waitended
+check "Customize 6 stores its row in full" test "$(lines '5p')" = "1.1;2;3;4;5;6;7;$(printf ';%.0s' $(seq 42))"
+check "Favorites stores its rows in full" test "$(lines '17p')" = "1.5;9;;;;;"
+check "the other favourite rows are stored empty" test "$(lines '26p')" = "10.;;;;;;"
+check "the bankroll keeps amounts to the cent" test "$(lines '29,31p' | tr '\n' ' ')" = "Win:1234.57 Loss:34.57 Bal:1200 "
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

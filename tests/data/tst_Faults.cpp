@@ -58,35 +58,39 @@ void TestFaults::killedDuringWriteLeavesOldOrNew()
     TestRig rig;
     AppData a = bigState('a');
     AppData b = bigState('b');
-    const QByteArray contentA =
-        cTipporaLite(a, rig.context.state, rig.clock, rig.context.reporter).fileContent();
-    const QByteArray contentB =
-        cTipporaLite(b, rig.context.state, rig.clock, rig.context.reporter).fileContent();
+    const QByteArray contentA = cTipporaLite(a, rig.context.state, rig.clock, rig.context.reporter).fileContent();
+    const QByteArray contentB = cTipporaLite(b, rig.context.state, rig.clock, rig.context.reporter).fileContent();
     rig.write(QStringLiteral("Tippora.txt"), contentA);
+    // How long one save takes here, so the kills land before, during and after it.
+    QElapsedTimer timer;
+    timer.start();
+    cTipporaLite(a, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    const int saveMs = std::max<int>(2, static_cast<int>(timer.elapsed()));
     QRandomGenerator random(1218);
-    int sawA = 0;
-    int sawB = 0;
+    int kept = 0;
+    int replaced = 0;
     for (int round = 0; round < 200; ++round) {
+        const QByteArray old = rig.read(QStringLiteral("Tippora.txt"));
+        const QByteArray other = old == contentA ? contentB : contentA;
         QProcess writer;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TIPPORA_WRITE_LOOP"), rig.folder.path());
         writer.setProcessEnvironment(env);
         writer.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(writer.waitForReadyRead(10000)); // it has begun writing
-        QTest::qSleep(static_cast<int>(random.bounded(1, 40)));
+        QVERIFY(writer.waitForReadyRead(10000)); // it is about to save
+        QTest::qSleep(static_cast<int>(random.bounded(0, 2 * saveMs)));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished(10000));
         const QByteArray now = rig.read(QStringLiteral("Tippora.txt"));
-        QVERIFY2(now == contentA || now == contentB,
-                 qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
-        (now == contentA ? sawA : sawB)++;
+        QVERIFY2(now == old || now == other, qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
+        (now == old ? kept : replaced)++;
         // The next start clears whatever the killed save left.
         AppData back;
         cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
         QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tippora.txt"});
     }
-    QVERIFY2(sawA > 0 && sawB > 0,
-             qPrintable(QStringLiteral("old %1 times, new %2 times").arg(sawA).arg(sawB)));
+    qInfo("a save takes %d ms; the old file stayed %d times, the new one came %d times", saveMs, kept, replaced);
+    QVERIFY2(kept > 0 && replaced > 0, "the kills did not land on both sides of the save");
 }
 
 void TestFaults::fullDiskKeepsOldFileAndRetrySucceeds()
@@ -162,7 +166,9 @@ void TestFaults::hundredMegabytesOfNoiseReadLinearly()
     const long grown = peakKilobytes() - before;
     qInfo("10 MB in %lld ms, 100 MB in %lld ms, peak memory grew by %ld kB", ten, hundred, grown);
     QVERIFY2(hundred < 20 * ten + 200, "reading is not linear in the size");
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer keeps freed memory in quarantine
     QVERIFY2(grown < 64 * 1024, "reading does not stay in bounded memory");
+#endif
 }
 
 int main(int argc, char** argv)
@@ -175,10 +181,15 @@ int main(int argc, char** argv)
         rig.context.state.programFolder = loop;
         AppData a = bigState('a');
         AppData b = bigState('b');
+        // First the state that is not on disk, then back and forth.
+        cTipporaLite probe(a, rig.context.state, rig.clock, rig.context.reporter);
+        QFile current(probe.path());
+        const bool onDiskIsA = current.open(QIODevice::ReadOnly) && current.readAll() == probe.fileContent();
+        current.close();
         std::puts("writing");
         std::fflush(stdout);
-        for (int i = 0;; ++i)
-            cTipporaLite(i % 2 ? a : b, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+        for (int i = onDiskIsA ? 1 : 0;; ++i)
+            cTipporaLite(i % 2 ? b : a, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
     }
     QCoreApplication app(argc, argv);
     TestFaults test;

@@ -58,8 +58,10 @@ void TestFaults::killedDuringWriteLeavesOldOrNew()
     TestRig rig;
     AppData a = bigState('a');
     AppData b = bigState('b');
-    const QByteArray contentA = cTipporaLite(a, rig.context.state, rig.clock, rig.context.reporter).fileContent();
-    const QByteArray contentB = cTipporaLite(b, rig.context.state, rig.clock, rig.context.reporter).fileContent();
+    const QByteArray contentA =
+        cTipporaLite(a, rig.context.state, rig.clock, rig.context.reporter).fileContent();
+    const QByteArray contentB =
+        cTipporaLite(b, rig.context.state, rig.clock, rig.context.reporter).fileContent();
     rig.write(QStringLiteral("Tippora.txt"), contentA);
     // How long one save takes here, so the kills land before, during and after it.
     QElapsedTimer timer;
@@ -82,14 +84,16 @@ void TestFaults::killedDuringWriteLeavesOldOrNew()
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished(10000));
         const QByteArray now = rig.read(QStringLiteral("Tippora.txt"));
-        QVERIFY2(now == old || now == other, qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
+        QVERIFY2(now == old || now == other,
+                 qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
         (now == old ? kept : replaced)++;
         // The next start clears whatever the killed save left.
         AppData back;
         cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
         QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tippora.txt"});
     }
-    qInfo("a save takes %d ms; the old file stayed %d times, the new one came %d times", saveMs, kept, replaced);
+    qInfo("a save takes %d ms; the old file stayed %d times, the new one came %d times", saveMs, kept,
+          replaced);
     QVERIFY2(kept > 0 && replaced > 0, "the kills did not land on both sides of the save");
 }
 

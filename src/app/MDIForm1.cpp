@@ -42,7 +42,7 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     setObjectName(QStringLiteral("MDIForm1"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (!m_endProcess)
-        m_endProcess = [] { QCoreApplication::quit(); };
+        m_endProcess = [] { QCoreApplication::exit(0); }; // every window is closed by now
     if (!m_factory)
         m_factory = defaultFactory;
     setWindowIcon(Artwork::toolIcon(QStringLiteral("lotto")));

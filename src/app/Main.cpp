@@ -18,10 +18,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <memory>
 
-int Main(int argc, char** argv)
+int Main(int argc, char** argv, const MainOptions& options)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tippora"));
@@ -45,6 +46,11 @@ int Main(int argc, char** argv)
     const auto openFrame = [&] {
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
+        if (options.idleWithLottoWindowMs > 0) {
+            frame->openWindow(WindowKind::Main);
+            QTimer::singleShot(options.idleWithLottoWindowMs, &application,
+                               [] { QCoreApplication::exit(0); });
+        }
     };
     // Logging off or shutting down writes the data file without a question.
     const auto sessionEnds = [&] {
@@ -58,7 +64,9 @@ int Main(int argc, char** argv)
     SignalWatcher signals(sessionEnds);
 
     Startup startup(context, data, lock, [&] {
-        splash = new frmSplash(context, openFrame);
+        splash = new frmSplash(context, openFrame, options.idleWithLottoWindowMs > 0 ? 1 : 3500);
+        if (options.quitAfterSplashPainted)
+            splash->setOnFirstPaint([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
         splash->show();
     });
     if (!startup.Main())

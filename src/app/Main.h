@@ -1,4 +1,11 @@
 #pragma once
 
+// What a measuring build asks of a run; the program itself always runs with the defaults.
+struct MainOptions
+{
+    bool quitAfterSplashPainted = false; // start-up measurement
+    int idleWithLottoWindowMs = 0;       // open "6 From 49" in the frame, idle this long, then quit
+};
+
 // The program: makes the application and the real services, runs start-up, then the event loop.
-int Main(int argc, char** argv);
+int Main(int argc, char** argv, const MainOptions& options = {});

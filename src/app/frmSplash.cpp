@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
               const QFont& font, const QColor& colour)
@@ -86,6 +88,13 @@ void frmSplash::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     activateWindow();
     setFocus();
+}
+
+void frmSplash::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_onFirstPaint)
+        std::exchange(m_onFirstPaint, {})();
 }
 
 void frmSplash::startupFinished()

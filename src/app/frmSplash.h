@@ -18,10 +18,13 @@ public:
     // Start-up has returned: a tick that came early opens the frame now.
     void startupFinished();
     QTimer* timer() const { return m_timer1; }
+    // Called once, after the splash has been painted for the first time (for start-up measurement).
+    void setOnFirstPaint(std::function<void()> callback) { m_onFirstPaint = std::move(callback); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Timer1_Timer();
@@ -29,6 +32,7 @@ private:
 
     AppContext& m_context;
     std::function<void()> m_openFrame;
+    std::function<void()> m_onFirstPaint;
     QTimer* m_timer1;
     bool m_startupDone = false;
     bool m_tickPending = false;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -35,18 +36,14 @@ qint16 keyIndexFromText(const QString& text)
 
 cLotto::cLotto(RandomSource& random, ErrorReporter& reporter, std::function<void()> yield)
     : m_random(random), m_reporter(reporter), m_yield(std::move(yield))
-{
-    if (!m_yield)
-        m_yield = [] {
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents();
-        };
-}
+{}
 
-qint16 cLotto::drawNumber()
+void cLotto::yield()
 {
-    // In double, so 49 * r stays below 49 for every float r below 1.
-    return static_cast<qint16>(49.0 * static_cast<double>(m_random.next()) + 1.0);
+    if (m_yield)
+        m_yield();
+    else if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }
 
 void cLotto::setPrpActionToDo(qint16 code)
@@ -80,25 +77,35 @@ void cLotto::setPrpActionToDo(qint16 code)
 void cLotto::runLotto49()
 {
     Procedure p(QStringLiteral("cLotto.Lotto49"), m_reporter);
-    std::array<qint16, MaxNumbers + 1> drawn{};
-    int count = 0;
-    for (int i = 1; i <= m_drawNumber && !p.aborted(); ++i) {
-        p.step([&] {
-            // The list has room for 49; asking for more is a subscript error, not an endless search.
-            if (i > MaxNumbers)
-                throw RuntimeError(Err::SubscriptOutOfRange);
-            qint16 n = 0;
-            bool repeat = true;
-            while (repeat) {
-                n = drawNumber();
-                repeat = false;
-                for (int j = 1; j <= count; ++j)
-                    repeat = repeat || drawn[static_cast<std::size_t>(j)] == n;
-            }
-            drawn[static_cast<std::size_t>(++count)] = n;
-        });
+    // The list has room for 49; asking for more is a subscript error, not an endless search.
+    int count = m_drawNumber;
+    p.step([&] {
+        if (m_drawNumber > MaxNumbers) {
+            count = MaxNumbers;
+            throw RuntimeError(Err::SubscriptOutOfRange);
+        }
+    });
+    if (p.aborted())
+        return;
+    std::array<qint16, MaxNumbers> drawn;
+    std::uint64_t taken = 0; // bit n: n is drawn already
+    for (int i = 0; i < count; ++i) {
+        qint16 n = drawNumber();
+        while (taken & (std::uint64_t{1} << n))
+            n = drawNumber();
+        taken |= std::uint64_t{1} << n;
+        drawn[static_cast<std::size_t>(i)] = n;
     }
-    for (int i = 1; i <= count && !p.aborted(); ++i)
+    // The keys in one go; from a key that fails on, one step per key, so Ignore goes on with the next.
+    int i = 0;
+    try {
+        Keypad& keys = keypadOf(m_control);
+        for (; i < count; ++i)
+            keys.setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red);
+        return;
+    } catch (const RuntimeError&) {
+    }
+    for (; i < count && !p.aborted(); ++i)
         p.step([&] { keypadOf(m_control).setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red); });
 }
 
@@ -173,16 +180,15 @@ void cLotto::runPlayCustomNumbers()
         return;
     }
     std::array<qint16, 7> drawn{};
+    std::uint64_t taken = 0;
     for (int i = 1; i <= 6 && !p.aborted(); ++i) {
         p.step([&] {
             Keypad& keys = keypadOf(m_control);
             for (;;) {
                 const qint16 n = drawNumber();
-                m_yield();
-                bool repeat = false;
-                for (int j = 1; j < i; ++j)
-                    repeat = repeat || drawn[static_cast<std::size_t>(j)] == n;
-                if (!repeat && keys.enabled(n)) {
+                yield();
+                if (!(taken & (std::uint64_t{1} << n)) && keys.enabled(n)) {
+                    taken |= std::uint64_t{1} << n;
                     drawn[static_cast<std::size_t>(i)] = n;
                     return;
                 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RandomSource.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -7,7 +9,6 @@
 class CellSource;
 class ErrorReporter;
 class Keypad;
-class RandomSource;
 
 // Draws distinct numbers from 1 to 49 and marks the keys of a keypad. A short-lived operation
 // object: set the properties, then write the action code to prpActionToDo, which runs it.
@@ -47,10 +48,11 @@ public:
     // True when the last code 7 found fewer than six enabled keys and drew nothing.
     bool prpDrawRefused() const { return m_drawRefused; }
 
-    // The whole part of 49 * r + 1 for the next random value r.
-    qint16 drawNumber();
+    // The whole part of 49 * r + 1 for the next random value r (in double, so it stays below 50).
+    qint16 drawNumber() { return static_cast<qint16>(49.0 * static_cast<double>(m_random.next()) + 1.0); }
 
 private:
+    void yield();
     void runLotto49();
     void runSetCmdButtons(qint16 code);
     void runSetAll(bool bold);

@@ -43,9 +43,15 @@ public:
     bool enabled(qint16 index) const override { return key(index).enabled; }
     void setEnabled(qint16 index, bool enabled) override { key(index).enabled = enabled; }
 
-    const Key& key(qint16 index) const;
-    Key& key(qint16 index);
+    const Key& key(qint16 index) const
+    {
+        if (index < 1 || index > Keys)
+            missingKey();
+        return m_keys[static_cast<std::size_t>(index)];
+    }
+    Key& key(qint16 index) { return const_cast<Key&>(static_cast<const ArrayKeypad*>(this)->key(index)); }
 
 private:
+    [[noreturn]] static void missingKey();
     std::array<Key, Keys + 1> m_keys{};
 };

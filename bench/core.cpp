@@ -1,0 +1,153 @@
+// The data file and the draw engine measured in-process, each against its limit.
+#include "data/AppData.h"
+#include "data/cTipporaLite.h"
+#include "diagnostics/AppState.h"
+#include "diagnostics/ErrorReporter.h"
+#include "engine/cLotto.h"
+#include "platform/Clock.h"
+#include "platform/Keypad.h"
+#include "platform/MemoryGrid.h"
+#include "platform/RandomSource.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+using Steady = std::chrono::steady_clock;
+double seconds(Steady::time_point since)
+{
+    return std::chrono::duration<double>(Steady::now() - since).count();
+}
+
+// Counts the values the engine takes, so the limit can draw as many.
+class CountingRandom : public RandomSource
+{
+public:
+    void seed(std::uint64_t value) override { m_inner.seed(value); }
+    float next() override
+    {
+        ++count;
+        return m_inner.next();
+    }
+    long count = 0;
+
+private:
+    MersenneRandom m_inner;
+};
+
+struct EngineCase
+{
+    const char* name;
+    qint16 code;
+    qint16 numbers;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    AppState state;
+    state.programFolder = folder.path();
+    state.ShortDateFormat = QStringLiteral("M/d/yyyy");
+    SystemClock clock;
+    SilentReporter& reporter = SilentReporter::instance();
+
+    // A normal file: ten filled rows in each grid and the amounts.
+    AppData data;
+    for (int r = 1; r <= 10; ++r) {
+        data.CustomizeRows[r] = QStringLiteral("1;3;7;12;22;30;49;") + QString(42, QLatin1Char(';'));
+        data.FavoriteRows[r] = QStringLiteral("3;12;40;;;;");
+    }
+    data.BankrollTotals = {-749.5, 1250.5, 2000, 1e16, QStringLiteral("1/2/2025")};
+    const int rounds = 300;
+    double writing = 0;
+    double reading = 0;
+    for (int i = 0; i < rounds; ++i) {
+        auto start = Steady::now();
+        cTipporaLite(data, state, clock, reporter).WriteLottoFile();
+        writing += seconds(start);
+        start = Steady::now();
+        AppData back;
+        cTipporaLite(back, state, clock, reporter).ReadLottoFile();
+        reading += seconds(start);
+    }
+    std::printf("datafile-normal-write-ms %.3f\n", writing / rounds * 1000);
+    std::printf("datafile-normal-read-ms %.3f\n", reading / rounds * 1000);
+    Steady::time_point start;
+
+    // Long rows: 1, 10 and 100 MB.
+    for (int megabytes : {1, 10, 100}) {
+        QFile file(state.programFolder + QStringLiteral("/Tippora.txt"));
+        file.open(QIODevice::WriteOnly);
+        QByteArray row = "1.";
+        row += QByteArray(1 << 20, '7');
+        row += "\r\n[Favorites]\r\n";
+        for (int m = 0; m < megabytes; ++m)
+            file.write(row);
+        file.close();
+        AppData back;
+        start = Steady::now();
+        cTipporaLite(back, state, clock, reporter).ReadLottoFile();
+        std::printf("datafile-read-%dmb-ms-per-mb %.3f\n", megabytes, seconds(start) * 1000 / megabytes);
+    }
+
+    // The engine against the bare draws of the same count.
+    MemoryGrid grid;
+    grid.setRowCells(1, {"2", "9", "17", "25", "31", "40", "48"});
+    const EngineCase cases[] = {{"code1-6", 1, 6}, {"code1-26", 1, 26}, {"code7-7", 7, 7}};
+    for (const EngineCase& c : cases) {
+        CountingRandom random;
+        random.seed(1);
+        ArrayKeypad keypad;
+        if (c.code == 7) {
+            cLotto setup(random, reporter, [] {});
+            setup.setPrpControl(&keypad);
+            setup.setPrpGrid(&grid);
+            setup.setPrpMinNumber(1);
+            setup.setPrpHighNumber(49);
+            setup.setPrpRowNumber(1);
+            setup.setPrpActionToDo(cLotto::SetCustomNumbers);
+        }
+        const std::function<void()> noEvents = [] {}; // nothing to handle between draws here
+        const long tips = c.code == 7 ? 50000 : 200000;
+        // Engine and limit side by side in rounds; the medians hold on a busy machine.
+        std::vector<double> engineRates, limitRates, ratios;
+        for (int round = 0; round < 9; ++round) {
+            random.count = 0;
+            start = Steady::now();
+            for (long t = 0; t < tips; ++t) {
+                cLotto lotto(random, reporter, c.code == 7 ? noEvents : std::function<void()>());
+                lotto.setPrpControl(&keypad);
+                lotto.setPrpDrawNumber(c.numbers);
+                lotto.setPrpActionToDo(c.code);
+            }
+            const double engine = seconds(start);
+            const long values = random.count;
+            // The same source, through the same interface the engine uses.
+            CountingRandom bare;
+            bare.seed(static_cast<std::uint64_t>(round));
+            RandomSource& source = bare;
+            volatile float sink = 0;
+            start = Steady::now();
+            for (long v = 0; v < values; ++v)
+                sink = sink + source.next();
+            const double limit = seconds(start);
+            engineRates.push_back(tips / engine);
+            limitRates.push_back(tips / limit);
+            ratios.push_back(limit / engine);
+        }
+        for (auto* list : {&engineRates, &limitRates, &ratios})
+            std::sort(list->begin(), list->end());
+        std::printf("engine-%s tips-per-s %.0f limit-per-s %.0f ratio %.3f\n", c.name, engineRates[4],
+                    limitRates[4], ratios[4]);
+    }
+    return 0;
+}

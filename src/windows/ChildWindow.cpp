@@ -1,6 +1,9 @@
 #include "windows/ChildWindow.h"
 
 #include "diagnostics/Procedure.h"
+#include "grid/RowEditor.h"
+#include "platform/TableGrid.h"
+#include "platform/Units.h"
 #include "windows/WindowServices.h"
 
 #include <QAction>
@@ -8,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 struct Captions
@@ -49,6 +54,34 @@ QAction* ChildWindow::addMenuAction(QMenu* menu, const QString& name, const QStr
     addAction(action);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     return action;
+}
+
+QPushButton* ChildWindow::addButton(QWidget* parent, const QString& name, const QString& caption,
+                                    const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
+{
+    auto* statBar1 = new QStatusBar(this);
+    statBar1->setObjectName(QStringLiteral("statBar1"));
+    statBar1->setSizeGripEnabled(false);
+    WindowServices::AddStatusPanels(statBar1, 1);
+    const int statusHeight = statBar1->sizeHint().height();
+    statBar1->setGeometry(0, Twips::px(insideHeight), Twips::px(insideWidth), statusHeight);
+    setFixedSize(Twips::px(insideWidth), Twips::px(insideHeight) + statusHeight);
+    return statBar1;
+}
+
+void ChildWindow::attachRowEditor(TableGrid* grid, RowEditor* rows)
+{
+    connect(grid, &TableGrid::gridClicked, this, [rows] { rows->gridClicked(); });
+    connect(grid, &TableGrid::gridDoubleClicked, this, [rows] { rows->deleteCommand(); });
+    connect(grid, &TableGrid::focusLost, this, [rows] { rows->gridLostFocus(); });
 }
 
 void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)

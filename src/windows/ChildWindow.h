@@ -9,6 +9,9 @@
 class QAction;
 class QMenu;
 class QKeyEvent;
+class QPushButton;
+class RowEditor;
+class TableGrid;
 class QStatusBar;
 
 // A working window inside the frame: it carries the shared menu set (File, its own menus, the
@@ -29,6 +32,12 @@ protected:
     // Builds the shared menus around the window's own ones.
     void buildMenus(const QList<QMenu*>& ownMenus);
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
+    static QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                                  const QRect& geometry);
+    // The status bar "statBar1" with its one panel below the designed inside (twips), and the window's size.
+    QStatusBar* addStatusBar(int insideWidth, int insideHeight);
+    // Feeds a grid's clicks, double clicks and focus loss to the row editing.
+    void attachRowEditor(TableGrid* grid, RowEditor* rows);
     // Runs when the window unloads (stores what it holds).
     virtual void unload() {}
     // Lets the window see every key-down of its controls before they do (call once its controls exist).

@@ -80,13 +80,11 @@ void frmBankroll::buildControls()
     QFont balanceFont(QStringLiteral("Arial"), 10, QFont::Bold);
     m_lblBalance->setFont(balanceFont);
 
-    auto* cmdCancel = new QPushButton(QStringLiteral("Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Twips::rect(120, 2610, 1215, 375));
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+                                Twips::rect(120, 2610, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    m_cmdCalc = new QPushButton(QStringLiteral("Calculator"), this);
-    m_cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
-    m_cmdCalc->setGeometry(Twips::rect(4800, 2610, 1215, 375));
+    m_cmdCalc = addButton(this, QStringLiteral("cmdCalc"), QStringLiteral("Calculator"),
+                          Twips::rect(4800, 2610, 1215, 375));
     connect(m_cmdCalc, &QPushButton::clicked, this, &frmBankroll::cmdCalc_Click);
     setTabOrder(previous, cmdCancel);
     setTabOrder(cmdCancel, m_cmdCalc);

@@ -22,13 +22,6 @@ constexpr int InsideWidth = 7260;
 constexpr int InsideHeight = 7200;
 constexpr int Numbers = 49;
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
 } // namespace
 
 frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent)
@@ -66,8 +59,8 @@ void frmCustomize6::buildControls()
         label->setAlignment(Qt::AlignCenter);
         label->setFont(panelFont);
         labels << label;
-        auto* key = button(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
-                           Twips::rect(90 + col * 510, 255 + row * 345, 495, 330));
+        auto* key = addButton(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
+                              Twips::rect(90 + col * 510, 255 + row * 345, 495, 330));
         key->setFocusPolicy(Qt::TabFocus);
         keys << key;
         const auto index = static_cast<qint16>(k);
@@ -81,15 +74,15 @@ void frmCustomize6::buildControls()
     m_label1.setKeys(labels);
     m_cmdKey.setKeys(keys);
 
-    auto* cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
-                            Twips::rect(3420, 2940, 1170, 360));
+    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+                               Twips::rect(3420, 2940, 1170, 360));
     cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmCustomize6::Reset);
-    auto* cmdAll = button(this, QStringLiteral("cmdAll"), QStringLiteral("&All Numbers"),
-                          Twips::rect(4695, 2940, 1170, 360));
+    auto* cmdAll = addButton(this, QStringLiteral("cmdAll"), QStringLiteral("&All Numbers"),
+                             Twips::rect(4695, 2940, 1170, 360));
     connect(cmdAll, &QPushButton::clicked, this, &frmCustomize6::SetAllNumbers);
-    auto* cmdCopy = button(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
-                           Twips::rect(5970, 2940, 1170, 360));
+    auto* cmdCopy = addButton(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
+                              Twips::rect(5970, 2940, 1170, 360));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmCustomize6::FileToGrid);
 
@@ -97,20 +90,14 @@ void frmCustomize6::buildControls()
     m_grd1->setObjectName(QStringLiteral("grd1"));
     m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
 
-    auto* cmdCancel =
-        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"), Twips::rect(120, 6720, 1215, 375));
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+                                Twips::rect(120, 6720, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdJackpot = button(this, QStringLiteral("cmdJackpot"), QStringLiteral("&Jackpot Generator"),
-                              Twips::rect(5190, 6720, 1950, 375));
+    auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), QStringLiteral("&Jackpot Generator"),
+                                 Twips::rect(5190, 6720, 1950, 375));
     connect(cmdJackpot, &QPushButton::clicked, this, [this] { GoCustomJackPot(1); });
 
-    m_statBar1 = new QStatusBar(this);
-    m_statBar1->setObjectName(QStringLiteral("statBar1"));
-    m_statBar1->setSizeGripEnabled(false);
-    WindowServices::AddStatusPanels(m_statBar1, 1);
-    const int statusHeight = m_statBar1->sizeHint().height();
-    m_statBar1->setGeometry(0, Twips::px(InsideHeight), Twips::px(InsideWidth), statusHeight);
-    setFixedSize(Twips::px(InsideWidth), Twips::px(InsideHeight) + statusHeight);
+    m_statBar1 = addStatusBar(InsideWidth, InsideHeight);
 
     m_rows = std::make_unique<RowEditor>(RowEditing::customize6(), *m_grd1, m_env.ctx,
                                          RowEditor::Hooks{[this] { SetCustomizeUDTs(); },
@@ -119,9 +106,7 @@ void frmCustomize6::buildControls()
                                                                   m_statBar1, 1, text, m_env.ctx.reporter);
                                                           },
                                                           [this] { GoCustomJackPot(0); }});
-    connect(m_grd1, &TableGrid::gridClicked, this, [this] { m_rows->gridClicked(); });
-    connect(m_grd1, &TableGrid::gridDoubleClicked, this, [this] { m_rows->deleteCommand(); });
-    connect(m_grd1, &TableGrid::focusLost, this, [this] { m_rows->gridLostFocus(); });
+    attachRowEditor(m_grd1, m_rows.get());
 }
 
 void frmCustomize6::buildMenu()

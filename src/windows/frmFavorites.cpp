@@ -24,13 +24,6 @@ namespace {
 constexpr int InsideWidth = 8415;
 constexpr int InsideHeight = 3945;
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
 } // namespace
 
 frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Favorites, env, parent)
@@ -60,8 +53,8 @@ void frmFavorites::buildControls()
     for (int k = 1; k <= Keypad::Keys; ++k) {
         const int row = (k - 1) / 7;
         const int col = (k - 1) % 7;
-        auto* key = button(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
-                           Twips::rect(45 + col * 510, 285 + row * 315, 510, 315));
+        auto* key = addButton(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
+                              Twips::rect(45 + col * 510, 285 + row * 315, 510, 315));
         key->setFocusPolicy(Qt::TabFocus);
         keys << key;
         const auto index = static_cast<qint16>(k);
@@ -73,25 +66,19 @@ void frmFavorites::buildControls()
     }
     m_cmdKey.setKeys(keys);
 
-    auto* cmdCancel =
-        button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"), Twips::rect(120, 3360, 1215, 375));
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+                                Twips::rect(120, 3360, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
-                            Twips::rect(4665, 3360, 1215, 375));
+    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+                               Twips::rect(4665, 3360, 1215, 375));
     cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmFavorites::Reset);
-    auto* cmdCopy = button(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
-                           Twips::rect(6885, 3360, 1440, 375));
+    auto* cmdCopy = addButton(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
+                              Twips::rect(6885, 3360, 1440, 375));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmFavorites::FileToGrid);
 
-    m_statBar1 = new QStatusBar(this);
-    m_statBar1->setObjectName(QStringLiteral("statBar1"));
-    m_statBar1->setSizeGripEnabled(false);
-    WindowServices::AddStatusPanels(m_statBar1, 1);
-    const int statusHeight = m_statBar1->sizeHint().height();
-    m_statBar1->setGeometry(0, Twips::px(InsideHeight), Twips::px(InsideWidth), statusHeight);
-    setFixedSize(Twips::px(InsideWidth), Twips::px(InsideHeight) + statusHeight);
+    m_statBar1 = addStatusBar(InsideWidth, InsideHeight);
 
     m_rows = std::make_unique<RowEditor>(RowEditing::favorites(), *m_grd1, m_env.ctx,
                                          RowEditor::Hooks{[this] { SetFavoriteUDTs(); },
@@ -100,9 +87,7 @@ void frmFavorites::buildControls()
                                                                   m_statBar1, 1, text, m_env.ctx.reporter);
                                                           },
                                                           {}});
-    connect(m_grd1, &TableGrid::gridClicked, this, [this] { m_rows->gridClicked(); });
-    connect(m_grd1, &TableGrid::gridDoubleClicked, this, [this] { m_rows->deleteCommand(); });
-    connect(m_grd1, &TableGrid::focusLost, this, [this] { m_rows->gridLostFocus(); });
+    attachRowEditor(m_grd1, m_rows.get());
 }
 
 void frmFavorites::buildMenu()

@@ -76,23 +76,15 @@ void frmMain::buildControls()
         connect(button, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
 
-    auto* cmdCancel = new QPushButton(QStringLiteral("Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Twips::rect(4860, 3795, 1815, 435));
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+                                Twips::rect(4860, 3795, 1815, 435));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdJackpot = new QPushButton(QStringLiteral("Generate Jackpot"), this);
-    cmdJackpot->setObjectName(QStringLiteral("cmdJackpot"));
-    cmdJackpot->setGeometry(Twips::rect(4860, 4425, 1815, 435));
+    auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), QStringLiteral("Generate Jackpot"),
+                                 Twips::rect(4860, 4425, 1815, 435));
     cmdJackpot->setDefault(true);
     connect(cmdJackpot, &QPushButton::clicked, this, &frmMain::cmdJackpot_Click);
 
-    auto* statBar1 = new QStatusBar(this);
-    statBar1->setObjectName(QStringLiteral("statBar1"));
-    statBar1->setSizeGripEnabled(false);
-    WindowServices::AddStatusPanels(statBar1, 1);
-    const int statusHeight = statBar1->sizeHint().height();
-    statBar1->setGeometry(0, Twips::px(InsideHeight), Twips::px(InsideWidth), statusHeight);
-    setFixedSize(Twips::px(InsideWidth), Twips::px(InsideHeight) + statusHeight);
+    addStatusBar(InsideWidth, InsideHeight);
 
     auto* generator = new QMenu(QStringLiteral("&Generator"), this);
     generator->setObjectName(QStringLiteral("mnuGenerator"));

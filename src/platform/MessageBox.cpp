@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 namespace {
-struct ButtonSpec
+struct ButtonChoice
 {
     QMessageBox::StandardButton button;
     int answer;
 };
 
-QList<ButtonSpec> buttonsFor(int set)
+QList<ButtonChoice> buttonsFor(int set)
 {
     switch (set) {
     case MsgBox::OKCancel:
@@ -52,25 +52,25 @@ QMessageBox::Icon iconFor(int icon)
 
 int QtMessageBox::show(const QString& text, int style, const QString& title)
 {
-    const QList<ButtonSpec> specs = buttonsFor(style & 0x0F);
+    const QList<ButtonChoice> choices = buttonsFor(style & 0x0F);
     QMessageBox box(iconFor(style & 0x70), title,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    for (const ButtonSpec& spec : specs)
-        box.addButton(spec.button);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
     const int defaultIndex = (style & 0xF00) >> 8;
-    if (defaultIndex < specs.size())
-        box.setDefaultButton(specs[defaultIndex].button);
+    if (defaultIndex < choices.size())
+        box.setDefaultButton(choices[defaultIndex].button);
     // Escape means Cancel where there is one; in Abort/Retry/Ignore and Yes/No it does nothing, as there.
-    for (const ButtonSpec& spec : specs) {
-        if (spec.answer == MsgBox::Cancel || specs.size() == 1)
-            box.setEscapeButton(spec.button);
+    for (const ButtonChoice& choice : choices) {
+        if (choice.answer == MsgBox::Cancel || choices.size() == 1)
+            box.setEscapeButton(choice.button);
     }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
-    for (const ButtonSpec& spec : specs) {
-        if (box.button(spec.button) == clicked)
-            return spec.answer;
+    for (const ButtonChoice& choice : choices) {
+        if (box.button(choice.button) == clicked)
+            return choice.answer;
     }
-    return specs.size() == 1 ? specs.front().answer : MsgBox::Cancel;
+    return choices.size() == 1 ? choices.front().answer : MsgBox::Cancel;
 }

@@ -2,10 +2,7 @@
 
 #include <QSysInfo>
 
-#include <unicode/ucurr.h>
 #include <unicode/uloc.h>
-#include <unicode/ulocdata.h>
-#include <unicode/unum.h>
 
 #include <algorithm>
 #include <cstring>
@@ -22,21 +19,6 @@ struct DiallingCode
 constexpr DiallingCode DiallingCodes[] = {
 #include "DiallingCodes.inc"
 };
-
-QString fromUChars(const UChar* text, int32_t length)
-{
-    return QString(reinterpret_cast<const QChar*>(text), length);
-}
-
-template <class Getter> QString icuText(Getter getter)
-{
-    UChar buffer[256];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = getter(buffer, 256, &status);
-    if (U_FAILURE(status) || length <= 0)
-        return {};
-    return fromUChars(buffer, std::min<int32_t>(length, 255));
-}
 
 // Which of day, month and year comes first: 0 M-D-Y, 1 D-M-Y, 2 Y-M-D.
 QString ordering(const QString& pattern)
@@ -202,14 +184,13 @@ QString cLocalSettings::prpIntlMonetaryDigits() const
 
 QString cLocalSettings::prpLocalMonetaryDigits() const
 {
-    UChar currency[4] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    ucurr_forLocale(icuId().constData(), currency, 4, &status);
-    if (U_FAILURE(status))
-        return QStringLiteral("2");
-    status = U_ZERO_ERROR;
-    const int32_t digits = ucurr_getDefaultFractionDigits(currency, &status);
-    return U_FAILURE(status) ? QStringLiteral("2") : QString::number(digits);
+    // The digits the locale's own currency form shows after its separator.
+    const QString text = m_locale.toCurrencyString(1.0);
+    const qsizetype one = text.indexOf(m_locale.toString(1));
+    int digits = 0;
+    for (qsizetype i = one + 2; one >= 0 && i < text.size() && text[i] == m_locale.zeroDigit()[0]; ++i)
+        ++digits;
+    return QString::number(digits);
 }
 
 QString cLocalSettings::prpMonetaryGrouping() const
@@ -224,23 +205,15 @@ QString cLocalSettings::prpMonetaryThousandSeperator() const
 
 QString cLocalSettings::prpMonetaryDecimalSeperator() const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat* format = unum_open(UNUM_CURRENCY, nullptr, 0, icuId().constData(), nullptr, &status);
-    if (U_FAILURE(status))
-        return prpDecimalSeperator();
-    const QString symbol = icuText([&](UChar* buffer, int32_t size, UErrorCode* s) {
-        return unum_getSymbol(format, UNUM_MONETARY_SEPARATOR_SYMBOL, buffer, size, s);
-    });
-    unum_close(format);
-    return symbol.isEmpty() ? prpDecimalSeperator() : symbol;
+    // The character between the units and the cents of the locale's currency form.
+    const QString text = m_locale.toCurrencyString(1.5, QStringLiteral("$"), 1);
+    const qsizetype one = text.indexOf(m_locale.toString(1));
+    return one >= 0 && one + 1 < text.size() ? QString(text[one + 1]) : prpDecimalSeperator();
 }
 
 QString cLocalSettings::prpIntlMonetarySymbol() const
 {
-    UChar currency[4] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucurr_forLocale(icuId().constData(), currency, 4, &status);
-    return U_FAILURE(status) ? QString() : fromUChars(currency, std::min<int32_t>(length, 3));
+    return m_locale.currencySymbol(QLocale::CurrencyIsoCode);
 }
 
 QString cLocalSettings::prpLocalCurrencySymbol() const
@@ -284,12 +257,9 @@ QString cLocalSettings::prpDecimalSeperator() const
 
 QString cLocalSettings::prpMetrics() const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const UMeasurementSystem system = ulocdata_getMeasurementSystem(icuId().constData(), &status);
-    if (U_FAILURE(status))
-        return {};
     // The old platform knows only metric (0) and U.S. (1); the British system counts as metric there.
-    return system == UMS_US ? QStringLiteral("US") : QStringLiteral("Metric");
+    return m_locale.measurementSystem() == QLocale::ImperialUSSystem ? QStringLiteral("US")
+                                                                     : QStringLiteral("Metric");
 }
 
 QString cLocalSettings::prpListItemSeperator() const
@@ -330,9 +300,7 @@ QString cLocalSettings::prpDefaultLanguageId() const
 
 QString cLocalSettings::prpNativeNameOfCountry() const
 {
-    const QByteArray id = icuId();
-    return icuText(
-        [&](UChar* b, int32_t n, UErrorCode* s) { return uloc_getDisplayCountry(id, id, b, n, s); });
+    return m_locale.nativeTerritoryName();
 }
 
 QString cLocalSettings::prpAbbrevCountryName() const
@@ -342,9 +310,7 @@ QString cLocalSettings::prpAbbrevCountryName() const
 
 QString cLocalSettings::prpEnglishNameOfCountry() const
 {
-    const QByteArray id = icuId();
-    return icuText(
-        [&](UChar* b, int32_t n, UErrorCode* s) { return uloc_getDisplayCountry(id, "en", b, n, s); });
+    return QLocale::territoryToString(m_locale.territory());
 }
 
 QString cLocalSettings::prpLocalizedNameOfCountry() const
@@ -364,9 +330,7 @@ QString cLocalSettings::prpCountryCode() const
 
 QString cLocalSettings::prpNativeNameOfLanguage() const
 {
-    const QByteArray id = icuId();
-    return icuText(
-        [&](UChar* b, int32_t n, UErrorCode* s) { return uloc_getDisplayLanguage(id, id, b, n, s); });
+    return m_locale.nativeLanguageName();
 }
 
 QString cLocalSettings::prpAbbreviatedLanguageName() const
@@ -382,13 +346,11 @@ QString cLocalSettings::prpLanguageId() const
 
 QString cLocalSettings::prpLocalLanguageName() const
 {
-    const QByteArray id = icuId();
-    return icuText([&](UChar* b, int32_t n, UErrorCode* s) { return uloc_getDisplayName(id, id, b, n, s); });
+    return m_locale.nativeLanguageName() + QStringLiteral(" (") + m_locale.nativeTerritoryName() +
+           QLatin1Char(')');
 }
 
 QString cLocalSettings::prpLocalLanguageEnglishName() const
 {
-    const QByteArray id = icuId();
-    return icuText(
-        [&](UChar* b, int32_t n, UErrorCode* s) { return uloc_getDisplayLanguage(id, "en", b, n, s); });
+    return QLocale::languageToString(m_locale.language());
 }

@@ -5,6 +5,8 @@
 
 // The user's regional settings and machine names, each in the form the old platform's locale
 // database gives it (language id 0407, dialling code 49, date patterns in d/M/y letters, ...).
+// Names, currency and measurement come from Qt's copy of the locale data, already in memory;
+// ICU is asked only for what Qt lacks (the language id, the ISO 3 codes), which needs no data load.
 class cLocalSettings
 {
 public:

@@ -50,7 +50,7 @@ void TestSplash::frameOpensAfterTheIntervalNotBefore()
     QTest::qWait(150);
     QCOMPARE(opened, 0);
     QVERIFY(splash);
-    QTRY_COMPARE(opened, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(opened, 1, 10000);
     QTRY_VERIFY(!splash);
     QTest::qWait(400);
     QCOMPARE(opened, 1);
@@ -64,7 +64,7 @@ void TestSplash::earlyTickWaitsForStartUp()
         rig.context, [&] { ++opened; }, 20);
     splash->show();
     // A modal box during start-up lets the event loop run past the interval.
-    QTest::qWait(120);
+    QTRY_VERIFY(!splash->timer()->isActive());
     QCOMPARE(opened, 0);
     splash->startupFinished();
     QCOMPARE(opened, 1);

@@ -77,6 +77,25 @@ QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
     return statBar1;
 }
 
+QList<QWidget*> ChildWindow::addKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
+                                       const std::function<void(qint16)>& clicked)
+{
+    QList<QWidget*> keys;
+    for (int k = 1; k <= 49; ++k) {
+        const QRect place = firstKey.translated(((k - 1) % 7) * step.x(), ((k - 1) / 7) * step.y());
+        QPushButton* key = addButton(frame, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
+                                     Twips::rect(place.x(), place.y(), place.width(), place.height()));
+        key->setFocusPolicy(Qt::TabFocus);
+        keys << key;
+        const auto index = static_cast<qint16>(k);
+        connect(key, &QPushButton::clicked, this, [key, index, clicked] {
+            key->setFocus(Qt::MouseFocusReason);
+            clicked(index);
+        });
+    }
+    return keys;
+}
+
 void ChildWindow::attachRowEditor(TableGrid* grid, RowEditor* rows)
 {
     connect(grid, &TableGrid::gridClicked, this, [rows] { rows->gridClicked(); });

@@ -3,6 +3,9 @@
 #include "windows/WindowHost.h"
 
 #include <QList>
+
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +39,10 @@ protected:
                                   const QRect& geometry);
     // The status bar "statBar1" with its one panel below the designed inside (twips), and the window's size.
     QStatusBar* addStatusBar(int insideWidth, int insideHeight);
+    // The keypad "cmdKey_1" to "cmdKey_49", seven to a row, from the first key's place by the steps (twips).
+    // A click takes the focus (so a grid loses it) and then calls clicked with the key's number.
+    QList<QWidget*> addKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
+                              const std::function<void(qint16)>& clicked);
     // Feeds a grid's clicks, double clicks and focus loss to the row editing.
     void attachRowEditor(TableGrid* grid, RowEditor* rows);
     // Runs when the window unloads (stores what it holds).

@@ -46,7 +46,6 @@ void frmCustomize6::buildControls()
     QFont panelFont(QStringLiteral("Arial"), 10);
     panelFont.setBold(true);
     QList<QWidget*> labels;
-    QList<QWidget*> keys;
     auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
     frKeys->setObjectName(QStringLiteral("frKeys"));
     frKeys->setGeometry(Twips::rect(3420, 60, 3720, 2820));
@@ -59,20 +58,13 @@ void frmCustomize6::buildControls()
         label->setAlignment(Qt::AlignCenter);
         label->setFont(panelFont);
         labels << label;
-        auto* key = addButton(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
-                              Twips::rect(90 + col * 510, 255 + row * 345, 495, 330));
-        key->setFocusPolicy(Qt::TabFocus);
-        keys << key;
-        const auto index = static_cast<qint16>(k);
-        connect(key, &QPushButton::clicked, this, [this, key, index] {
-            // Clicking takes the focus from the grid, which ends row shifting.
-            key->setFocus(Qt::MouseFocusReason);
-            m_grd1->setRow(0);
-            SetCustomNumbers(index);
-        });
     }
     m_label1.setKeys(labels);
-    m_cmdKey.setKeys(keys);
+    // A key click takes the focus from the grid, which ends row shifting.
+    m_cmdKey.setKeys(addKeypad(frKeys, QRect(90, 255, 495, 330), QPoint(510, 345), [this](qint16 index) {
+        m_grd1->setRow(0);
+        SetCustomNumbers(index);
+    }));
 
     auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
                                Twips::rect(3420, 2940, 1170, 360));

@@ -49,22 +49,10 @@ void frmFavorites::buildControls()
     auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
     frKeys->setObjectName(QStringLiteral("frKeys"));
     frKeys->setGeometry(Twips::rect(4665, 60, 3660, 2595));
-    QList<QWidget*> keys;
-    for (int k = 1; k <= Keypad::Keys; ++k) {
-        const int row = (k - 1) / 7;
-        const int col = (k - 1) % 7;
-        auto* key = addButton(frKeys, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
-                              Twips::rect(45 + col * 510, 285 + row * 315, 510, 315));
-        key->setFocusPolicy(Qt::TabFocus);
-        keys << key;
-        const auto index = static_cast<qint16>(k);
-        connect(key, &QPushButton::clicked, this, [this, key, index] {
-            key->setFocus(Qt::MouseFocusReason);
-            m_grd1->setRow(0);
-            SetFavoriteNumbers(index);
-        });
-    }
-    m_cmdKey.setKeys(keys);
+    m_cmdKey.setKeys(addKeypad(frKeys, QRect(45, 285, 510, 315), QPoint(510, 315), [this](qint16 index) {
+        m_grd1->setRow(0);
+        SetFavoriteNumbers(index);
+    }));
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
                                 Twips::rect(120, 3360, 1215, 375));

@@ -1,8 +1,6 @@
 #include "windows/ChildWindow.h"
 
 #include "diagnostics/Procedure.h"
-#include "grid/RowEditor.h"
-#include "platform/TableGrid.h"
 #include "platform/Units.h"
 #include "windows/WindowServices.h"
 
@@ -75,32 +73,6 @@ QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
     statBar1->setGeometry(0, Twips::px(insideHeight), Twips::px(insideWidth), statusHeight);
     setFixedSize(Twips::px(insideWidth), Twips::px(insideHeight) + statusHeight);
     return statBar1;
-}
-
-QList<QWidget*> ChildWindow::addKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
-                                       const std::function<void(qint16)>& clicked)
-{
-    QList<QWidget*> keys;
-    for (int k = 1; k <= 49; ++k) {
-        const QRect place = firstKey.translated(((k - 1) % 7) * step.x(), ((k - 1) / 7) * step.y());
-        QPushButton* key = addButton(frame, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
-                                     Twips::rect(place.x(), place.y(), place.width(), place.height()));
-        key->setFocusPolicy(Qt::TabFocus);
-        keys << key;
-        const auto index = static_cast<qint16>(k);
-        connect(key, &QPushButton::clicked, this, [key, index, clicked] {
-            key->setFocus(Qt::MouseFocusReason);
-            clicked(index);
-        });
-    }
-    return keys;
-}
-
-void ChildWindow::attachRowEditor(TableGrid* grid, RowEditor* rows)
-{
-    connect(grid, &TableGrid::gridClicked, this, [rows] { rows->gridClicked(); });
-    connect(grid, &TableGrid::gridDoubleClicked, this, [rows] { rows->deleteCommand(); });
-    connect(grid, &TableGrid::focusLost, this, [rows] { rows->gridLostFocus(); });
 }
 
 void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)

@@ -4,8 +4,6 @@
 
 #include <QList>
 
-#include <functional>
-
 #include <QPointer>
 #include <QWidget>
 
@@ -13,8 +11,6 @@ class QAction;
 class QMenu;
 class QKeyEvent;
 class QPushButton;
-class RowEditor;
-class TableGrid;
 class QStatusBar;
 
 // A working window inside the frame: it carries the shared menu set (File, its own menus, the
@@ -39,12 +35,6 @@ protected:
                                   const QRect& geometry);
     // The status bar "statBar1" with its one panel below the designed inside (twips), and the window's size.
     QStatusBar* addStatusBar(int insideWidth, int insideHeight);
-    // The keypad "cmdKey_1" to "cmdKey_49", seven to a row, from the first key's place by the steps (twips).
-    // A click takes the focus (so a grid loses it) and then calls clicked with the key's number.
-    QList<QWidget*> addKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
-                              const std::function<void(qint16)>& clicked);
-    // Feeds a grid's clicks, double clicks and focus loss to the row editing.
-    void attachRowEditor(TableGrid* grid, RowEditor* rows);
     // Runs when the window unloads (stores what it holds).
     virtual void unload() {}
     // Lets the window see every key-down of its controls before they do (call once its controls exist).

@@ -9,11 +9,9 @@
 #include "windows/WindowServices.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStatusBar>
 
 #include <cmath>
 
@@ -24,8 +22,7 @@ constexpr int Numbers = 49;
 
 } // namespace
 
-frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent)
-    : ChildWindow(WindowKind::Customize6, env, parent)
+frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent) : GridWindow(WindowKind::Customize6, env, parent)
 {
     setObjectName(QStringLiteral("frmCustomize6"));
     buildControls();
@@ -60,11 +57,10 @@ void frmCustomize6::buildControls()
         labels << label;
     }
     m_label1.setKeys(labels);
-    // A key click takes the focus from the grid, which ends row shifting.
-    m_cmdKey.setKeys(addKeypad(frKeys, QRect(90, 255, 495, 330), QPoint(510, 345), [this](qint16 index) {
+    buildKeypad(frKeys, QRect(90, 255, 495, 330), QPoint(510, 345), [this](qint16 index) {
         m_grd1->setRow(0);
         SetCustomNumbers(index);
-    }));
+    });
 
     auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
                                Twips::rect(3420, 2940, 1170, 360));
@@ -78,8 +74,7 @@ void frmCustomize6::buildControls()
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmCustomize6::FileToGrid);
 
-    m_grd1 = new TableGrid(this);
-    m_grd1->setObjectName(QStringLiteral("grd1"));
+    buildGrid(RowEditing::customize6(), InsideWidth, InsideHeight, [this] { GoCustomJackPot(0); });
     m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
@@ -88,17 +83,6 @@ void frmCustomize6::buildControls()
     auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), QStringLiteral("&Jackpot Generator"),
                                  Twips::rect(5190, 6720, 1950, 375));
     connect(cmdJackpot, &QPushButton::clicked, this, [this] { GoCustomJackPot(1); });
-
-    m_statBar1 = addStatusBar(InsideWidth, InsideHeight);
-
-    m_rows = std::make_unique<RowEditor>(RowEditing::customize6(), *m_grd1, m_env.ctx,
-                                         RowEditor::Hooks{[this] { SetCustomizeUDTs(); },
-                                                          [this](const QString& text) {
-                                                              WindowServices::SetStatBarText(
-                                                                  m_statBar1, 1, text, m_env.ctx.reporter);
-                                                          },
-                                                          [this] { GoCustomJackPot(0); }});
-    attachRowEditor(m_grd1, m_rows.get());
 }
 
 void frmCustomize6::buildMenu()
@@ -260,14 +244,7 @@ void frmCustomize6::GoCustomJackPot(const qint16& mode)
     });
 }
 
-bool frmCustomize6::previewKeyDown(QKeyEvent* event)
-{
-    if (RowEditor::isCtrlToggle(event->key(), event->modifiers()))
-        m_rows->toggleShift();
-    return false;
-}
-
-void frmCustomize6::unload()
+void frmCustomize6::storeRows()
 {
     SetCustomizeUDTs();
 }

@@ -13,10 +13,8 @@
 #include "windows/WindowServices.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QStatusBar>
 
 #include <cmath>
 
@@ -26,7 +24,7 @@ constexpr int InsideHeight = 3945;
 
 } // namespace
 
-frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Favorites, env, parent)
+frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : GridWindow(WindowKind::Favorites, env, parent)
 {
     setObjectName(QStringLiteral("frmFavorites"));
     buildControls();
@@ -41,18 +39,17 @@ frmFavorites::~frmFavorites() = default;
 
 void frmFavorites::buildControls()
 {
-    m_grd1 = new TableGrid(this);
-    m_grd1->setObjectName(QStringLiteral("grd1"));
+    buildGrid(RowEditing::favorites(), InsideWidth, InsideHeight);
     m_grd1->setToolTip(QStringLiteral("Double click to delete a row"));
     m_grd1->move(Twips::point(120, 120));
 
     auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
     frKeys->setObjectName(QStringLiteral("frKeys"));
     frKeys->setGeometry(Twips::rect(4665, 60, 3660, 2595));
-    m_cmdKey.setKeys(addKeypad(frKeys, QRect(45, 285, 510, 315), QPoint(510, 315), [this](qint16 index) {
+    buildKeypad(frKeys, QRect(45, 285, 510, 315), QPoint(510, 315), [this](qint16 index) {
         m_grd1->setRow(0);
         SetFavoriteNumbers(index);
-    }));
+    });
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
                                 Twips::rect(120, 3360, 1215, 375));
@@ -65,17 +62,6 @@ void frmFavorites::buildControls()
                               Twips::rect(6885, 3360, 1440, 375));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmFavorites::FileToGrid);
-
-    m_statBar1 = addStatusBar(InsideWidth, InsideHeight);
-
-    m_rows = std::make_unique<RowEditor>(RowEditing::favorites(), *m_grd1, m_env.ctx,
-                                         RowEditor::Hooks{[this] { SetFavoriteUDTs(); },
-                                                          [this](const QString& text) {
-                                                              WindowServices::SetStatBarText(
-                                                                  m_statBar1, 1, text, m_env.ctx.reporter);
-                                                          },
-                                                          {}});
-    attachRowEditor(m_grd1, m_rows.get());
 }
 
 void frmFavorites::buildMenu()
@@ -241,14 +227,7 @@ void frmFavorites::PrintFavoriteNumbers()
     p.step([&] { page->endDoc(); });
 }
 
-bool frmFavorites::previewKeyDown(QKeyEvent* event)
-{
-    if (RowEditor::isCtrlToggle(event->key(), event->modifiers()))
-        m_rows->toggleShift();
-    return false;
-}
-
-void frmFavorites::unload()
+void frmFavorites::storeRows()
 {
     SetFavoriteUDTs();
 }

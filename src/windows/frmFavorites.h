@@ -1,16 +1,9 @@
 #pragma once
 
-#include "grid/RowEditor.h"
-#include "platform/WidgetKeypad.h"
-#include "windows/ChildWindow.h"
-
-#include <memory>
-
-class QStatusBar;
-class TableGrid;
+#include "windows/GridWindow.h"
 
 // Favorites: ten rows of two to six favourite numbers, and their printout.
-class frmFavorites : public ChildWindow
+class frmFavorites : public GridWindow
 {
     Q_OBJECT
 
@@ -19,15 +12,11 @@ public:
     ~frmFavorites() override;
 
     static constexpr int Columns = 6;
-    TableGrid* grid() const { return m_grd1; }
-    const WidgetKeypad& keypad() const { return m_cmdKey; }
-    const RowEditor& rowEditor() const { return *m_rows; }
 
     void PrintFavoriteNumbers();
 
 protected:
-    void unload() override;
-    bool previewKeyDown(QKeyEvent* event) override;
+    void storeRows() override;
 
 private:
     void buildControls();
@@ -39,9 +28,4 @@ private:
     bool SetFavoritesToGrid();
     void Reset();
     void FileToGrid();
-
-    TableGrid* m_grd1 = nullptr;
-    QStatusBar* m_statBar1 = nullptr;
-    WidgetKeypad m_cmdKey;
-    std::unique_ptr<RowEditor> m_rows;
 };

@@ -1,0 +1,58 @@
+#include "windows/GridWindow.h"
+
+#include "platform/TableGrid.h"
+#include "platform/Units.h"
+#include "windows/WindowServices.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStatusBar>
+
+GridWindow::GridWindow(WindowKind kind, WindowEnv env, QWidget* parent) : ChildWindow(kind, env, parent) {}
+
+GridWindow::~GridWindow() = default;
+
+void GridWindow::buildGrid(RowEditing editing, int insideWidth, int insideHeight,
+                           std::function<void()> clickWhileOff)
+{
+    m_grd1 = new TableGrid(this);
+    m_grd1->setObjectName(QStringLiteral("grd1"));
+    m_statBar1 = addStatusBar(insideWidth, insideHeight);
+    m_rows = std::make_unique<RowEditor>(std::move(editing), *m_grd1, m_env.ctx,
+                                         RowEditor::Hooks{[this] { storeRows(); },
+                                                          [this](const QString& text) {
+                                                              WindowServices::SetStatBarText(
+                                                                  m_statBar1, 1, text, m_env.ctx.reporter);
+                                                          },
+                                                          std::move(clickWhileOff)});
+    RowEditor* rows = m_rows.get();
+    connect(m_grd1, &TableGrid::gridClicked, this, [rows] { rows->gridClicked(); });
+    connect(m_grd1, &TableGrid::gridDoubleClicked, this, [rows] { rows->deleteCommand(); });
+    connect(m_grd1, &TableGrid::focusLost, this, [rows] { rows->gridLostFocus(); });
+}
+
+void GridWindow::buildKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
+                             const std::function<void(qint16)>& clicked)
+{
+    QList<QWidget*> keys;
+    for (int k = 1; k <= Keypad::Keys; ++k) {
+        const QRect place = firstKey.translated(((k - 1) % 7) * step.x(), ((k - 1) / 7) * step.y());
+        QPushButton* key = addButton(frame, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
+                                     Twips::rect(place.x(), place.y(), place.width(), place.height()));
+        key->setFocusPolicy(Qt::TabFocus);
+        keys << key;
+        const auto index = static_cast<qint16>(k);
+        connect(key, &QPushButton::clicked, this, [key, index, clicked] {
+            key->setFocus(Qt::MouseFocusReason);
+            clicked(index);
+        });
+    }
+    m_cmdKey.setKeys(keys);
+}
+
+bool GridWindow::previewKeyDown(QKeyEvent* event)
+{
+    if (RowEditor::isCtrlToggle(event->key(), event->modifiers()))
+        m_rows->toggleShift();
+    return false;
+}

@@ -6,7 +6,6 @@
 #include "grid/GridRows.h"
 #include "platform/TableGrid.h"
 #include "platform/Units.h"
-#include "windows/WindowServices.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -10,7 +10,6 @@
 #include "platform/PageDevice.h"
 #include "platform/TableGrid.h"
 #include "platform/Units.h"
-#include "windows/WindowServices.h"
 
 #include <QGroupBox>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #include "platform/TableGrid.h"
-#include "support/FrameRig.h"
+#include "support/GridWindowRig.h"
 #include "windows/frmCustomize6.h"
 
 #include <QLabel>
@@ -17,53 +17,8 @@ QString rowString(const QList<int>& numbers)
     return s + QString(49 - numbers.size(), QLatin1Char(';'));
 }
 
-struct Customize : FrameRig
+struct Customize : GridWindowRig<frmCustomize6, WindowKind::Customize6, 8>
 {
-    frmCustomize6* open()
-    {
-        frame->openWindow(WindowKind::Customize6);
-        window = child<frmCustomize6>(WindowKind::Customize6);
-        grid = window->grid();
-        return window;
-    }
-    void clickKeys(const QList<int>& keys)
-    {
-        for (int k : keys)
-            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdKey_%1").arg(k)),
-                              Qt::LeftButton);
-    }
-    void click(const QString& name)
-    {
-        QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
-    }
-    QPoint cellCentre(int row) { return grid->visualItemRect(grid->item(row - 1, 0)).center(); }
-    void clickRow(int row)
-    {
-        grid->setFocus(Qt::MouseFocusReason);
-        if (!grid->item(row - 1, 0))
-            grid->setTextMatrix(row, 1, grid->TextMatrix(row, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row));
-    }
-    void doubleClickRow(int row)
-    {
-        clickRow(row);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row));
-    }
-    QStringList cells(int row, int last = 8) const
-    {
-        QStringList out;
-        for (int c = 1; c <= last; ++c)
-            out << grid->TextMatrix(row, c);
-        return out;
-    }
-    QList<int> keysWhere(const std::function<bool(qint16)>& pred) const
-    {
-        QList<int> out;
-        for (qint16 k = 1; k <= 49; ++k)
-            if (pred(k))
-                out << k;
-        return out;
-    }
     QList<int> red() const
     {
         const WidgetKeypad& pad = window->numberPanel();
@@ -74,22 +29,6 @@ struct Customize : FrameRig
         const WidgetKeypad& pad = window->numberPanel();
         return keysWhere([&](qint16 k) { return pad.enabled(k); });
     }
-    QList<int> bold() const
-    {
-        const WidgetKeypad& pad = window->keypad();
-        return keysWhere([&](qint16 k) { return pad.fontBold(k); });
-    }
-    QString panel() const { return window->findChild<QLabel*>(QStringLiteral("statBar1_panel1"))->text(); }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& box : box.shown)
-            out << box.text;
-        return out;
-    }
-
-    frmCustomize6* window = nullptr;
-    TableGrid* grid = nullptr;
 };
 
 const QString NotEnough = QStringLiteral("You have not selected enough numbers to file-to-grid.\r\nPlease "

@@ -1,6 +1,6 @@
 #include "platform/PageDevice.h"
 #include "platform/TableGrid.h"
-#include "support/FrameRig.h"
+#include "support/GridWindowRig.h"
 #include "windows/frmFavorites.h"
 
 #include "Version.h"
@@ -14,52 +14,7 @@
 namespace {
 const QString Six = QStringLiteral(";;;;;;");
 
-struct Favorites : FrameRig
-{
-    frmFavorites* open()
-    {
-        frame->openWindow(WindowKind::Favorites);
-        window = child<frmFavorites>(WindowKind::Favorites);
-        grid = window->grid();
-        return window;
-    }
-    void clickKeys(const QList<int>& keys)
-    {
-        for (int k : keys)
-            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdKey_%1").arg(k)),
-                              Qt::LeftButton);
-    }
-    void click(const QString& name)
-    {
-        QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
-    }
-    QStringList cells(int row) const
-    {
-        QStringList out;
-        for (int c = 1; c <= 6; ++c)
-            out << grid->TextMatrix(row, c);
-        return out;
-    }
-    QList<int> bold() const
-    {
-        QList<int> out;
-        for (qint16 k = 1; k <= 49; ++k)
-            if (window->keypad().fontBold(k))
-                out << k;
-        return out;
-    }
-    void doubleClickRow(int row)
-    {
-        grid->setFocus(Qt::MouseFocusReason);
-        if (!grid->item(row - 1, 0))
-            grid->setTextMatrix(row, 1, QString());
-        const QPoint at = grid->visualItemRect(grid->item(row - 1, 0)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-    }
-    frmFavorites* window = nullptr;
-    TableGrid* grid = nullptr;
-};
+using Favorites = GridWindowRig<frmFavorites, WindowKind::Favorites, frmFavorites::Columns>;
 
 // Words of a PDF with their boxes, read back with poppler's pdftotext.
 struct Word

@@ -67,20 +67,25 @@ int main(int argc, char** argv)
         data.FavoriteRows[r] = QStringLiteral("3;12;40;;;;");
     }
     data.BankrollTotals = {-749.5, 1250.5, 2000, 1e16, QStringLiteral("1/2/2025")};
-    const int rounds = 300;
-    double writing = 0;
-    double reading = 0;
+    // Medians: the write waits for two fsyncs, whose time the disk decides.
+    const int rounds = 301;
+    std::vector<double> writing;
+    std::vector<double> reading;
     for (int i = 0; i < rounds; ++i) {
         auto start = Steady::now();
         cTipporaLite(data, state, clock, reporter).WriteLottoFile();
-        writing += seconds(start);
+        writing.push_back(seconds(start));
         start = Steady::now();
         AppData back;
         cTipporaLite(back, state, clock, reporter).ReadLottoFile();
-        reading += seconds(start);
+        reading.push_back(seconds(start));
     }
-    std::printf("datafile-normal-write-ms %.3f\n", writing / rounds * 1000);
-    std::printf("datafile-normal-read-ms %.3f\n", reading / rounds * 1000);
+    const auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("datafile-normal-write-ms %.3f\n", median(writing) * 1000);
+    std::printf("datafile-normal-read-ms %.3f\n", median(reading) * 1000);
     Steady::time_point start;
 
     // Long rows: 1, 10 and 100 MB.

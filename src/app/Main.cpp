@@ -11,6 +11,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/PageDevice.h"
+#include "platform/Preload.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -24,7 +25,9 @@
 
 int Main(int argc, char** argv, const MainOptions& options)
 {
+    Preload preload;
     QApplication application(argc, argv);
+    const Preload::Scope preloading(preload);
     QApplication::setApplicationName(QStringLiteral("Tippora"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
     QApplication::setDesktopFileName(QStringLiteral("tippora"));

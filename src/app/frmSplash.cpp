@@ -6,6 +6,7 @@
 #include "windows/Artwork.h"
 #include "windows/WindowServices.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -13,6 +14,14 @@
 #include <utility>
 
 namespace {
+#include "SplashPictures.inc"
+
+// The pixels stay where they are in the program; the pixmap takes one copy.
+QPixmap picture(const quint32* pixels, int width, int height, QImage::Format format)
+{
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels), width, height, format));
+}
+
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
               const QFont& font, const QColor& colour)
 {
@@ -40,17 +49,18 @@ frmSplash::frmSplash(AppContext& context, std::function<void()> openFrame, int i
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips::size(6600, 3225));
+    setFixedSize(Artwork::SplashVisible.size());
     setFocusPolicy(Qt::StrongFocus);
 
     auto* img1 = new QLabel(this);
     img1->setObjectName(QStringLiteral("img1"));
-    img1->setGeometry(Twips::rect(-15, -15, 7455, 3375));
-    img1->setPixmap(Artwork::splashBackground(img1->size()));
+    img1->setGeometry(QRect(Twips::point(-15, -15), Artwork::SplashSize));
+    img1->setPixmap(picture(splashBackgroundPixels, splashBackgroundWidth, splashBackgroundHeight,
+                            splashBackgroundFormat));
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(Twips::rect(105, 120, 480, 480));
-    imgLogo->setPixmap(Artwork::logo(32, 0));
+    imgLogo->setPixmap(picture(splashLogoPixels, splashLogoWidth, splashLogoHeight, splashLogoFormat));
 
     const QFont title = arial(32, true);
     const QColor blue(0, 0, 255);

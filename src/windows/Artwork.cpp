@@ -47,7 +47,7 @@ QPixmap logo(int size, int frame)
     return pixmap;
 }
 
-QPixmap splashBackground(QSize size)
+QPixmap splashBackground(QSize size, QRect visible)
 {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
@@ -56,14 +56,15 @@ QPixmap splashBackground(QSize size)
     sky.setColorAt(0, QColor(236, 242, 255));
     sky.setColorAt(1, QColor(180, 200, 240));
     p.fillRect(pixmap.rect(), sky);
-    // A loose row of faded balls along the top right.
+    // Two loose rows of faded balls at the top right, clear of the maker's name.
     const int numbers[] = {3, 11, 19, 27, 36, 44};
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(14);
     p.setFont(font);
     for (int i = 0; i < 6; ++i) {
-        const QRectF ball(size.width() - 240 + i * 38, 14 + (i % 2) * 14, 34, 34);
+        const QRectF ball(visible.right() - 150 + (i % 3) * 40 + (i / 3) * 20,
+                          visible.top() + 12 + (i / 3) * 36, 34, 34);
         p.setBrush(QColor(255, 255, 255, 200));
         p.setPen(QPen(QColor(120, 140, 200), 1.5));
         p.drawEllipse(ball);
@@ -72,7 +73,7 @@ QPixmap splashBackground(QSize size)
     }
     p.setPen(QPen(QColor(90, 110, 170), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(pixmap.rect()).adjusted(1, 1, -1, -1));
+    p.drawRect(QRectF(visible).adjusted(1, 1, -1, -1));
     return pixmap;
 }
 

@@ -1,6 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "support/TestFolder.h"
+#include "windows/Artwork.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -36,6 +37,12 @@ void TestSplash::looksAsDesigned()
     QCOMPARE(splash->x(), static_cast<int>(screen.width() / 2.0f - 220.0f));
     QCOMPARE(splash->y(), static_cast<int>(screen.height() / 2.0f - 107.5f) - 100);
     QCOMPARE(splash->timer()->interval(), 3500);
+    // The pictures built into the program are the artwork, pixel for pixel.
+    const QPixmap background = splash->findChild<QLabel*>(QStringLiteral("img1"))->pixmap();
+    QCOMPARE(background.toImage(),
+             Artwork::splashBackground(Artwork::SplashSize, Artwork::SplashVisible).toImage());
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().toImage(),
+             Artwork::logo(32, 0).toImage());
     delete splash;
 }
 

@@ -1,0 +1,31 @@
+#include "platform/Preload.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <QtTest>
+
+// A worker that never hears from its owner, or hears twice, must still end: a hang here would
+// hang every start of the program that ends early (a second copy, an Abort in start-up).
+class TestPreload : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void endsWhetherOrNotTheApplicationStepCame();
+};
+
+void TestPreload::endsWhetherOrNotTheApplicationStepCame()
+{
+    {
+        Preload preload;
+    }
+    {
+        Preload preload;
+        const Preload::Scope first(preload);
+        const Preload::Scope again(preload);
+    }
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+}
+
+QTEST_MAIN(TestPreload)
+#include "tst_Preload.moc"

@@ -27,7 +27,7 @@ int Main(int argc, char** argv, const MainOptions& options)
 {
     Preload preload;
     QApplication application(argc, argv);
-    const Preload::Scope preloading(preload);
+    const Preload::Guard preloadEnds(preload);
     QApplication::setApplicationName(QStringLiteral("Tippora"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
     QApplication::setDesktopFileName(QStringLiteral("tippora"));
@@ -66,12 +66,13 @@ int Main(int argc, char** argv, const MainOptions& options)
                      [&](QSessionManager&) { sessionEnds(); });
     SignalWatcher signals(sessionEnds);
 
-    Startup startup(context, data, lock, [&] {
+    const auto showSplash = [&] {
         splash = new frmSplash(context, openFrame, options.idleWithLottoWindowMs > 0 ? 1 : 3500);
         if (options.quitAfterSplashPainted)
             splash->setOnFirstPaint([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
         splash->show();
-    });
+    };
+    Startup startup(context, data, lock, showSplash, [&] { preload.proceed(); });
     if (!startup.Main())
         return 0;
     if (splash)

@@ -10,8 +10,10 @@
 
 #include <utility>
 
-Startup::Startup(AppContext& context, AppData& data, InstanceLock& lock, std::function<void()> showSplash)
-    : m_context(context), m_data(data), m_lock(lock), m_showSplash(std::move(showSplash))
+Startup::Startup(AppContext& context, AppData& data, InstanceLock& lock, std::function<void()> showSplash,
+                 std::function<void()> soleCopy)
+    : m_context(context), m_data(data), m_lock(lock), m_showSplash(std::move(showSplash)),
+      m_soleCopy(std::move(soleCopy))
 {}
 
 bool Startup::Main()
@@ -24,6 +26,8 @@ bool Startup::Main()
     // A second copy ends before it touches anything, the log included.
     if (!m_lock.acquire())
         return false;
+    if (m_soleCopy)
+        m_soleCopy();
     bool windowShown = false;
     p.step([&] { m_context.svc.random.seed(MersenneRandom::clockSeed()); });
     p.step([&] { state.MessageLanguage = 1; });

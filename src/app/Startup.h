@@ -11,7 +11,9 @@ class InstanceLock;
 class Startup
 {
 public:
-    Startup(AppContext& context, AppData& data, InstanceLock& lock, std::function<void()> showSplash);
+    // soleCopy runs as soon as no other copy is found: what a second copy would only waste may start.
+    Startup(AppContext& context, AppData& data, InstanceLock& lock, std::function<void()> showSplash,
+            std::function<void()> soleCopy = {});
 
     // False when the program is to end now: another copy runs, or start-up was abandoned
     // before a window was shown.
@@ -22,4 +24,5 @@ private:
     AppData& m_data;
     InstanceLock& m_lock;
     std::function<void()> m_showSplash;
+    std::function<void()> m_soleCopy;
 };

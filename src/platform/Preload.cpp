@@ -59,12 +59,13 @@ void Preload::join()
         m_worker.join();
 }
 
-Preload::Scope::Scope(Preload& preload) : m_preload(preload)
+void Preload::proceed()
 {
-    m_preload.release(true);
+    release(true);
 }
 
-Preload::Scope::~Scope()
+Preload::Guard::~Guard()
 {
+    m_preload.release(false);
     m_preload.join();
 }

@@ -11,7 +11,9 @@
 //
 //   Preload preload;                   // before the application object: fontconfig only
 //   QApplication app(argc, argv);
-//   Preload::Scope scope(preload);     // the rest now; the worker is joined before app goes
+//   Preload::Guard guard(preload);     // the worker is joined before app goes
+//   ...
+//   preload.proceed();                 // the rest, once the program knows it goes on
 class Preload
 {
 public:
@@ -20,13 +22,17 @@ public:
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
 
-    class Scope
+    // Needs the application object; without it the worker ends after fontconfig.
+    void proceed();
+
+    // Ends the worker before the application object goes: declared after it, it dies first.
+    class Guard
     {
     public:
-        explicit Scope(Preload& preload);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
+        explicit Guard(Preload& preload) : m_preload(preload) {}
+        ~Guard();
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
 
     private:
         Preload& m_preload;

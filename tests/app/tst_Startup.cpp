@@ -24,9 +24,12 @@ void TestStartup::secondCopyEndsBeforeTouchingAnything()
     FakeInstanceLock lock;
     lock.free = false;
     bool splash = false;
-    Startup startup(rig.context, data, lock, [&] { splash = true; });
+    bool soleCopy = false;
+    Startup startup(
+        rig.context, data, lock, [&] { splash = true; }, [&] { soleCopy = true; });
     QVERIFY(!startup.Main());
     QVERIFY(!splash);
+    QVERIFY(!soleCopy);
     QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), QByteArray("earlier run"));
     QVERIFY(rig.random.seeds.empty());
     QVERIFY(rig.box.shown.isEmpty());
@@ -41,11 +44,16 @@ void TestStartup::startUpInOrder()
     AppData data;
     FakeInstanceLock lock;
     QString seenAtSplash;
-    Startup startup(rig.context, data, lock, [&] {
-        // The dump is written before the splash shows; the data file is read after it.
-        seenAtSplash = rig.read(QStringLiteral("DebugLog.TXT")).right(40) + "|" + data.FavoriteRows[1];
-    });
+    std::size_t seedsAtSoleCopy = 99;
+    Startup startup(
+        rig.context, data, lock,
+        [&] {
+            // The dump is written before the splash shows; the data file is read after it.
+            seenAtSplash = rig.read(QStringLiteral("DebugLog.TXT")).right(40) + "|" + data.FavoriteRows[1];
+        },
+        [&] { seedsAtSoleCopy = rig.random.seeds.size(); });
     QVERIFY(startup.Main());
+    QCOMPARE(seedsAtSoleCopy, std::size_t(0)); // right after the lock, before the rest
     QVERIFY(seenAtSplash.endsWith(QLatin1String("\"End of Debug Info Gathering \"\r\n\r\n\"\"\r\n\r\n|")));
     QCOMPARE(data.FavoriteRows[1], QStringLiteral("1;2;"));
     QCOMPARE(rig.random.seeds.size(), std::size_t(1));

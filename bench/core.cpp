@@ -21,6 +21,7 @@
 
 namespace {
 using Steady = std::chrono::steady_clock;
+volatile float drawnSum = 0; // keeps the limit's draws from being optimised away
 double seconds(Steady::time_point since)
 {
     return std::chrono::duration<double>(Steady::now() - since).count();
@@ -136,15 +137,18 @@ int main(int argc, char** argv)
             }
             const double engine = seconds(start);
             const long values = random.count;
-            // The same source, through the same interface the engine uses.
+            // The same source, through the same interface the engine uses: the barrier hides the
+            // source's type, which the compiler would otherwise see and call past the interface.
             CountingRandom bare;
             bare.seed(static_cast<std::uint64_t>(round));
-            RandomSource& source = bare;
-            volatile float sink = 0;
+            RandomSource* source = &bare;
+            asm volatile("" : "+r"(source));
+            float sum = 0;
             start = Steady::now();
             for (long v = 0; v < values; ++v)
-                sink = sink + source.next();
+                sum += source->next();
             const double limit = seconds(start);
+            drawnSum = sum;
             engineRates.push_back(tips / engine);
             limitRates.push_back(tips / limit);
             ratios.push_back(limit / engine);

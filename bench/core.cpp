@@ -68,25 +68,34 @@ int main(int argc, char** argv)
         data.FavoriteRows[r] = QStringLiteral("3;12;40;;;;");
     }
     data.BankrollTotals = {-749.5, 1250.5, 2000, 1e16, QStringLiteral("1/2/2025")};
-    // Medians: the write waits for two fsyncs, whose time the disk decides.
-    const int rounds = 301;
-    std::vector<double> writing;
-    std::vector<double> reading;
-    for (int i = 0; i < rounds; ++i) {
-        auto start = Steady::now();
-        cTipporaLite(data, state, clock, reporter).WriteLottoFile();
-        writing.push_back(seconds(start));
-        start = Steady::now();
-        AppData back;
-        cTipporaLite(back, state, clock, reporter).ReadLottoFile();
-        reading.push_back(seconds(start));
-    }
+    // Medians: the write waits for two fsyncs, whose time the disk decides. Once more in memory
+    // (tmpfs, where a flush costs nothing) for the program's own share.
     const auto median = [](std::vector<double>& values) {
         std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
         return values[values.size() / 2];
     };
-    std::printf("datafile-normal-write-ms %.3f\n", median(writing) * 1000);
-    std::printf("datafile-normal-read-ms %.3f\n", median(reading) * 1000);
+    const auto normalFile = [&](const QString& where, const char* label) {
+        AppState at = state;
+        at.programFolder = where;
+        const int rounds = 301;
+        std::vector<double> writing;
+        std::vector<double> reading;
+        for (int i = 0; i < rounds; ++i) {
+            auto start = Steady::now();
+            cTipporaLite(data, at, clock, reporter).WriteLottoFile();
+            writing.push_back(seconds(start));
+            start = Steady::now();
+            AppData back;
+            cTipporaLite(back, at, clock, reporter).ReadLottoFile();
+            reading.push_back(seconds(start));
+        }
+        std::printf("datafile-%s-write-ms %.3f\n", label, median(writing) * 1000);
+        std::printf("datafile-%s-read-ms %.3f\n", label, median(reading) * 1000);
+    };
+    normalFile(folder.path(), "normal");
+    QTemporaryDir inMemory(QStringLiteral("/dev/shm/tippora-bench-XXXXXX"));
+    if (inMemory.isValid())
+        normalFile(inMemory.path(), "memory");
     Steady::time_point start;
 
     // Long rows: 1, 10 and 100 MB.

@@ -15,12 +15,15 @@ export DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset XDG_SESSION_TYPE WAYLAND_DISPLAY
 openbox >/dev/null 2>&1 & wm=$!
 folders=()
+groups=() # each copy of the program leads a process group of its own
 cleanup() {
-    pkill -KILL -f "$(printf '%s/tippora' "${folders[@]:-/nonexistent}")" 2>/dev/null
+    local p
+    for p in "${groups[@]}"; do kill -KILL -- "-$p" 2>/dev/null; done
     kill $wm $xvfb 2>/dev/null
     rm -rf "${folders[@]}"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 sleep 0.5
 
 passed=0
@@ -36,10 +39,22 @@ fresh() {
     mkdir -p "$dir/home" "$dir/run"
     chmod 700 "$dir/run"
 }
-run() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config "$dir/tippora" "$@"; }
+# setsid makes the program the leader of a new process group without a fork (a background
+# subshell leads none), so $! is the program and its group holds whatever it starts.
+start() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec setsid "$dir/tippora" "$@"; }
+run() { # in the foreground, bounded: a copy that hangs is ended with its group
+    (start "$@") &
+    local p=$!
+    groups+=("$p")
+    local i
+    for i in $(seq 300); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$p" 2>/dev/null
+    wait "$p"
+}
 launch() {
-    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec "$dir/tippora" >/dev/null 2>&1) &
+    (start >/dev/null 2>&1) &
     pid=$!
+    groups+=("$pid")
 }
 frame() { xdotool search --onlyvisible --name '^Kestrow - Tippora $' 2>/dev/null | head -1; }
 splash() { # the visible 440 x 215 window of the program

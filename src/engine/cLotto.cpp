@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 namespace {
@@ -97,6 +98,7 @@ void cLotto::runLotto49()
         drawn[static_cast<std::size_t>(i)] = n;
     }
     // The keys in one go; from a key that fails on, one step per key, so Ignore goes on with the next.
+    // The fast path lets through exactly what a step reports.
     int i = 0;
     try {
         Keypad& keys = keypadOf(m_control);
@@ -104,6 +106,7 @@ void cLotto::runLotto49()
             keys.setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red);
         return;
     } catch (const RuntimeError&) {
+    } catch (const std::bad_alloc&) {
     }
     for (; i < count && !p.aborted(); ++i)
         p.step([&] { keypadOf(m_control).setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red); });

@@ -35,6 +35,11 @@ public:
     QList<Shown> shown;
     // Runs while the box would be open (for tests that look at the program in that moment).
     std::function<void(const Shown&)> onShow;
+    // As a real box: a window of its own takes the focus while it is open and gives it back after.
+    bool stealsFocus = false;
+
+private:
+    int answer(int style);
 };
 
 class FakeSettings : public SettingsStore

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,6 +49,25 @@ QMessageBox::Icon iconFor(int icon)
         return QMessageBox::NoIcon;
     }
 }
+// Qt would make Abort or No the Escape button of a set without Cancel; such a box ends only
+// through one of its buttons, neither by Escape nor by the window's close button.
+class NoEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 int QtMessageBox::show(const QString& text, int style, const QString& title)
@@ -61,11 +81,18 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     const int defaultIndex = (style & 0xF00) >> 8;
     if (defaultIndex < choices.size())
         box.setDefaultButton(choices[defaultIndex].button);
-    // Escape means Cancel where there is one; in Abort/Retry/Ignore and Yes/No it does nothing, as there.
+    // Escape means Cancel where there is one, OK in a box of one button; in Abort/Retry/Ignore and
+    // Yes/No it does nothing, so a stray Escape never gives an answer the player did not choose.
+    bool hasEscape = false;
     for (const ButtonChoice& choice : choices) {
-        if (choice.answer == MsgBox::Cancel || choices.size() == 1)
+        if (choice.answer == MsgBox::Cancel || choices.size() == 1) {
             box.setEscapeButton(choice.button);
+            hasEscape = true;
+        }
     }
+    NoEscape noEscape;
+    if (!hasEscape)
+        box.installEventFilter(&noEscape);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const ButtonChoice& choice : choices) {

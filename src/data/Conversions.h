@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-// The number and date conversions of the original runtime, over the user's locale.
+// The program's number and date conversions, over the user's locale.
 namespace Conversions {
 
 // Up to 15 significant digits, the locale's decimal separator, no grouping, no trailing zeros,
@@ -19,7 +19,8 @@ double TextToDouble(const QString& text, const QLocale& locale);
 bool IsNumeric(const QString& text, const QLocale& locale);
 
 // "##,##0.00": the locale's grouping and decimal separator, two decimals rounded half away from zero
-// on the value's 15 significant digits, as the old runtime's Format did.
+// on the value's 15 significant digits, so an amount typed as 1.005 shows as 1.01 whatever its
+// binary form.
 QString FormatAmount(double value, const QLocale& locale);
 
 // Whether the text reads as a date in the locale's short or long form, with or without leading zeros,

@@ -90,7 +90,7 @@ QString cLocalSettings::toWindowsPattern(const QString& qtPattern)
                 ++i;
             out += QLatin1String("tt");
         } else if (c == QLatin1Char('t') || c == QLatin1Char('z')) {
-            // Time zone and milliseconds have no letter there.
+            // Time zone and milliseconds have no letter in the log's patterns: left out.
         } else {
             out += c;
         }
@@ -145,7 +145,7 @@ QString cLocalSettings::prpDateSeperator() const
 
 QString cLocalSettings::prpNegativeCurrencyMode() const
 {
-    // The sixteen negative forms of the old platform, tried against the locale's own.
+    // The sixteen negative currency forms the log numbers 0 to 15, tried against the locale's own.
     static const char* const forms[] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
                                         "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
     const QString symbol = m_locale.currencySymbol(QLocale::CurrencySymbol);
@@ -257,7 +257,7 @@ QString cLocalSettings::prpDecimalSeperator() const
 
 QString cLocalSettings::prpMetrics() const
 {
-    // The old platform knows only metric (0) and U.S. (1); the British system counts as metric there.
+    // The log tells only metric and U.S. apart; the British system counts as metric.
     return m_locale.measurementSystem() == QLocale::ImperialUSSystem ? QStringLiteral("US")
                                                                      : QStringLiteral("Metric");
 }
@@ -269,7 +269,7 @@ QString cLocalSettings::prpListItemSeperator() const
 
 QString cLocalSettings::prpDefaultCodePage() const
 {
-    // The ANSI code page of the old platform by language; no library maps a locale to one.
+    // The ANSI code page of each language, as the log reports it; no library maps a locale to one.
     static const std::pair<const char*, int> pages[] = {
         {"cs", 1250}, {"hu", 1250}, {"pl", 1250}, {"ro", 1250}, {"sk", 1250}, {"sl", 1250},
         {"hr", 1250}, {"sq", 1250}, {"bs", 1250}, {"ru", 1251}, {"uk", 1251}, {"be", 1251},

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QString>
 
-// The user's regional settings and machine names, each in the form the old platform's locale
-// database gives it (language id 0407, dialling code 49, date patterns in d/M/y letters, ...).
+// The user's regional settings and machine names, each in the form the debug log records
+// (language id 0407, dialling code 49, date patterns in d/M/y letters, ...).
 // Names, currency and measurement come from Qt's copy of the locale data, already in memory;
 // ICU is asked only for what Qt lacks (the language id, the ISO 3 codes), which needs no data load.
 class cLocalSettings
@@ -62,7 +62,7 @@ public:
     QString prpWinDirectory() const { return {}; }
     QString prpWinSysDirectory() const { return {}; }
 
-    // A Qt date or time pattern in the old platform's letters (AP becomes tt, time zones go).
+    // A Qt date or time pattern in the letters the log records (AP becomes tt, time zones go).
     static QString toWindowsPattern(const QString& qtPattern);
 
 private:

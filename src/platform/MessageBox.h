@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Button sets, icons and default buttons as the message-box style bits of the original platform,
-// so callers combine them the same way: Buttons | Icon | Default.
+// Button sets, icons and default buttons as bits of one style value that callers combine:
+// Buttons | Icon | Default.
 namespace MsgBox {
 enum Style : int {
     OKOnly = 0,

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-// A run-time failure as the original runtime numbered them (13 "Type mismatch", ...).
+// A run-time failure: the error number and description the log and the error box show
+// (13 "Type mismatch", ...).
 class RuntimeError : public std::exception
 {
 public:

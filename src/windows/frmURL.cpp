@@ -52,7 +52,6 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     cmdCancel->setGeometry(Twips::rect(5175, 2610, 1275, 405));
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Load
     setWindowTitle(m_context.state.AppTitle + QStringLiteral(" - Website"));
     WindowServices::CenterForm(this, m_context.reporter);
     SetProperties();

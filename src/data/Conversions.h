@@ -19,8 +19,8 @@ double TextToDouble(const QString& text, const QLocale& locale);
 bool IsNumeric(const QString& text, const QLocale& locale);
 
 // "##,##0.00": the locale's grouping and decimal separator, two decimals rounded half away from zero
-// on the value's 15 significant digits, so an amount typed as 1.005 shows as 1.01 whatever its
-// binary form.
+// on the value's 15 significant digits, so 2.675 shows as 2.68 although its nearest double lies
+// below it.
 QString FormatAmount(double value, const QLocale& locale);
 
 // Whether the text reads as a date in the locale's short or long form, with or without leading zeros,

@@ -54,6 +54,13 @@ int FakeMessageBox::answer(int style)
     }
 }
 
+void FakeHelpViewer::show(const QString& helpFile, int command, int data, QWidget*)
+{
+    requests.append({helpFile, command, data});
+    if (fails)
+        throw RuntimeError(Err::FileNotFound);
+}
+
 float ScriptedRandom::next()
 {
     const float value = values[position % values.size()];

@@ -100,11 +100,9 @@ public:
         int command;
         int data;
     };
-    void show(const QString& helpFile, int command, int data, QWidget*) override
-    {
-        requests.append({helpFile, command, data});
-    }
+    void show(const QString& helpFile, int command, int data, QWidget*) override;
     QList<Request> requests;
+    bool fails = false; // throws as a viewer that cannot start
 };
 
 // Keeps what was printed as lines of text: "font 18 bold italic", "colour 16711680", "y 500",

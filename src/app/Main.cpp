@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/SignalWatcher.h"
 #include "app/Startup.h"
+#include "app/TipporaApplication.h"
 #include "app/frmSplash.h"
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
@@ -26,7 +27,7 @@
 int Main(int argc, char** argv, const MainOptions& options)
 {
     Preload preload;
-    QApplication application(argc, argv);
+    TipporaApplication application(argc, argv);
     const Preload::Guard preloadEnds(preload);
     QApplication::setApplicationName(QStringLiteral("Tippora"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
@@ -41,6 +42,7 @@ int Main(int argc, char** argv, const MainOptions& options)
     SystemPrinting printing;
     AppContext context(Services{box, settings, clock, random, shell, help, printing},
                        QCoreApplication::applicationDirPath());
+    const TipporaApplication::Reporting lastResort(application, context.reporter);
     AppData data;
     FileInstanceLock lock;
 

@@ -6,26 +6,20 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include <new>
+#include <optional>
 
 TipporaApplication::TipporaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TipporaApplication::notify(QObject* receiver, QEvent* event)
 {
-    int number = 0;
-    QString description;
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const RuntimeError& error) {
-        number = error.number();
-        description = error.description();
-    } catch (const std::bad_alloc&) {
-        number = Err::OutOfMemory;
-        description = RuntimeError::standardDescription(number);
-    }
+    bool handled = false;
+    const std::optional<RuntimeError> failure =
+        failureOf([&] { handled = QApplication::notify(receiver, event); });
+    if (!failure)
+        return handled;
     // The event is lost whatever the answer: there is nothing to retry or abort at this depth.
     if (m_reporter)
-        m_reporter->ReportError(number, description, locationOf(receiver));
+        m_reporter->ReportError(failure->number(), failure->description(), locationOf(receiver));
     return false;
 }
 

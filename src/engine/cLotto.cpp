@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <new>
 #include <utility>
 
 namespace {
@@ -98,16 +97,14 @@ void cLotto::runLotto49()
         drawn[static_cast<std::size_t>(i)] = n;
     }
     // The keys in one go; from a key that fails on, one step per key, so Ignore goes on with the next.
-    // The fast path lets through exactly what a step reports.
     int i = 0;
-    try {
+    const auto oneGo = failureOf([&] {
         Keypad& keys = keypadOf(m_control);
         for (; i < count; ++i)
             keys.setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red);
+    });
+    if (!oneGo)
         return;
-    } catch (const RuntimeError&) {
-    } catch (const std::bad_alloc&) {
-    }
     for (; i < count && !p.aborted(); ++i)
         p.step([&] { keypadOf(m_control).setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red); });
 }

@@ -10,9 +10,13 @@ build=$(cd "$1" && pwd)
 skip() { echo "SKIP: $*"; echo "0 passed, 0 failed"; exit 0; }
 for tool in cupsd lpadmin lpstat pdftotext; do command -v $tool >/dev/null || skip "$tool is not installed"; done
 
+# Ends itself, and with it the daemon, before ctest's timeout would kill the script alone; the
+# watchdog leads a process group, so its sleep ends with it.
+setsid bash -c "sleep ${E2E_DEADLINE:-100}; kill -TERM $$" 2>/dev/null & watchdog=$!
 root=$(mktemp -d)
 cupsd_pid=""
 cleanup() {
+    kill -- "-$watchdog" 2>/dev/null
     [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
     [ -n "${KEEP_PRINT_ROOT:-}" ] && echo "kept $root" && return
     rm -rf "$root"

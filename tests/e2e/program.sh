@@ -8,6 +8,13 @@ for tool in Xvfb openbox xdotool wmctrl; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 
+# Ends itself, and with it all it started, before ctest's timeout would kill the script alone
+# (E2E_DEADLINE seconds); the watchdog leads a process group, so its sleep ends with it.
+setsid bash -c "sleep ${E2E_DEADLINE:-240}; kill -TERM $$" 2>/dev/null & watchdog=$!
+trap 'exit 1' INT TERM HUP
+xvfb="" wm=""
+trap 'kill -- -$watchdog 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+
 fifo=$(mktemp -u); mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
 read -r display <"$fifo"; rm -f "$fifo"
@@ -20,10 +27,10 @@ cleanup() {
     local p
     for p in "${groups[@]}"; do kill -KILL -- "-$p" 2>/dev/null; done
     kill $wm $xvfb 2>/dev/null
+    kill -- "-$watchdog" 2>/dev/null
     rm -rf "${folders[@]}"
 }
 trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
 sleep 0.5
 
 passed=0

@@ -11,6 +11,10 @@
 
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 class RecordingReporter : public ErrorReporter
 {
@@ -22,6 +26,28 @@ public:
     }
     QStringList reports;
     qint16 answer = 3; // Abort: the program goes on even so
+};
+
+// Qt's widget code is built without exception support, so a failure unwinds through its frames
+// without their clean-ups, and what they held or were about to release leaks: the price of going
+// on instead of ending. The leak checker passes over what the window allocates while it lives.
+class LeaksPassedOver
+{
+public:
+    LeaksPassedOver()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~LeaksPassedOver()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    LeaksPassedOver(const LeaksPassedOver&) = delete;
+    LeaksPassedOver& operator=(const LeaksPassedOver&) = delete;
 };
 } // namespace
 
@@ -50,6 +76,7 @@ void TestTipporaApplication::aFailingSlotIsReportedAndTheProgramGoesOn()
 {
     QFETCH(bool, outOfMemory);
     QFETCH(QString, expected);
+    const LeaksPassedOver leaks;
     RecordingReporter reporter;
     const TipporaApplication::Reporting reporting(*qobject_cast<TipporaApplication*>(qApp), reporter);
     QWidget window;

@@ -26,7 +26,8 @@ public:
             const std::optional<RuntimeError> failure = failureOf(body);
             if (!failure)
                 return true;
-            const qint16 answer = m_reporter.ReportError(failure->number(), failure->description(), m_location);
+            const qint16 answer =
+                m_reporter.ReportError(failure->number(), failure->description(), m_location);
             if (answer == MsgBox::Ignore)
                 return true;
             if (answer != MsgBox::Retry)

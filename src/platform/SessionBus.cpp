@@ -16,7 +16,8 @@ QByteArray standardSocket()
     if (runtime == nullptr || *runtime != '/')
         return {};
     const QByteArray path = QByteArray(runtime) + "/bus";
-    struct stat info{};
+    struct stat info
+    {};
     if (::stat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
         return {};
     return path;

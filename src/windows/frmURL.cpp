@@ -62,10 +62,10 @@ void frmURL::SetProperties()
     const QString& title = m_context.state.AppTitle;
     p.step([&] {
         m_lbl1->setText(
-                title + QStringLiteral(" has been unable to establish an Internet connection.") +
-                QStringLiteral("\r\n") +
-                QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
-                QStringLiteral("then try to establish a connection."));
+            title + QStringLiteral(" has been unable to establish an Internet connection.") +
+            QStringLiteral("\r\n") +
+            QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
+            QStringLiteral("then try to establish a connection."));
     });
     p.step([&] { m_txt1->setText(WindowServices::ProductPageAddress(m_context)); });
     p.step([&] { m_txt2->setText(WindowServices::HomePageAddress(m_context)); });

@@ -146,7 +146,8 @@ void TestLotto::lotto49KeyThatFails_data()
         << -1 << false << int(MsgBox::Ignore) << QList<int>{1, 5, 20, 33, 49} << 340;
     QTest::newRow("Retry colours it when it works the second time")
         << 2 << false << int(MsgBox::Retry) << QList<int>{1, 5, 9, 20, 33, 49} << 340;
-    QTest::newRow("Abort leaves the keys after it") << -1 << false << int(MsgBox::Abort) << QList<int>{5} << 340;
+    QTest::newRow("Abort leaves the keys after it")
+        << -1 << false << int(MsgBox::Abort) << QList<int>{5} << 340;
     QTest::newRow("out of memory is reported as error 7")
         << -1 << true << int(MsgBox::Ignore) << QList<int>{1, 5, 20, 33, 49} << 7;
 }
@@ -172,8 +173,9 @@ void TestLotto::lotto49KeyThatFails()
     lotto.setPrpActionToDo(cLotto::Lotto49);
     QCOMPARE(red(pad), expectedRed);
     QCOMPARE(rig.box.shown.size(), 1);
-    QVERIFY2(rig.box.shown[0].text.startsWith(QStringLiteral("An error has occured: %1\r\n").arg(expectedError)),
-             qPrintable(rig.box.shown[0].text));
+    QVERIFY2(
+        rig.box.shown[0].text.startsWith(QStringLiteral("An error has occured: %1\r\n").arg(expectedError)),
+        qPrintable(rig.box.shown[0].text));
     QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("cLotto.Lotto49")));
 }
 

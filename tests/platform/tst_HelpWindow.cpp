@@ -98,7 +98,8 @@ void TestHelpWindow::aMissingFileSaysSo()
     HelpWindow window;
     window.load(QStringLiteral(TIPPORA_HELP_FILE));
     window.load(QStringLiteral("/nonexistent/tipporalite.hlp"));
-    QVERIFY2(window.pageText().startsWith(QLatin1String("Help is not available")), qPrintable(window.pageText()));
+    QVERIFY2(window.pageText().startsWith(QLatin1String("Help is not available")),
+             qPrintable(window.pageText()));
     QVERIFY(window.pageText().contains(QLatin1String("/nonexistent/tipporalite.hlp")));
     QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))->topLevelItemCount(), 0);
 }

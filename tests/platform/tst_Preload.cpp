@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 
 #include <pthread.h>
 #include <sys/socket.h>
@@ -122,8 +122,8 @@ void TestPreload::settlesTheSessionBusAddress_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray socket = SessionBus::socketAddress(QFile::encodeName(m_runtime.filePath("bus")));
-    QTest::newRow("an address given stays") << QByteArray("unix:path=/given") << true << true
-                                            << QByteArray("unix:path=/given");
+    QTest::newRow("an address given stays")
+        << QByteArray("unix:path=/given") << true << true << QByteArray("unix:path=/given");
     QTest::newRow("the standard socket when none is given") << QByteArray() << true << true << socket;
     QTest::newRow("an empty address counts as none") << QByteArray("") << true << true << socket;
     QTest::newRow("no socket: an address that fails at once")

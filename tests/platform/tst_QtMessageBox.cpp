@@ -82,41 +82,50 @@ void TestQtMessageBox::answers_data()
 
     const int yesNo = MsgBox::YesNo | MsgBox::Question;
     const int ari = MsgBox::AbortRetryIgnore | MsgBox::Critical;
-    QTest::newRow("OK: Return") << int(MsgBox::OKOnly) << "OK" << "Return" << true << int(MsgBox::OK);
-    QTest::newRow("OK: Escape") << int(MsgBox::OKOnly) << "OK" << "Escape" << true << int(MsgBox::OK);
-    QTest::newRow("OK/Cancel: Return on the first") << int(MsgBox::OKCancel) << "OK" << "Return" << true
-                                                   << int(MsgBox::OK);
-    QTest::newRow("OK/Cancel: Escape") << int(MsgBox::OKCancel) << "OK" << "Escape" << true
-                                       << int(MsgBox::Cancel);
+    QTest::newRow("OK: Return") << int(MsgBox::OKOnly) << "OK"
+                                << "Return" << true << int(MsgBox::OK);
+    QTest::newRow("OK: Escape") << int(MsgBox::OKOnly) << "OK"
+                                << "Escape" << true << int(MsgBox::OK);
+    QTest::newRow("OK/Cancel: Return on the first") << int(MsgBox::OKCancel) << "OK"
+                                                    << "Return" << true << int(MsgBox::OK);
+    QTest::newRow("OK/Cancel: Escape") << int(MsgBox::OKCancel) << "OK"
+                                       << "Escape" << true << int(MsgBox::Cancel);
     QTest::newRow("OK/Cancel, second default: Return")
-        << (MsgBox::OKCancel | MsgBox::DefaultButton2) << "Cancel" << "Return" << true << int(MsgBox::Cancel);
-    QTest::newRow("Yes/No: Return on the first") << yesNo << "Yes" << "Return" << true << int(MsgBox::Yes);
-    QTest::newRow("Yes/No, second default: Return")
-        << (yesNo | MsgBox::DefaultButton2) << "No" << "Return" << true << int(MsgBox::No);
-    QTest::newRow("Yes/No: Escape does nothing") << yesNo << "Yes" << "Escape" << false << int(MsgBox::Yes);
-    QTest::newRow("Yes/No: the window's close does nothing") << yesNo << "Yes" << "Close" << false
-                                                            << int(MsgBox::Yes);
-    QTest::newRow("Yes/No/Cancel: the window's close") << int(MsgBox::YesNoCancel) << "Yes" << "Close" << true
-                                                       << int(MsgBox::Cancel);
-    QTest::newRow("Yes/No: No") << yesNo << "Yes" << "No" << true << int(MsgBox::No);
-    QTest::newRow("Yes/No/Cancel: Escape") << int(MsgBox::YesNoCancel) << "Yes" << "Escape" << true
-                                           << int(MsgBox::Cancel);
+        << (MsgBox::OKCancel | MsgBox::DefaultButton2) << "Cancel"
+        << "Return" << true << int(MsgBox::Cancel);
+    QTest::newRow("Yes/No: Return on the first") << yesNo << "Yes"
+                                                 << "Return" << true << int(MsgBox::Yes);
+    QTest::newRow("Yes/No, second default: Return") << (yesNo | MsgBox::DefaultButton2) << "No"
+                                                    << "Return" << true << int(MsgBox::No);
+    QTest::newRow("Yes/No: Escape does nothing") << yesNo << "Yes"
+                                                 << "Escape" << false << int(MsgBox::Yes);
+    QTest::newRow("Yes/No: the window's close does nothing") << yesNo << "Yes"
+                                                             << "Close" << false << int(MsgBox::Yes);
+    QTest::newRow("Yes/No/Cancel: the window's close") << int(MsgBox::YesNoCancel) << "Yes"
+                                                       << "Close" << true << int(MsgBox::Cancel);
+    QTest::newRow("Yes/No: No") << yesNo << "Yes"
+                                << "No" << true << int(MsgBox::No);
+    QTest::newRow("Yes/No/Cancel: Escape") << int(MsgBox::YesNoCancel) << "Yes"
+                                           << "Escape" << true << int(MsgBox::Cancel);
     QTest::newRow("Yes/No/Cancel, third default: Return")
-        << (MsgBox::YesNoCancel | MsgBox::DefaultButton3) << "Cancel" << "Return" << true << int(MsgBox::Cancel);
-    QTest::newRow("Abort/Retry/Ignore: Return on the first") << ari << "Abort" << "Return" << true
-                                                            << int(MsgBox::Abort);
-    QTest::newRow("Abort/Retry/Ignore: Escape does nothing") << ari << "Abort" << "Escape" << false
-                                                            << int(MsgBox::Abort);
-    QTest::newRow("Abort/Retry/Ignore: Retry") << ari << "Abort" << "Retry" << true << int(MsgBox::Retry);
-    QTest::newRow("Abort/Retry/Ignore: Ignore") << ari << "Abort" << "Ignore" << true << int(MsgBox::Ignore);
-    QTest::newRow("Abort/Retry/Ignore, second default: Return")
-        << (ari | MsgBox::DefaultButton2) << "Retry" << "Return" << true << int(MsgBox::Retry);
-    QTest::newRow("Retry/Cancel: Retry") << int(MsgBox::RetryCancel) << "Retry" << "Retry" << true
-                                         << int(MsgBox::Retry);
-    QTest::newRow("Retry/Cancel: Escape") << int(MsgBox::RetryCancel) << "Retry" << "Escape" << true
-                                          << int(MsgBox::Cancel);
-    QTest::newRow("a default past the buttons: none")
-        << (int(MsgBox::OKOnly) | MsgBox::DefaultButton3) << "" << "OK" << true << int(MsgBox::OK);
+        << (MsgBox::YesNoCancel | MsgBox::DefaultButton3) << "Cancel"
+        << "Return" << true << int(MsgBox::Cancel);
+    QTest::newRow("Abort/Retry/Ignore: Return on the first") << ari << "Abort"
+                                                             << "Return" << true << int(MsgBox::Abort);
+    QTest::newRow("Abort/Retry/Ignore: Escape does nothing") << ari << "Abort"
+                                                             << "Escape" << false << int(MsgBox::Abort);
+    QTest::newRow("Abort/Retry/Ignore: Retry") << ari << "Abort"
+                                               << "Retry" << true << int(MsgBox::Retry);
+    QTest::newRow("Abort/Retry/Ignore: Ignore") << ari << "Abort"
+                                                << "Ignore" << true << int(MsgBox::Ignore);
+    QTest::newRow("Abort/Retry/Ignore, second default: Return") << (ari | MsgBox::DefaultButton2) << "Retry"
+                                                                << "Return" << true << int(MsgBox::Retry);
+    QTest::newRow("Retry/Cancel: Retry") << int(MsgBox::RetryCancel) << "Retry"
+                                         << "Retry" << true << int(MsgBox::Retry);
+    QTest::newRow("Retry/Cancel: Escape") << int(MsgBox::RetryCancel) << "Retry"
+                                          << "Escape" << true << int(MsgBox::Cancel);
+    QTest::newRow("a default past the buttons: none") << (int(MsgBox::OKOnly) | MsgBox::DefaultButton3) << ""
+                                                      << "OK" << true << int(MsgBox::OK);
 }
 
 void TestQtMessageBox::answers()

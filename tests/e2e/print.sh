@@ -10,9 +10,12 @@ build=$(cd "$1" && pwd)
 skip() { echo "SKIP: $*"; echo "0 passed, 0 failed"; exit 0; }
 for tool in cupsd lpadmin lpstat pdftotext; do command -v $tool >/dev/null || skip "$tool is not installed"; done
 
+# What the script starts dies with it even when the script itself is killed outright.
+dies_with=()
+command -v setpriv >/dev/null && dies_with=(setpriv --pdeathsig KILL)
 # Ends itself, and with it the daemon, before ctest's timeout would kill the script alone; the
 # watchdog leads a process group, so its sleep ends with it.
-setsid bash -c "sleep ${E2E_DEADLINE:-100}; kill -TERM $$" 2>/dev/null & watchdog=$!
+setsid "${dies_with[@]}" bash -c "sleep ${E2E_DEADLINE:-100}; kill -TERM $$" 2>/dev/null & watchdog=$!
 root=$(mktemp -d)
 cupsd_pid=""
 cleanup() {
@@ -76,7 +79,7 @@ CONF
 export CUPS_SERVER=$socket CUPS_SERVERROOT=$root/etc HOME=$root/home
 unset PRINTER LPDEST
 
-cupsd -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" >"$root/log/cupsd.out" 2>&1 & cupsd_pid=$!
+"${dies_with[@]}" cupsd -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" >"$root/log/cupsd.out" 2>&1 & cupsd_pid=$!
 for i in $(seq 50); do lpstat -r 2>/dev/null | grep -q 'is running' && break; sleep 0.2; done
 lpstat -r 2>/dev/null | grep -q 'is running' || { cat "$root/log/"* 2>/dev/null; skip "cupsd does not run here"; }
 # A raw queue: the page arrives in the file exactly as the program sent it, a PDF.

@@ -8,19 +8,22 @@ for tool in Xvfb openbox xdotool wmctrl; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 
+# What the script starts dies with it even when the script itself is killed outright.
+dies_with=()
+command -v setpriv >/dev/null && dies_with=(setpriv --pdeathsig KILL)
 # Ends itself, and with it all it started, before ctest's timeout would kill the script alone
 # (E2E_DEADLINE seconds); the watchdog leads a process group, so its sleep ends with it.
-setsid bash -c "sleep ${E2E_DEADLINE:-240}; kill -TERM $$" 2>/dev/null & watchdog=$!
+setsid "${dies_with[@]}" bash -c "sleep ${E2E_DEADLINE:-240}; kill -TERM $$" 2>/dev/null & watchdog=$!
 trap 'exit 1' INT TERM HUP
 xvfb="" wm=""
 trap 'kill -- -$watchdog 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 
 fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
+"${dies_with[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
 read -r display <"$fifo"; rm -f "$fifo"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset XDG_SESSION_TYPE WAYLAND_DISPLAY
-openbox >/dev/null 2>&1 & wm=$!
+"${dies_with[@]}" openbox >/dev/null 2>&1 & wm=$!
 folders=()
 groups=() # each copy of the program leads a process group of its own
 cleanup() {
@@ -48,7 +51,7 @@ fresh() {
 }
 # setsid makes the program the leader of a new process group without a fork (a background
 # subshell leads none), so $! is the program and its group holds whatever it starts.
-start() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec setsid "$dir/tippora" "$@"; }
+start() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec setsid "${dies_with[@]}" "$dir/tippora" "$@"; }
 run() { # in the foreground, bounded: a copy that hangs is ended with its group
     (start "$@") &
     local p=$!

@@ -49,8 +49,9 @@ QMessageBox::Icon iconFor(int icon)
         return QMessageBox::NoIcon;
     }
 }
-// Qt would make Abort or No the Escape button of a set without Cancel; such a box ends only
-// through one of its buttons, neither by Escape nor by the window's close button.
+// Qt would make Abort or No the Escape key's answer in a set without Cancel; there Escape does
+// nothing. Closing the window still answers as Qt decides (No, Abort), as a window close must end
+// the box.
 class NoEscape : public QObject
 {
 public:
@@ -59,10 +60,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close) {
-            event->ignore();
-            return true;
-        }
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
             return true;

@@ -76,7 +76,7 @@ void TestQtMessageBox::answers_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("expectedDefault");
-    QTest::addColumn<QString>("action"); // "Return", "Escape", "Close" (the window's), or a caption to click
+    QTest::addColumn<QString>("action"); // "Return", "Escape", "Close" (the window), or a caption
     QTest::addColumn<bool>("closes");    // whether the action alone ends the box
     QTest::addColumn<int>("expected");
 
@@ -99,8 +99,8 @@ void TestQtMessageBox::answers_data()
                                                     << "Return" << true << int(MsgBox::No);
     QTest::newRow("Yes/No: Escape does nothing") << yesNo << "Yes"
                                                  << "Escape" << false << int(MsgBox::Yes);
-    QTest::newRow("Yes/No: the window's close does nothing") << yesNo << "Yes"
-                                                             << "Close" << false << int(MsgBox::Yes);
+    QTest::newRow("Yes/No: closing the window answers No") << yesNo << "Yes"
+                                                           << "Close" << true << int(MsgBox::No);
     QTest::newRow("Yes/No/Cancel: the window's close") << int(MsgBox::YesNoCancel) << "Yes"
                                                        << "Close" << true << int(MsgBox::Cancel);
     QTest::newRow("Yes/No: No") << yesNo << "Yes"
@@ -114,6 +114,9 @@ void TestQtMessageBox::answers_data()
                                                              << "Return" << true << int(MsgBox::Abort);
     QTest::newRow("Abort/Retry/Ignore: Escape does nothing") << ari << "Abort"
                                                              << "Escape" << false << int(MsgBox::Abort);
+    QTest::newRow("Abort/Retry/Ignore: closing the window answers Abort")
+        << ari << "Abort"
+        << "Close" << true << int(MsgBox::Abort);
     QTest::newRow("Abort/Retry/Ignore: Retry") << ari << "Abort"
                                                << "Retry" << true << int(MsgBox::Retry);
     QTest::newRow("Abort/Retry/Ignore: Ignore") << ari << "Abort"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,6 +22,22 @@
 
 namespace {
 std::atomic<int> forks{0};
+std::atomic<int> fontListsOnTheMainThread{0};
+std::atomic<int> fontListsElsewhere{0};
+pthread_t mainThread;
+} // namespace
+
+// Qt fills its font list through fontconfig's FcFontList; this test's own definition, exported
+// from the executable, counts on which thread that happens and hands on to fontconfig's.
+extern "C" FcFontSet* FcFontList(FcConfig* config, FcPattern* pattern, FcObjectSet* objects)
+{
+    using Real = FcFontSet* (*)(FcConfig*, FcPattern*, FcObjectSet*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "FcFontList"));
+    ++(pthread_equal(pthread_self(), mainThread) ? fontListsOnTheMainThread : fontListsElsewhere);
+    return real(config, pattern, objects);
+}
+
+namespace {
 
 // fontconfig maps its font caches once it has loaded them.
 bool fontCachesMapped()
@@ -78,6 +97,7 @@ class TestPreload : public QObject
 
 private Q_SLOTS:
     void loadsFontconfigBeforeTheApplication();
+    void fillsQtsFontListOnTheWorker();
     void endsWhetherOrNotTheApplicationStepCame();
     void settlesTheSessionBusAddress_data();
     void settlesTheSessionBusAddress();
@@ -93,6 +113,22 @@ void TestPreload::loadsFontconfigBeforeTheApplication()
 {
     QVERIFY2(!cachesMappedBeforePreload, "fontconfig was loaded before the preload, so this proves nothing");
     QVERIFY(cachesMappedAfterPreload);
+}
+
+void TestPreload::fillsQtsFontListOnTheWorker()
+{
+    QVERIFY2(fontListsOnTheMainThread + fontListsElsewhere == 0,
+             "Qt's font list was filled before the preload, so this proves nothing");
+    {
+        Preload preload;
+        const Preload::Guard ends(preload);
+        preload.proceed();
+    }
+    QVERIFY(fontListsElsewhere > 0);
+    QCOMPARE(fontListsOnTheMainThread.load(), 0);
+    // The user-interface thread then finds the list filled.
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+    QCOMPARE(fontListsOnTheMainThread.load(), 0);
 }
 
 // A worker that is never told to go on, or told twice, must still end: a hang here would hang
@@ -183,6 +219,7 @@ void TestPreload::neverStartsABusWhereNoneExists()
 
 int main(int argc, char** argv)
 {
+    mainThread = pthread_self();
     pthread_atfork([] { ++forks; }, nullptr, nullptr);
     cachesMappedBeforePreload = fontCachesMapped();
     {

@@ -16,15 +16,18 @@ install(FILES resources/${TIPPORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DA
 install(FILES ${generated}/${TIPPORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${TIPPORA_ICON_FOLDER}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${generated}/tippora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Under the name Debian gives a package's licence.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tippora RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tippora)
 set(CPACK_PACKAGE_VENDOR Kestrow)
 set(CPACK_PACKAGE_CONTACT "Kestrow <tippora@kestrow.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws tips for the 6 From 49 lottery")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tippora is a desktop program for players of the \"6 From 49\" number lottery: it draws normal and system tips on a keypad of the 49 numbers, keeps ten rows of base numbers and ten rows of favourite numbers, prints the favourites on one page, and keeps a bankroll of stakes and winnings.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Tippora is a desktop program for players of the 6 From 49 number lottery: it draws normal and "
+    "system tips on a keypad of the 49 numbers, keeps ten rows of base numbers and ten rows of "
+    "favourite numbers, prints the favourites on one page, and keeps a bankroll of stakes and winnings.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

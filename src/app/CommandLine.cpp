@@ -13,6 +13,16 @@ const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "pla
                                           "title"};
 const char* const QtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
+// The usage names the command a player types, not the path the program was started by.
+QString helpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
+        text.replace(0, end, QStringLiteral("Usage: tippora"));
+    return text;
+}
+
 QCommandLineOption hidden(QCommandLineOption option)
 {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -20,14 +30,14 @@ QCommandLineOption hidden(QCommandLineOption option)
 }
 } // namespace
 
-CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err)
-    : m_layout(std::move(layout)), m_out(out), m_err(err)
-{}
-
-std::vector<CommandLine::Command> CommandLine::commands()
+std::vector<CommandLine::Command> CommandLine::programCommands()
 {
     return {};
 }
+
+CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, std::vector<Command> commands)
+    : m_layout(std::move(layout)), m_out(out), m_err(err), m_commands(std::move(commands))
+{}
 
 std::optional<int> CommandLine::run(const QStringList& arguments)
 {
@@ -41,8 +51,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                                      QStringLiteral("Shows the version and ends."));
     m_parser.addOption(help);
     m_parser.addOption(version);
-    const std::vector<Command> ours = commands();
-    for (const Command& command : ours)
+    for (const Command& command : m_commands)
         m_parser.addOption(command.option);
     for (const char* name : QtOptionsWithValue)
         m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
@@ -54,7 +63,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
     if (!m_parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(help)) {
-        m_out << m_parser.helpText();
+        m_out << helpText(m_parser);
         m_out.flush();
         return 0;
     }
@@ -63,7 +72,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         m_out.flush();
         return 0;
     }
-    for (const Command& command : ours) {
+    for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))
             continue;
         const QString value = command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
@@ -77,7 +86,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
 
 int CommandLine::usageError(const QString& message)
 {
-    m_err << "tippora: " << message << "\n\n" << m_parser.helpText();
+    m_err << "tippora: " << message << "\n\n" << helpText(m_parser);
     m_err.flush();
     return UsageError;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The packages the program needs to build and run, those the Debian package is made with, and
 # those the tests need besides.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libicu-dev libfontconfig-dev libphonenumber-dev fonts-liberation)

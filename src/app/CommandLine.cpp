@@ -8,9 +8,19 @@
 namespace {
 // Qt's own options for the window system, taken by the application object after this parse:
 // accepted here so that "tippora -style fusion" starts the program, but not listed in the help.
-const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "display", "geometry", "qwindowgeometry", "qwindowicon",
-                                          "qwindowtitle", "style", "stylesheet", "session", "name",
+const char* const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "display",
+                                          "geometry",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "style",
+                                          "stylesheet",
+                                          "session",
+                                          "name",
                                           "title"};
 const char* const QtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
@@ -55,14 +65,16 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
     for (const Command& command : m_commands)
         m_parser.addOption(command.option);
     for (const char* name : QtOptionsWithValue)
-        m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
+        m_parser.addOption(
+            hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
     for (const char* name : QtOptionsWithoutValue)
         m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {})));
 
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText());
     if (!m_parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+        return usageError(
+            QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(help)) {
         m_out << helpText(m_parser);
         m_out.flush();
@@ -76,7 +88,8 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
     for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))
             continue;
-        const QString value = command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
+        const QString value =
+            command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
         const int code = command.run({m_parser, value, m_layout, m_out, m_err});
         m_out.flush();
         m_err.flush();

@@ -20,7 +20,8 @@ QString defaultSocketPath()
 
 InstanceChannel::InstanceChannel(QObject* parent) : InstanceChannel(defaultSocketPath(), parent) {}
 
-InstanceChannel::InstanceChannel(QString socketPath, QObject* parent) : QObject(parent), m_path(std::move(socketPath))
+InstanceChannel::InstanceChannel(QString socketPath, QObject* parent)
+    : QObject(parent), m_path(std::move(socketPath))
 {}
 
 bool InstanceChannel::listen(std::function<void()> onShow)

@@ -15,7 +15,8 @@ class InstanceChannel : public QObject
     Q_OBJECT
 
 public:
-    explicit InstanceChannel(QObject* parent = nullptr); // $XDG_RUNTIME_DIR (or the temp folder)/tippora.socket
+    explicit InstanceChannel(
+        QObject* parent = nullptr); // $XDG_RUNTIME_DIR (or the temp folder)/tippora.socket
     explicit InstanceChannel(QString socketPath, QObject* parent = nullptr);
 
     // The running copy: onShow runs on the event loop whenever another copy asks. Called only

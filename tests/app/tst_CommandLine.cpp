@@ -22,8 +22,8 @@ struct Run
                                 context.out << "drawn\n";
                                 return 5;
                             }});
-        CommandLine commandLine(FileLayout{.dataFolder = QStringLiteral("/data"), .helpFolder = {}}, outStream, errStream,
-                                std::move(commands));
+        CommandLine commandLine(FileLayout{.dataFolder = QStringLiteral("/data"), .helpFolder = {}},
+                                outStream, errStream, std::move(commands));
         code = commandLine.run(QStringList{QStringLiteral("tippora")} + arguments);
     }
     std::optional<int> code;
@@ -52,23 +52,34 @@ void TestCommandLine::run_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("nothing starts the program") << QStringList{} << -1 << "" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tippora 1.0.0\n" << "";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tippora 1.0.0\n" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tippora [options]" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: tippora [options]" << "";
-    QTest::newRow("--help goes before a command") << QStringList{"--tip", "3", "--help"} << 0 << "Usage:" << "";
+    QTest::newRow("nothing starts the program") << QStringList{} << -1 << ""
+                                                << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tippora 1.0.0\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tippora 1.0.0\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tippora [options]"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: tippora [options]"
+                        << "";
+    QTest::newRow("--help goes before a command") << QStringList{"--tip", "3", "--help"} << 0 << "Usage:"
+                                                  << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                     << "tippora: Unknown option 'bogus'.\n\nUsage: tippora [options]";
-    QTest::newRow("unknown option after a good one")
-        << QStringList{"--version", "--bogus"} << 2 << "" << "tippora: Unknown option 'bogus'.";
+    QTest::newRow("unknown option after a good one") << QStringList{"--version", "--bogus"} << 2 << ""
+                                                     << "tippora: Unknown option 'bogus'.";
     QTest::newRow("argument") << QStringList{"Tippora.txt"} << 2 << ""
                               << "tippora: Unexpected argument 'Tippora.txt'.";
-    QTest::newRow("missing value") << QStringList{"--tip"} << 2 << "" << "tippora: Missing value after '--tip'.";
-    QTest::newRow("a command's exit code") << QStringList{"--tip", "3"} << 5 << "drawn\n" << "";
-    QTest::newRow("Qt's -style starts the program") << QStringList{"-style", "fusion"} << -1 << "" << "";
-    QTest::newRow("Qt's -platform starts the program") << QStringList{"-platform", "offscreen"} << -1 << "" << "";
-    QTest::newRow("Qt's --reverse starts the program") << QStringList{"--reverse"} << -1 << "" << "";
+    QTest::newRow("missing value") << QStringList{"--tip"} << 2 << ""
+                                   << "tippora: Missing value after '--tip'.";
+    QTest::newRow("a command's exit code") << QStringList{"--tip", "3"} << 5 << "drawn\n"
+                                           << "";
+    QTest::newRow("Qt's -style starts the program") << QStringList{"-style", "fusion"} << -1 << ""
+                                                    << "";
+    QTest::newRow("Qt's -platform starts the program") << QStringList{"-platform", "offscreen"} << -1 << ""
+                                                       << "";
+    QTest::newRow("Qt's --reverse starts the program") << QStringList{"--reverse"} << -1 << ""
+                                                       << "";
 }
 
 void TestCommandLine::run()

@@ -27,14 +27,16 @@ void TestFileLayout::decide_data()
 
     QTest::newRow("build tree") << QStringList{"build/src"} << "build/src" << false;
     QTest::newRow("copied folder") << QStringList{"stick/tippora"} << "stick/tippora" << false;
-    QTest::newRow("bin without share/tippora") << QStringList{"usr/bin", "usr/share/other"} << "usr/bin" << false;
+    QTest::newRow("bin without share/tippora")
+        << QStringList{"usr/bin", "usr/share/other"} << "usr/bin" << false;
     QTest::newRow("share/tippora beside a folder not called bin")
         << QStringList{"usr/games", "usr/share/tippora"} << "usr/games" << false;
     QTest::newRow("share/tippora inside the program's folder")
         << QStringList{"bin/share/tippora"} << "bin" << false;
     QTest::newRow("installed in /usr") << QStringList{"usr/bin", "usr/share/tippora"} << "usr/bin" << true;
     QTest::newRow("package unpacked anywhere")
-        << QStringList{"some where/opt/x/bin", "some where/opt/x/share/tippora"} << "some where/opt/x/bin" << true;
+        << QStringList{"some where/opt/x/bin", "some where/opt/x/share/tippora"} << "some where/opt/x/bin"
+        << true;
     QTest::newRow("program folder written with a trailing slash")
         << QStringList{"usr/bin", "usr/share/tippora"} << "usr/bin/" << true;
     QTest::newRow("program folder written with a detour")
@@ -56,8 +58,9 @@ void TestFileLayout::decide()
     const QString programFolder = QDir::cleanPath(root.path() + QLatin1Char('/') + program);
     QCOMPARE(layout.installed, installed);
     QCOMPARE(layout.dataFolder, installed ? user : programFolder);
-    QCOMPARE(layout.helpFolder, installed ? QDir::cleanPath(programFolder + QStringLiteral("/../share/tippora"))
-                                          : programFolder);
+    QCOMPARE(layout.helpFolder, installed
+                                    ? QDir::cleanPath(programFolder + QStringLiteral("/../share/tippora"))
+                                    : programFolder);
 }
 
 void TestFileLayout::installedDataFolderIsMadeOnFirstUse()

@@ -140,9 +140,10 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|1|English (United States)|99,75|99.75|^[
     IFS='|' read -r loc short page order negative language written stored firstline <<<"$case"
     fresh
     printf '[Win/Loss]\r\nWin:%s\r\nLarge:1E+17\r\nDate:31.12.1999\r\n' "$written" >"$dir/Tippora.txt"
-    export LANG=$loc LC_ALL=$loc
-    launch
-    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    # Qt reads the locale from the environment; the C library's locale need not be generated.
+    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
+        exec env LANG="$loc" LC_ALL="$loc" "$dir/tippora" >/dev/null 2>&1) &
+    pid=$!
     waitfor 8 frame
     check "$loc: Short Date Format $(record 'Short Date Format: ')" test "$(record 'Short Date Format: ')" = "$short"
     check "$loc: Default Code Page $(record 'Default Code Page: ')" test "$(record 'Default Code Page: ')" = "$page"

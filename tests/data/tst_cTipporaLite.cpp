@@ -1,5 +1,6 @@
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
+#include "diagnostics/SystemData.h"
 
 #include "support/TestFolder.h"
 
@@ -61,6 +62,8 @@ class TestTipporaLite : public QObject
 
 private Q_SLOTS:
     void firstRunFile();
+    void datesInTheUsersShortForm_data();
+    void datesInTheUsersShortForm();
     void roundTrip_data();
     void roundTrip();
     void reader_data();
@@ -92,6 +95,36 @@ void TestTipporaLite::firstRunFile()
     QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), expected);
     QCOMPARE(data.BankrollTotals.Date, QStringLiteral("3/14/2026"));
     QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestTipporaLite::datesInTheUsersShortForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QString>("startDate");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QByteArray("3/14/2026 3:09:26 PM") << "3/14/2026";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("14.03.2026 15:09:26")
+                           << "14.03.2026";
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                           << QByteArray("14/03/2026 15:09:26") << "14/03/2026";
+}
+
+void TestTipporaLite::datesInTheUsersShortForm()
+{
+    // The short date pattern as the dump leaves it, with the century.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, startDate);
+    TestRig rig;
+    rig.context.state.locale = locale;
+    rig.context.state.ShortDateFormat.clear();
+    WriteSystemData(rig.context.state, rig.context.log, rig.context.reporter);
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    const QList<QByteArray> lines = rig.read(QStringLiteral("Tippora.txt")).split('\n');
+    QTEST(lines.value(0).chopped(1), "firstLine");
+    QCOMPARE(lines.value(32), "Date:" + startDate.toUtf8() + '\r');
+    QCOMPARE(data.BankrollTotals.Date, startDate);
 }
 
 void TestTipporaLite::roundTrip_data()

@@ -260,12 +260,11 @@ DateWords dateWords(const QLocale& locale)
 // The order of day, month and year in a short date pattern, as "MDY", "DMY" or "YMD".
 QString fieldOrder(const QString& pattern)
 {
+    static constexpr std::pair<char, char> letters[] = {{'d', 'D'}, {'M', 'M'}, {'y', 'Y'}};
     QList<std::pair<qsizetype, QChar>> fields;
-    for (const char field : {'d', 'M', 'y'}) {
-        const qsizetype at = pattern.indexOf(QLatin1Char(field));
-        fields.append({at < 0 ? pattern.size() : at, QLatin1Char(field == 'd'   ? 'D'
-                                                                 : field == 'M' ? 'M'
-                                                                                : 'Y')});
+    for (const auto& [letter, field] : letters) {
+        const qsizetype at = pattern.indexOf(QLatin1Char(letter));
+        fields.append({at < 0 ? pattern.size() : at, QLatin1Char(field)});
     }
     std::sort(fields.begin(), fields.end());
     QString order;

@@ -225,6 +225,9 @@ QString cLocalSettings::prpNegativeCurrencyMode() const
 {
     if (isInvariant())
         return QStringLiteral("0");
+    // The U.S. keep the bracketed form ($1.1) in this item, which CLDR's standard form has dropped.
+    if (m_locale.language() == QLocale::English && m_locale.territory() == QLocale::UnitedStates)
+        return QStringLiteral("0");
     if (const LocaleItem* item = localeItem(m_locale))
         return QString::number(item->negativeCurrencyMode);
     // A locale ICU does not list: its standard form as Qt writes it, where brackets are the

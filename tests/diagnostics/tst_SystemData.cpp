@@ -97,7 +97,7 @@ void TestSystemData::dumpByLocale_data()
           {"Short Date Format Ordering: ", "0"},
           {"Long Date Format: ", "dddd, MMMM d, yyyy"},
           {"Long Date Format Ordering: ", "0"},
-          {"Native Currence Mode: ", "1"},
+          {"Native Currence Mode: ", "0"},
           {"Positive Monetary Mode: ", "0"},
           {"Native Name of Language: ", "English"},
           {"Local Language Name: ", "English (United States)"},
@@ -218,7 +218,7 @@ void TestSystemData::dumpOrderAndEnd()
     QCOMPARE(recordValue(log, QStringLiteral("English Name of Country: ")), QStringLiteral("United States"));
     QCOMPARE(recordValue(log, QStringLiteral("Time Format Specifier: ")), QStringLiteral("0"));
     QCOMPARE(recordValue(log, QStringLiteral("Date Seperator: ")), QStringLiteral("/"));
-    QCOMPARE(recordValue(log, QStringLiteral("Native Currence Mode: ")), QStringLiteral("1"));
+    QCOMPARE(recordValue(log, QStringLiteral("Native Currence Mode: ")), QStringLiteral("0"));
 }
 
 void TestSystemData::windowsPatterns_data()

@@ -135,7 +135,7 @@ check "the bankroll keeps amounts to the cent" test "$(lines '29,31p' | tr '\n' 
 # 4. Under en_US and de_DE: the dump gives the locale items' values; a start date and amounts
 #    written under the other locale survive opening the Bankroll, passing through it and the exit.
 record() { tr -d '\r' <"$dir/DebugLog.TXT" | grep -A1 -x "\"$1\"" | sed -n 's/^"Description: \(.*\)"$/\1/p'; }
-for case in "en_US.UTF-8|M/d/yyyy|437|0|1|English (United States)|99,75|99.75|^[0-9]\{1,2\}/[0-9]\{1,2\}/[0-9]\{4\} " \
+for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[0-9]\{1,2\}/[0-9]\{1,2\}/[0-9]\{4\} " \
             "de_DE.UTF-8|dd.MM.yyyy|850|1|8|Deutsch (Deutschland)|99.75|99,75|^[0-9]\{2\}\.[0-9]\{2\}\.[0-9]\{4\} "; do
     IFS='|' read -r loc short page order negative language written stored firstline <<<"$case"
     fresh

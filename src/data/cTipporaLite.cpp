@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/cTipporaLite.h"
 
 #include "data/AppData.h"
@@ -57,14 +58,14 @@ cTipporaLite::cTipporaLite(AppData& data, const AppState& state, const Clock& cl
 
 QString cTipporaLite::path() const
 {
-    return m_state.programFolder + QLatin1Char('/') + FileName;
+    return m_state.dataFolder + QLatin1Char('/') + FileName;
 }
 
 void cTipporaLite::removeStaleTemporaries() const
 {
     // What a save killed between writing and renaming leaves: "Tippora.txt.XXXXXX".
     static const QRegularExpression pattern(QStringLiteral("^Tippora\\.txt\\.[A-Za-z0-9]{6}$"));
-    const QDir folder(m_state.programFolder);
+    const QDir folder(m_state.dataFolder);
     const QStringList candidates =
         folder.entryList({FileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {
@@ -180,13 +181,13 @@ void cTipporaLite::readLine(const QByteArray& raw, int& section)
         BankrollRecord& totals = m_data.BankrollTotals;
         const QLocale& locale = m_state.locale;
         if (line.startsWith(QLatin1String("Win:")))
-            totals.Win = Conversions::TextToDouble(line.mid(4), locale);
+            totals.Win = Conversions::StoredTextToDouble(line.mid(4), locale);
         else if (line.startsWith(QLatin1String("Loss:")))
-            totals.Loss = Conversions::TextToDouble(line.mid(5), locale);
+            totals.Loss = Conversions::StoredTextToDouble(line.mid(5), locale);
         else if (line.startsWith(QLatin1String("Bal:")))
-            totals.Bal = Conversions::TextToDouble(line.mid(4), locale);
+            totals.Bal = Conversions::StoredTextToDouble(line.mid(4), locale);
         else if (line.startsWith(QLatin1String("Large:")))
-            totals.Large = Conversions::TextToDouble(line.mid(6), locale);
+            totals.Large = Conversions::StoredTextToDouble(line.mid(6), locale);
         else if (line.startsWith(QLatin1String("Date:")))
             totals.Date = line.mid(5);
         return;
@@ -235,7 +236,7 @@ void cTipporaLite::commit(const QByteArray& content)
     }
     if (!file->commit())
         throw RuntimeError(Err::PathFileAccess);
-    syncFolder(m_state.programFolder);
+    syncFolder(m_state.dataFolder);
 }
 
 void cTipporaLite::WriteLottoFile()

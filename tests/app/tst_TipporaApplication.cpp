@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TipporaApplication.h"
 
 #include "diagnostics/ErrorReporter.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One printout through a real CUPS daemon of the test's own: its configuration, spool, logs and
 # socket live in a temporary folder, its one queue is the default printer and writes what it is
 # sent to a file, and the favourites page printed to it without a dialog is read back. The

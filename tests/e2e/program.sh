@@ -52,7 +52,11 @@ fresh() {
 }
 # setsid makes the program the leader of a new process group without a fork (a background
 # subshell leads none), so $! is the program and its group holds whatever it starts.
-start() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec setsid "${dies_with[@]}" "$dir/tippora" "$@"; }
+program_env=() # more of the program's environment, NAME=value
+start() {
+    HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
+        exec setsid "${dies_with[@]}" env "${program_env[@]}" "$dir/tippora" "$@"
+}
 run() { # in the foreground, bounded: a copy that hangs is ended with its group
     (start "$@") &
     local p=$!
@@ -167,9 +171,9 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[
     fresh
     printf '[Win/Loss]\r\nWin:%s\r\nLarge:1E+17\r\nDate:31.12.1999\r\n' "$written" >"$dir/Tippora.txt"
     # Qt reads the locale from the environment; the C library's locale need not be generated.
-    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
-        exec env LANG="$loc" LC_ALL="$loc" "$dir/tippora" >/dev/null 2>&1) &
+    (program_env=("LANG=$loc" "LC_ALL=$loc"); start >/dev/null 2>&1) &
     pid=$!
+    groups+=("$pid")
     waitfor 8 frame
     check "$loc: Short Date Format $(record 'Short Date Format: ')" test "$(record 'Short Date Format: ')" = "$short"
     check "$loc: Default Code Page $(record 'Default Code Page: ')" test "$(record 'Default Code Page: ')" = "$page"

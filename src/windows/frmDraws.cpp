@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -78,12 +80,13 @@ void frmDraws::buildControls()
     QHeaderView* columns = m_grdDraws->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setHighlightSections(false);
-    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("4499")) + 8;
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("49")) + 14;
     const QString widestDate = locale.toString(QDate(2088, 12, 28), DrawCsv::shortDateFormat(locale));
-    columns->resizeSection(DrawListModel::DateColumn, metrics.horizontalAdvance(widestDate) + 24);
+    columns->resizeSection(DrawListModel::DateColumn, metrics.horizontalAdvance(widestDate) + 16);
     for (int c = DrawListModel::FirstNumberColumn; c <= DrawListModel::SuperzahlColumn; ++c)
         columns->resizeSection(c, numberWidth);
-    m_grdDraws->setMinimumWidth(columns->length() + m_grdDraws->frameWidth() * 2 + 20);
+    m_grdDraws->setMinimumWidth(columns->length() + m_grdDraws->frameWidth() * 2 +
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     connect(m_grdDraws->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmDraws::selectionChanged);
 
@@ -97,6 +100,7 @@ void frmDraws::buildControls()
     listColumn->addWidget(m_lblEmpty);
     listColumn->addWidget(m_grdDraws, 1);
     auto* listLayout = new QHBoxLayout(listPage);
+    listLayout->setContentsMargins(6, 6, 6, 6);
     listLayout->addLayout(listColumn, 1);
     listLayout->addWidget(buildEditor());
 
@@ -125,6 +129,7 @@ void frmDraws::buildControls()
     bottom->addWidget(m_lblStatus, 1);
     bottom->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
 
@@ -151,7 +156,8 @@ void frmDraws::buildControls()
 
 QWidget* frmDraws::buildEditor()
 {
-    auto* fraDraw = new QGroupBox(QStringLiteral("Draw"), this);
+    auto* fraDraw = new QFrame(this);
+    fraDraw->setFrameShape(QFrame::StyledPanel);
     fraDraw->setObjectName(QStringLiteral("fraDraw"));
     const QLocale& locale = m_env.ctx.state.locale;
 
@@ -167,12 +173,14 @@ QWidget* frmDraws::buildEditor()
     m_txtNumbers->setToolTip(QStringLiteral("The six numbers, typed with blanks between them or picked below"));
     connect(m_txtNumbers, &QLineEdit::textChanged, this, &frmDraws::numbersEdited);
 
-    auto* fraKeys = new QGroupBox(QStringLiteral("Keypad"), fraDraw);
+    auto* fraKeys = new QFrame(fraDraw);
+    fraKeys->setFrameShape(QFrame::StyledPanel);
     fraKeys->setObjectName(QStringLiteral("fraKeys"));
     auto* keyGrid = new QGridLayout(fraKeys);
-    keyGrid->setSpacing(2);
+    keyGrid->setSpacing(1);
+    keyGrid->setContentsMargins(4, 4, 4, 4);
     QList<QWidget*> keys;
-    const QSize keySize(fontMetrics().horizontalAdvance(QStringLiteral("499")) + 12, fontMetrics().height() + 8);
+    const QSize keySize(fontMetrics().horizontalAdvance(QStringLiteral("499")) + 10, fontMetrics().height() + 4);
     for (qint16 k = 1; k <= Keypad::Keys; ++k) {
         QPushButton* key = addKeypadKey(fraKeys, k, [this](qint16 number) { cmdKey_Click(number); });
         key->setFixedSize(keySize);
@@ -183,7 +191,7 @@ QWidget* frmDraws::buildEditor()
 
     m_txtSuperzahl = new QLineEdit(fraDraw);
     m_txtSuperzahl->setObjectName(QStringLiteral("txtSuperzahl"));
-    m_txtSuperzahl->setMaximumWidth(keySize.width() * 2);
+    m_txtSuperzahl->setMaximumWidth(keySize.width());
 
     auto* fraQuotes = new QGroupBox(QStringLiteral("Quotes per winning row"), fraDraw);
     fraQuotes->setObjectName(QStringLiteral("fraQuotes"));
@@ -191,6 +199,7 @@ QWidget* frmDraws::buildEditor()
     for (int c = 0; c < Draw::Classes; ++c) {
         auto* edit = new QLineEdit(fraQuotes);
         edit->setObjectName(QStringLiteral("txtQuote_%1").arg(c + 1));
+        edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1,234,567.89")));
         edit->setToolTip(QStringLiteral("Class %1, in the form %2").arg(DrawRules::className(c),
                                                                        Conversions::FormatAmount(1234.5, locale)));
         auto* label = new QLabel(DrawRules::className(c), fraQuotes);
@@ -219,12 +228,25 @@ QWidget* frmDraws::buildEditor()
     }
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Dat&e:"), m_dtpDate);
-    form->addRow(QStringLiteral("N&umbers:"), m_txtNumbers);
+    const auto caption = [fraDraw](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, fraDraw);
+        label->setBuddy(buddy);
+        return label;
+    };
+    form->addRow(caption(QStringLiteral("Dat&e:"), m_dtpDate), m_dtpDate);
+    auto* numbersRow = new QHBoxLayout;
+    numbersRow->addWidget(m_txtNumbers, 1);
+    numbersRow->addWidget(caption(QStringLiteral("&Superzahl:"), m_txtSuperzahl));
+    numbersRow->addWidget(m_txtSuperzahl);
+    form->addRow(caption(QStringLiteral("N&umbers:"), m_txtNumbers), numbersRow);
     form->addRow(fraKeys);
-    form->addRow(QStringLiteral("&Superzahl:"), m_txtSuperzahl);
     form->addRow(fraQuotes);
     auto* layout = new QVBoxLayout(fraDraw);
+    // The list takes what room there is; the editor keeps its own size.
+    fraDraw->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    layout->setSpacing(4);
+    layout->setContentsMargins(6, 6, 6, 6);
+    form->setVerticalSpacing(4);
     layout->addLayout(form);
     layout->addStretch(1);
     layout->addLayout(buttonRow);

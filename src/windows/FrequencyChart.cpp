@@ -65,10 +65,11 @@ QList<FrequencyChart::Bar> FrequencyChart::bars() const
         const int n = last - first + 1;
         const double width = plot.width() / n;
         for (int v = first; v <= last; ++v)
-            out.append({superzahl, v, counts[v], QRectF(plot.left() + (v - first) * width, plot.top(), width,
-                                                        plot.height())});
+            out.append({superzahl, v, counts[v],
+                        QRectF(plot.left() + (v - first) * width, plot.top(), width, plot.height())});
     };
-    lay(numbersPanel(), false, DrawRules::LowestNumber, DrawRules::HighestNumber, m_frequencies.numbers.data());
+    lay(numbersPanel(), false, DrawRules::LowestNumber, DrawRules::HighestNumber,
+        m_frequencies.numbers.data());
     lay(superzahlPanel(), true, DrawRules::LowestSuperzahl, DrawRules::HighestSuperzahl,
         m_frequencies.superzahl.data());
     return out;
@@ -126,7 +127,8 @@ void FrequencyChart::paintEvent(QPaintEvent*)
         const int top = bar.superzahl ? szTop : numberTop;
         const QRectF& plot = bar.rect;
         const double height = plot.height() * bar.count / top;
-        const QRectF filled(plot.left() + plot.width() * 0.15, plot.bottom() - height, plot.width() * 0.7, height);
+        const QRectF filled(plot.left() + plot.width() * 0.15, plot.bottom() - height, plot.width() * 0.7,
+                            height);
         p.fillRect(filled, bar.superzahl ? QColor(40, 100, 200) : QColor(200, 40, 40));
         p.setFont(small);
         p.setPen(text);

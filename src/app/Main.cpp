@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/DrawsCommand.h"
 #include "app/MDIForm1.h"
 #include "app/SignalWatcher.h"
 #include "app/Startup.h"
@@ -19,12 +20,22 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
+#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
 
 int Main(int argc, char** argv, const MainOptions& options)
 {
+    // The draw commands need no display: they run on a core application and end.
+    if (DrawsCommand::wanted(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return DrawsCommand::run(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), out,
+                                 err)
+            .value_or(DrawsCommand::Failed);
+    }
     Preload preload;
     QApplication application(argc, argv);
     const Preload::Guard preloadEnds(preload);

@@ -554,7 +554,7 @@ void frmDraws::cmdImport_Click()
         progress.setObjectName(QStringLiteral("dlgImportProgress"));
         progress.setWindowTitle(m_env.ctx.state.AppTitle);
         progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(500);
+        progress.setMinimumDuration(m_progressDelayMs);
         progress.setAutoReset(false);
         progress.setValue(0);
         // Reading is the first half of the bar, storing the second.

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void damagedDatabaseReportedOnceAndKept();
     void importAsksAboutBadLines_data();
     void importAsksAboutBadLines();
+    void cancelDuringImportStoresNothing();
     void exportWritesTheFile();
     void frequencies();
     void tabOrderAndAccessKeys();
@@ -388,6 +390,36 @@ void TestDraws::importAsksAboutBadLines()
     QCOMPARE(rig.stored().size(), stored);
     QCOMPARE(rig.window->model()->rowCount(), stored);
     QVERIFY(rig.stored().contains(Stored));
+}
+
+void TestDraws::cancelDuringImportStoresNothing()
+{
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    rig.window->setProgressDelay(0);
+    QList<Draw> many;
+    for (int i = 0; i < 3000; ++i)
+        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    rig.files.answers = {rig.csv(DrawCsv::content(many))};
+    bool cancelled = false;
+    std::function<void()> cancelWhenShown = [&] {
+        auto* dialog = rig.window->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
+        if (dialog && dialog->isVisible()) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+            cancelled = true;
+        } else {
+            QTimer::singleShot(1, cancelWhenShown);
+        }
+    };
+    QTimer::singleShot(0, cancelWhenShown);
+    rig.click(QStringLiteral("cmdImport"));
+    QVERIFY(cancelled);
+    QCOMPARE(rig.box.shown.size(), 0);
+    QCOMPARE(rig.stored(), QList<Draw>({Stored}));
+    QCOMPARE(rig.window->model()->rowCount(), 1);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("The import was cancelled; nothing is stored."));
 }
 
 void TestDraws::exportWritesTheFile()

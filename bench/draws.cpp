@@ -50,7 +50,7 @@ QList<Draw> madeUpDraws()
         Draw d;
         d.date = date;
         for (int k = 0; k < Draw::Numbers; ++k)
-            d.numbers[k] = 1 + k * 8 + (i * (k + 3)) % 8;
+            d.numbers[k] = 1 + k * 8 + (i * (2 * k + 3) + k) % 8;
         d.superzahl = i % 10;
         if (i % 2 == 0)
             d.quotes[8] = 6;

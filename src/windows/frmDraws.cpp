@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmDraws.h"
 
 #include "data/Conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "support/DrawMaker.h"

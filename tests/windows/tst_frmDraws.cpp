@@ -4,6 +4,7 @@
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/DrawFrequencyPage.h"
+#include "platform/WidgetKeypad.h"
 #include "windows/DrawListModel.h"
 #include "windows/FrequencyChart.h"
 #include "windows/frmDraws.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MDIForm1.h"
 
 #include "data/DrawStore.h"
@@ -50,7 +51,7 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
         m_endProcess = [] { QCoreApplication::exit(0); }; // every window is closed by now
     if (!m_factory)
         m_factory = defaultFactory;
-    setWindowIcon(Artwork::toolIcon(QStringLiteral("lotto")));
+    setWindowIcon(Artwork::appIcon());
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     // A window taller than the frame's inside can still be reached.
@@ -82,7 +83,7 @@ DrawStore& MDIForm1::drawStore()
 {
     // Only made here, when a window first asks; start-up never touches the database.
     if (!m_drawStore)
-        m_drawStore = std::make_unique<DrawStore>(m_context.state.programFolder);
+        m_drawStore = std::make_unique<DrawStore>(m_context.state.dataFolder);
     return *m_drawStore;
 }
 

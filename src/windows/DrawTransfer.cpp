@@ -37,7 +37,7 @@ namespace DrawTransfer {
 QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
                    int progressDelayMs)
 {
-    const QString path = files.openFile(owner, QStringLiteral("Import Draws"), context.state.programFolder,
+    const QString path = files.openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
     if (path.isEmpty())
         return {};
@@ -109,7 +109,7 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
 QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store)
 {
     const QString path = files.saveFile(owner, QStringLiteral("Export Draws"),
-                                        context.state.programFolder + QStringLiteral("/draws.csv"),
+                                        context.state.dataFolder + QStringLiteral("/draws.csv"),
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return {};

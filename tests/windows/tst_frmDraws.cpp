@@ -191,6 +191,8 @@ void TestDraws::keypadEntry()
     QCOMPARE(rig.window->model()->rowCount(), 1);
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
              QStringLiteral("The draw of 1/4/2025 is stored."));
+    // The draws live in their own file: the rows and the bankroll stay as they were.
+    QCOMPARE(rig.data, AppData());
     // Typed numbers show on the keypad too.
     rig.type(QStringLiteral("txtNumbers"), QStringLiteral("1, 2;3 4"));
     QVERIFY(rig.window->keypad().fontBold(2));

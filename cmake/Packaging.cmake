@@ -9,6 +9,12 @@ set(TIPPORA_SCREENSHOT resources/screenshots/tippora.png)
 set(generated ${CMAKE_BINARY_DIR}/resources)
 configure_file(resources/${TIPPORA_APP_ID}.metainfo.xml.in ${generated}/${TIPPORA_APP_ID}.metainfo.xml @ONLY)
 configure_file(resources/tippora.6.in ${generated}/tippora.6 @ONLY)
+# Man pages are kept compressed; -n leaves the time out, so the same page gives the same bytes.
+add_custom_command(OUTPUT ${generated}/tippora.6.gz
+    COMMAND gzip -9 -n -c ${generated}/tippora.6 > ${generated}/tippora.6.gz
+    DEPENDS ${generated}/tippora.6
+    COMMENT "Compressing the man page")
+add_custom_target(tippora_man_page ALL DEPENDS ${generated}/tippora.6.gz)
 
 # <prefix>/share/tippora is also what tells the program that it runs installed.
 install(TARGETS tippora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -16,7 +22,7 @@ install(FILES resources/tipporalite.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/tip
 install(FILES resources/${TIPPORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${TIPPORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${TIPPORA_ICON_FOLDER}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${generated}/tippora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${generated}/tippora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Under the name Debian gives a package's licence.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tippora RENAME copyright)
 

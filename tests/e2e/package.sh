@@ -58,8 +58,8 @@ for side in 16 22 24 32 48 64 128 256; do
 done
 check "the icon theme has the scalable icon" grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$id.svg"
 check "the man page shows without warnings" \
-    same "" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/tippora.6" 2>&1 >/dev/null)"
-check "the man page is in section 6" grep -q '^TIPPORA(6)' <(LC_ALL=C.UTF-8 man -l "$usr/share/man/man6/tippora.6" 2>/dev/null)
+    same "" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/tippora.6.gz" 2>&1 >/dev/null)"
+check "the man page is in section 6" grep -q '^TIPPORA(6)' <(LC_ALL=C.UTF-8 man -l "$usr/share/man/man6/tippora.6.gz" 2>/dev/null)
 check "the licence is there" grep -q 'MIT License' "$usr/share/doc/tippora/copyright"
 check "the help page is there" test -s "$usr/share/tippora/tipporalite.hlp"
 tree() { find "$root" -printf '%p %s %T@ %m\n' | sort; }

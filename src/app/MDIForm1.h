@@ -48,7 +48,9 @@ private:
     void tlbar1_ButtonClick(const QString& key);
     void exitWithConfirmation();
     void showMenusOf(QMdiSubWindow* sub);
-    void growToFit(const QWidget* sub);
+    // Grows the frame for a window larger than its inside; when that window closes, the frame goes
+    // back to its size unless the player has resized it meanwhile.
+    void fitToWindows(bool closing);
 
     AppContext& m_context;
     AppData& m_data;
@@ -58,4 +60,9 @@ private:
     QList<QMenu*> m_ownMenus;
     QList<QPointer<QMdiSubWindow>> m_openOrder;
     bool m_ending = false;
+    // The frame's own size and place before it grew, and what it grew to; invalid while not grown.
+    QSize m_ownSize;
+    QPoint m_ownPos;
+    QSize m_grownSize;
+    QPoint m_grownPos;
 };

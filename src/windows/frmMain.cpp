@@ -4,6 +4,7 @@
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
 #include "platform/Units.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QAction>
@@ -41,7 +42,8 @@ void frmMain::buildControls()
     fra2->setObjectName(QStringLiteral("fra2"));
     fra2->setFrameShape(QFrame::StyledPanel);
     fra2->setGeometry(Twips::rect(120, 270, 4560, 4590));
-    QFont keyFont(QStringLiteral("Arial"), 24);
+    fra2->setAccessibleName(QStringLiteral("Keypad"));
+    const QFont keyFont = Look::designFont(24);
     QList<QWidget*> keys;
     for (int k = 1; k <= 49; ++k) {
         auto* label = new QLabel(QString::number(k), fra2);
@@ -75,6 +77,18 @@ void frmMain::buildControls()
         m_opt1[static_cast<std::size_t>(i)] = button;
         connect(button, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
+    // Only the selected option takes the Tab focus, so Tab lands on it and the arrows, which move
+    // from the focused selected option, select as they go.
+    const auto tabStops = [group] {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* checked = group->checkedButton();
+        for (QAbstractButton* button : buttons) {
+            const bool tabStop = checked ? button == checked : button == buttons.front();
+            button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    connect(group, &QButtonGroup::idToggled, this, tabStops);
+    tabStops();
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
                                 Twips::rect(4860, 3795, 1815, 435));
@@ -181,4 +195,5 @@ void frmMain::cmdJackpot_Click()
     lotto.setPrpControl(&m_keypad);
     lotto.setPrpDrawNumber(option(m_systemIndex)->property("tag").toString().toShort());
     lotto.setPrpActionToDo(cLotto::Lotto49);
+    announceDrawn(m_keypad);
 }

@@ -1,0 +1,28 @@
+#include "windows/Look.h"
+
+#include <QWidget>
+
+namespace Look {
+
+QFont designFont(int points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"), points);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    return font;
+}
+
+void useDesignFont(QWidget* window)
+{
+    window->setFont(designFont(8));
+}
+
+QColor readable(const QColor& colour, const QWidget* on)
+{
+    const QColor background = on->palette().color(on->backgroundRole());
+    if (background.lightness() >= 128)
+        return colour;
+    return colour.lighter(150);
+}
+
+} // namespace Look

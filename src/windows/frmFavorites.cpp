@@ -224,7 +224,13 @@ void frmFavorites::PrintFavoriteNumbers()
         });
     if (p.aborted())
         return;
-    p.step([&] { page->endDoc(); });
+    bool printed = false;
+    p.step([&] {
+        page->endDoc();
+        printed = true;
+    });
+    if (printed && !page->savedAs().isEmpty())
+        modKestrowMsg::msgNoPrinter(m_env.ctx, page->savedAs());
 }
 
 void frmFavorites::storeRows()

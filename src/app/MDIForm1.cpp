@@ -58,13 +58,6 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     statBar1->setObjectName(QStringLiteral("statBar1"));
     setStatusBar(statBar1);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
-    // Ctrl+F4 closes the active working window, as in every window that holds others.
-    auto* closeChild = new QAction(this);
-    closeChild->setObjectName(QStringLiteral("closeActiveChild"));
-    closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    closeChild->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeChild);
-    connect(closeChild, &QAction::triggered, m_mdiArea, &QMdiArea::closeActiveSubWindow);
 
     // Load: the designed inside, below the menu bar, is 10905 x 7725 twips.
     resize(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
@@ -233,6 +226,14 @@ void MDIForm1::openWindow(WindowKind kind)
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Each window's own Close (Ctrl+F4) and the other keys of its window menu are meant for the active
+    // window: reaching across the whole frame, two open windows made them ambiguous and none acted.
+    if (QMenu* windowMenu = sub->systemMenu()) {
+        for (QAction* action : windowMenu->actions()) {
+            if (!action->shortcuts().isEmpty())
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+    }
     m_openOrder.removeAll(nullptr);
     m_openOrder.append(sub);
     sub->adjustSize();

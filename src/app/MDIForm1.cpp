@@ -237,14 +237,14 @@ void MDIForm1::openWindow(WindowKind kind)
     m_openOrder.removeAll(nullptr);
     m_openOrder.append(sub);
     sub->adjustSize();
-    connect(sub, &QObject::destroyed, this, [this] { fitToWindows(true); });
-    fitToWindows(false);
+    connect(sub, &QObject::destroyed, this, &MDIForm1::fitToWindows);
+    fitToWindows(nullptr);
     WindowServices::CenterChild(child, this);
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
 }
 
-void MDIForm1::fitToWindows(bool closing)
+void MDIForm1::fitToWindows(const QObject* closing)
 {
     if (m_ending || isMaximized() || isFullScreen() || !screen())
         return;
@@ -256,7 +256,7 @@ void MDIForm1::fitToWindows(bool closing)
     const QSize own = m_grownSize.isValid() ? m_ownSize : size();
     QSize inside(0, 0);
     for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
-        if (sub)
+        if (sub && sub.data() != closing)
             inside = inside.expandedTo(sub->size());
     }
     // Around the inside: the menu, tool and status bars and the area's frame, as far as the screen allows.

@@ -226,12 +226,18 @@ void MDIForm1::openWindow(WindowKind kind)
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Each window's own Close (Ctrl+F4) and the other keys of its window menu are meant for the active
-    // window: reaching across the whole frame, two open windows made them ambiguous and none acted.
+    // The keys of each window's own window menu are meant for the active window: reaching across the
+    // whole frame, two open windows made them ambiguous and none acted. Its Close also takes Ctrl+F4,
+    // which not every desktop's key bindings include.
     if (QMenu* windowMenu = sub->systemMenu()) {
+        const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
         for (QAction* action : windowMenu->actions()) {
-            if (!action->shortcuts().isEmpty())
-                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            if (action->shortcuts().isEmpty())
+                continue;
+            if (action->shortcuts() == closeKeys && !closeKeys.contains(ctrlF4))
+                action->setShortcuts(QList<QKeySequence>{ctrlF4} + closeKeys);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
     }
     m_openOrder.removeAll(nullptr);

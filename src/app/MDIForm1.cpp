@@ -60,7 +60,12 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
 
     // Load: the designed inside, below the menu bar, is 10905 x 7725 twips.
-    resize(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
+    QSize designed(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
+    // On a screen smaller than that (a large scale factor) the frame takes the screen's work area,
+    // and the inside scrolls.
+    if (const QScreen* shown = screen())
+        designed = designed.boundedTo(shown->availableGeometry().size());
+    resize(designed);
     setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
     WindowServices::CenterForm(this, m_context.reporter);
 }

@@ -65,7 +65,9 @@ void CenterForm(QWidget* window, ErrorReporter& reporter)
         const float left = static_cast<float>(whole.width()) / 2.0f - static_cast<float>(size.width()) / 2.0f;
         const float top =
             static_cast<float>(whole.height()) / 2.0f - static_cast<float>(size.height()) / 2.0f;
-        window->move(whole.left() + static_cast<int>(left), whole.top() + static_cast<int>(top));
+        // A window larger than the screen keeps its title bar and left edge in reach.
+        window->move(whole.left() + std::max(0, static_cast<int>(left)),
+                     whole.top() + std::max(0, static_cast<int>(top)));
         if (!framed(window) && !window->findChild<QObject*>(CentreAgainName, Qt::FindDirectChildrenOnly))
             new CentreWhenFramed(window, reporter);
     });

@@ -32,8 +32,8 @@ Captions captionsFor(WindowKind kind)
                 "Help",  "Contents",  "About"};
     case WindowKind::Favorites:
         // "&File" here too: Alt+F opens the File menu in every window.
-        return {"&File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Website",
-                "Help", "Contents",  "About"};
+        return {"&File",           "6 From 49", "mnuMainForm", "Tippora",
+                "Tippora Website", "Help",      "Contents",    "About"};
     case WindowKind::Bankroll:
         return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};

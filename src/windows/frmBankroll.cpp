@@ -178,8 +178,9 @@ void frmBankroll::showBalance()
     totals.Bal = totals.Win - totals.Loss;
     m_lblBalance->setText(Conversions::FormatAmount(totals.Bal, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
-    palette.setColor(QPalette::WindowText, Look::readable(totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0),
-                                                          m_lblBalance->parentWidget()));
+    palette.setColor(QPalette::WindowText,
+                     Look::readable(totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0),
+                                    m_lblBalance->parentWidget()));
     m_lblBalance->setPalette(palette);
 }
 

@@ -75,8 +75,8 @@ void frmCustomize6::buildControls()
     auto* cmdAll = addButton(this, QStringLiteral("cmdAll"), QStringLiteral("&All Numbers"),
                              Twips::rect(4695, 2940, 1170, 360));
     connect(cmdAll, &QPushButton::clicked, this, &frmCustomize6::SetAllNumbers);
-    auto* cmdCopy = addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption,
-                              Twips::rect(5970, 2940, 1170, 360));
+    auto* cmdCopy =
+        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption, Twips::rect(5970, 2940, 1170, 360));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmCustomize6::FileToGrid);
 

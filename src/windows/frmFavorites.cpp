@@ -58,8 +58,8 @@ void frmFavorites::buildControls()
                                Twips::rect(4665, 3360, 1215, 375));
     cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmFavorites::Reset);
-    auto* cmdCopy = addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption,
-                              Twips::rect(6885, 3360, 1440, 375));
+    auto* cmdCopy =
+        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption, Twips::rect(6885, 3360, 1440, 375));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmFavorites::FileToGrid);
 }

@@ -32,7 +32,8 @@ std::vector<float> drawing(const QList<int>& numbers)
 // Presses a key where the focus is, as the player's keyboard would.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QTest::keyClick(target, key, modifiers);
 }
 
@@ -67,7 +68,8 @@ void TestKeyboard::altFOpensTheFileMenu_data()
     QTest::addColumn<QString>("focus");
     QTest::newRow("frame alone") << -1 << QString();
     QTest::newRow("6 From 49") << int(WindowKind::Main) << QStringLiteral("cmdJackpot");
-    QTest::newRow("Customize 6, File to Grid focused") << int(WindowKind::Customize6) << QStringLiteral("cmdCopy");
+    QTest::newRow("Customize 6, File to Grid focused")
+        << int(WindowKind::Customize6) << QStringLiteral("cmdCopy");
     QTest::newRow("Customize 6, grid focused") << int(WindowKind::Customize6) << QStringLiteral("grd1");
     QTest::newRow("Favorites") << int(WindowKind::Favorites) << QStringLiteral("cmdKey_7");
     QTest::newRow("Bankroll") << int(WindowKind::Bankroll) << QStringLiteral("txtWin_2");
@@ -147,7 +149,8 @@ void TestKeyboard::tabLeavesTheGrid()
     grid->setRow(1); // a row is current, as after the player picked one
     QCOMPARE(QApplication::focusWidget(), grid);
     QStringList path;
-    for (int i = 0; i < 60 && !QApplication::focusWidget()->objectName().startsWith(QLatin1String("cmdKey_")); ++i) {
+    for (int i = 0; i < 60 && !QApplication::focusWidget()->objectName().startsWith(QLatin1String("cmdKey_"));
+         ++i) {
         press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         path << QApplication::focusWidget()->objectName();
     }
@@ -249,10 +252,12 @@ void TestKeyboard::keysTellTheirMarks()
     Customize6Rig custom;
     custom.open();
     custom.clickKeys({9});
-    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")), QAccessible::Description),
+    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")),
+                      QAccessible::Description),
              QStringLiteral("selected"));
     custom.clickKeys({9});
-    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")), QAccessible::Description),
+    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")),
+                      QAccessible::Description),
              QString());
 }
 
@@ -313,9 +318,10 @@ void TestKeyboard::controlsHaveNames()
                       QAccessible::Name),
              QStringLiteral("Keypad"));
     rig.frame->openWindow(WindowKind::Bankroll);
-    QCOMPARE(describe(rig.frame->window(WindowKind::Bankroll)->findChild<QWidget*>(QStringLiteral("txtWin_2")),
-                      QAccessible::Name),
-             QStringLiteral("Total Amount of Bets"));
+    QCOMPARE(
+        describe(rig.frame->window(WindowKind::Bankroll)->findChild<QWidget*>(QStringLiteral("txtWin_2")),
+                 QAccessible::Name),
+        QStringLiteral("Total Amount of Bets"));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -37,8 +37,8 @@ QStringList clipped(const QWidget* window)
         const QFontMetrics fm(label->font());
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());
-        const QRect needed = fm.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                             label->text());
+        const QRect needed = fm.boundingRect(
+            room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
         if (needed.width() > room.width() || needed.height() > room.height())
             report(label, label->text());
     }
@@ -62,8 +62,10 @@ QStringList clipped(const QWidget* window)
         option.text = box->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         option.textAlignment = box->alignment();
-        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        if (QFontMetrics(box->font()).horizontalAdvance(box->title()) > title.width() || title.right() > box->width())
+        const QRect title =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        if (QFontMetrics(box->font()).horizontalAdvance(box->title()) > title.width() ||
+            title.right() > box->width())
             report(box, box->title());
         // Nothing inside stands over the title.
         for (const QWidget* inside : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -211,7 +213,7 @@ void TestLayout::frameReturnsToItsSize()
     QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
     const QSize own = rig.frame->size();
     rig.frame->openWindow(WindowKind::Main);
-    QCOMPARE(rig.frame->size(), own); // it fits
+    QCOMPARE(rig.frame->size(), own);              // it fits
     rig.frame->openWindow(WindowKind::Customize6); // taller than the inside
     QApplication::processEvents();
     const QSize grown = rig.frame->size();
@@ -239,7 +241,9 @@ namespace {
 double contrast(const QColor& a, const QColor& b)
 {
     const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);

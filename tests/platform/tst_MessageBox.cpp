@@ -72,7 +72,8 @@ void TestMessageBox::accessKeysAnswer_data()
     QTest::newRow("I alone ignores too") << ari << QList<Key>{{Qt::Key_I, {}}} << int(MsgBox::Ignore);
     QTest::newRow("Escape does not end Abort/Retry/Ignore")
         << ari << QList<Key>{{Qt::Key_Escape, {}}, {Qt::Key_R, alt}} << int(MsgBox::Retry);
-    QTest::newRow("Enter takes the first button") << ari << QList<Key>{{Qt::Key_Return, {}}} << int(MsgBox::Abort);
+    QTest::newRow("Enter takes the first button")
+        << ari << QList<Key>{{Qt::Key_Return, {}}} << int(MsgBox::Abort);
     const int yesNo = MsgBox::YesNo | MsgBox::Question;
     QTest::newRow("Yes/No Alt+Y") << yesNo << QList<Key>{{Qt::Key_Y, alt}} << int(MsgBox::Yes);
     QTest::newRow("Yes/No Alt+N") << yesNo << QList<Key>{{Qt::Key_N, alt}} << int(MsgBox::No);
@@ -108,8 +109,8 @@ void TestMessageBox::buttonsInTheirOrder_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("Abort/Retry/Ignore") << int(MsgBox::AbortRetryIgnore)
-                                        << QStringList{"&Abort", "&Retry", "&Ignore"};
+    QTest::newRow("Abort/Retry/Ignore")
+        << int(MsgBox::AbortRetryIgnore) << QStringList{"&Abort", "&Retry", "&Ignore"};
     QTest::newRow("Yes/No") << int(MsgBox::YesNo) << QStringList{"&Yes", "&No"};
     QTest::newRow("Yes/No/Cancel") << int(MsgBox::YesNoCancel) << QStringList{"&Yes", "&No", "Cancel"};
     QTest::newRow("OK") << int(MsgBox::OKOnly) << QStringList{"OK"};

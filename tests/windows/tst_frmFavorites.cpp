@@ -277,8 +277,8 @@ void TestFavorites::withoutPrinterThePlayerLearnsWhereThePageWent()
     QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuPrint")));
     QVERIFY(rig.printing.transcript.contains(QStringLiteral("end")));
     QCOMPARE(rig.box.shown.size(), 1);
-    QCOMPARE(rig.box.shown[0].text,
-             QStringLiteral("No printer is set up. The page was saved as ") + rig.path(QStringLiteral("Favorites.pdf")));
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("No printer is set up. The page was saved as ") +
+                                        rig.path(QStringLiteral("Favorites.pdf")));
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Information);
     QCOMPARE(rig.box.shown[0].title, QStringLiteral("Tippora "));
 

@@ -118,6 +118,7 @@ void withWindow(Shown shown, const std::function<void(QWidget*)>& look)
     rig.data.CustomizeRows[10] = QStringLiteral("1;2;3;4;5;6;7;8;9;10;") + QString(39, QLatin1Char(';'));
     rig.data.FavoriteRows[10] = QStringLiteral("11;22;33;44;45;49;");
     rig.data.BankrollTotals.Win = -123456789.5;
+    rig.shell.programsOnPath = {QStringLiteral("/usr/bin/gnome-calculator")}; // so "Calculator" shows
     if (shown == Shown::About || shown == Shown::URL) {
         std::unique_ptr<QDialog> dialog;
         if (shown == Shown::About)
@@ -174,6 +175,8 @@ void TestLayout::designedLayoutHolds()
     withWindow(shown, [&](QWidget* window) {
         asDesigned = layout(window);
         atDefault = clipped(window);
+        if (shown == Shown::Bankroll)
+            QVERIFY(window->findChild<QPushButton*>(QStringLiteral("cmdCalc"))->isVisibleTo(window));
     });
     QCOMPARE(atDefault, QStringList());
 

@@ -86,6 +86,10 @@ void TestMessageBox::accessKeysAnswer_data()
         << yesNoCancel << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::Cancel);
     QTest::newRow("Yes/No/Cancel Enter takes No, the default")
         << yesNoCancel << QList<Key>{{Qt::Key_Return, {}}} << int(MsgBox::No);
+    const int retryCancel = MsgBox::RetryCancel | MsgBox::Exclamation;
+    QTest::newRow("Retry/Cancel Alt+R") << retryCancel << QList<Key>{{Qt::Key_R, alt}} << int(MsgBox::Retry);
+    QTest::newRow("Retry/Cancel Escape")
+        << retryCancel << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::Cancel);
     const int ok = MsgBox::OKOnly | MsgBox::Exclamation;
     QTest::newRow("OK Enter") << ok << QList<Key>{{Qt::Key_Return, {}}} << int(MsgBox::OK);
     QTest::newRow("OK Escape") << ok << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::OK);

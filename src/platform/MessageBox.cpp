@@ -11,7 +11,7 @@ struct ButtonChoice
     int answer;
 };
 
-// The captions carry the access keys Windows players know (Alt+A, Alt+R, Alt+I, Alt+Y, Alt+N).
+// The captions carry the usual access keys (Alt+A, Alt+R, Alt+I, Alt+Y, Alt+N).
 QList<ButtonChoice> buttonsFor(int set)
 {
     switch (set) {

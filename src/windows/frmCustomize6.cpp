@@ -59,6 +59,7 @@ void frmCustomize6::buildControls()
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
         label->setPalette(palette);
         labels << label;
     }

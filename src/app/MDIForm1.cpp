@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -248,14 +249,16 @@ void MDIForm1::openWindow(WindowKind kind)
     m_openOrder.removeAll(nullptr);
     m_openOrder.append(sub);
     sub->adjustSize();
-    connect(sub, &QObject::destroyed, this, &MDIForm1::fitToWindows);
-    fitToWindows(nullptr);
+    // Once the window is gone for good (while it is being destroyed it is no window to measure).
+    connect(sub, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { fitToWindows(true); }); });
+    fitToWindows(false);
     WindowServices::CenterChild(child, this);
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
 }
 
-void MDIForm1::fitToWindows(const QObject* closing)
+void MDIForm1::fitToWindows(bool closing)
 {
     if (m_ending || isMaximized() || isFullScreen() || !screen())
         return;
@@ -267,7 +270,7 @@ void MDIForm1::fitToWindows(const QObject* closing)
     const QSize own = m_grownSize.isValid() ? m_ownSize : size();
     QSize inside(0, 0);
     for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
-        if (sub && sub.data() != closing)
+        if (sub)
             inside = inside.expandedTo(sub->size());
     }
     // Around the inside: the menu, tool and status bars and the area's frame, as far as the screen allows.

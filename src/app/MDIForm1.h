@@ -48,9 +48,9 @@ private:
     void tlbar1_ButtonClick(const QString& key);
     void exitWithConfirmation();
     void showMenusOf(QMdiSubWindow* sub);
-    // Grows the frame for a window larger than its inside; when that window closes (closing), the
+    // Grows the frame for a window larger than its inside; when that window has closed (closing), the
     // frame goes back to its size unless the player has resized it meanwhile.
-    void fitToWindows(const QObject* closing);
+    void fitToWindows(bool closing);
 
     AppContext& m_context;
     AppData& m_data;

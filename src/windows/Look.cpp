@@ -1,12 +1,17 @@
 #include "windows/Look.h"
 
+#include "platform/Units.h"
+
 #include <QWidget>
 
 namespace Look {
 
 QFont designFont(int points, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"), points);
+    QFont font(QStringLiteral("Liberation Sans"));
+    // In pixels, as the layout is: a point is 20 twips, so no font resolution setting of the desktop
+    // can make the text outgrow its controls.
+    font.setPixelSize(Twips::pxRound(points * 20.0));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
     return font;

@@ -203,11 +203,11 @@ void TestLayout::menusAndBoxesFollowTheDesktop()
     ChildWindow* window = rig.frame->window(WindowKind::Customize6);
     const int menuSize = window->menus().first()->font().pointSize();
     const int frameMenuSize = rig.frame->findChild<QMenu*>(QStringLiteral("mnuFile"))->font().pointSize();
-    const int windowSize = window->font().pointSize();
+    const int windowSize = window->font().pixelSize();
     QApplication::setFont(desktop);
     QCOMPARE(menuSize, 15);
     QCOMPARE(frameMenuSize, 15);
-    QCOMPARE(windowSize, 8);
+    QCOMPARE(windowSize, 11); // 8 points of 20 twips
 }
 
 void TestLayout::frameReturnsToItsSize()

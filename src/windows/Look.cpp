@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/Look.h"
 
 #include "platform/Units.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/LiveText.h"
 #include "platform/TableGrid.h"
 #include "support/FrameRig.h"

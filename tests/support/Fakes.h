@@ -113,6 +113,7 @@ public:
     QStringList transcript;
     QString fallback;
     bool refuses = false;
+    bool noPrinter = false; // the page goes to the fallback file
 };
 
 // Answers file choosers from a queue (cancel when it runs dry) and keeps what was asked.

@@ -5,8 +5,7 @@
 
 class QWidget;
 
-// Button sets, icons and default buttons as bits of one style value that callers combine:
-// Buttons | Icon | Default.
+// Button sets, icons and default buttons as style bits, combined as Buttons | Icon | Default.
 namespace MsgBox {
 enum Style : int {
     OKOnly = 0,

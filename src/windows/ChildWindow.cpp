@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "windows/ChildWindow.h"
 
+#include "platform/Keypad.h"
+#include "platform/LiveText.h"
 #include "platform/Units.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QAction>
@@ -28,11 +31,15 @@ Captions captionsFor(WindowKind kind)
         return {"&File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Lite Website",
                 "Help",  "Contents",  "About"};
     case WindowKind::Favorites:
-        return {"File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Website",
-                "Help", "Contents",  "About"};
+        // "&File" here too: Alt+F opens the File menu in every window.
+        return {"&File",           "6 From 49", "mnuMainForm", "Tippora",
+                "Tippora Website", "Help",      "Contents",    "About"};
     case WindowKind::Bankroll:
         return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};
+    case WindowKind::Draws:
+        return {"&File", "6 From 49", "mnuMainForm", "&Tippora", "Tippora &Website",
+                "&Help", "&Contents", "&About"};
     }
     return {};
 }
@@ -42,6 +49,7 @@ ChildWindow::ChildWindow(WindowKind kind, WindowEnv env, QWidget* parent)
     : QWidget(parent), m_env(env), m_kind(kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    Look::useDesignFont(this);
 }
 
 QAction* ChildWindow::addMenuAction(QMenu* menu, const QString& name, const QString& caption)
@@ -61,6 +69,19 @@ QPushButton* ChildWindow::addButton(QWidget* parent, const QString& name, const 
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
+}
+
+QPushButton* ChildWindow::addKeypadKey(QWidget* parent, qint16 number,
+                                       const std::function<void(qint16)>& clicked)
+{
+    auto* key = new QPushButton(QString::number(number), parent);
+    key->setObjectName(QStringLiteral("cmdKey_%1").arg(number));
+    key->setFocusPolicy(Qt::TabFocus);
+    connect(key, &QPushButton::clicked, this, [key, number, clicked] {
+        key->setFocus(Qt::MouseFocusReason);
+        clicked(number);
+    });
+    return key;
 }
 
 QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
@@ -87,7 +108,8 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
     } entries[] = {{c.mainFormName, c.mainForm, WindowKind::Main},
                    {QStringLiteral("mnuBankroll"), QStringLiteral("Bankroll"), WindowKind::Bankroll},
                    {QStringLiteral("mnuCustomize"), QStringLiteral("Customize 6"), WindowKind::Customize6},
-                   {QStringLiteral("mnuFavorites"), QStringLiteral("Favorites"), WindowKind::Favorites}};
+                   {QStringLiteral("mnuFavorites"), QStringLiteral("Favorites"), WindowKind::Favorites},
+                   {QStringLiteral("mnuDraws"), QStringLiteral("Draws"), WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = addMenuAction(file, entry.name, entry.caption);
         // A window does not offer itself.
@@ -149,4 +171,19 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
             return previewKeyDown(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChildWindow::announceDrawn(const Keypad& keys)
+{
+    QStringList drawn;
+    for (qint16 k = 1; k <= Keypad::Keys; ++k) {
+        if (keys.foreColor(k) == Colour::Red)
+            drawn << QString::number(k);
+    }
+    if (!m_lblDrawn) {
+        m_lblDrawn = new LiveText(this);
+        m_lblDrawn->setObjectName(QStringLiteral("lblDrawnNumbers"));
+        m_lblDrawn->show();
+    }
+    m_lblDrawn->announce(QStringLiteral("Drawn numbers: ") + drawn.join(QStringLiteral(", ")));
 }

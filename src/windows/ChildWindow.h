@@ -5,9 +5,13 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
+class Keypad;
+class LiveText;
 class QAction;
 class QMenu;
 class QKeyEvent;
@@ -34,6 +38,9 @@ protected:
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     static QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
                                   const QRect& geometry);
+    // Key "cmdKey_<number>" of a 49-key keypad. A click takes the focus (so a grid loses it, which ends
+    // row shifting) and then calls clicked; the window places the key.
+    QPushButton* addKeypadKey(QWidget* parent, qint16 number, const std::function<void(qint16)>& clicked);
     // The status bar "statBar1" with its one panel below the designed inside (twips), and the window's size.
     QStatusBar* addStatusBar(int insideWidth, int insideHeight);
     // Runs when the window unloads (stores what it holds).
@@ -44,11 +51,15 @@ protected:
     virtual bool previewKeyDown(QKeyEvent*) { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tells a screen reader the numbers a draw marked red on the keypad, as one text; nothing changes
+    // on the screen.
+    void announceDrawn(const Keypad& keys);
 
     WindowEnv m_env;
 
 private:
     WindowKind m_kind;
+    LiveText* m_lblDrawn = nullptr;
     QList<QMenu*> m_menus;
     bool m_unloaded = false;
 };

@@ -94,6 +94,18 @@ ended() { ! kill -0 "$pid" 2>/dev/null; }
 waitended() { local i; for i in $(seq 50); do ended && { wait "$pid" 2>/dev/null; return 0; }; sleep 0.1; done; return 1; }
 lines() { tr -d '\r' <"$dir/Tippora.txt" | sed -n "$1"; }
 focusframe() { xdotool windowactivate --sync "$(frame)" 2>/dev/null; sleep 0.3; }
+inside() { # the window's inside as WIDTHxHEIGHT
+    xwininfo -id "$1" | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | paste -sd x
+}
+centred() { # the window with its frame stands in the middle of the 1280 x 1024 screen, to a pixel
+    local info x y w h l r t b
+    info=$(xwininfo -id "$1") || return 1
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"); y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info"); h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local dx=$(( 2 * (x - l) + w + l + r - 1280 )) dy=$(( 2 * (y - t) + h + t + b - 1024 ))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "off centre by $dx/2, $dy/2 px"; return 1; }
+}
 
 # 1. Splash, then the frame 3.5 s later; the log; a second copy; No keeps it; Yes writes the file.
 fresh
@@ -197,6 +209,65 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[
     check "$loc: a large amount is kept" test "$(lines '32p')" = "Large:1E+17"
     check "$loc: line 1 has a four-digit year" grep -q "$firstline" <(lines '1p')
 done
+
+# 5. Placement: the frame and the About box centred with their frames; Ctrl+F4 closes a working
+# window, and the frame that grew for it goes back to its size.
+fresh
+launch
+waitfor 8 frame
+sleep 0.5
+check "the frame is centred, its frame included" centred "$(frame)"
+own=$(inside "$(frame)")
+focusframe
+keys alt+h Down Return
+check "the About box opens" waitfor 5 xdotool search --onlyvisible --name '^About Kestrow'
+sleep 0.5
+check "the About box is centred, its frame included" centred "$(xdotool search --onlyvisible --name '^About Kestrow' | head -1)"
+keys Return
+sleep 0.5
+focusframe
+keys alt+f Down Down Return # Customize 6, taller than the frame's inside
+sleep 1
+grown=$(inside "$(frame)")
+check "the frame grows for Customize 6 ($own to $grown)" test "$grown" != "$own"
+keys ctrl+F4
+sleep 1
+check "Ctrl+F4 closed it and the frame is back to its size ($(inside "$(frame)"))" test "$(inside "$(frame)")" = "$own"
+focusframe
+keys alt+f e
+answer y
+check "the program ends" waitended
+
+# 6. The draw history: no database until the Draws window opens; draws imported on the command line
+#    are found again by the next run; a start with them stored leaves the database as it is.
+fresh
+launch
+waitfor 8 frame
+focusframe
+check "start-up makes no draw database" test ! -e "$dir/Tippora.db"
+keys alt+f Down Down Down Down Return # Draws
+waitfor 5 find "$dir" -maxdepth 1 -name Tippora.db -size +0
+check "the Draws window makes the draw database" test -s "$dir/Tippora.db"
+keys ctrl+w
+sleep 0.5
+focusframe
+keys alt+f e
+answer y
+check "the program ends after the Draws window" waitended
+check "the data file still has its 33 lines" test "$(tr -d '\r' <"$dir/Tippora.txt" | wc -l)" -eq 33
+printf 'Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n04.01.2025;3;11;17;28;40;49;5\r\n08.01.2025;44;9;22;31;36;7;0\r\n' >"$dir/draws.csv"
+check "--import-draws takes the file's draws" test "$(run --import-draws "$dir/draws.csv" 2>&1)" = "imported 2, unchanged 0, conflicts 0, bad 0"
+stored=$(od -An -tx1 "$dir/Tippora.db" | md5sum)
+launch
+waitfor 8 frame
+focusframe
+keys alt+f e
+answer y
+check "the program ends with draws stored" waitended
+check "a start and an exit leave the draw database as it was" test "$(od -An -tx1 "$dir/Tippora.db" | md5sum)" = "$stored"
+run --export-draws "$dir/out.csv" >/dev/null 2>&1
+check "the next run finds the draws" test "$(tr -d '\r' <"$dir/out.csv" | sed -n '2,3p' | tr '\n' ' ')" = \
+    "08.01.2025;7;9;22;31;36;44;0;;;;;;;;; 04.01.2025;3;11;17;28;40;49;5;;;;;;;;; "
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,34 @@
+#include "engine/CheckLine.h"
+
+#include "engine/CheckMoney.h"
+
+#include <QStringList>
+
+QString CheckLine::format(const QDate& date, const QString& label, NumberSet tip, const TipCheck& check)
+{
+    QStringList numbers;
+    for (int n : TipChecker::numbersOf(tip))
+        numbers << QString::number(n);
+    const QString hits = QStringLiteral("hits=%1 sz=%2")
+                             .arg(check.hits)
+                             .arg(check.superzahl ? QStringLiteral("yes") : QStringLiteral("no"));
+    return QStringList{date.toString(QStringLiteral("yyyy-MM-dd")), label, numbers.join(QLatin1Char(' ')),
+                       hits, classes(check.classes)}
+        .join(QLatin1Char('\t'));
+}
+
+QString CheckLine::classes(const ClassCounts& counts)
+{
+    QStringList parts;
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        if (counts[c] != 0)
+            parts << PrizeClasses::roman(static_cast<int>(c) + 1) + QLatin1Char('=') +
+                         QString::number(counts[c]);
+    return parts.isEmpty() ? QStringLiteral("-") : parts.join(QLatin1Char(' '));
+}
+
+QString CheckLine::total(qint64 costCents, qint64 winCents)
+{
+    return QStringLiteral("total cost=%1 win=%2")
+        .arg(CheckMoney::plain(costCents), CheckMoney::plain(winCents));
+}

@@ -107,4 +107,9 @@ void msgRowTooShort(AppContext& context)
         MsgBox::OKOnly | MsgBox::Exclamation);
 }
 
+int msgCheck(AppContext& context, const QString& name, const QString& text, int style)
+{
+    return show(context, name, text, style);
+}
+
 } // namespace modKestrowMsg

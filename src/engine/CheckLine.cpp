@@ -6,13 +6,10 @@
 
 QString CheckLine::format(const QDate& date, const QString& label, NumberSet tip, const TipCheck& check)
 {
-    QStringList numbers;
-    for (int n : TipChecker::numbersOf(tip))
-        numbers << QString::number(n);
     const QString hits = QStringLiteral("hits=%1 sz=%2")
                              .arg(check.hits)
                              .arg(check.superzahl ? QStringLiteral("yes") : QStringLiteral("no"));
-    return QStringList{date.toString(QStringLiteral("yyyy-MM-dd")), label, numbers.join(QLatin1Char(' ')),
+    return QStringList{date.toString(QStringLiteral("yyyy-MM-dd")), label, TipChecker::text(tip),
                        hits, classes(check.classes)}
         .join(QLatin1Char('\t'));
 }

@@ -1,6 +1,7 @@
 #include "engine/TipChecker.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <bit>
 
@@ -45,6 +46,14 @@ int TipChecker::count(NumberSet set)
     return std::popcount(set);
 }
 
+QString TipChecker::text(NumberSet set)
+{
+    QStringList parts;
+    for (int n : numbersOf(set))
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(' '));
+}
+
 QString TipChecker::whyNoTip(const QList<int>& numbers)
 {
     NumberSet seen = 0;
@@ -75,6 +84,17 @@ bool TipChecker::parseTip(const QString& text, QList<int>& numbers, QString& why
     }
     why = whyNoTip(numbers);
     return why.isEmpty();
+}
+
+QList<int> TipChecker::rowNumbers(const QString& rowString)
+{
+    QList<int> numbers;
+    for (const QString& cell : rowString.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = cell.trimmed().toInt(&ok);
+        numbers << (ok ? n : -1);
+    }
+    return numbers;
 }
 
 qint64 TipChecker::binomial(int n, int k)

@@ -30,11 +30,15 @@ public:
     static NumberSet setOf(const QList<int>& numbers);
     static QList<int> numbersOf(NumberSet set); // ascending
     static int count(NumberSet set);
+    // The numbers ascending, blank-separated: "3 7 19 22 31 40".
+    static QString text(NumberSet set);
 
     // Why the numbers are no tip (6 to 26 different numbers from 1 to 49); empty when they are one.
     static QString whyNoTip(const QList<int>& numbers);
     // Numbers separated by blanks, commas or semicolons; false with the reason when they are no tip.
     static bool parseTip(const QString& text, QList<int>& numbers, QString& why);
+    // The numbers of a row string ("3;7;19;;;;"), empty cells left out; a cell that is no number gives -1.
+    static QList<int> rowNumbers(const QString& rowString);
 
     static qint64 binomial(int n, int k);
     // The class counts of a system tip of n numbers of which k were drawn.

@@ -93,6 +93,11 @@ private:
 };
 } // namespace
 
+QString SystemPrinting::defaultPrinterName() const
+{
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
 std::unique_ptr<PageDevice> SystemPrinting::openDefaultPrinter(const QString& fallbackPdf)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

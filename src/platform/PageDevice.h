@@ -56,10 +56,13 @@ public:
     virtual ~Printing() = default;
     // fallbackPdf is where the page goes when there is no default printer.
     virtual std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) = 0;
+    // The default printer's name; empty when there is none, and a page goes to the PDF.
+    virtual QString defaultPrinterName() const = 0;
 };
 
 class SystemPrinting : public Printing
 {
 public:
     std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) override;
+    QString defaultPrinterName() const override;
 };

@@ -3,6 +3,7 @@
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
 
+class ChildWindow;
 class QWidget;
 
 enum class WindowKind { Main, Customize6, Favorites, Bankroll };
@@ -18,6 +19,10 @@ public:
     virtual void showAbout() = 0;
     // The frame window, whose width CenterChild places by.
     virtual QWidget* frameWidget() = 0;
+    // The open window of that kind, or none.
+    virtual ChildWindow* window(WindowKind kind) const = 0;
+    // BankrollTotals changed outside the Bankroll window: an open one shows the new figures.
+    virtual void bankrollChanged() = 0;
 };
 
 // What a working window is made with.

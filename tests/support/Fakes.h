@@ -108,6 +108,8 @@ class FakePrinting : public Printing
 {
 public:
     std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) override;
+    QString defaultPrinterName() const override { return printerName; }
+    QString printerName; // empty: no default printer
     QStringList transcript;
     QString fallback;
     bool refuses = false;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+class SettingsStore;
+
+// tippora --check DATE|FROM..TO [--tip "N N N N N N ..."]... [--superzahl D]: checks the Favorites rows
+// and the tips given against the stored draws, one line per draw and tip, without a display.
+class CheckCommand
+{
+public:
+    static constexpr int Done = 0;
+    static constexpr int Failed = 1;      // the draws could not be read
+    static constexpr int BadArgument = 2; // the reason is on err
+
+    // Whether the command line asks for a check.
+    static bool wanted(const QStringList& arguments);
+    static int run(const QStringList& arguments, const QString& dataFolder, SettingsStore& settings,
+                   QTextStream& out, QTextStream& err);
+};

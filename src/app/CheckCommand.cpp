@@ -75,13 +75,13 @@ int CheckCommand::run(const QStringList& arguments, const QString& dataFolder, S
                       QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("The draw or period to check."),
+    const QCommandLineOption checkOption(QStringLiteral("check"),
+                                         QStringLiteral("The draw or period to check."),
                                          QStringLiteral("DATE|FROM..TO"));
     const QCommandLineOption tipOption(QStringLiteral("tip"), QStringLiteral("A tip of 6 to 26 numbers."),
                                        QStringLiteral("numbers"));
-    const QCommandLineOption superzahlOption(QStringLiteral("superzahl"),
-                                             QStringLiteral("The ticket's Superzahl, 0 to 9."),
-                                             QStringLiteral("D"));
+    const QCommandLineOption superzahlOption(
+        QStringLiteral("superzahl"), QStringLiteral("The ticket's Superzahl, 0 to 9."), QStringLiteral("D"));
     parser.addOptions({checkOption, tipOption, superzahlOption});
     const auto bad = [&](const QString& reason) {
         err << reason << Qt::endl;
@@ -111,7 +111,8 @@ int CheckCommand::run(const QStringList& arguments, const QString& dataFolder, S
     } else {
         superzahl = CheckSetup::storedSuperzahl(settings, reporter);
         if (!superzahl)
-            return bad(QStringLiteral("--superzahl: none given, and the ticket's Superzahl was never entered."));
+            return bad(
+                QStringLiteral("--superzahl: none given, and the ticket's Superzahl was never entered."));
     }
 
     QList<CheckTip> tips = favoriteTips(dataFolder, reporter);

@@ -2,7 +2,6 @@
 
 #include "data/Conversions.h"
 
-
 double BankrollBooking::rounded(double amount)
 {
     const QLocale c = QLocale::c();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct AppContext;
 
 // The program's messages: modal boxes titled with the application title.

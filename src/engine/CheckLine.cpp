@@ -9,8 +9,8 @@ QString CheckLine::format(const QDate& date, const QString& label, NumberSet tip
     const QString hits = QStringLiteral("hits=%1 sz=%2")
                              .arg(check.hits)
                              .arg(check.superzahl ? QStringLiteral("yes") : QStringLiteral("no"));
-    return QStringList{date.toString(QStringLiteral("yyyy-MM-dd")), label, TipChecker::text(tip),
-                       hits, classes(check.classes)}
+    return QStringList{date.toString(QStringLiteral("yyyy-MM-dd")), label, TipChecker::text(tip), hits,
+                       classes(check.classes)}
         .join(QLatin1Char('\t'));
 }
 

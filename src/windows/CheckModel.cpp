@@ -8,9 +8,9 @@
 #include <algorithm>
 
 CheckModel::CheckModel(QLocale locale, QString shortDatePattern, QObject* parent)
-    : QAbstractTableModel(parent), m_locale(std::move(locale)), m_shortDatePattern(std::move(shortDatePattern))
-{
-}
+    : QAbstractTableModel(parent), m_locale(std::move(locale)),
+      m_shortDatePattern(std::move(shortDatePattern))
+{}
 
 void CheckModel::setCheck(std::optional<DrawCheck> check, BookedTest booked)
 {
@@ -50,7 +50,8 @@ QVariant CheckModel::data(const QModelIndex& index, int role) const
     if (!m_check || !index.isValid() || index.row() >= rowCount())
         return {};
     const CheckEntry& e = m_check->entries()[index.row()];
-    const bool won = std::any_of(e.check.classes.begin(), e.check.classes.end(), [](qint64 n) { return n != 0; });
+    const bool won =
+        std::any_of(e.check.classes.begin(), e.check.classes.end(), [](qint64 n) { return n != 0; });
     if (role == Qt::ForegroundRole && (index.column() == Hits || index.column() == Classes) && won)
         return QBrush(QColor(255, 0, 0));
     if (role == Qt::TextAlignmentRole && (index.column() == Cost || index.column() == Win))
@@ -77,7 +78,8 @@ QVariant CheckModel::data(const QModelIndex& index, int role) const
     case Win:
         return CheckReport::amount(e.money.winCents, m_locale);
     case Booked:
-        return index.row() < m_bookedRows.size() && m_bookedRows[index.row()] ? QStringLiteral("booked") : QString();
+        return index.row() < m_bookedRows.size() && m_bookedRows[index.row()] ? QStringLiteral("booked")
+                                                                              : QString();
     default:
         return {};
     }

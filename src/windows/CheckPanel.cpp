@@ -246,7 +246,8 @@ void CheckPanel::stakeEdited()
 std::optional<int> CheckPanel::superzahl()
 {
     if (m_spnSuperzahl->value() < 0) {
-        say(QStringLiteral("msgNoSuperzahl"), QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
+        say(QStringLiteral("msgNoSuperzahl"),
+            QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
             MsgBox::OKOnly | MsgBox::Exclamation);
         m_spnSuperzahl->setFocus();
         return std::nullopt;
@@ -291,7 +292,8 @@ QList<CheckTip> CheckPanel::tips(bool tell)
         QList<int> numbers;
         QString why;
         if (TipChecker::parseTip(m_lstTips->item(t)->text(), numbers, why))
-            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1), .numbers = TipChecker::setOf(numbers)};
+            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1),
+                            .numbers = TipChecker::setOf(numbers)};
     }
     if (out.isEmpty() && tell)
         say(QStringLiteral("msgNoTips"),
@@ -304,7 +306,8 @@ QList<CheckTip> CheckPanel::tips(bool tell)
 BookingStore* CheckPanel::bookings()
 {
     if (!m_store.open()) {
-        say(QStringLiteral("msgNoDrawStore"), QStringLiteral("The draws cannot be read.\r\n") + m_store.lastError(),
+        say(QStringLiteral("msgNoDrawStore"),
+            QStringLiteral("The draws cannot be read.\r\n") + m_store.lastError(),
             MsgBox::OKOnly | MsgBox::Exclamation);
         return nullptr;
     }
@@ -361,8 +364,9 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     if (checked.isEmpty())
         return;
     loadBooked();
-    m_model->setCheck(CheckSetup::check(draws, checked, *sz, m_stakeCents),
-                      [this](const QDate& date, NumberSet tip) { return m_booked.contains(bookingKey(date, tip)); });
+    m_model->setCheck(
+        CheckSetup::check(draws, checked, *sz, m_stakeCents),
+        [this](const QDate& date, NumberSet tip) { return m_booked.contains(bookingKey(date, tip)); });
     m_grdCheck->resizeColumnsToContents();
     QStringList lines{m_period};
     lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);
@@ -411,9 +415,9 @@ void CheckPanel::showEntry(int row)
         }
     }
     m_lblHits->setText(QStringLiteral("%1, %2: %3\r\nClasses: %4")
-                           .arg(check->tips()[e.tip].label, CheckReport::date(check->draws()[e.draw].date,
-                                                                              m_env.ctx.state.ShortDateFormat,
-                                                                              m_env.ctx.state.locale),
+                           .arg(check->tips()[e.tip].label,
+                                CheckReport::date(check->draws()[e.draw].date,
+                                                  m_env.ctx.state.ShortDateFormat, m_env.ctx.state.locale),
                                 CheckReport::hits(e.check), CheckReport::classes(e.check.classes))
                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
@@ -428,7 +432,8 @@ void CheckPanel::bookSelected()
     std::sort(rows.begin(), rows.end());
     if (rows.isEmpty()) {
         say(QStringLiteral("msgNothingToBook"),
-            QStringLiteral("Please check the draws first and select in the table the draws and tips to book."),
+            QStringLiteral(
+                "Please check the draws first and select in the table the draws and tips to book."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
@@ -452,8 +457,8 @@ void CheckPanel::bookSelected()
             refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
                            .arg(CheckReport::date(date, pattern, locale), tip);
         } else {
-            say(QStringLiteral("msgBookingFailed"), QStringLiteral("The booking could not be stored.\r\n") +
-                                                        store->lastError(),
+            say(QStringLiteral("msgBookingFailed"),
+                QStringLiteral("The booking could not be stored.\r\n") + store->lastError(),
                 MsgBox::OKOnly | MsgBox::Exclamation);
             break;
         }
@@ -466,7 +471,8 @@ void CheckPanel::bookSelected()
         if (refused.size() > 10)
             refused = refused.mid(0, 10) << QStringLiteral("... and %1 more.").arg(refused.size() - 10);
         say(QStringLiteral("msgAlreadyBooked"),
-            QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) + refused.join(QStringLiteral("\r\n")),
+            QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
+                refused.join(QStringLiteral("\r\n")),
             MsgBox::OKOnly | MsgBox::Exclamation);
     }
 }
@@ -504,7 +510,8 @@ void CheckPanel::printCheck()
         shown << &e;
     if (shown.size() > PageEntryLines)
         shown.removeIf([](const CheckEntry* e) {
-            return std::all_of(e->check.classes.begin(), e->check.classes.end(), [](qint64 n) { return n == 0; });
+            return std::all_of(e->check.classes.begin(), e->check.classes.end(),
+                               [](qint64 n) { return n == 0; });
         });
     const qsizetype left = shown.size() > PageEntryLines ? shown.size() - (PageEntryLines - 1) : 0;
     if (left > 0)
@@ -533,7 +540,8 @@ void CheckPanel::printCheck()
         for (const CheckEntry* e : shown)
             page->printLine(CheckReport::entryLine(*check, *e, state.ShortDateFormat, state.locale), 4);
         if (left > 0)
-            page->printLine(QStringLiteral("... and %1 more rows that won; the totals count them all.").arg(left), 4);
+            page->printLine(
+                QStringLiteral("... and %1 more rows that won; the totals count them all.").arg(left), 4);
         else if (shown.size() < check->entries().size())
             page->printLine(QStringLiteral("Only the rows that won are listed; the totals count all %1.")
                                 .arg(check->entries().size()),

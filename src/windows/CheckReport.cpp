@@ -11,10 +11,11 @@ QString amount(qint64 cents, const QLocale& locale)
 
 QString hits(const TipCheck& check)
 {
-    QString text = check.hits == 0 ? QStringLiteral("no hit")
-                   : check.hits == 1
-                       ? QStringLiteral("1 hit: %1").arg(TipChecker::text(check.hitNumbers))
-                       : QStringLiteral("%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
+    QString text =
+        check.hits == 0 ? QStringLiteral("no hit")
+        : check.hits == 1
+            ? QStringLiteral("1 hit: %1").arg(TipChecker::text(check.hitNumbers))
+            : QStringLiteral("%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
     if (check.superzahl)
         text += QStringLiteral(" and the Superzahl");
     return text;
@@ -25,7 +26,8 @@ QString classes(const ClassCounts& counts)
     QStringList parts;
     for (std::size_t c = 0; c < counts.size(); ++c)
         if (counts[c] != 0)
-            parts << PrizeClasses::roman(static_cast<int>(c) + 1) + QLatin1Char(' ') + QString::number(counts[c]);
+            parts << PrizeClasses::roman(static_cast<int>(c) + 1) + QLatin1Char(' ') +
+                         QString::number(counts[c]);
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 

@@ -12,7 +12,8 @@ QList<CheckTip> favoriteTips(const RowTable& rows)
     for (int r = 1; r <= RowTable::Rows; ++r) {
         const QList<int> numbers = TipChecker::rowNumbers(rows[r]);
         if (numbers.size() == TipChecker::MinNumbers && TipChecker::whyNoTip(numbers).isEmpty())
-            tips << CheckTip{.label = QStringLiteral("favorite %1").arg(r), .numbers = TipChecker::setOf(numbers)};
+            tips << CheckTip{.label = QStringLiteral("favorite %1").arg(r),
+                             .numbers = TipChecker::setOf(numbers)};
     }
     return tips;
 }

@@ -74,8 +74,8 @@ void frmBookings::cmdTakeBack_Click()
                                 MsgBox::OKOnly | MsgBox::Information);
         return;
     }
-    const QString what = m_grdBookings->item(row, 0)->text() + QStringLiteral(", ") +
-                         m_grdBookings->item(row, 1)->text();
+    const QString what =
+        m_grdBookings->item(row, 0)->text() + QStringLiteral(", ") + m_grdBookings->item(row, 1)->text();
     if (modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBack"),
                                 QStringLiteral("Take back the booking of %1?\r\nIts cost and win leave the "
                                                "Bankroll again.")
@@ -84,7 +84,8 @@ void frmBookings::cmdTakeBack_Click()
         return;
     if (!m_store.takeBack(m_ids[row], m_env.data.BankrollTotals)) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBackFailed"),
-                                QStringLiteral("The booking could not be taken back.\r\n") + m_store.lastError(),
+                                QStringLiteral("The booking could not be taken back.\r\n") +
+                                    m_store.lastError(),
                                 MsgBox::OKOnly | MsgBox::Exclamation);
     } else {
         Q_EMIT takenBack();

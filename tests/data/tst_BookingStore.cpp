@@ -47,8 +47,8 @@ void TestBookingStore::bankrollRounding_data()
     QTest::addColumn<double>("winAfter");
     QTest::addColumn<double>("balAfter");
     QTest::newRow("first booking") << 0.0 << 0.0 << qint64(120) << qint64(0) << 1.2 << 0.0 << -1.2;
-    QTest::newRow("a system tip that won") << 10.0 << 5.5 << qint64(840) << qint64(2690) << 18.4 << 32.4
-                                           << 14.0;
+    QTest::newRow("a system tip that won")
+        << 10.0 << 5.5 << qint64(840) << qint64(2690) << 18.4 << 32.4 << 14.0;
     // Amounts typed into the Bankroll window may carry more decimals until the window rounds them.
     QTest::newRow("totals with more decimals are rounded")
         << 0.005 << 1234.567 << qint64(120) << qint64(100) << 1.21 << 1235.57 << 1234.36;

@@ -284,6 +284,7 @@ void TestFavorites::printedPageReadsBack()
             writer->setPageMargins(QMarginsF(0, 0, 0, 0)); // the printable area is the page
             return std::make_unique<PainterPageDevice>(writer.get());
         }
+        QString defaultPrinterName() const override { return {}; }
         QString path;
         std::unique_ptr<QPdfWriter> writer;
     };

@@ -52,7 +52,7 @@ QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
 {
     AppData data;
     AppState state;
-    state.programFolder = dataFolder;
+    state.dataFolder = dataFolder;
     const SystemClock clock;
     cTipporaLite file(data, state, clock, reporter);
     // Read only: the program may be running and saving beside us, so nothing in the folder is tidied.
@@ -63,34 +63,38 @@ QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
 }
 } // namespace
 
-bool CheckCommand::wanted(const QStringList& arguments)
+QCommandLineOption CheckCommand::checkOption()
 {
-    for (const QString& argument : arguments.mid(1))
-        if (argument == QStringLiteral("--check") || argument.startsWith(QStringLiteral("--check=")))
-            return true;
-    return false;
+    return {QStringLiteral("check"),
+            QStringLiteral("Checks the Favorites rows and the tips given against the stored draws of DATE, or "
+                           "of FROM to TO (yyyy-MM-dd)."),
+            QStringLiteral("DATE|FROM..TO")};
 }
 
-int CheckCommand::run(const QStringList& arguments, const QString& dataFolder, SettingsStore& settings,
+QCommandLineOption CheckCommand::tipOption()
+{
+    return {QStringLiteral("tip"),
+            QStringLiteral("With --check: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated)."),
+            QStringLiteral("\"N N N N N N ...\"")};
+}
+
+QCommandLineOption CheckCommand::superzahlOption()
+{
+    return {QStringLiteral("superzahl"),
+            QStringLiteral("With --check: the ticket's Superzahl, 0 to 9 (default: the one last entered)."),
+            QStringLiteral("D")};
+}
+
+int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
                       QTextStream& out, QTextStream& err)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption checkOption(QStringLiteral("check"),
-                                         QStringLiteral("The draw or period to check."),
-                                         QStringLiteral("DATE|FROM..TO"));
-    const QCommandLineOption tipOption(QStringLiteral("tip"), QStringLiteral("A tip of 6 to 26 numbers."),
-                                       QStringLiteral("numbers"));
-    const QCommandLineOption superzahlOption(
-        QStringLiteral("superzahl"), QStringLiteral("The ticket's Superzahl, 0 to 9."), QStringLiteral("D"));
-    parser.addOptions({checkOption, tipOption, superzahlOption});
+    const QCommandLineOption checkOption = CheckCommand::checkOption();
+    const QCommandLineOption tipOption = CheckCommand::tipOption();
+    const QCommandLineOption superzahlOption = CheckCommand::superzahlOption();
     const auto bad = [&](const QString& reason) {
-        err << reason << Qt::endl;
+        err << "tippora: " << reason << Qt::endl;
         return BadArgument;
     };
-    if (!parser.parse(arguments))
-        return bad(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return bad(QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
     if (parser.values(checkOption).size() != 1)
         return bad(QStringLiteral("--check takes one date (yyyy-MM-dd) or one period FROM..TO."));
     const std::optional<Period> period = parsePeriod(parser.value(checkOption));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QString>
-#include <QStringList>
 
+class QCommandLineParser;
 class QTextStream;
 class SettingsStore;
 
@@ -15,8 +16,11 @@ public:
     static constexpr int Failed = 1;      // the draws could not be read
     static constexpr int BadArgument = 2; // the reason is on err
 
-    // Whether the command line asks for a check.
-    static bool wanted(const QStringList& arguments);
-    static int run(const QStringList& arguments, const QString& dataFolder, SettingsStore& settings,
+    static QCommandLineOption checkOption();
+    static QCommandLineOption tipOption();
+    static QCommandLineOption superzahlOption();
+
+    // parser has read the command line with the three options.
+    static int run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
                    QTextStream& out, QTextStream& err);
 };

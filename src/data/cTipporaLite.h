@@ -13,7 +13,7 @@ class QIODevice;
 class QSaveFile;
 struct AppData;
 
-// Reads and writes "Tippora.txt" in the program's folder. Holds nothing of its own.
+// Reads and writes "Tippora.txt" in the data folder. Holds nothing of its own.
 class cTipporaLite
 {
 public:

@@ -13,7 +13,7 @@ void quotedLine(QString& out, const QString& text)
 }
 } // namespace
 
-DebugLog::DebugLog(QString programFolder) : m_folder(std::move(programFolder)) {}
+DebugLog::DebugLog(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
 QString DebugLog::path() const
 {

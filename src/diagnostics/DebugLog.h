@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <QString>
 
-// "DebugLog.TXT" beside the program: recreated by the run's first record, opened and closed per record.
+// "DebugLog.TXT" in the data folder: recreated by the run's first record, opened and closed per record.
 class DebugLog
 {
 public:
-    explicit DebugLog(QString programFolder);
+    explicit DebugLog(QString dataFolder);
 
     // An invalid time stamp stands for the zero date-time value and writes no time stamp line.
     // Never fails: a record that cannot be written is lost silently.

@@ -501,7 +501,7 @@ void CheckPanel::printCheck()
     }
     Procedure p(QStringLiteral("frmDraws.PrintCheck"), m_env.ctx.reporter);
     const AppState& state = m_env.ctx.state;
-    const QString pdf = state.programFolder + QStringLiteral("/Check.pdf");
+    const QString pdf = state.dataFolder + QStringLiteral("/Check.pdf");
     const QString printer = m_env.ctx.svc.printing.defaultPrinterName();
 
     // One page: every entry when they fit, else those that won, else as many of those as fit.

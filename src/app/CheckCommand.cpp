@@ -65,17 +65,19 @@ QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
 
 QCommandLineOption CheckCommand::checkOption()
 {
-    return {QStringLiteral("check"),
-            QStringLiteral("Checks the Favorites rows and the tips given against the stored draws of DATE, or "
-                           "of FROM to TO (yyyy-MM-dd)."),
-            QStringLiteral("DATE|FROM..TO")};
+    return {
+        QStringLiteral("check"),
+        QStringLiteral("Checks the Favorites rows and the tips given against the stored draws of DATE, or "
+                       "of FROM to TO (yyyy-MM-dd)."),
+        QStringLiteral("DATE|FROM..TO")};
 }
 
 QCommandLineOption CheckCommand::tipOption()
 {
-    return {QStringLiteral("tip"),
-            QStringLiteral("With --check: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated)."),
-            QStringLiteral("\"N N N N N N ...\"")};
+    return {
+        QStringLiteral("tip"),
+        QStringLiteral("With --check: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated)."),
+        QStringLiteral("\"N N N N N N ...\"")};
 }
 
 QCommandLineOption CheckCommand::superzahlOption()

@@ -9,9 +9,19 @@
 namespace {
 // Qt's own options for the window system, taken by the application object after this parse:
 // accepted here so that "tippora -style fusion" starts the program, but not listed in the help.
-const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "display", "geometry", "qwindowgeometry", "qwindowicon",
-                                          "qwindowtitle", "style", "stylesheet", "session", "name",
+const char* const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "display",
+                                          "geometry",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "style",
+                                          "stylesheet",
+                                          "session",
+                                          "name",
                                           "title"};
 const char* const QtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
@@ -57,14 +67,16 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
             m_parser.addOption(companion);
     }
     for (const char* name : QtOptionsWithValue)
-        m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
+        m_parser.addOption(
+            hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
     for (const char* name : QtOptionsWithoutValue)
         m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {})));
 
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText());
     if (!m_parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+        return usageError(
+            QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(help)) {
         m_out << m_parser.helpText();
         m_out.flush();
@@ -80,13 +92,15 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
             continue;
         for (const QCommandLineOption& companion : command.companions)
             if (m_parser.isSet(companion))
-                return usageError(QStringLiteral("--%1 goes with --%2.")
-                                      .arg(companion.names().constLast(), command.option.names().constLast()));
+                return usageError(
+                    QStringLiteral("--%1 goes with --%2.")
+                        .arg(companion.names().constLast(), command.option.names().constLast()));
     }
     for (const Command& command : ours) {
         if (!m_parser.isSet(command.option))
             continue;
-        const QString value = command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
+        const QString value =
+            command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
         const int code = command.run({m_parser, value, m_layout, m_out, m_err});
         m_out.flush();
         m_err.flush();

@@ -151,11 +151,19 @@ private:
 
 DrawCsv::DrawCsv(QLocale locale) : m_locale(std::move(locale))
 {
-    // The locale's short date, and the same with a four-digit year where it writes two.
-    QString format = m_locale.dateFormat(QLocale::ShortFormat);
+    // The locale's short date with a four-digit year, and as the locale writes it where that has two.
+    m_localeFormats << shortDateFormat(m_locale);
+    const QString format = m_locale.dateFormat(QLocale::ShortFormat);
+    if (format != m_localeFormats.front())
+        m_localeFormats << format;
+}
+
+QString DrawCsv::shortDateFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
-        m_localeFormats << QString(format).replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    m_localeFormats << format;
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
 }
 
 std::optional<QDate> DrawCsv::parseDate(const QString& text) const

@@ -44,6 +44,8 @@ public:
     explicit DrawCsv(QLocale locale = QLocale::c());
 
     std::optional<QDate> parseDate(const QString& text) const;
+    // The locale's short date with a four-digit year.
+    static QString shortDateFormat(const QLocale& locale);
     // Reads the device's lines against the stored draws; nullopt when cancelled.
     std::optional<DrawImport> read(QIODevice& device, const QList<Draw>& stored,
                                    const Progress& progress = {}) const;

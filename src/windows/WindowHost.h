@@ -4,9 +4,11 @@
 #include "diagnostics/AppContext.h"
 
 class ChildWindow;
+class DrawStore;
+class FileDialogs;
 class QWidget;
 
-enum class WindowKind { Main, Customize6, Favorites, Bankroll };
+enum class WindowKind { Main, Customize6, Favorites, Bankroll, Draws };
 
 // What a working window asks of the frame that holds it.
 class WindowHost
@@ -23,6 +25,9 @@ public:
     virtual ChildWindow* window(WindowKind kind) const = 0;
     // BankrollTotals changed outside the Bankroll window: an open one shows the new figures.
     virtual void bankrollChanged() = 0;
+    // The draw history of the run; made on first use, opened by whoever needs it.
+    virtual DrawStore& drawStore() = 0;
+    virtual FileDialogs& fileDialogs() = 0;
 };
 
 // What a working window is made with.

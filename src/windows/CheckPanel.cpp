@@ -79,8 +79,10 @@ void CheckPanel::buildControls()
     m_txtStake->setObjectName(QStringLiteral("txtStake"));
     m_txtStake->setToolTip(QStringLiteral("The stake per row"));
     connect(m_txtStake, &QLineEdit::editingFinished, this, &CheckPanel::stakeEdited);
-    auto* lblStake = new QLabel(QStringLiteral("Stake per &row"), ticket);
+    auto* lblStake = new QLabel(QStringLiteral("Stake per ro&w"), ticket);
     lblStake->setBuddy(m_txtStake);
+    m_txtStake->setMaximumWidth(m_txtStake->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 16);
+    ticketLayout->setColumnStretch(4, 1);
     ticketLayout->addWidget(lblSuperzahl, 0, 0);
     ticketLayout->addWidget(m_spnSuperzahl, 0, 1);
     ticketLayout->addWidget(lblStake, 0, 2);
@@ -89,16 +91,16 @@ void CheckPanel::buildControls()
     m_chkFavorites = new QCheckBox(QStringLiteral("F&avorites"), ticket);
     m_chkFavorites->setObjectName(QStringLiteral("chkFavorites"));
     m_chkFavorites->setChecked(true);
-    m_chkLotto = new QCheckBox(QStringLiteral("The tip in \"6 From 49\""), ticket);
+    m_chkLotto = new QCheckBox(QStringLiteral("The tip in \"&6 From 49\""), ticket);
     m_chkLotto->setObjectName(QStringLiteral("chkLotto"));
     m_chkLotto->setChecked(true);
     ticketLayout->addWidget(m_chkFavorites, 1, 0, 1, 2);
-    ticketLayout->addWidget(m_chkLotto, 1, 2, 1, 2);
+    ticketLayout->addWidget(m_chkLotto, 1, 2, 1, 3);
 
     m_txtTip = new QLineEdit(ticket);
     m_txtTip->setObjectName(QStringLiteral("txtTip"));
     m_txtTip->setToolTip(QStringLiteral("6 to 26 different numbers from 1 to 49, separated by blanks"));
-    auto* lblTip = new QLabel(QStringLiteral("&Tip"), ticket);
+    auto* lblTip = new QLabel(QStringLiteral("Ti&p"), ticket);
     lblTip->setBuddy(m_txtTip);
     auto* cmdAddTip = button(ticket, "cmdAddTip", "A&dd Tip");
     connect(cmdAddTip, &QPushButton::clicked, this, &CheckPanel::addTip);
@@ -109,10 +111,10 @@ void CheckPanel::buildControls()
     m_lstTips->setObjectName(QStringLiteral("lstTips"));
     m_lstTips->setMaximumHeight(m_lstTips->fontMetrics().height() * 4);
     ticketLayout->addWidget(lblTip, 2, 0);
-    ticketLayout->addWidget(m_txtTip, 2, 1, 1, 2);
-    ticketLayout->addWidget(cmdAddTip, 2, 3);
-    ticketLayout->addWidget(m_lstTips, 3, 0, 1, 3);
-    ticketLayout->addWidget(cmdRemoveTip, 3, 3, Qt::AlignTop);
+    ticketLayout->addWidget(m_txtTip, 2, 1, 1, 4);
+    ticketLayout->addWidget(cmdAddTip, 2, 5);
+    ticketLayout->addWidget(m_lstTips, 3, 1, 1, 4);
+    ticketLayout->addWidget(cmdRemoveTip, 3, 5, Qt::AlignTop);
     layout->addWidget(ticket);
 
     auto* period = new QHBoxLayout;
@@ -131,11 +133,11 @@ void CheckPanel::buildControls()
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(datePattern);
     }
-    auto* lblFrom = new QLabel(QStringLiteral("&From"), this);
+    auto* lblFrom = new QLabel(QStringLiteral("Fro&m"), this);
     lblFrom->setBuddy(m_dtpFrom);
-    auto* lblTo = new QLabel(QStringLiteral("T&o"), this);
+    auto* lblTo = new QLabel(QStringLiteral("U&ntil"), this);
     lblTo->setBuddy(m_dtpTo);
-    auto* cmdCheckPeriod = button(this, "cmdCheckPeriod", "Check &Period");
+    auto* cmdCheckPeriod = button(this, "cmdCheckPeriod", "Check P&eriod");
     connect(cmdCheckPeriod, &QPushButton::clicked, this, &CheckPanel::checkPeriod);
     period->addWidget(cmdCheckDraw);
     period->addSpacing(12);
@@ -154,6 +156,10 @@ void CheckPanel::buildControls()
     m_grdCheck->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdCheck->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grdCheck->verticalHeader()->hide();
+    // Fixed heights: nothing measures the rows, so a year of draws and tips shows at once.
+    m_grdCheck->setWordWrap(false);
+    m_grdCheck->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grdCheck->verticalHeader()->setDefaultSectionSize(m_grdCheck->fontMetrics().height() + 6);
     m_grdCheck->horizontalHeader()->setStretchLastSection(true);
     connect(m_grdCheck->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { showEntry(current.row()); });
@@ -192,9 +198,9 @@ void CheckPanel::buildControls()
     auto* actions = new QHBoxLayout;
     auto* cmdBook = button(this, "cmdBook", "&Book into Bankroll");
     connect(cmdBook, &QPushButton::clicked, this, &CheckPanel::bookSelected);
-    auto* cmdBookings = button(this, "cmdBookings", "Boo&kings");
+    auto* cmdBookings = button(this, "cmdBookings", "Bookin&gs");
     connect(cmdBookings, &QPushButton::clicked, this, &CheckPanel::showBookings);
-    auto* cmdPrint = button(this, "cmdPrintCheck", "Pri&nt Check");
+    auto* cmdPrint = button(this, "cmdPrintCheck", "Print Res&ult");
     connect(cmdPrint, &QPushButton::clicked, this, &CheckPanel::printCheck);
     actions->addWidget(cmdBook);
     actions->addWidget(cmdBookings);
@@ -367,6 +373,8 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     m_model->setCheck(
         CheckSetup::check(draws, checked, *sz, m_stakeCents),
         [this](const QDate& date, NumberSet tip) { return m_booked.contains(bookingKey(date, tip)); });
+    // Sized by the first rows only, so that a long period does not measure every row.
+    m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
     m_grdCheck->resizeColumnsToContents();
     QStringList lines{m_period};
     lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);

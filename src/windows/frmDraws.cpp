@@ -6,6 +6,7 @@
 #include "diagnostics/Procedure.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
+#include "windows/CheckPanel.h"
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
 
@@ -109,6 +110,10 @@ void frmDraws::buildControls()
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
     m_tabs->addTab(listPage, QStringLiteral("&List"));
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
+    m_check = new CheckPanel(
+        m_env, m_store,
+        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
+    m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     auto* cmdImport = new QPushButton(QStringLiteral("&Import..."), this);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));

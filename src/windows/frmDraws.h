@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class CheckPanel;
 class DrawFrequencyPage;
 class DrawListModel;
 class DrawStore;
@@ -31,6 +32,7 @@ public:
     DrawListModel* model() const { return m_model; }
     const WidgetKeypad& keypad() const { return m_cmdKey; }
     DrawFrequencyPage* frequencies() const { return m_frequencies; }
+    CheckPanel* checkPanel() const { return m_check; }
     // The draw shown in the editor, or nullopt after a box has said what is wrong with it.
     std::optional<Draw> editedDraw();
 
@@ -70,5 +72,6 @@ private:
     WidgetKeypad m_cmdKey;
     QList<QPushButton*> m_editButtons;
     DrawFrequencyPage* m_frequencies = nullptr;
+    CheckPanel* m_check = nullptr;
     std::optional<QDate> m_selected;
 };

@@ -4,6 +4,7 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "support/TestFolder.h"
+#include "windows/CheckSetup.h"
 
 #include <QCommandLineParser>
 #include <QProcess>
@@ -77,6 +78,8 @@ class TestCheckCommand : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void favoriteRowsThatMakeTips_data();
+    void favoriteRowsThatMakeTips();
     void periodChecked();
     void oneDateChecked();
     void superzahlFromTheSetting();
@@ -86,6 +89,33 @@ private Q_SLOTS:
     void noDatabaseNoLines();
     void realProgramWithoutADisplay();
 };
+
+void TestCheckCommand::favoriteRowsThatMakeTips_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("tip"); // empty: the row is passed over
+    QTest::newRow("six numbers") << "40;3;7;19;22;31;" << "3 7 19 22 31 40";
+    QTest::newRow("three numbers") << "1;2;3;;;;" << "";
+    QTest::newRow("never filled") << "" << "";
+    QTest::newRow("a repeat") << "3;3;19;22;31;1;" << "";
+    QTest::newRow("a letter") << "3;x;19;22;31;1;" << "";
+    QTest::newRow("fifty") << "3;7;19;22;31;50;" << "";
+    QTest::newRow("blanks around the cells") << " 3; 7;19 ;22;31;1;" << "1 3 7 19 22 31";
+}
+
+void TestCheckCommand::favoriteRowsThatMakeTips()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, tip);
+    RowTable rows;
+    rows[4] = row;
+    const QList<CheckTip> tips = CheckSetup::favoriteTips(rows);
+    QCOMPARE(tips.size(), tip.isEmpty() ? 0 : 1);
+    if (!tip.isEmpty()) {
+        QCOMPARE(tips[0].label, QStringLiteral("favorite 4"));
+        QCOMPARE(TipChecker::text(tips[0].numbers), tip);
+    }
+}
 
 void TestCheckCommand::periodChecked()
 {

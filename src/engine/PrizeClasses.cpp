@@ -17,3 +17,12 @@ QString PrizeClasses::roman(int prizeClass)
         return {};
     return QString::fromLatin1(Names[prizeClass]);
 }
+
+QStringList PrizeClasses::won(const ClassCounts& counts, QChar between)
+{
+    QStringList parts;
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        if (counts[c] != 0)
+            parts << roman(static_cast<int>(c) + 1) + between + QString::number(counts[c]);
+    return parts;
+}

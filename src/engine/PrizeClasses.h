@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -18,5 +19,10 @@ QString roman(int prizeClass);
 } // namespace PrizeClasses
 
 using ClassCounts = std::array<qint64, PrizeClasses::Count>;
+
+namespace PrizeClasses {
+// The classes with a count, in class order, each as its numeral, between and the count: "IV=1".
+QStringList won(const ClassCounts& counts, QChar between);
+} // namespace PrizeClasses
 // The amount paid per winning row in each class, where the draw has it.
 using ClassQuotes = std::array<std::optional<double>, PrizeClasses::Count>;

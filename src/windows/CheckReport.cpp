@@ -23,11 +23,7 @@ QString hits(const TipCheck& check)
 
 QString classes(const ClassCounts& counts)
 {
-    QStringList parts;
-    for (std::size_t c = 0; c < counts.size(); ++c)
-        if (counts[c] != 0)
-            parts << PrizeClasses::roman(static_cast<int>(c) + 1) + QLatin1Char(' ') +
-                         QString::number(counts[c]);
+    const QStringList parts = PrizeClasses::won(counts, QLatin1Char(' '));
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 

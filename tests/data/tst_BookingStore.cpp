@@ -18,6 +18,13 @@ Draw drawOf(QDate date)
     d.superzahl = 4;
     return d;
 }
+// A draw database of its own in a temporary folder, with the bookings beside the draws.
+struct Store
+{
+    QTemporaryDir folder;
+    DrawStore draws{folder.path()};
+    BookingStore bookings{draws};
+};
 } // namespace
 
 class TestBookingStore : public QObject
@@ -73,10 +80,9 @@ void TestBookingStore::bankrollRounding()
 
 void TestBookingStore::bookingAddsCostAndWin()
 {
-    QTemporaryDir folder;
-    DrawStore draws(folder.path());
-    QVERIFY(draws.open());
-    BookingStore bookings(draws);
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
     BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = QStringLiteral("1/2/2026")};
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6 7"), 4, 840, 2690, Now, totals),
              BookingStore::Result::Booked);
@@ -100,10 +106,9 @@ void TestBookingStore::bookingAddsCostAndWin()
 
 void TestBookingStore::secondBookingRefused()
 {
-    QTemporaryDir folder;
-    DrawStore draws(folder.path());
-    QVERIFY(draws.open());
-    BookingStore bookings(draws);
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
     BankrollRecord totals;
     const QString tip = QStringLiteral("3 7 19 22 31 40");
     QCOMPARE(bookings.book(QDate(2026, 3, 14), tip, 4, 120, 1100, Now, totals), BookingStore::Result::Booked);
@@ -123,10 +128,9 @@ void TestBookingStore::secondBookingRefused()
 
 void TestBookingStore::largeOnlyWhenLarger()
 {
-    QTemporaryDir folder;
-    DrawStore draws(folder.path());
-    QVERIFY(draws.open());
-    BookingStore bookings(draws);
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
     BankrollRecord totals{.Bal = 0, .Win = 0, .Loss = 0, .Large = 50, .Date = {}};
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 4999, Now, totals);
     QCOMPARE(totals.Large, 50.0);
@@ -138,10 +142,9 @@ void TestBookingStore::largeOnlyWhenLarger()
 
 void TestBookingStore::takeBackReversesExactly()
 {
-    QTemporaryDir folder;
-    DrawStore draws(folder.path());
-    QVERIFY(draws.open());
-    BookingStore bookings(draws);
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
     BankrollRecord totals{.Bal = 10.1 - 30.0, .Win = 10.1, .Loss = 30, .Large = 100, .Date = {}};
     const BankrollRecord before = totals;
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 1100, Now, totals);
@@ -163,10 +166,9 @@ void TestBookingStore::takeBackReversesExactly()
 
 void TestBookingStore::takeBackRestoresLargeItRaised()
 {
-    QTemporaryDir folder;
-    DrawStore draws(folder.path());
-    QVERIFY(draws.open());
-    BookingStore bookings(draws);
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
     BankrollRecord totals{.Bal = 0, .Win = 0, .Loss = 0, .Large = 10, .Date = {}};
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000, Now, totals);
     bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 2000, Now, totals);

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "app/CheckCommand.h"
+#include "app/DrawsCommand.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,19 @@ std::vector<CommandLine::Command> CommandLine::commands()
              return CheckCommand::run(c.parser, c.layout.dataFolder, settings, c.out, c.err);
          },
          {CheckCommand::tipOption(), CheckCommand::superzahlOption()}},
+        {QCommandLineOption(QStringLiteral("import-draws"),
+                            QStringLiteral("Imports the draws of a CSV file into the draw history and prints "
+                                           "what it took."),
+                            QStringLiteral("FILE")),
+         [](const CommandContext& c) {
+             return DrawsCommand::importDraws(c.value, c.layout.dataFolder, c.out, c.err);
+         }},
+        {QCommandLineOption(QStringLiteral("export-draws"),
+                            QStringLiteral("Writes every stored draw to a CSV file."),
+                            QStringLiteral("FILE")),
+         [](const CommandContext& c) {
+             return DrawsCommand::exportDraws(c.value, c.layout.dataFolder, c.err);
+         }},
     };
 }
 

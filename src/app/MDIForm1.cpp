@@ -105,14 +105,10 @@ void MDIForm1::buildToolBar()
     {
         const char* key;
         const char* tip;
-    } buttons[] = {{"lotto", "6 from 49"},
-                   {"customizesix", "Customize Six"},
-                   {"favorites", "Favorites"},
-                   {"bankroll", "Bankroll"},
-                   {"draws", "Draws"},
-                   {nullptr, nullptr},
-                   {"help", "Help"},
-                   {"exit", "Exit"}};
+    } buttons[] = {{"lotto", "6 from 49"},     {"customizesix", "Customize Six"},
+                   {"favorites", "Favorites"}, {"bankroll", "Bankroll"},
+                   {"draws", "Draws"},         {nullptr, nullptr},
+                   {"help", "Help"},           {"exit", "Exit"}};
     for (const auto& button : buttons) {
         if (!button.key) {
             tlbar1->addSeparator();

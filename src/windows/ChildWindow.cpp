@@ -34,8 +34,8 @@ Captions captionsFor(WindowKind kind)
         return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};
     case WindowKind::Draws:
-        return {"&File",           "6 From 49", "mnuMainForm", "&Tippora",
-                "Tippora &Website", "&Help",    "&Contents",   "&About"};
+        return {"&File", "6 From 49", "mnuMainForm", "&Tippora", "Tippora &Website",
+                "&Help", "&Contents", "&About"};
     }
     return {};
 }

@@ -16,8 +16,8 @@ DrawFrequencyPage::DrawFrequencyPage(QLocale locale, QWidget* parent)
 {
     setObjectName(QStringLiteral("pgFrequencies"));
     m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
-    m_cboPeriod->addItems({QStringLiteral("All draws"), QStringLiteral("The last year"),
-                           QStringLiteral("The last draws")});
+    m_cboPeriod->addItems(
+        {QStringLiteral("All draws"), QStringLiteral("The last year"), QStringLiteral("The last draws")});
     m_txtCount->setObjectName(QStringLiteral("txtCount"));
     m_txtCount->setRange(1, 99999);
     m_txtCount->setValue(100);
@@ -26,7 +26,7 @@ DrawFrequencyPage::DrawFrequencyPage(QLocale locale, QWidget* parent)
 
     auto* lblPeriodCaption = new QLabel(QStringLiteral("&Period:"), this);
     lblPeriodCaption->setBuddy(m_cboPeriod);
-    auto* lblCount = new QLabel(QStringLiteral("&Count:"), this);
+    auto* lblCount = new QLabel(QStringLiteral("Dra&ws:"), this);
     lblCount->setBuddy(m_txtCount);
 
     auto* controls = new QHBoxLayout;
@@ -84,7 +84,8 @@ void DrawFrequencyPage::refresh()
     if (chosen.isEmpty())
         m_lblPeriod->setText(QStringLiteral("No draws in this period."));
     else if (chosen.size() == 1)
-        m_lblPeriod->setText(QStringLiteral("1 draw, on %1").arg(m_locale.toString(chosen.front().date, format)));
+        m_lblPeriod->setText(
+            QStringLiteral("1 draw, on %1").arg(m_locale.toString(chosen.front().date, format)));
     else
         m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
                                  .arg(chosen.size())

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 DrawListModel::DrawListModel(QLocale locale, QObject* parent)
-    : QAbstractTableModel(parent), m_locale(std::move(locale)), m_dateFormat(DrawCsv::shortDateFormat(m_locale))
+    : QAbstractTableModel(parent), m_locale(std::move(locale)),
+      m_dateFormat(DrawCsv::shortDateFormat(m_locale))
 {}
 
 void DrawListModel::setDraws(QList<Draw> draws)

@@ -60,15 +60,16 @@ QList<FrequencyChart::Bar> FrequencyChart::bars() const
     QList<Bar> out;
     const int lineHeight = fontMetrics().height();
     const auto lay = [&](const Panel& panel, bool superzahl, int first, int last, const int* counts) {
-        // The title and a line for the counts above, the values below.
-        const QRectF plot = panel.area.adjusted(0, 2 * lineHeight + 2, 0, -lineHeight - 2);
+        // The title and a line for the counts above, two lines for the values below.
+        const QRectF plot = panel.area.adjusted(0, 2 * lineHeight + 2, 0, -2 * lineHeight - 2);
         const int n = last - first + 1;
         const double width = plot.width() / n;
         for (int v = first; v <= last; ++v)
-            out.append({superzahl, v, counts[v], QRectF(plot.left() + (v - first) * width, plot.top(), width,
-                                                        plot.height())});
+            out.append({superzahl, v, counts[v],
+                        QRectF(plot.left() + (v - first) * width, plot.top(), width, plot.height())});
     };
-    lay(numbersPanel(), false, DrawRules::LowestNumber, DrawRules::HighestNumber, m_frequencies.numbers.data());
+    lay(numbersPanel(), false, DrawRules::LowestNumber, DrawRules::HighestNumber,
+        m_frequencies.numbers.data());
     lay(superzahlPanel(), true, DrawRules::LowestSuperzahl, DrawRules::HighestSuperzahl,
         m_frequencies.superzahl.data());
     return out;
@@ -126,21 +127,39 @@ void FrequencyChart::paintEvent(QPaintEvent*)
         const int top = bar.superzahl ? szTop : numberTop;
         const QRectF& plot = bar.rect;
         const double height = plot.height() * bar.count / top;
-        const QRectF filled(plot.left() + plot.width() * 0.15, plot.bottom() - height, plot.width() * 0.7, height);
+        const QRectF filled(plot.left() + plot.width() * 0.15, plot.bottom() - height, plot.width() * 0.7,
+                            height);
         p.fillRect(filled, bar.superzahl ? QColor(40, 100, 200) : QColor(200, 40, 40));
         p.setFont(small);
         p.setPen(text);
+        // Where two-digit values do not fit side by side, every second one goes a line lower.
+        const bool lower =
+            bar.value % 2 == 0 && smallMetrics.horizontalAdvance(QStringLiteral("49")) + 2 > plot.width();
+        p.drawText(QRectF(plot.left() - 4, plot.bottom() + 2 + (lower ? lineHeight : 0), plot.width() + 8,
+                          lineHeight),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::number(bar.value));
         const QString count = QString::number(bar.count);
-        // Counts that do not fit over a narrow bar stay in its tool tip.
-        if (smallMetrics.horizontalAdvance(count) <= plot.width() + 2)
+        const int textWidth = smallMetrics.horizontalAdvance(count);
+        if (textWidth <= plot.width() + 2) {
             p.drawText(QRectF(plot.left() - 1, filled.top() - lineHeight, plot.width() + 2, lineHeight),
                        Qt::AlignHCenter | Qt::AlignBottom, count);
-        p.drawText(QRectF(plot.left() - 1, plot.bottom() + 2, plot.width() + 2, lineHeight),
-                   Qt::AlignHCenter | Qt::AlignTop, QString::number(bar.value));
+        } else if (smallMetrics.height() <= plot.width() + 2) {
+            // Too wide for a narrow bar: written upwards, inside the bar where it is tall enough, else on it.
+            const bool inside = filled.height() >= textWidth + 4;
+            if (!inside && filled.top() - plot.top() < textWidth + 2)
+                continue; // neither fits: the tool tip has it
+            p.save();
+            p.translate(plot.center().x(), inside ? filled.bottom() - 2 : filled.top() - 2);
+            p.rotate(-90);
+            p.setPen(inside ? QColor(Qt::white) : text);
+            p.drawText(QRectF(0, -smallMetrics.height() / 2.0, textWidth + 2, smallMetrics.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, count);
+            p.restore();
+        }
     }
     p.setPen(palette().color(QPalette::Mid));
     for (const Panel& panel : {numbersPanel(), superzahlPanel()}) {
-        const double base = panel.area.bottom() - lineHeight - 2;
+        const double base = panel.area.bottom() - 2 * lineHeight - 2;
         p.drawLine(QPointF(panel.area.left(), base), QPointF(panel.area.right(), base));
     }
 }

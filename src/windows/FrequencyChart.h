@@ -23,7 +23,7 @@ public:
         bool superzahl = false;
         int value = 0; // the number or the Superzahl
         int count = 0;
-        QRectF rect;   // the bar's column, from the chart's top to its base line
+        QRectF rect; // the bar's column, from the chart's top to its base line
     };
     QList<Bar> bars() const;
     std::optional<Bar> barAt(QPointF point) const;

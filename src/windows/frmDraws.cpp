@@ -175,7 +175,8 @@ QWidget* frmDraws::buildEditor()
 
     m_txtNumbers = new QLineEdit(fraDraw);
     m_txtNumbers->setObjectName(QStringLiteral("txtNumbers"));
-    m_txtNumbers->setToolTip(QStringLiteral("The six numbers, typed with blanks between them or picked below"));
+    m_txtNumbers->setToolTip(
+        QStringLiteral("The six numbers, typed with blanks between them or picked below"));
     connect(m_txtNumbers, &QLineEdit::textChanged, this, &frmDraws::numbersEdited);
 
     auto* fraKeys = new QFrame(fraDraw);
@@ -185,7 +186,8 @@ QWidget* frmDraws::buildEditor()
     keyGrid->setSpacing(1);
     keyGrid->setContentsMargins(4, 4, 4, 4);
     QList<QWidget*> keys;
-    const QSize keySize(fontMetrics().horizontalAdvance(QStringLiteral("499")) + 10, fontMetrics().height() + 4);
+    const QSize keySize(fontMetrics().horizontalAdvance(QStringLiteral("499")) + 10,
+                        fontMetrics().height() + 4);
     for (qint16 k = 1; k <= Keypad::Keys; ++k) {
         QPushButton* key = addKeypadKey(fraKeys, k, [this](qint16 number) { cmdKey_Click(number); });
         key->setFixedSize(keySize);
@@ -205,8 +207,8 @@ QWidget* frmDraws::buildEditor()
         auto* edit = new QLineEdit(fraQuotes);
         edit->setObjectName(QStringLiteral("txtQuote_%1").arg(c + 1));
         edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1,234,567.89")));
-        edit->setToolTip(QStringLiteral("Class %1, in the form %2").arg(DrawRules::className(c),
-                                                                       Conversions::FormatAmount(1234.5, locale)));
+        edit->setToolTip(QStringLiteral("Class %1, in the form %2")
+                             .arg(DrawRules::className(c), Conversions::FormatAmount(1234.5, locale)));
         auto* label = new QLabel(DrawRules::className(c), fraQuotes);
         label->setBuddy(edit);
         quoteGrid->addWidget(label, c / 3, (c % 3) * 2);
@@ -279,7 +281,8 @@ void frmDraws::buildOwnMenus()
             menu->addSeparator();
             continue;
         }
-        QAction* action = addMenuAction(menu, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
+        QAction* action =
+            addMenuAction(menu, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
         connect(action, &QAction::triggered, this, entry.run);
     }
     findChild<QAction*>(QStringLiteral("mnuDelete"))->setShortcut(QKeySequence::Delete);
@@ -311,10 +314,11 @@ void frmDraws::loadDraws(QDate select)
         m_usable = m_store.open();
         if (!m_usable && !m_store.failureReported()) {
             m_store.setFailureReported();
-            m_env.ctx.svc.box.show(QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe file is "
-                                                  "kept as it is; the rest of the program works as before.")
-                                       .arg(m_store.lastError()),
-                                   MsgBox::OKOnly, m_env.ctx.state.AppTitle);
+            m_env.ctx.svc.box.show(
+                QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe file is "
+                               "kept as it is; the rest of the program works as before.")
+                    .arg(m_store.lastError()),
+                MsgBox::OKOnly, m_env.ctx.state.AppTitle);
         }
         m_model->setDraws(m_usable ? m_store.draws() : QList<Draw>());
         m_frequencies->setDraws(m_model->draws(), m_env.ctx.svc.clock.now().date());
@@ -323,10 +327,12 @@ void frmDraws::loadDraws(QDate select)
         for (const char* name : {"mnuNew", "mnuAdd", "mnuChange", "mnuDelete", "mnuImport", "mnuExport"})
             findChild<QAction*>(QString::fromLatin1(name))->setEnabled(m_usable);
         if (!m_usable)
-            m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") + m_store.lastError());
+            m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") +
+                                m_store.lastError());
         else
-            m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV file of "
-                                               "draws with Import."));
+            m_lblEmpty->setText(
+                QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV file of "
+                               "draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);
         const int row = select.isValid() ? m_model->rowOf(select) : -1;
         if (row >= 0) {
@@ -360,8 +366,8 @@ void frmDraws::showDraw(const Draw& draw)
     m_txtNumbers->setText(numbers.join(QLatin1Char(' ')));
     m_txtSuperzahl->setText(QString::number(draw.superzahl));
     for (int c = 0; c < Draw::Classes; ++c)
-        m_txtQuote[c]->setText(draw.quotes[c] ? Conversions::FormatAmount(*draw.quotes[c], m_env.ctx.state.locale)
-                                              : QString());
+        m_txtQuote[c]->setText(
+            draw.quotes[c] ? Conversions::FormatAmount(*draw.quotes[c], m_env.ctx.state.locale) : QString());
 }
 
 QList<int> frmDraws::typedNumbers(QString* notANumber) const
@@ -428,7 +434,8 @@ std::optional<Draw> frmDraws::editedDraw()
     }
     std::sort(numbers.begin(), numbers.end());
     if (const auto repeat = std::adjacent_find(numbers.begin(), numbers.end()); repeat != numbers.end()) {
-        refuse(QStringLiteral("The number %1 is there twice; a draw has six different numbers.").arg(*repeat));
+        refuse(
+            QStringLiteral("The number %1 is there twice; a draw has six different numbers.").arg(*repeat));
         return std::nullopt;
     }
     std::copy(numbers.begin(), numbers.end(), d.numbers.begin());
@@ -444,8 +451,9 @@ std::optional<Draw> frmDraws::editedDraw()
         if (text.isEmpty())
             continue;
         if (!Conversions::IsNumeric(text, locale) || Conversions::TextToDouble(text, locale) < 0) {
-            refuse(QStringLiteral("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
-                       .arg(DrawRules::className(c), Conversions::FormatAmount(1234.5, locale)));
+            refuse(
+                QStringLiteral("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
+                    .arg(DrawRules::className(c), Conversions::FormatAmount(1234.5, locale)));
             return std::nullopt;
         }
         d.quotes[c] = std::round(Conversions::TextToDouble(text, locale) * 100) / 100;
@@ -551,7 +559,7 @@ void frmDraws::cmdImport_Click()
         progress.setObjectName(QStringLiteral("dlgImportProgress"));
         progress.setWindowTitle(m_env.ctx.state.AppTitle);
         progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(500);
+        progress.setMinimumDuration(m_progressDelayMs);
         progress.setAutoReset(false);
         progress.setValue(0);
         // Reading is the first half of the bar, storing the second.
@@ -572,27 +580,29 @@ void frmDraws::cmdImport_Click()
                 setStatus(QStringLiteral("The import was cancelled; nothing is stored."));
             return;
         }
-        const QString summary = QStringLiteral("%1 new or completed, %2 unchanged, %3 conflicts, %4 bad lines")
-                                    .arg(import->imported())
-                                    .arg(import->unchanged)
-                                    .arg(import->conflicts.size())
-                                    .arg(import->bad.size());
+        const QString summary =
+            QStringLiteral("%1 new or completed, %2 unchanged, %3 conflicts, %4 bad lines")
+                .arg(import->imported())
+                .arg(import->unchanged)
+                .arg(import->conflicts.size())
+                .arg(import->bad.size());
         if (!import->bad.isEmpty() || !import->conflicts.isEmpty()) {
             progress.hide();
-            const QStringList notes = listed(import->bad, QString()) +
-                                      listed(import->conflicts, QStringLiteral("conflict: "));
-            const QString text = QFileInfo(path).fileName() + QStringLiteral(": ") + summary +
-                                 QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw "
-                                                "is kept.\r\n\r\n") +
-                                 notes.join(QStringLiteral("\r\n"));
+            const QStringList notes =
+                listed(import->bad, QString()) + listed(import->conflicts, QStringLiteral("conflict: "));
+            const QString text =
+                QFileInfo(path).fileName() + QStringLiteral(": ") + summary +
+                QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw "
+                               "is kept.\r\n\r\n") +
+                notes.join(QStringLiteral("\r\n"));
             if (import->imported() == 0) {
                 m_env.ctx.svc.box.show(text + QStringLiteral("\r\n\r\nThere is nothing to import."),
                                        MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
                 return;
             }
-            if (m_env.ctx.svc.box.show(text + QStringLiteral("\r\n\r\nImport the %1 good lines?")
-                                                  .arg(import->imported()),
-                                       MsgBox::YesNo | MsgBox::Question, m_env.ctx.state.AppTitle) != MsgBox::Yes) {
+            if (m_env.ctx.svc.box.show(
+                    text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
+                    MsgBox::YesNo | MsgBox::Question, m_env.ctx.state.AppTitle) != MsgBox::Yes) {
                 setStatus(QStringLiteral("Nothing is imported."));
                 return;
             }
@@ -602,7 +612,8 @@ void frmDraws::cmdImport_Click()
         const DrawCsv::Outcome outcome = DrawCsv::store(m_store, *import, stage(500));
         progress.close();
         if (outcome == DrawCsv::Outcome::Failed) {
-            refuse(QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") + m_store.lastError());
+            refuse(QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") +
+                   m_store.lastError());
             return;
         }
         if (outcome == DrawCsv::Outcome::Cancelled) {
@@ -620,9 +631,10 @@ void frmDraws::cmdExport_Click()
     p.step([&] {
         if (!m_usable)
             return;
-        const QString path = m_env.host.fileDialogs().saveFile(
-            this, QStringLiteral("Export Draws"), m_env.ctx.state.dataFolder + QStringLiteral("/draws.csv"),
-            QStringLiteral("CSV files (*.csv);;All files (*)"));
+        const QString path =
+            m_env.host.fileDialogs().saveFile(this, QStringLiteral("Export Draws"),
+                                              m_env.ctx.state.dataFolder + QStringLiteral("/draws.csv"),
+                                              QStringLiteral("CSV files (*.csv);;All files (*)"));
         if (path.isEmpty())
             return;
         QString error;
@@ -631,6 +643,7 @@ void frmDraws::cmdExport_Click()
             refuse(QStringLiteral("The draws cannot be exported.\r\n\r\n") + error);
             return;
         }
-        setStatus(QStringLiteral("%1 draws exported to %2.").arg(draws.size()).arg(QFileInfo(path).fileName()));
+        setStatus(
+            QStringLiteral("%1 draws exported to %2.").arg(draws.size()).arg(QFileInfo(path).fileName()));
     });
 }

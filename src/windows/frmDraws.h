@@ -36,6 +36,9 @@ public:
     // The draw shown in the editor, or nullopt after a box has said what is wrong with it.
     std::optional<Draw> editedDraw();
 
+    // How long an import runs before its progress dialog shows (a test shows it at once).
+    void setProgressDelay(int ms) { m_progressDelayMs = ms; }
+
     void cmdNew_Click();
     void cmdAdd_Click();
     void cmdChange_Click();
@@ -74,4 +77,5 @@ private:
     DrawFrequencyPage* m_frequencies = nullptr;
     CheckPanel* m_check = nullptr;
     std::optional<QDate> m_selected;
+    int m_progressDelayMs = 500;
 };

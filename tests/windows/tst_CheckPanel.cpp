@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void takeBackFromTheList();
     void printout_data();
     void printout();
+    void accessKeysOfTheCheckPage();
 };
 
 void TestCheckPanel::periodPerDrawAndTip()
@@ -402,6 +404,33 @@ void TestCheckPanel::printout()
     QCOMPARE(page.last(), QStringLiteral("end"));
     QCOMPARE(rig.box.shown.size(), 1);
     QCOMPARE(rig.box.shown[0].text, told.contains(QStringLiteral("%1")) ? told.arg(pdf) : told);
+}
+
+void TestCheckPanel::accessKeysOfTheCheckPage()
+{
+    Check rig;
+    rig.open();
+    // The page's own captions with what stays in reach beside it: the buttons under the pages, the
+    // page tabs and the menu bar.
+    QStringList captions;
+    for (QAbstractButton* button : rig.draws->findChildren<QAbstractButton*>())
+        if (rig.panel->isAncestorOf(button) || button->parentWidget() == rig.draws)
+            captions << button->text();
+    for (QLabel* label : rig.panel->findChildren<QLabel*>())
+        captions << label->text();
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    captions << rig.menuCaptions();
+    QStringList keys;
+    for (const QString& caption : captions) {
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        if (amp >= 0)
+            keys << caption.mid(amp + 1, 1).toLower();
+    }
+    // Fourteen on the page, three buttons under it, three tabs, four menus.
+    QCOMPARE(keys.size(), 14 + 3 + 3 + 4);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 QTEST_MAIN(TestCheckPanel)

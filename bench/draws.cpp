@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The draw history measured in-process: importing 10,000 draws from CSV into a new database, and
 // opening the Draws window on them. "draws --make-db FOLDER" leaves such a database in FOLDER.
 #include "app/MDIForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/DrawsCommand.h"
 
 #include "data/DrawCsv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/Draw.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 
 #include "data/DrawStore.h"
@@ -187,10 +188,21 @@ std::optional<QDate> DrawCsv::parseDate(const QString& text) const
     return std::nullopt;
 }
 
+std::optional<QDate> DrawCsv::dateField(const QString& text) const
+{
+    if (std::optional<QDate> date = parseDate(text))
+        return date;
+    // "Sa 04.01.2025", "Mi., 08.01.2025": a weekday before the date.
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && text[0].isLetter())
+        return parseDate(text.mid(blank + 1));
+    return std::nullopt;
+}
+
 std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, bool withQuotes, QString* why) const
 {
     Draw d;
-    const std::optional<QDate> date = parseDate(fields[0]);
+    const std::optional<QDate> date = dateField(fields[0]);
     if (!date) {
         *why = QStringLiteral("\"%1\" is not a date").arg(fields[0]);
         return std::nullopt;
@@ -275,7 +287,7 @@ std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& st
         const QStringList fields = fieldsOf(QString::fromUtf8(raw));
         if (allEmpty(fields))
             continue;
-        if (fields[0].isEmpty() || !fields[0][0].isDigit()) {
+        if (fields[0].isEmpty() || (!fields[0][0].isDigit() && !dateField(fields[0]))) {
             withQuotes = namesClasses(fields);
             continue;
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "data/Draw.h"
@@ -33,7 +34,8 @@ struct DrawImport
 
 // Draws as CSV: a date, the six numbers, the Superzahl and, under a header that names the classes I
 // to IX, their quotes. Fields are separated by ";", "," or a tab; dates are dd.MM.yyyy, d.M.yyyy,
-// yyyy-MM-dd or the locale's short date. Lines that do not start with a digit are headers.
+// yyyy-MM-dd or the locale's short date, after a weekday or not. Lines that do not start with a date or
+// a digit are headers.
 class DrawCsv
 {
 public:
@@ -64,6 +66,7 @@ public:
     static constexpr qsizetype MaxLineBytes = 64 * 1024;
 
 private:
+    std::optional<QDate> dateField(const QString& text) const;
     std::optional<Draw> parseLine(const QStringList& fields, bool withQuotes, QString* why) const;
 
     QLocale m_locale;

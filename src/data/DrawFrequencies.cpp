@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawFrequencies.h"
 
 DrawFrequencies DrawFrequencies::of(const QList<Draw>& draws)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
 
 #include "data/DrawSchema.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/DrawListModel.h"
 
 #include "data/DrawCsv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/FrequencyChart.h"
 
 #include <QHelpEvent>
@@ -87,8 +88,9 @@ std::optional<FrequencyChart::Bar> FrequencyChart::barAt(QPointF point) const
 QString FrequencyChart::toolTipFor(const Bar& bar) const
 {
     const QString what = bar.superzahl ? QStringLiteral("Superzahl %1") : QStringLiteral("Number %1");
-    const QString times = bar.count == 1 ? QStringLiteral("drawn once") : QStringLiteral("drawn %1 times");
-    return what.arg(bar.value) + QStringLiteral(": ") + times.arg(bar.count) +
+    const QString times =
+        bar.count == 1 ? QStringLiteral("drawn once") : QStringLiteral("drawn %1 times").arg(bar.count);
+    return what.arg(bar.value) + QStringLiteral(": ") + times +
            QStringLiteral(" in %1 draws").arg(m_frequencies.draws);
 }
 

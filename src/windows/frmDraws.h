@@ -1,24 +1,23 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "data/Draw.h"
-#include "platform/WidgetKeypad.h"
 #include "windows/ChildWindow.h"
 
 #include <QDate>
 
-#include <array>
 #include <optional>
 
 class CheckPanel;
+class DrawEditor;
 class DrawFrequencyPage;
 class DrawListModel;
 class DrawStore;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class WidgetKeypad;
 
 // The draw history: the stored draws newest first, a draw entered, changed or deleted, CSV import and
 // export, and how often each number came up.
@@ -30,12 +29,12 @@ public:
     explicit frmDraws(WindowEnv env, QWidget* parent = nullptr);
 
     DrawListModel* model() const { return m_model; }
-    const WidgetKeypad& keypad() const { return m_cmdKey; }
+    DrawEditor* editor() const { return m_editor; }
+    const WidgetKeypad& keypad() const;
     DrawFrequencyPage* frequencies() const { return m_frequencies; }
     CheckPanel* checkPanel() const { return m_check; }
-    // The draw shown in the editor, or nullopt after a box has said what is wrong with it.
-    std::optional<Draw> editedDraw();
-
+    // The draw chosen in the list.
+    std::optional<QDate> selectedDate() const { return m_selected; }
     // How long an import runs before its progress dialog shows (a test shows it at once).
     void setProgressDelay(int ms) { m_progressDelayMs = ms; }
 
@@ -48,31 +47,23 @@ public:
 
 private:
     void buildControls();
-    QWidget* buildEditor();
+    QTableView* buildList();
     void buildOwnMenus();
     // Opens the store on the first look (reporting a failure once) and fills the list.
     void loadDraws(QDate select = {});
-    void showDraw(const Draw& draw);
     void selectionChanged();
-    void numbersEdited();
-    void cmdKey_Click(qint16 number);
-    QList<int> typedNumbers(QString* notANumber = nullptr) const;
+    std::optional<Draw> editedDraw();
     int refuse(const QString& text);
-    void setStatus(const QString& text);
     QString dateText(QDate date) const;
 
     DrawStore& m_store;
     bool m_usable = false;
     DrawListModel* m_model = nullptr;
+    DrawEditor* m_editor = nullptr;
     QTabWidget* m_tabs = nullptr;
     QTableView* m_grdDraws = nullptr;
     QLabel* m_lblEmpty = nullptr;
     QLabel* m_lblStatus = nullptr;
-    QDateEdit* m_dtpDate = nullptr;
-    QLineEdit* m_txtNumbers = nullptr;
-    QLineEdit* m_txtSuperzahl = nullptr;
-    std::array<QLineEdit*, Draw::Classes> m_txtQuote{};
-    WidgetKeypad m_cmdKey;
     QList<QPushButton*> m_editButtons;
     DrawFrequencyPage* m_frequencies = nullptr;
     CheckPanel* m_check = nullptr;

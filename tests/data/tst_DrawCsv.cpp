@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 
@@ -118,6 +119,9 @@ void TestDrawCsv::lines_data()
                                          << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0"};
     QTest::newRow("locale short date, lone CR")
         << QByteArray("1/8/2025;7;9;22;31;36;44;0\r1/11/2025;1;2;3;4;5;6;7\r")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0", "insert 2025-01-11 1 2 3 4 5 6 sz7"};
+    QTest::newRow("a weekday before the date")
+        << QByteArray("Tag;Datum\nMi 08.01.2025;7;9;22;31;36;44;0\n\"Sa., 11.01.2025\";1;2;3;4;5;6;7\n")
         << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0", "insert 2025-01-11 1 2 3 4 5 6 sz7"};
     QTest::newRow("header and empty lines skipped")
         << QByteArray("\xEF\xBB\xBF"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawSchema.h"
 #include "data/DrawStore.h"
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/DrawFrequencyPage.h"
+#include "platform/WidgetKeypad.h"
 #include "windows/DrawListModel.h"
 #include "windows/FrequencyChart.h"
 #include "windows/frmDraws.h"

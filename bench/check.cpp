@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checking tips against stored draws: ten thousand draws, the ten Favorites rows and a 26-number
 // system tip, read from the draw database and checked, medians of many rounds.
 #include "data/AppData.h"

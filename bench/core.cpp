@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file and the draw engine measured in-process, each against its limit.
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"

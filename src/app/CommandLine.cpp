@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
 #include "Version.h"
@@ -26,6 +27,16 @@ const char* const QtOptionsWithValue[] = {"platform",
                                           "title"};
 const char* const QtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
+// The usage names the command a player types, not the path the program was started by.
+QString helpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
+        text.replace(0, end, QStringLiteral("Usage: tippora"));
+    return text;
+}
+
 QCommandLineOption hidden(QCommandLineOption option)
 {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -33,11 +44,7 @@ QCommandLineOption hidden(QCommandLineOption option)
 }
 } // namespace
 
-CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err)
-    : m_layout(std::move(layout)), m_out(out), m_err(err)
-{}
-
-std::vector<CommandLine::Command> CommandLine::commands()
+std::vector<CommandLine::Command> CommandLine::programCommands()
 {
     return {
         {CheckCommand::checkOption(),
@@ -62,6 +69,10 @@ std::vector<CommandLine::Command> CommandLine::commands()
     };
 }
 
+CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, std::vector<Command> commands)
+    : m_layout(std::move(layout)), m_out(out), m_err(err), m_commands(std::move(commands))
+{}
+
 std::optional<int> CommandLine::run(const QStringList& arguments)
 {
     m_parser.setApplicationDescription(
@@ -74,8 +85,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                                      QStringLiteral("Shows the version and ends."));
     m_parser.addOption(help);
     m_parser.addOption(version);
-    const std::vector<Command> ours = commands();
-    for (const Command& command : ours) {
+    for (const Command& command : m_commands) {
         m_parser.addOption(command.option);
         for (const QCommandLineOption& companion : command.companions)
             m_parser.addOption(companion);
@@ -92,7 +102,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         return usageError(
             QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(help)) {
-        m_out << m_parser.helpText();
+        m_out << helpText(m_parser);
         m_out.flush();
         return 0;
     }
@@ -101,7 +111,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         m_out.flush();
         return 0;
     }
-    for (const Command& command : ours) {
+    for (const Command& command : m_commands) {
         if (m_parser.isSet(command.option))
             continue;
         for (const QCommandLineOption& companion : command.companions)
@@ -110,7 +120,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                     QStringLiteral("--%1 goes with --%2.")
                         .arg(companion.names().constLast(), command.option.names().constLast()));
     }
-    for (const Command& command : ours) {
+    for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))
             continue;
         const QString value =
@@ -125,7 +135,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
 
 int CommandLine::usageError(const QString& message)
 {
-    m_err << "tippora: " << message << "\n\n" << m_parser.helpText();
+    m_err << "tippora: " << message << "\n\n" << helpText(m_parser);
     m_err.flush();
     return UsageError;
 }

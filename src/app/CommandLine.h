@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "app/FileLayout.h"
@@ -37,13 +38,16 @@ public:
 
     static constexpr int UsageError = 2;
 
-    CommandLine(FileLayout layout, QTextStream& out, QTextStream& err);
-
-    // The exit code when the run ends here; empty when the program is to start.
-    std::optional<int> run(const QStringList& arguments);
-
     // The program's commands besides --help and --version, in the order the help lists them.
-    static std::vector<Command> commands();
+    // A new one is one more entry there, its work in a unit of its own.
+    static std::vector<Command> programCommands();
+
+    CommandLine(FileLayout layout, QTextStream& out, QTextStream& err,
+                std::vector<Command> commands = programCommands());
+
+    // The exit code when the run ends here; empty when the program is to start. --help and
+    // --version go before any command; of several commands the first in the list runs.
+    std::optional<int> run(const QStringList& arguments);
 
 private:
     int usageError(const QString& message);
@@ -51,5 +55,6 @@ private:
     FileLayout m_layout;
     QTextStream& m_out;
     QTextStream& m_err;
+    std::vector<Command> m_commands;
     QCommandLineParser m_parser;
 };

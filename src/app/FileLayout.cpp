@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/FileLayout.h"
 
 #include <QCoreApplication>

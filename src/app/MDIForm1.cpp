@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MDIForm1.h"
 
 #include "data/DrawStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Main.h"
 
 #include "Version.h"
@@ -68,7 +69,6 @@ int Main(int argc, char** argv, const MainOptions& options)
     const Preload::Guard preloadEnds(preload);
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
-    QGuiApplication::setWindowIcon(Artwork::appIcon());
 
     QtMessageBox box;
     QtSettingsStore settings;
@@ -86,6 +86,8 @@ int Main(int argc, char** argv, const MainOptions& options)
     std::unique_ptr<MDIForm1> frame;
     QPointer<frmSplash> splash;
     const auto openFrame = [&] {
+        // Set here, not at start: the splash has no title bar to show it in.
+        QGuiApplication::setWindowIcon(Artwork::appIcon());
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
         if (options.idleWithLottoWindowMs > 0) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/NoDisplayExit.h"
 
 #include <QByteArray>
@@ -13,6 +14,16 @@ namespace {
 QtMessageHandler g_previous = nullptr;
 QList<std::pair<QtMsgType, QString>> g_held;
 
+bool displayWasRefused()
+{
+    for (const auto& held : std::as_const(g_held)) {
+        if (held.second.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
+            held.second.contains(QLatin1String("Failed to create wl_display"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
@@ -24,9 +35,11 @@ void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString
     if (display.isEmpty() && wayland.isEmpty())
         std::fputs("tippora: no display to show the program on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
                    stderr);
-    else
+    else if (displayWasRefused())
         std::fprintf(stderr, "tippora: cannot open the display %s\n",
                      (display.isEmpty() ? wayland : display).constData());
+    else // the window system is there, but Qt cannot use it: its own first line says why
+        std::fprintf(stderr, "tippora: %s\n", qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
     std::_Exit(NoDisplayExit::ExitCode);
 }
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Qt ends the process with abort() when it finds no display to connect to. While one of these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/BankrollBooking.h"
 
 #include "data/Conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/cTipporaLite.h"
 
 #include "data/AppData.h"

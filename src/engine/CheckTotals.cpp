@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/CheckTotals.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/DrawCheck.h"
 
 #include "engine/CheckLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/PrizeClasses.h"
 
 int PrizeClasses::classFor(int hits, bool superzahl)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/Artwork.h"
 
 #include <QHash>
@@ -90,28 +91,29 @@ QByteArray logoSvg()
 {
     // logo(Size, 0) in vector form: the same ball, shading, disc and number.
     constexpr double Size = 256;
-    const QString svg = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
-        "  <defs>\n"
-        "    <radialGradient id=\"shade\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%2\" r=\"%3\">\n"
-        "      <stop offset=\"0\" stop-color=\"#ff7878\"/>\n"
-        "      <stop offset=\"1\" stop-color=\"#aa0000\"/>\n"
-        "    </radialGradient>\n"
-        "  </defs>\n"
-        "  <circle cx=\"%4\" cy=\"%4\" r=\"%5\" fill=\"url(#shade)\" stroke=\"#6e0000\" stroke-width=\"1\"/>\n"
-        "  <ellipse cx=\"%4\" cy=\"%4\" rx=\"%6\" ry=\"%6\" fill=\"#ffffff\"/>\n"
-        "  <text x=\"%4\" y=\"%4\" dy=\"0.35em\" text-anchor=\"middle\" fill=\"#aa0000\" "
-        "font-family=\"Arial, Liberation Sans, sans-serif\" font-weight=\"bold\" font-size=\"%7\">49</text>\n"
-        "</svg>\n")
-                              .arg(Size)
-                              .arg(Size / 2 - Size / 5)
-                              .arg(Size * 0.7)
-                              .arg(Size / 2)
-                              .arg(Size / 2 - 1)
-                              .arg(Size * 0.25)
-                              .arg(Size / 4);
-    return svg.toUtf8();
+    static const char svg[] = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1" viewBox="0 0 %1 %1">
+  <defs>
+    <radialGradient id="shade" gradientUnits="userSpaceOnUse" cx="%2" cy="%2" r="%3">
+      <stop offset="0" stop-color="#ff7878"/>
+      <stop offset="1" stop-color="#aa0000"/>
+    </radialGradient>
+  </defs>
+  <circle cx="%4" cy="%4" r="%5" fill="url(#shade)" stroke="#6e0000" stroke-width="1"/>
+  <ellipse cx="%4" cy="%4" rx="%6" ry="%6" fill="#ffffff"/>
+  <text x="%4" y="%4" dy="0.35em" text-anchor="middle" fill="#aa0000"
+        font-family="Arial, Liberation Sans, sans-serif" font-weight="bold" font-size="%7">49</text>
+</svg>
+)svg";
+    return QString::fromLatin1(svg)
+        .arg(Size)
+        .arg(Size / 2 - Size / 5)
+        .arg(Size * 0.7)
+        .arg(Size / 2)
+        .arg(Size / 2 - 1)
+        .arg(Size * 0.25)
+        .arg(Size / 4)
+        .toUtf8();
 }
 
 QPixmap splashBackground(QSize size, QRect visible)

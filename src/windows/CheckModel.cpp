@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/CheckModel.h"
 
 #include "windows/CheckReport.h"

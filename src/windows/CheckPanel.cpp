@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/CheckPanel.h"
 
 #include "data/BookingStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/CheckReport.h"
 
 #include "data/Conversions.h"

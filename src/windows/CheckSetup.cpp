@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/CheckSetup.h"
 
 #include "diagnostics/KestrowSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmBookings.h"
 
 #include "data/BookingStore.h"

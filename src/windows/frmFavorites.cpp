@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmFavorites.h"
 
 #include "Version.h"

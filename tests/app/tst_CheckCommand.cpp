@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/CheckCommand.h"
 #include "data/AppData.h"
 #include "data/DrawCsv.h"

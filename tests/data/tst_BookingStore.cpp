@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/BankrollBooking.h"
 #include "data/BookingStore.h"
 #include "data/DrawStore.h"

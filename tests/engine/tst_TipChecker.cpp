@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/CheckLine.h"
 #include "engine/CheckMoney.h"
 #include "engine/DrawCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/BookingStore.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: the program's icon for the hicolor theme, drawn by Artwork like the
 // frame's own, as PNG pictures of every size and one scalable SVG.
 //   tippora_icons APP_ID OUT_FOLDER   writes OUT_FOLDER/hicolor/{NxN,scalable}/apps/APP_ID.{png,svg}

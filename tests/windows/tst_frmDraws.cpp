@@ -509,12 +509,7 @@ void TestDraws::tabOrderAndAccessKeys()
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
     captions << rig.menuCaptions();
-    QStringList keys;
-    for (const QString& caption : captions) {
-        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-        if (amp >= 0)
-            keys << caption.mid(amp + 1, 1).toLower();
-    }
+    const QStringList keys = FrameRig::accessKeys(captions);
     QCOMPARE(keys.size(), 7 + 5 + 3 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }

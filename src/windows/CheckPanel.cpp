@@ -4,13 +4,14 @@
 #include "data/BookingStore.h"
 #include "data/Conversions.h"
 #include "data/DrawStore.h"
-#include "diagnostics/Procedure.h"
 #include "diagnostics/modKestrowMsg.h"
+#include "platform/MessageBox.h"
 #include "platform/Clock.h"
-#include "platform/PageDevice.h"
 #include "windows/CheckModel.h"
+#include "windows/CheckPrintout.h"
 #include "windows/CheckReport.h"
 #include "windows/CheckSetup.h"
+#include "windows/HitKeypad.h"
 #include "windows/frmBookings.h"
 #include "windows/frmMain.h"
 
@@ -30,9 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Lines of entries that fit on the page beside the heading and the totals.
-constexpr int PageEntryLines = 44;
-
 QString bookingKey(const QDate& date, NumberSet tip)
 {
     return date.toString(Qt::ISODate) + QLatin1Char('|') + TipChecker::text(tip);
@@ -166,28 +164,8 @@ void CheckPanel::buildControls()
             [this](const QModelIndex& current) { showEntry(current.row()); });
     result->addWidget(m_grdCheck, 1);
 
-    auto* keypadBox = new QVBoxLayout;
-    auto* keys = new QGridLayout;
-    keys->setSpacing(1);
-    QList<QWidget*> keyWidgets;
-    for (int n = 1; n <= TipChecker::HighestNumber; ++n) {
-        auto* key = new QLabel(QString::number(n), this);
-        key->setObjectName(QStringLiteral("lblHit_%1").arg(n));
-        key->setAlignment(Qt::AlignCenter);
-        key->setFrameShape(QFrame::Box);
-        key->setMinimumWidth(key->fontMetrics().horizontalAdvance(QStringLiteral("[49]")) + 6);
-        keys->addWidget(key, (n - 1) / 7, (n - 1) % 7);
-        m_hitKeys << key;
-        keyWidgets << key;
-    }
-    m_keypad.setKeys(keyWidgets);
-    keypadBox->addLayout(keys);
-    m_lblHits = new QLabel(this);
-    m_lblHits->setObjectName(QStringLiteral("lblHits"));
-    m_lblHits->setWordWrap(true);
-    keypadBox->addWidget(m_lblHits);
-    keypadBox->addStretch();
-    result->addLayout(keypadBox);
+    m_hits = new HitKeypad(this);
+    result->addWidget(m_hits);
     layout->addLayout(result, 1);
 
     m_lblTotals = new QLabel(this);
@@ -391,44 +369,7 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
 void CheckPanel::showEntry(int row)
 {
     const std::optional<DrawCheck>& check = m_model->check();
-    for (qint16 k = 1; k <= Keypad::Keys; ++k) {
-        m_hitKeys[k - 1]->setText(QString::number(k));
-        m_hitKeys[k - 1]->setToolTip(QString());
-        m_keypad.setForeColor(k, Colour::Black);
-        m_keypad.setFontBold(k, false);
-    }
-    if (!check || row < 0 || row >= check->entries().size()) {
-        m_lblHits->clear();
-        return;
-    }
-    const CheckEntry& e = check->entries()[row];
-    const NumberSet drawn = check->draws()[e.draw].numbers;
-    const NumberSet tip = check->tips()[e.tip].numbers;
-    for (int k : TipChecker::numbersOf(tip | drawn)) {
-        const auto key = static_cast<qint16>(k);
-        const bool inTip = tip & (NumberSet{1} << k);
-        const bool wasDrawn = drawn & (NumberSet{1} << k);
-        // The marks are words as well as colours: a hit reads [7], a drawn number the tip missed (7).
-        if (inTip && wasDrawn) {
-            m_hitKeys[k - 1]->setText(QStringLiteral("[%1]").arg(k));
-            m_hitKeys[k - 1]->setToolTip(QStringLiteral("%1: hit").arg(k));
-            m_keypad.setForeColor(key, Colour::Red);
-            m_keypad.setFontBold(key, true);
-        } else if (wasDrawn) {
-            m_hitKeys[k - 1]->setText(QStringLiteral("(%1)").arg(k));
-            m_hitKeys[k - 1]->setToolTip(QStringLiteral("%1: drawn, not in the tip").arg(k));
-            m_keypad.setForeColor(key, Colour::Blue);
-        } else {
-            m_hitKeys[k - 1]->setToolTip(QStringLiteral("%1: in the tip").arg(k));
-            m_keypad.setFontBold(key, true);
-        }
-    }
-    m_lblHits->setText(QStringLiteral("%1, %2: %3\r\nClasses: %4")
-                           .arg(check->tips()[e.tip].label,
-                                CheckReport::date(check->draws()[e.draw].date,
-                                                  m_env.ctx.state.ShortDateFormat, m_env.ctx.state.locale),
-                                CheckReport::hits(e.check), CheckReport::classes(e.check.classes))
-                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_hits->showEntry(check ? &*check : nullptr, row, m_env.ctx.state);
 }
 
 void CheckPanel::bookSelected()
@@ -508,63 +449,7 @@ void CheckPanel::printCheck()
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
-    Procedure p(QStringLiteral("frmDraws.PrintCheck"), m_env.ctx.reporter);
-    const AppState& state = m_env.ctx.state;
-    const QString pdf = state.dataFolder + QStringLiteral("/Check.pdf");
-    const QString printer = m_env.ctx.svc.printing.defaultPrinterName();
-
-    // One page: every entry when they fit, else those that won, else as many of those as fit.
-    QList<const CheckEntry*> shown;
-    for (const CheckEntry& e : check->entries())
-        shown << &e;
-    if (shown.size() > PageEntryLines)
-        shown.removeIf([](const CheckEntry* e) {
-            return std::all_of(e->check.classes.begin(), e->check.classes.end(),
-                               [](qint64 n) { return n == 0; });
-        });
-    const qsizetype left = shown.size() > PageEntryLines ? shown.size() - (PageEntryLines - 1) : 0;
-    if (left > 0)
-        shown.resize(PageEntryLines - 1);
-
-    std::unique_ptr<PageDevice> page;
-    p.step([&] { page = m_env.ctx.svc.printing.openDefaultPrinter(pdf); });
-    if (p.aborted() || !page)
-        return;
-    p.step([&] {
-        page->setFont(14, true, false);
-        page->setForeColor(Colour::Blue);
-        page->setCurrentY(500);
-        page->printLine(state.AppTitle + QStringLiteral(" - Check"), 4);
-        page->setFont(9, false, false);
-        page->setForeColor(Colour::Black);
-        page->printLine(m_period, 4);
-        page->printLine(QStringLiteral("Superzahl %1, stake per row %2, printed %3")
-                            .arg(check->ticketSuperzahl())
-                            .arg(CheckReport::amount(check->stakeCents(), state.locale),
-                                 Conversions::FormatPattern(m_env.ctx.svc.clock.now(), state.ShortDateFormat,
-                                                            state.locale)),
-                        4);
-        page->printLine(QString());
-        page->setFont(8, false, false);
-        for (const CheckEntry* e : shown)
-            page->printLine(CheckReport::entryLine(*check, *e, state.ShortDateFormat, state.locale), 4);
-        if (left > 0)
-            page->printLine(
-                QStringLiteral("... and %1 more rows that won; the totals count them all.").arg(left), 4);
-        else if (shown.size() < check->entries().size())
-            page->printLine(QStringLiteral("Only the rows that won are listed; the totals count all %1.")
-                                .arg(check->entries().size()),
-                            4);
-        page->printLine(QString());
-        page->setFont(9, true, false);
-        for (const QString& line : CheckReport::totals(*check, state.locale))
-            page->printLine(line, 4);
-        page->endDoc();
-    });
-    if (p.aborted())
-        return;
-    say(QStringLiteral("msgCheckPrinted"),
-        printer.isEmpty() ? QStringLiteral("There is no default printer: the check was saved as %1.").arg(pdf)
-                          : QStringLiteral("The check was sent to the printer %1.").arg(printer),
-        MsgBox::OKOnly | MsgBox::Information);
+    const QString where = CheckPrintout::print(m_env.ctx, *check, m_period);
+    if (!where.isEmpty())
+        say(QStringLiteral("msgCheckPrinted"), where, MsgBox::OKOnly | MsgBox::Information);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/Draw.h"
-#include "platform/WidgetKeypad.h"
 #include "windows/WindowHost.h"
 
 #include <QSet>
@@ -16,6 +15,7 @@ class BookingStore;
 class CheckModel;
 class DrawCheck;
 class DrawStore;
+class HitKeypad;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -77,8 +77,6 @@ private:
     QListWidget* m_lstTips = nullptr;
     QTableView* m_grdCheck = nullptr;
     QLabel* m_lblTotals = nullptr;
-    QLabel* m_lblHits = nullptr;
-    QList<QLabel*> m_hitKeys;
-    WidgetKeypad m_keypad;
+    HitKeypad* m_hits = nullptr;
     qint64 m_stakeCents = 0;
 };

@@ -7,6 +7,7 @@
 #include "diagnostics/ErrorReporter.h"
 #include "engine/TipChecker.h"
 #include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 #include "windows/CheckSetup.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,16 @@ QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
     return CheckSetup::favoriteTips(data.FavoriteRows);
 }
 } // namespace
+
+CommandLine::Command CheckCommand::command()
+{
+    return {checkOption(),
+            [](const CommandContext& c) {
+                QtSettingsStore settings;
+                return run(c.parser, c.layout.dataFolder, settings, c.out, c.err);
+            },
+            {tipOption(), superzahlOption()}};
+}
 
 QCommandLineOption CheckCommand::checkOption()
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QCommandLineOption>
 #include <QString>
 
@@ -16,6 +18,9 @@ public:
     static constexpr int Done = 0;
     static constexpr int Failed = 1;      // the draws could not be read
     static constexpr int BadArgument = 2; // the reason is on err
+
+    // --check with its companions --tip and --superzahl, on the settings of this user.
+    static CommandLine::Command command();
 
     static QCommandLineOption checkOption();
     static QCommandLineOption tipOption();

@@ -4,7 +4,6 @@
 #include "Version.h"
 #include "app/CheckCommand.h"
 #include "app/DrawsCommand.h"
-#include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 
@@ -46,27 +45,10 @@ QCommandLineOption hidden(QCommandLineOption option)
 
 std::vector<CommandLine::Command> CommandLine::programCommands()
 {
-    return {
-        {CheckCommand::checkOption(),
-         [](const CommandContext& c) {
-             QtSettingsStore settings;
-             return CheckCommand::run(c.parser, c.layout.dataFolder, settings, c.out, c.err);
-         },
-         {CheckCommand::tipOption(), CheckCommand::superzahlOption()}},
-        {QCommandLineOption(QStringLiteral("import-draws"),
-                            QStringLiteral("Imports the draws of a CSV file into the draw history and prints "
-                                           "what it took."),
-                            QStringLiteral("FILE")),
-         [](const CommandContext& c) {
-             return DrawsCommand::importDraws(c.value, c.layout.dataFolder, c.out, c.err);
-         }},
-        {QCommandLineOption(QStringLiteral("export-draws"),
-                            QStringLiteral("Writes every stored draw to a CSV file."),
-                            QStringLiteral("FILE")),
-         [](const CommandContext& c) {
-             return DrawsCommand::exportDraws(c.value, c.layout.dataFolder, c.err);
-         }},
-    };
+    std::vector<Command> all{CheckCommand::command()};
+    for (Command& command : DrawsCommand::commands())
+        all.push_back(std::move(command));
+    return all;
 }
 
 CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, std::vector<Command> commands)

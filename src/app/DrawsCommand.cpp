@@ -7,12 +7,8 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-const QString ImportOption = QStringLiteral("--import-draws");
-const QString ExportOption = QStringLiteral("--export-draws");
-
 bool opened(DrawStore& store, QTextStream& err)
 {
     if (store.open())
@@ -67,43 +63,25 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
     return Clean;
 }
 
-std::optional<int> run(const QStringList& arguments, const QString& dataFolder, QTextStream& out,
-                       QTextStream& err)
+std::vector<CommandLine::Command> commands()
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        const bool isImport = a == ImportOption || a.startsWith(ImportOption + QLatin1Char('='));
-        const bool isExport = a == ExportOption || a.startsWith(ExportOption + QLatin1Char('='));
-        if (!isImport && !isExport)
-            continue;
-        QString file;
-        if (const qsizetype eq = a.indexOf(QLatin1Char('=')); eq >= 0)
-            file = a.mid(eq + 1);
-        else if (i + 1 < arguments.size())
-            file = arguments[i + 1];
-        if (file.isEmpty()) {
-            err << "tippora: " << a << " needs a file name\n";
-            return Failed;
-        }
-        const int code =
-            isImport ? importDraws(file, dataFolder, out, err) : exportDraws(file, dataFolder, err);
-        out.flush();
-        err.flush();
-        return code;
-    }
-    return std::nullopt;
-}
-
-bool wanted(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--import-draws", "--export-draws"}) {
-            const std::size_t n = std::strlen(option);
-            if (std::strncmp(argv[i], option, n) == 0 && (argv[i][n] == '\0' || argv[i][n] == '='))
-                return true;
-        }
-    }
-    return false;
+    // The installed layout's data folder is made on first use.
+    return {
+        {QCommandLineOption(QStringLiteral("import-draws"),
+                            QStringLiteral("Imports the draws of a CSV file into the draw history and prints "
+                                           "what it took."),
+                            QStringLiteral("FILE")),
+         [](const CommandContext& c) {
+             c.layout.createDataFolder();
+             return importDraws(c.value, c.layout.dataFolder, c.out, c.err);
+         }},
+        {QCommandLineOption(QStringLiteral("export-draws"),
+                            QStringLiteral("Writes every stored draw to a CSV file."),
+                            QStringLiteral("FILE")),
+         [](const CommandContext& c) {
+             c.layout.createDataFolder();
+             return exportDraws(c.value, c.layout.dataFolder, c.err);
+         }}};
 }
 
 } // namespace DrawsCommand

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "app/CommandLine.h"
 
-#include <optional>
+#include <QString>
+
+#include <vector>
 
 class QTextStream;
 
@@ -22,10 +23,7 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
 // Writes every stored draw to the file.
 int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err);
 
-// The exit code when the arguments hold one of the two commands (run then); empty otherwise.
-std::optional<int> run(const QStringList& arguments, const QString& dataFolder, QTextStream& out,
-                       QTextStream& err);
-// Whether the arguments name one of them: then the program makes no window system connection.
-bool wanted(int argc, char** argv);
+// The two as entries of the command line.
+std::vector<CommandLine::Command> commands();
 
 } // namespace DrawsCommand

@@ -116,36 +116,38 @@ public:
         *overlong = false;
         line->clear();
         while (true) {
-            if (m_pending.isEmpty()) {
+            if (m_pos >= m_pending.size()) {
                 m_pending = m_device.read(64 * 1024);
+                m_pos = 0;
                 if (m_pending.isEmpty())
                     return !line->isEmpty() || *overlong;
             }
-            qsizetype i = 0;
-            for (; i < m_pending.size(); ++i) {
-                const char ch = m_pending[i];
-                if (m_skipLf) {
-                    m_skipLf = false;
-                    if (ch == '\n')
-                        continue;
-                }
-                if (ch == '\n' || ch == '\r') {
-                    m_skipLf = ch == '\r';
-                    m_pending.remove(0, i + 1);
-                    return true;
-                }
-                if (line->size() < DrawCsv::MaxLineBytes)
-                    line->append(ch);
-                else
-                    *overlong = true;
+            if (m_skipLf) {
+                m_skipLf = false;
+                if (m_pending[m_pos] == '\n')
+                    ++m_pos;
+                continue;
             }
-            m_pending.clear();
+            qsizetype end = m_pos;
+            while (end < m_pending.size() && m_pending[end] != '\n' && m_pending[end] != '\r')
+                ++end;
+            const qsizetype room = DrawCsv::MaxLineBytes - line->size();
+            if (end - m_pos > room)
+                *overlong = true;
+            line->append(m_pending.constData() + m_pos, std::min(end - m_pos, room));
+            if (end < m_pending.size()) {
+                m_skipLf = m_pending[end] == '\r';
+                m_pos = end + 1;
+                return true;
+            }
+            m_pos = end;
         }
     }
 
 private:
     QIODevice& m_device;
     QByteArray m_pending;
+    qsizetype m_pos = 0;
     bool m_skipLf = false;
 };
 } // namespace

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void badLinesAndConflicts();
     void failures_data();
     void failures();
+    void missingFileNameIsAUsageError();
 };
 
 void TestDrawsCommand::importAndExportEndToEnd()
@@ -122,43 +123,55 @@ void TestDrawsCommand::badLinesAndConflicts()
 
 void TestDrawsCommand::failures_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no such file") << QStringList{"--import-draws", "missing.csv"}
-                                  << "missing.csv does not exist.";
-    QTest::newRow("a folder") << QStringList{"--import-draws", "."} << "is not a regular file.";
-    QTest::newRow("no file name") << QStringList{"--import-draws"} << "--import-draws needs a file name";
-    QTest::newRow("a damaged database") << QStringList{"--export-draws", "out.csv"} << "is damaged";
+    QTest::newRow("no such file") << true << "missing.csv" << "missing.csv does not exist.";
+    QTest::newRow("a folder") << true << "." << "is not a regular file.";
+    QTest::newRow("a damaged database, import") << true << "import.csv" << "is damaged";
+    QTest::newRow("a damaged database, export") << false << "out.csv" << "is damaged";
 }
 
 void TestDrawsCommand::failures()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(bool, import);
+    QFETCH(QString, file);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    QFile noise(folder.filePath(QStringLiteral("Tippora.db")));
+    const QByteArray noise = QByteArray("no database here ").repeated(100);
     const bool damaged = message == QLatin1String("is damaged");
     if (damaged) {
-        QVERIFY(noise.open(QIODevice::WriteOnly));
-        noise.write(QByteArray("no database here ").repeated(100));
-        noise.close();
+        QFile db(folder.filePath(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(noise);
     }
-    QDir::setCurrent(folder.path());
+    QFile csv(folder.filePath(QStringLiteral("import.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("04.01.2025;3;11;17;28;40;49;5\r\n");
+    csv.close();
     QString out;
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const std::optional<int> code = DrawsCommand::run(QStringList{QStringLiteral("tippora")} + arguments,
-                                                      folder.path(), outStream, errStream);
-    QCOMPARE(code, std::optional<int>(DrawsCommand::Failed));
+    const QString path = QDir(folder.path()).filePath(file);
+    const int code = import ? DrawsCommand::importDraws(path, folder.path(), outStream, errStream)
+                            : DrawsCommand::exportDraws(path, folder.path(), errStream);
+    QCOMPARE(code, DrawsCommand::Failed);
     QVERIFY2(err.startsWith(QLatin1String("tippora: ")) && err.contains(message), qPrintable(err));
     QCOMPARE(out, QString());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.csv"))));
     if (damaged)
-        QCOMPARE(bytesOf(folder.filePath(QStringLiteral("Tippora.db"))),
-                 QByteArray("no database here ").repeated(100));
-    QVERIFY(!DrawsCommand::run({QStringLiteral("tippora"), QStringLiteral("--version")}, folder.path(),
-                               outStream, errStream));
+        QCOMPARE(bytesOf(folder.filePath(QStringLiteral("Tippora.db"))), noise);
+}
+
+void TestDrawsCommand::missingFileNameIsAUsageError()
+{
+    Program program;
+    const Result r = program.run({QStringLiteral("--import-draws")});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(QLatin1String("import-draws")), qPrintable(r.err));
+    QVERIFY(!QFile::exists(program.folder.filePath(QStringLiteral("Tippora.db"))));
+    QVERIFY(program.run({QStringLiteral("--help")}).out.contains(QLatin1String("--import-draws <FILE>")));
 }
 
 QTEST_GUILESS_MAIN(TestDrawsCommand)

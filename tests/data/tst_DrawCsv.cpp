@@ -123,6 +123,9 @@ void TestDrawCsv::lines_data()
     QTest::newRow("a weekday before the date")
         << QByteArray("Tag;Datum\nMi 08.01.2025;7;9;22;31;36;44;0\n\"Sa., 11.01.2025\";1;2;3;4;5;6;7\n")
         << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0", "insert 2025-01-11 1 2 3 4 5 6 sz7"};
+    QTest::newRow("CR LF split between two reads")
+        << (QByteArray(64 * 1024 - 1, 'x') + "\r\n01.01.2025;1;2;3\n")
+        << QStringList{"bad 2: fewer than six numbers"};
     QTest::newRow("header and empty lines skipped")
         << QByteArray("\xEF\xBB\xBF"
                       "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;SZ\r\n\r\n;;;;\r\n"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "platform/WidgetKeypad.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/DrawFrequencyPage.h"
-#include "platform/WidgetKeypad.h"
 #include "windows/DrawListModel.h"
 #include "windows/FrequencyChart.h"
 #include "windows/frmDraws.h"
@@ -111,6 +111,8 @@ private Q_SLOTS:
     void changeADraw();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
+    void deleteKeyInTheList();
+    void germanDatesAndAmounts();
     void damagedDatabaseReportedOnceAndKept();
     void importAsksAboutBadLines_data();
     void importAsksAboutBadLines();
@@ -191,6 +193,8 @@ void TestDraws::keypadEntry()
     QCOMPARE(rig.window->model()->rowCount(), 1);
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
              QStringLiteral("The draw of 1/4/2025 is stored."));
+    // The draws live in their own file: the rows and the bankroll stay as they were.
+    QCOMPARE(rig.data, AppData());
     // Typed numbers show on the keypad too.
     rig.type(QStringLiteral("txtNumbers"), QStringLiteral("1, 2;3 4"));
     QVERIFY(rig.window->keypad().fontBold(2));
@@ -326,6 +330,44 @@ void TestDraws::deleteAsksFirst()
     QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
     QCOMPARE(rig.stored().size(), left);
     QCOMPARE(rig.window->model()->rowCount(), left);
+}
+
+void TestDraws::deleteKeyInTheList()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    auto* list = rig.get<QTableView>(QStringLiteral("grdDraws"));
+    list->selectRow(0);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    rig.box.answers = {MsgBox::Yes};
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rig.boxTexts(), QStringList{"Delete the draw of 1/8/2025?"});
+    QCOMPARE(rig.stored(), QList<Draw>({Stored}));
+    // The next draw is chosen, ready for the next key.
+    QCOMPARE(rig.window->selectedDate(), std::optional<QDate>(Stored.date));
+}
+
+void TestDraws::germanDatesAndAmounts()
+{
+    Draws rig;
+    rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+    Draw withQuote = Stored;
+    withQuote.quotes[1] = 1234567.8;
+    rig.storeDraws({withQuote});
+    rig.open();
+    QCOMPARE(rig.window->model()->index(0, 0).data().toString(), QStringLiteral("04.01.2025"));
+    rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtQuote_2"))->text(), QStringLiteral("1.234.567,80"));
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456,7"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), QStringList());
+    QCOMPARE(rig.stored().front().quotes[4], std::optional<double>(3456.7));
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3,456.7"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(),
+             QStringList{"The quote of class V is not an amount. Write it as 1.234,50, or leave it empty."});
 }
 
 void TestDraws::damagedDatabaseReportedOnceAndKept()

@@ -61,42 +61,59 @@ bool BookingStore::isBooked(QDate drawDate, const QString& tip) const
 BookingStore::Result BookingStore::book(QDate drawDate, const QString& tip, int superzahl, qint64 costCents,
                                         qint64 winCents, const QDateTime& now, BankrollRecord& totals)
 {
+    QList<int> already;
+    const int booked = bookAll({{drawDate, tip, superzahl, costCents, winCents}}, now, totals, &already);
+    if (booked < 0)
+        return Result::Failed;
+    return booked == 1 ? Result::Booked : Result::AlreadyBooked;
+}
+
+int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime& now, BankrollRecord& totals,
+                          QList<int>* alreadyBooked)
+{
     if (!m_draws.isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
-        return Result::Failed;
+        return -1;
     }
     m_lastError.clear();
     BankrollRecord after = totals;
-    const BookedAmounts booked = BankrollBooking::book(after, costCents, winCents);
-    bool already = false;
+    QList<int> already;
+    int booked = 0;
     const bool ok = m_draws.transaction([&] {
-        if (isBooked(drawDate, tip)) {
-            already = true;
-            return fail(QStringLiteral("The tip %1 is already booked for the draw of %2.")
-                            .arg(tip, drawDate.toString(Qt::ISODate)));
-        }
         QSqlQuery q(databaseOf(m_draws));
         q.prepare(QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
                                  "large_before, raised_large, booked_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(drawDate.toString(Qt::ISODate));
-        q.addBindValue(tip);
-        q.addBindValue(superzahl);
-        q.addBindValue(costCents);
-        q.addBindValue(winCents);
-        q.addBindValue(booked.largeBefore);
-        q.addBindValue(booked.raisedLarge ? 1 : 0);
-        q.addBindValue(now.toString(Qt::ISODate));
-        return q.exec() || fail(sqlText(q.lastError()));
+        for (int i = 0; i < requests.size(); ++i) {
+            const BookingRequest& r = requests[i];
+            // Also what this call booked a moment ago: the same tip may be asked for twice.
+            if (isBooked(r.drawDate, r.tip)) {
+                already << i;
+                continue;
+            }
+            const BookedAmounts amounts = BankrollBooking::book(after, r.costCents, r.winCents);
+            q.addBindValue(r.drawDate.toString(Qt::ISODate));
+            q.addBindValue(r.tip);
+            q.addBindValue(r.superzahl);
+            q.addBindValue(r.costCents);
+            q.addBindValue(r.winCents);
+            q.addBindValue(amounts.largeBefore);
+            q.addBindValue(amounts.raisedLarge ? 1 : 0);
+            q.addBindValue(now.toString(Qt::ISODate));
+            if (!q.exec())
+                return fail(sqlText(q.lastError()));
+            ++booked;
+        }
+        return true;
     });
-    if (already)
-        return Result::AlreadyBooked;
     if (!ok) {
         if (m_lastError.isEmpty())
             m_lastError = m_draws.lastError();
-        return Result::Failed;
+        return -1;
     }
     totals = after;
-    return Result::Booked;
+    if (alreadyBooked)
+        *alreadyBooked = already;
+    return booked;
 }
 
 QList<Booking> BookingStore::bookings() const

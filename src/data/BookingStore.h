@@ -11,6 +11,16 @@
 
 class DrawStore;
 
+// What to book: one draw and tip with its cost and win.
+struct BookingRequest
+{
+    QDate drawDate;
+    QString tip; // the numbers ascending, blank-separated
+    int superzahl = 0;
+    qint64 costCents = 0;
+    qint64 winCents = 0;
+};
+
 // One draw and tip booked into the bankroll.
 struct Booking
 {
@@ -38,6 +48,10 @@ public:
 
     Result book(QDate drawDate, const QString& tip, int superzahl, qint64 costCents, qint64 winCents,
                 const QDateTime& now, BankrollRecord& totals);
+    // Books them all in one transaction, passing over those booked already (their indexes go to
+    // alreadyBooked); returns how many were booked, or -1 when nothing could be (lastError says why).
+    int bookAll(const QList<BookingRequest>& requests, const QDateTime& now, BankrollRecord& totals,
+                QList<int>* alreadyBooked = nullptr);
     bool isBooked(QDate drawDate, const QString& tip) const;
     // The latest booking first.
     QList<Booking> bookings() const;

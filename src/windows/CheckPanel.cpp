@@ -5,8 +5,8 @@
 #include "data/Conversions.h"
 #include "data/DrawStore.h"
 #include "diagnostics/modKestrowMsg.h"
-#include "platform/MessageBox.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "windows/CheckModel.h"
 #include "windows/CheckPrintout.h"
 #include "windows/CheckReport.h"
@@ -390,29 +390,29 @@ void CheckPanel::bookSelected()
     BookingStore* store = bookings();
     if (!store)
         return;
+    QList<BookingRequest> requests;
+    for (int row : rows) {
+        const CheckEntry& e = check->entries()[row];
+        requests << BookingRequest{.drawDate = check->draws()[e.draw].date,
+                                   .tip = TipChecker::text(check->tips()[e.tip].numbers),
+                                   .superzahl = check->ticketSuperzahl(),
+                                   .costCents = e.money.costCents,
+                                   .winCents = e.money.winCents};
+    }
+    // One transaction for all: a long period books in a moment, and a failure books nothing.
+    QList<int> already;
+    const int booked =
+        store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals, &already);
+    if (booked < 0)
+        say(QStringLiteral("msgBookingFailed"),
+            QStringLiteral("Nothing was booked: the bookings could not be stored.\r\n") + store->lastError(),
+            MsgBox::OKOnly | MsgBox::Exclamation);
     const QString& pattern = m_env.ctx.state.ShortDateFormat;
     const QLocale& locale = m_env.ctx.state.locale;
     QStringList refused;
-    int booked = 0;
-    for (int row : rows) {
-        const CheckEntry& e = check->entries()[row];
-        const QDate date = check->draws()[e.draw].date;
-        const QString tip = TipChecker::text(check->tips()[e.tip].numbers);
-        const BookingStore::Result result =
-            store->book(date, tip, check->ticketSuperzahl(), e.money.costCents, e.money.winCents,
-                        m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals);
-        if (result == BookingStore::Result::Booked) {
-            ++booked;
-        } else if (result == BookingStore::Result::AlreadyBooked) {
-            refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
-                           .arg(CheckReport::date(date, pattern, locale), tip);
-        } else {
-            say(QStringLiteral("msgBookingFailed"),
-                QStringLiteral("The booking could not be stored.\r\n") + store->lastError(),
-                MsgBox::OKOnly | MsgBox::Exclamation);
-            break;
-        }
-    }
+    for (int i : already)
+        refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
+                       .arg(CheckReport::date(requests[i].drawDate, pattern, locale), requests[i].tip);
     if (booked > 0)
         m_env.host.bankrollChanged();
     loadBooked();

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void bankrollRounding();
     void bookingAddsCostAndWin();
     void secondBookingRefused();
+    void manyInOneTransaction();
+    void aFailingBookingBooksNothing();
     void largeOnlyWhenLarger();
     void takeBackReversesExactly();
     void takeBackRestoresLargeItRaised();
@@ -125,6 +127,45 @@ void TestBookingStore::secondBookingRefused()
              BookingStore::Result::Booked);
     QCOMPARE(bookings.bookings().size(), 3);
     QCOMPARE(totals.Loss, 3.6);
+}
+
+void TestBookingStore::manyInOneTransaction()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals;
+    QCOMPARE(store.bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    // The one booked before, and a tip asked for twice (a Favorites row typed again), are passed over.
+    const QList<BookingRequest> requests{
+        {QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0},
+        {QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 1100},
+        {QDate(2026, 3, 18), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0},
+        {QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 1100},
+    };
+    QList<int> already;
+    QCOMPARE(store.bookings.bookAll(requests, Now, totals, &already), 2);
+    QCOMPARE(already, (QList<int>{0, 3}));
+    QCOMPARE(totals.Loss, 3.6);
+    QCOMPARE(totals.Win, 11.0);
+    QCOMPARE(store.bookings.bookings().size(), 3);
+}
+
+void TestBookingStore::aFailingBookingBooksNothing()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = {}};
+    const BankrollRecord before = totals;
+    // The second cannot be stored (no Superzahl 10): the first is rolled back with it.
+    const QList<BookingRequest> requests{
+        {QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000},
+        {QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 10, 120, 0},
+    };
+    QCOMPARE(store.bookings.bookAll(requests, Now, totals), -1);
+    QVERIFY(!store.bookings.lastError().isEmpty());
+    QCOMPARE(totals, before);
+    QVERIFY(store.bookings.bookings().isEmpty());
 }
 
 void TestBookingStore::largeOnlyWhenLarger()

@@ -5,6 +5,8 @@
 #include "diagnostics/Procedure.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
+
 namespace modKestrowMsg {
 
 namespace {
@@ -111,6 +113,13 @@ void msgRowTooShort(AppContext& context)
 int msgCheck(AppContext& context, const QString& name, const QString& text, int style)
 {
     return show(context, name, text, style);
+}
+
+void msgNoPrinter(AppContext& context, const QString& savedAs)
+{
+    show(context, QStringLiteral("msgNoPrinter"),
+         QStringLiteral("No printer is set up. The page was saved as ") + QDir::toNativeSeparators(savedAs),
+         MsgBox::OKOnly | MsgBox::Information);
 }
 
 } // namespace modKestrowMsg

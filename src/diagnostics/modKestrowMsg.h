@@ -20,6 +20,8 @@ void msgEnterNumeric(AppContext& context);
 void msgEnterDate(AppContext& context);
 // A row with fewer than six numbers can give no tip.
 void msgRowTooShort(AppContext& context);
+// With no printer set up the page went to a file; the player learns where.
+void msgNoPrinter(AppContext& context, const QString& savedAs);
 // A box whose text the caller makes (the check and its bookings); name goes into the error location.
 int msgCheck(AppContext& context, const QString& name, const QString& text, int style);
 } // namespace modKestrowMsg

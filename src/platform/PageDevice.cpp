@@ -80,6 +80,12 @@ void PainterPageDevice::endDoc()
         throw RuntimeError(Err::PrinterError);
 }
 
+QString PainterPageDevice::savedAs() const
+{
+    auto* printer = dynamic_cast<QPrinter*>(m_device);
+    return printer && printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+}
+
 namespace {
 // Owns the printer it draws on.
 class PrinterPageDevice : public PainterPageDevice
@@ -94,11 +100,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 } // namespace
-
-QString SystemPrinting::defaultPrinterName() const
-{
-    return QPrinterInfo::defaultPrinter().printerName();
-}
 
 std::unique_ptr<PageDevice> SystemPrinting::openDefaultPrinter(const QString& fallbackPdf)
 {

@@ -449,7 +449,16 @@ void CheckPanel::printCheck()
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
-    const QString where = CheckPrintout::print(m_env.ctx, *check, m_period);
-    if (!where.isEmpty())
-        say(QStringLiteral("msgCheckPrinted"), where, MsgBox::OKOnly | MsgBox::Information);
+    // The player is told where the page went: the printer, or the file when there is none.
+    switch (CheckPrintout::print(m_env.ctx, *check, m_period)) {
+    case CheckPrintout::Outcome::Printed:
+        say(QStringLiteral("msgCheckPrinted"), QStringLiteral("The check was sent to the default printer."),
+            MsgBox::OKOnly | MsgBox::Information);
+        break;
+    case CheckPrintout::Outcome::SavedAsPdf:
+        modKestrowMsg::msgNoPrinter(m_env.ctx, CheckPrintout::pdfPath(m_env.ctx));
+        break;
+    case CheckPrintout::Outcome::GivenUp:
+        break;
+    }
 }

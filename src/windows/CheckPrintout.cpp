@@ -22,12 +22,17 @@ bool won(const CheckEntry* e)
 }
 } // namespace
 
-QString CheckPrintout::print(AppContext& context, const DrawCheck& check, const QString& period)
+QString CheckPrintout::pdfPath(const AppContext& context)
+{
+    return context.state.dataFolder + QStringLiteral("/Check.pdf");
+}
+
+CheckPrintout::Outcome CheckPrintout::print(AppContext& context, const DrawCheck& check,
+                                            const QString& period)
 {
     Procedure p(QStringLiteral("frmDraws.PrintCheck"), context.reporter);
     const AppState& state = context.state;
-    const QString pdf = state.dataFolder + QStringLiteral("/Check.pdf");
-    const QString printer = context.svc.printing.defaultPrinterName();
+    const QString pdf = pdfPath(context);
 
     QList<const CheckEntry*> shown;
     for (const CheckEntry& e : check.entries())
@@ -41,7 +46,7 @@ QString CheckPrintout::print(AppContext& context, const DrawCheck& check, const 
     std::unique_ptr<PageDevice> page;
     p.step([&] { page = context.svc.printing.openDefaultPrinter(pdf); });
     if (p.aborted() || !page)
-        return {};
+        return Outcome::GivenUp;
     p.step([&] {
         page->setFont(14, true, false);
         page->setForeColor(Colour::Blue);
@@ -74,8 +79,6 @@ QString CheckPrintout::print(AppContext& context, const DrawCheck& check, const 
         page->endDoc();
     });
     if (p.aborted())
-        return {};
-    return printer.isEmpty()
-               ? QStringLiteral("There is no default printer: the check was saved as %1.").arg(pdf)
-               : QStringLiteral("The check was sent to the printer %1.").arg(printer);
+        return Outcome::GivenUp;
+    return page->savedAs().isEmpty() ? Outcome::Printed : Outcome::SavedAsPdf;
 }

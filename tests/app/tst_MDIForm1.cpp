@@ -169,8 +169,8 @@ void TestMDIForm1::sharedMenuSet_data()
                                               "mnuCustomize=Customize 6", "mnuFavorites=Favorites (off)",
                                               "mnuDraws=Draws",           "-",
                                               "mnuClose=&Close"}
-                               << QStringList{"File",     "Favorites", "Tippora", "Help", "Tippora Website",
-                                              "Contents", "About"};
+                               << QStringList{"&File",           "Favorites", "Tippora", "Help",
+                                              "Tippora Website", "Contents",  "About"};
     QTest::newRow("Bankroll") << int(WindowKind::Bankroll)
                               << QStringList{"mnuMainFrom=6 From 49",    "mnuBankroll=Bankroll (off)",
                                              "mnuCustomize=Customize 6", "mnuFavorites=Favorites",

@@ -110,11 +110,10 @@ class FakePrinting : public Printing
 {
 public:
     std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) override;
-    QString defaultPrinterName() const override { return printerName; }
-    QString printerName; // empty: no default printer
     QStringList transcript;
     QString fallback;
     bool refuses = false;
+    bool noPrinter = false; // the page goes to the fallback file
 };
 
 // Answers file choosers from a queue (cancel when it runs dry) and keeps what was asked.

@@ -370,20 +370,18 @@ void TestCheckPanel::takeBackFromTheList()
 
 void TestCheckPanel::printout_data()
 {
-    QTest::addColumn<QString>("printer");
+    QTest::addColumn<bool>("noPrinter");
     QTest::addColumn<QString>("told");
-    QTest::newRow("no default printer") << ""
-                                        << "There is no default printer: the check was saved as %1.";
-    QTest::newRow("a default printer") << "Office"
-                                       << "The check was sent to the printer Office.";
+    QTest::newRow("no printer") << true << "No printer is set up. The page was saved as %1";
+    QTest::newRow("a default printer") << false << "The check was sent to the default printer.";
 }
 
 void TestCheckPanel::printout()
 {
-    QFETCH(QString, printer);
+    QFETCH(bool, noPrinter);
     QFETCH(QString, told);
     Check rig;
-    rig.printing.printerName = printer;
+    rig.printing.noPrinter = noPrinter;
     rig.open();
     rig.click("cmdPrintCheck");
     QCOMPARE(rig.box.shown.size(), 1);

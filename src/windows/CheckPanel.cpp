@@ -108,6 +108,7 @@ void CheckPanel::buildControls()
     connect(cmdRemoveTip, &QPushButton::clicked, this, &CheckPanel::removeTip);
     m_lstTips = new QListWidget(ticket);
     m_lstTips->setObjectName(QStringLiteral("lstTips"));
+    m_lstTips->setAccessibleName(QStringLiteral("Your tips"));
     m_lstTips->setMaximumHeight(m_lstTips->fontMetrics().height() * 4);
     ticketLayout->addWidget(lblTip, 2, 0);
     ticketLayout->addWidget(m_txtTip, 2, 1, 1, 4);
@@ -151,6 +152,7 @@ void CheckPanel::buildControls()
     auto* result = new QHBoxLayout;
     m_grdCheck = new QTableView(this);
     m_grdCheck->setObjectName(QStringLiteral("grdCheck"));
+    m_grdCheck->setAccessibleName(QStringLiteral("Check result"));
     m_grdCheck->setModel(m_model);
     m_grdCheck->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdCheck->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -170,6 +172,7 @@ void CheckPanel::buildControls()
 
     m_lblTotals = new QLabel(this);
     m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
+    m_lblTotals->setAccessibleName(QStringLiteral("Totals"));
     m_lblTotals->setWordWrap(true);
     m_lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_lblTotals);

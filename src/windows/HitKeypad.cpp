@@ -12,6 +12,7 @@
 HitKeypad::HitKeypad(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraHits"));
+    setAccessibleName(QStringLiteral("Hits of the selected row"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
@@ -41,6 +42,7 @@ void HitKeypad::showEntry(const DrawCheck* check, int row, const AppState& state
     for (qint16 k = 1; k <= Keypad::Keys; ++k) {
         m_keys[k - 1]->setText(QString::number(k));
         m_keys[k - 1]->setToolTip(QString());
+        m_keys[k - 1]->setAccessibleName(QString::number(k));
         m_keypad.setForeColor(k, Colour::Black);
         m_keypad.setFontBold(k, false);
     }
@@ -69,6 +71,8 @@ void HitKeypad::showEntry(const DrawCheck* check, int row, const AppState& state
             label->setToolTip(QStringLiteral("%1: in the tip").arg(k));
             m_keypad.setFontBold(key, true);
         }
+        // A screen reader says what the marks show.
+        label->setAccessibleName(label->toolTip().replace(QStringLiteral(": "), QStringLiteral(", ")));
     }
     m_lblHits->setText(
         QStringLiteral("%1, %2: %3\nClasses: %4")

@@ -147,6 +147,10 @@ void TestCheckPanel::hitsOnTheKeypadAsTextAndColour()
     const auto key = [&](int n) { return rig.panel->findChild<QLabel*>(QStringLiteral("lblHit_%1").arg(n)); };
     QCOMPARE(key(3)->text(), QStringLiteral("[3]"));
     QCOMPARE(key(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(key(3)->accessibleName(), QStringLiteral("3, hit"));
+    QCOMPARE(key(40)->accessibleName(), QStringLiteral("40, drawn, not in the tip"));
+    QCOMPARE(key(1)->accessibleName(), QStringLiteral("1, in the tip"));
+    QCOMPARE(key(2)->accessibleName(), QStringLiteral("2"));
     QCOMPARE(key(40)->text(), QStringLiteral("(40)"));
     QCOMPARE(key(40)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(key(1)->text(), QStringLiteral("1"));

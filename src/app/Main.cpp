@@ -8,6 +8,7 @@
 #include "app/NoDisplayExit.h"
 #include "app/SignalWatcher.h"
 #include "app/Startup.h"
+#include "app/TipporaApplication.h"
 #include "app/frmSplash.h"
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
@@ -60,12 +61,12 @@ int Main(int argc, char** argv, const MainOptions& options)
         return *ended;
 
     Preload preload;
-    std::optional<QApplication> made;
+    std::optional<TipporaApplication> made;
     {
         const NoDisplayExit noDisplay;
         made.emplace(argc, argv);
     }
-    QApplication& application = *made;
+    TipporaApplication& application = *made;
     const Preload::Guard preloadEnds(preload);
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
@@ -79,6 +80,7 @@ int Main(int argc, char** argv, const MainOptions& options)
     SystemPrinting printing;
     AppContext context(Services{box, settings, clock, random, shell, help, printing}, layout.dataFolder,
                        layout.helpFolder);
+    const TipporaApplication::Reporting lastResort(application, context.reporter);
     AppData data;
     FileInstanceLock lock;
     InstanceChannel channel;

@@ -81,7 +81,7 @@ frmSplash::frmSplash(AppContext& context, std::function<void()> openFrame, int i
           QStringLiteral("This program is free to use; lottery results come without any guarantee."),
           Twips::rect(105, 2490, 6195, 240), arial(8, false), Qt::black);
 
-    // Load
+    // Centred now that its size is known, then lifted 1500 twips above the centre.
     WindowServices::CenterForm(this, m_context.reporter);
     version->setText(QStringLiteral("Version %1.%2").arg(Version::Major).arg(Version::Minor));
     product0->setText(m_context.state.AppTitle);

@@ -5,6 +5,7 @@
 #include <QString>
 
 namespace TextCodec {
-// UTF-8 where the bytes are valid UTF-8, otherwise Windows-1252, so files from the old platform still load.
+// UTF-8 where the bytes are valid UTF-8, otherwise Windows-1252, so data files saved in that
+// code page still load.
 QString decode(const QByteArray& bytes);
 } // namespace TextCodec

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include <new>
+#include <optional>
 #include <utility>
 
 // One error handler for a whole procedure: each step that fails goes to the reporter, and the answer
@@ -24,19 +24,11 @@ public:
     template <class Body> bool step(Body&& body)
     {
         while (!m_aborted) {
-            int number = 0;
-            QString description;
-            try {
-                body();
+            const std::optional<RuntimeError> failure = failureOf(body);
+            if (!failure)
                 return true;
-            } catch (const RuntimeError& error) {
-                number = error.number();
-                description = error.description();
-            } catch (const std::bad_alloc&) {
-                number = Err::OutOfMemory;
-                description = RuntimeError::standardDescription(number);
-            }
-            const qint16 answer = m_reporter.ReportError(number, description, m_location);
+            const qint16 answer =
+                m_reporter.ReportError(failure->number(), failure->description(), m_location);
             if (answer == MsgBox::Ignore)
                 return true;
             if (answer != MsgBox::Retry)

@@ -162,7 +162,7 @@ QString cLocalSettings::toWindowsPattern(const QString& qtPattern)
                 ++i;
             out += QLatin1String("tt");
         } else if (c == QLatin1Char('t') || c == QLatin1Char('z')) {
-            // Time zone and milliseconds have no letter there.
+            // Time zone and milliseconds have no letter in the log's patterns: left out.
         } else {
             out += c;
         }

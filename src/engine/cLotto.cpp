@@ -99,13 +99,13 @@ void cLotto::runLotto49()
     }
     // The keys in one go; from a key that fails on, one step per key, so Ignore goes on with the next.
     int i = 0;
-    try {
+    const auto oneGo = failureOf([&] {
         Keypad& keys = keypadOf(m_control);
         for (; i < count; ++i)
             keys.setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red);
+    });
+    if (!oneGo)
         return;
-    } catch (const RuntimeError&) {
-    }
     for (; i < count && !p.aborted(); ++i)
         p.step([&] { keypadOf(m_control).setForeColor(drawn[static_cast<std::size_t>(i)], Colour::Red); });
 }

@@ -46,7 +46,7 @@ void cFlexGrid::runSetEmptyGrid()
     p.step([&] { grid().setFixedCols(0); });
     for (qint32 c = 0; c < m_gridCols && !p.aborted(); ++c) {
         p.step([&] {
-            // Rounded half to even, as the stored width always was.
+            // Each column gets the grid's width over the column count, rounded half to even.
             const double width = static_cast<double>(grid().Width()) / static_cast<double>(m_gridCols);
             grid().setColWidth(c, static_cast<int>(std::nearbyint(width)));
         });

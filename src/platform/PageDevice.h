@@ -9,9 +9,9 @@
 class QPagedPaintDevice;
 class QPainter;
 
-// A page to print on, line by line, as the old printer object was driven. Positions are in twips
-// from the top of the printable area; the document and page begin with the first output.
-// A device that cannot begin or finish fails with error 482.
+// A page to print on, line by line: set a font, a colour and a position, then print a line. Positions are in
+// twips from the top of the printable area; the document and page begin with the first output. A device that
+// cannot begin or finish fails with error 482.
 class PageDevice
 {
 public:

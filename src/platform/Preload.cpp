@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Preload.h"
 
+#include "platform/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -52,6 +54,8 @@ bool usesAccessibilityBus()
 
 Preload::Preload()
 {
+    // The worker is the first thread the program starts.
+    SessionBus::settleAddress();
     m_worker = std::thread([this, processors = ProcessorChoice()] {
         processors.keepOffCreator();
         // fontconfig's own start is thread-safe and needs no application object.
@@ -65,7 +69,7 @@ Preload::Preload()
             return;
         // Both are safe from any thread: the bus connection lives in Qt's own bus thread, and the
         // font database takes its own lock.
-        if (usesAccessibilityBus())
+        if (usesAccessibilityBus() && SessionBus::exists())
             (void)QDBusConnection::sessionBus();
         (void)QFontDatabase::families();
     });

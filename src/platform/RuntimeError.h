@@ -3,9 +3,12 @@
 
 #include <QString>
 
+#include <new>
+#include <optional>
 #include <stdexcept>
 
-// A run-time failure as the original runtime numbered them (13 "Type mismatch", ...).
+// A run-time failure: the error number and description the log and the error box show
+// (13 "Type mismatch", ...).
 class RuntimeError : public std::exception
 {
 public:
@@ -42,3 +45,17 @@ enum : int {
     PrinterError = 482,
 };
 } // namespace Err
+
+// Runs `body`; what counts as a failure comes back: a RuntimeError it throws, or running out of
+// memory as error 7. Anything else passes through.
+template <class Body> std::optional<RuntimeError> failureOf(Body&& body)
+{
+    try {
+        body();
+        return std::nullopt;
+    } catch (const RuntimeError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return RuntimeError(Err::OutOfMemory);
+    }
+}

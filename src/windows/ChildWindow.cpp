@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/ChildWindow.h"
 
-#include "diagnostics/Procedure.h"
 #include "platform/Keypad.h"
 #include "platform/LiveText.h"
 #include "platform/Units.h"
@@ -130,11 +129,7 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
     auto* help = new QMenu(c.help, this);
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(addMenuAction(help, QStringLiteral("mnuContents"), c.contents), &QAction::triggered, this,
-            [this] {
-                // The working windows pass over every failure of the help viewer.
-                Procedure p(QStringLiteral("mnuContents"), SilentReporter::instance());
-                p.step([&] { WindowServices::OpenHelp(this, m_env.ctx); });
-            });
+            [this] { WindowServices::OpenHelp(this, m_env.ctx); });
     help->addSeparator();
     connect(addMenuAction(help, QStringLiteral("mnuAbout"), c.about), &QAction::triggered, this,
             [this] { m_env.host.showAbout(); });

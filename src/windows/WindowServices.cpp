@@ -134,7 +134,9 @@ void OpenProductPage(QWidget* owner, AppContext& context)
 
 void OpenHelp(QWidget* owner, AppContext& context)
 {
-    context.svc.help.show(context.state.HelpFilePath, HelpViewer::HelpFinder, 0, owner);
+    // Every help entry, the frame's and the windows', passes over a failure of the help viewer.
+    Procedure p(QStringLiteral("OpenHelp"), SilentReporter::instance());
+    p.step([&] { context.svc.help.show(context.state.HelpFilePath, HelpViewer::HelpFinder, 0, owner); });
 }
 
 } // namespace WindowServices

@@ -60,7 +60,7 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Load
+    // Centred now that its size is known, then filled in.
     WindowServices::CenterForm(this, m_context.reporter);
     shadow->setText(title);
     front->setText(title);

@@ -41,7 +41,6 @@ frmBankroll::frmBankroll(WindowEnv env, QWidget* parent) : ChildWindow(WindowKin
     setObjectName(QStringLiteral("frmBankroll"));
     buildControls();
     buildMenus({});
-    // Load
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bankroll"));
     SetFormProperties();
 }

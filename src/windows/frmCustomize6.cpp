@@ -29,7 +29,6 @@ frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent) : GridWindow(Window
     buildControls();
     buildMenu();
     installKeyPreview();
-    // Load
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Customize 6"));
     SetFormProperties();
 }

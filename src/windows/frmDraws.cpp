@@ -41,7 +41,6 @@ frmDraws::frmDraws(WindowEnv env, QWidget* parent)
     setObjectName(QStringLiteral("frmDraws"));
     buildControls();
     buildOwnMenus();
-    // Load
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Draws"));
     cmdNew_Click();
     loadDraws();

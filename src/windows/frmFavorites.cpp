@@ -30,7 +30,6 @@ frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : GridWindow(WindowKi
     buildControls();
     buildMenu();
     installKeyPreview();
-    // Load
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Favorites"));
     SetFormProperties();
 }

@@ -33,7 +33,6 @@ frmMain::frmMain(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Main,
 {
     setObjectName(QStringLiteral("frmMain"));
     buildControls();
-    // Load
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - 6 From 49"));
     SetFormProperties();
 }

@@ -15,7 +15,8 @@
 #include <QTimer>
 
 frmURL::frmURL(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_txt1(new QLineEdit(this)), m_txt2(new QLineEdit(this))
+    : QDialog(parent), m_context(context), m_lbl1(new QLabel(this)), m_lbl2(new QLabel(this)),
+      m_txt1(new QLineEdit(this)), m_txt2(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmURL"));
     setModal(true);
@@ -26,13 +27,11 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     img1->setObjectName(QStringLiteral("img1"));
     img1->setPixmap(Artwork::logo(48, 0));
     img1->setGeometry(Twips::rect(150, 150, 720, 720));
-    auto* lbl1 = new QLabel(this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    lbl1->setWordWrap(true);
-    lbl1->setGeometry(Twips::rect(1020, 150, 5430, 900));
-    auto* lbl2 = new QLabel(this);
-    lbl2->setObjectName(QStringLiteral("lbl2"));
-    lbl2->setGeometry(Twips::rect(1020, 1140, 5430, 255));
+    m_lbl1->setObjectName(QStringLiteral("lbl1"));
+    m_lbl1->setWordWrap(true);
+    m_lbl1->setGeometry(Twips::rect(1020, 150, 5430, 900));
+    m_lbl2->setObjectName(QStringLiteral("lbl2"));
+    m_lbl2->setGeometry(Twips::rect(1020, 1140, 5430, 255));
     m_txt1->setObjectName(QStringLiteral("Txt1"));
     m_txt1->setGeometry(Twips::rect(1020, 1410, 5430, 315));
     auto* label1 = new QLabel(QStringLiteral("Kestrow website:"), this);
@@ -40,7 +39,7 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     label1->setGeometry(Twips::rect(1020, 1830, 5430, 255));
     m_txt2->setObjectName(QStringLiteral("Txt2"));
     m_txt2->setGeometry(Twips::rect(1020, 2100, 5430, 315));
-    lbl2->setBuddy(m_txt1);
+    m_lbl2->setBuddy(m_txt1);
     label1->setBuddy(m_txt2);
     for (QLineEdit* box : {m_txt1, m_txt2}) {
         // The addresses are there to be copied, not edited.
@@ -57,7 +56,6 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     cmdCancel->setGeometry(Twips::rect(5175, 2610, 1275, 405));
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Load
     setWindowTitle(m_context.state.AppTitle + QStringLiteral(" - Website"));
     WindowServices::CenterForm(this, m_context.reporter);
     SetProperties();
@@ -68,16 +66,15 @@ void frmURL::SetProperties()
     Procedure p(QStringLiteral("frmURL.SetProperties"), m_context.reporter);
     const QString& title = m_context.state.AppTitle;
     p.step([&] {
-        findChild<QLabel*>(QStringLiteral("lbl1"))
-            ->setText(
-                title + QStringLiteral(" has been unable to establish an Internet connection.") +
-                QStringLiteral("\r\n") +
-                QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
-                QStringLiteral("then try to establish a connection."));
+        m_lbl1->setText(
+            title + QStringLiteral(" has been unable to establish an Internet connection.") +
+            QStringLiteral("\r\n") +
+            QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
+            QStringLiteral("then try to establish a connection."));
     });
     p.step([&] { m_txt1->setText(WindowServices::ProductPageAddress(m_context)); });
     p.step([&] { m_txt2->setText(WindowServices::HomePageAddress(m_context)); });
-    p.step([&] { findChild<QLabel*>(QStringLiteral("lbl2"))->setText(title + QStringLiteral(" Website:")); });
+    p.step([&] { m_lbl2->setText(title + QStringLiteral(" Website:")); });
 }
 
 bool frmURL::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 struct AppContext;
+class QLabel;
 class QLineEdit;
 
 // Offers the two web addresses for copying when no browser could be started.
@@ -21,6 +22,8 @@ private:
     void SetProperties();
 
     AppContext& m_context;
+    QLabel* m_lbl1;
+    QLabel* m_lbl2;
     QLineEdit* m_txt1;
     QLineEdit* m_txt2;
 };

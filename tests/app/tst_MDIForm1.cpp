@@ -299,6 +299,16 @@ void TestMDIForm1::helpAndWebsite()
     QCOMPARE(rig.help.requests[0].file, rig.path(QStringLiteral("tipporalite.hlp")));
     QCOMPARE(rig.help.requests[0].command, 15);
     QCOMPARE(rig.help.requests[0].data, 0);
+    // A viewer that fails is passed over in silence by every help entry.
+    rig.help.fails = true;
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("tlbar1_help")));
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuContents")));
+    rig.frame->openWindow(WindowKind::Favorites);
+    QVERIFY(FrameRig::trigger(rig.frame->window(WindowKind::Favorites), QStringLiteral("mnuContents")));
+    rig.frame->window(WindowKind::Favorites)->closeWindow();
+    QCOMPARE(rig.help.requests.size(), 5);
+    QVERIFY(rig.box.shown.isEmpty());
+    rig.help.fails = false;
 
     QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuWebsite")));
     QCOMPARE(rig.shell.opened, QStringList{"https://tippora.example.com/"});

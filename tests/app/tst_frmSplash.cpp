@@ -2,6 +2,7 @@
 #include "app/frmSplash.h"
 
 #include "support/TestFolder.h"
+#include "support/Timers.h"
 #include "windows/Artwork.h"
 
 #include <QLabel>
@@ -55,12 +56,17 @@ void TestSplash::frameOpensAfterTheIntervalNotBefore()
         rig.context, [&] { ++opened; }, 300);
     splash->show();
     splash->startupFinished();
-    QTest::qWait(150);
+    QTimer* timer = splash->timer();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 300);
+    QCoreApplication::processEvents();
     QCOMPARE(opened, 0);
     QVERIFY(splash);
-    QTRY_COMPARE_WITH_TIMEOUT(opened, 1, 10000);
+    QVERIFY(fire(timer));
+    QCOMPARE(opened, 1);
+    QVERIFY(!timer->isActive());
     QTRY_VERIFY(!splash);
-    QTest::qWait(400);
     QCOMPARE(opened, 1);
 }
 
@@ -68,12 +74,12 @@ void TestSplash::earlyTickWaitsForStartUp()
 {
     TestRig rig;
     int opened = 0;
-    QPointer<frmSplash> splash = new frmSplash(
-        rig.context, [&] { ++opened; }, 20);
+    QPointer<frmSplash> splash = new frmSplash(rig.context, [&] { ++opened; });
     splash->show();
     // A modal box during start-up lets the event loop run past the interval.
-    QTRY_VERIFY(!splash->timer()->isActive());
+    QVERIFY(fire(splash->timer()));
     QCOMPARE(opened, 0);
+    QVERIFY(splash->isVisible());
     splash->startupFinished();
     QCOMPARE(opened, 1);
     QTRY_VERIFY(!splash);

@@ -102,13 +102,15 @@ void TestConversions::textToDoubleFails_data()
     QTest::newRow("exponent without digits") << "1E" << 13;
     QTest::newRow("two points") << "1.2.3" << 13;
     QTest::newRow("too large") << "1E+999" << 6;
+    QTest::newRow("too large below zero") << "-1E+999" << 6;
 }
 
 void TestConversions::textToDoubleFails()
 {
     QFETCH(QString, text);
     QFETCH(int, error);
-    QVERIFY(!Conversions::IsNumeric(text, English) || error == 6);
+    // What TextToDouble refuses, IsNumeric calls not numeric, an overflow included.
+    QVERIFY(!Conversions::IsNumeric(text, English));
     try {
         Conversions::TextToDouble(text, English);
         QFAIL("no error raised");

@@ -9,16 +9,29 @@ for tool in Xvfb openbox xdotool wmctrl; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 
+# What the script starts dies with it even when the script itself is killed outright.
+dies_with=()
+command -v setpriv >/dev/null && dies_with=(setpriv --pdeathsig KILL)
+# Ends itself, and with it all it started, before ctest's timeout would kill the script alone
+# (E2E_DEADLINE seconds); the watchdog leads a process group, so its sleep ends with it.
+setsid "${dies_with[@]}" bash -c "sleep ${E2E_DEADLINE:-240}; kill -TERM $$" 2>/dev/null & watchdog=$!
+trap 'exit 1' INT TERM HUP
+xvfb="" wm=""
+trap 'kill -- -$watchdog 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
+
 fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
+"${dies_with[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
 read -r display <"$fifo"; rm -f "$fifo"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset XDG_SESSION_TYPE WAYLAND_DISPLAY
-openbox >/dev/null 2>&1 & wm=$!
+"${dies_with[@]}" openbox >/dev/null 2>&1 & wm=$!
 folders=()
+groups=() # each copy of the program leads a process group of its own
 cleanup() {
-    pkill -KILL -f "$(printf '%s/tippora' "${folders[@]:-/nonexistent}")" 2>/dev/null
+    local p
+    for p in "${groups[@]}"; do kill -KILL -- "-$p" 2>/dev/null; done
     kill $wm $xvfb 2>/dev/null
+    kill -- "-$watchdog" 2>/dev/null
     rm -rf "${folders[@]}"
 }
 trap cleanup EXIT
@@ -37,10 +50,26 @@ fresh() {
     mkdir -p "$dir/home" "$dir/run"
     chmod 700 "$dir/run"
 }
-run() { HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config "$dir/tippora" "$@"; }
+# setsid makes the program the leader of a new process group without a fork (a background
+# subshell leads none), so $! is the program and its group holds whatever it starts.
+program_env=() # more of the program's environment, NAME=value
+start() {
+    HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
+        exec setsid "${dies_with[@]}" env "${program_env[@]}" "$dir/tippora" "$@"
+}
+run() { # in the foreground, bounded: a copy that hangs is ended with its group
+    (start "$@") &
+    local p=$!
+    groups+=("$p")
+    local i
+    for i in $(seq 300); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$p" 2>/dev/null
+    wait "$p"
+}
 launch() {
-    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config exec "$dir/tippora" >/dev/null 2>&1) &
+    (start >/dev/null 2>&1) &
     pid=$!
+    groups+=("$pid")
 }
 frame() { xdotool search --onlyvisible --name '^Kestrow - Tippora $' 2>/dev/null | head -1; }
 splash() { # the visible 440 x 215 window of the program
@@ -154,9 +183,9 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[
     fresh
     printf '[Win/Loss]\r\nWin:%s\r\nLarge:1E+17\r\nDate:31.12.1999\r\n' "$written" >"$dir/Tippora.txt"
     # Qt reads the locale from the environment; the C library's locale need not be generated.
-    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
-        exec env LANG="$loc" LC_ALL="$loc" "$dir/tippora" >/dev/null 2>&1) &
+    (program_env=("LANG=$loc" "LC_ALL=$loc"); start >/dev/null 2>&1) &
     pid=$!
+    groups+=("$pid")
     waitfor 8 frame
     check "$loc: Short Date Format $(record 'Short Date Format: ')" test "$(record 'Short Date Format: ')" = "$short"
     check "$loc: Default Code Page $(record 'Default Code Page: ')" test "$(record 'Default Code Page: ')" = "$page"

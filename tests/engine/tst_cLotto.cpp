@@ -2,11 +2,13 @@
 #include "engine/cLotto.h"
 
 #include "platform/Keypad.h"
+#include "platform/RuntimeError.h"
 #include "support/Fakes.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
 
+#include <new>
 #include <set>
 
 namespace {
@@ -30,6 +32,25 @@ QList<int> bold(const ArrayKeypad& pad)
 {
     return keysWhere(pad, [](const auto& key) { return key.bold; });
 }
+// A keypad whose one key fails to take its colour, a given number of times or always.
+class FailingKeypad : public ArrayKeypad
+{
+public:
+    void setForeColor(qint16 index, qint32 color) override
+    {
+        if (index == failingKey && failures != 0) {
+            --failures;
+            if (outOfMemory)
+                throw std::bad_alloc();
+            throw RuntimeError(Err::ControlArrayElementMissing);
+        }
+        ArrayKeypad::setForeColor(index, color);
+    }
+    qint16 failingKey = 0;
+    int failures = -1; // below zero: always
+    bool outOfMemory = false;
+};
+
 // The random value that draws number n.
 float valueFor(int n)
 {
@@ -46,6 +67,8 @@ private Q_SLOTS:
     void lotto49_data();
     void lotto49();
     void lotto49AboveFortyNineReportsInsteadOfHanging();
+    void lotto49KeyThatFails_data();
+    void lotto49KeyThatFails();
     void boldCodes();
     void customNumbers_data();
     void customNumbers();
@@ -109,6 +132,51 @@ void TestLotto::lotto49AboveFortyNineReportsInsteadOfHanging()
     lotto.setPrpActionToDo(cLotto::Lotto49);
     QCOMPARE(red(pad).size(), 49);
     QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("cLotto.Lotto49")));
+}
+
+void TestLotto::lotto49KeyThatFails_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("outOfMemory");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("expectedRed");
+    QTest::addColumn<int>("expectedError");
+    // Drawn in this order: 5, 9, 1, 49, 20, 33; key 9 fails (in the one-go path, then in its step).
+    QTest::newRow("Ignore goes on with the keys after it")
+        << -1 << false << int(MsgBox::Ignore) << QList<int>{1, 5, 20, 33, 49} << 340;
+    QTest::newRow("Retry colours it when it works the second time")
+        << 2 << false << int(MsgBox::Retry) << QList<int>{1, 5, 9, 20, 33, 49} << 340;
+    QTest::newRow("Abort leaves the keys after it")
+        << -1 << false << int(MsgBox::Abort) << QList<int>{5} << 340;
+    QTest::newRow("out of memory is reported as error 7")
+        << -1 << true << int(MsgBox::Ignore) << QList<int>{1, 5, 20, 33, 49} << 7;
+}
+
+void TestLotto::lotto49KeyThatFails()
+{
+    QFETCH(int, failures);
+    QFETCH(bool, outOfMemory);
+    QFETCH(int, answer);
+    QFETCH(QList<int>, expectedRed);
+    QFETCH(int, expectedError);
+    TestRig rig;
+    rig.random.values = {valueFor(5), valueFor(5),  valueFor(9),  valueFor(1),
+                         valueFor(9), valueFor(49), valueFor(20), valueFor(33)};
+    rig.box.answers = {answer};
+    FailingKeypad pad;
+    pad.failingKey = 9;
+    pad.failures = failures;
+    pad.outOfMemory = outOfMemory;
+    cLotto lotto(rig.random, rig.context.reporter);
+    lotto.setPrpControl(&pad);
+    lotto.setPrpDrawNumber(6);
+    lotto.setPrpActionToDo(cLotto::Lotto49);
+    QCOMPARE(red(pad), expectedRed);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(
+        rig.box.shown[0].text.startsWith(QStringLiteral("An error has occured: %1\r\n").arg(expectedError)),
+        qPrintable(rig.box.shown[0].text));
     QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("cLotto.Lotto49")));
 }
 

@@ -41,6 +41,19 @@ QStringList captions(const QMessageBox* box)
     return out;
 }
 
+QString withoutAccessKey(const QAbstractButton* button)
+{
+    return button ? button->text().remove(QLatin1Char('&')) : QString();
+}
+
+QAbstractButton* captioned(const QMessageBox* box, const QString& caption)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (withoutAccessKey(button) == caption)
+            return button;
+    return nullptr;
+}
+
 struct Key
 {
     Qt::Key key;
@@ -58,6 +71,14 @@ private Q_SLOTS:
     void buttonsInTheirOrder_data();
     void buttonsInTheirOrder();
     void textAndTitle();
+    void defaultButton_data();
+    void defaultButton();
+    void clickAnswers_data();
+    void clickAnswers();
+    void windowClose_data();
+    void windowClose();
+    void icons_data();
+    void icons();
 };
 
 void TestMessageBox::accessKeysAnswer_data()
@@ -143,6 +164,110 @@ void TestMessageBox::textAndTitle()
     });
     QCOMPARE(text, QStringLiteral("Line one\nLine two"));
     QCOMPARE(title, QStringLiteral("Tippora "));
+}
+
+void TestMessageBox::defaultButton_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("OK") << int(MsgBox::OKOnly) << "OK";
+    QTest::newRow("OK/Cancel") << int(MsgBox::OKCancel) << "OK";
+    QTest::newRow("OK/Cancel, second") << (MsgBox::OKCancel | MsgBox::DefaultButton2) << "Cancel";
+    QTest::newRow("Yes/No, second") << (MsgBox::YesNo | MsgBox::DefaultButton2) << "No";
+    QTest::newRow("Yes/No/Cancel, third") << (MsgBox::YesNoCancel | MsgBox::DefaultButton3) << "Cancel";
+    QTest::newRow("Abort/Retry/Ignore, second")
+        << (MsgBox::AbortRetryIgnore | MsgBox::DefaultButton2) << "Retry";
+    QTest::newRow("a default past the buttons: the first")
+        << (MsgBox::OKOnly | MsgBox::DefaultButton3) << "OK";
+}
+
+void TestMessageBox::defaultButton()
+{
+    QFETCH(int, style);
+    QString shown;
+    showReal(style, [&](QMessageBox* box) {
+        shown = withoutAccessKey(box->defaultButton());
+        box->done(0);
+    });
+    QTEST(shown, "expected");
+}
+
+void TestMessageBox::clickAnswers_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("answer");
+    const int ari = MsgBox::AbortRetryIgnore;
+    QTest::newRow("Abort") << ari << "Abort" << int(MsgBox::Abort);
+    QTest::newRow("Retry") << ari << "Retry" << int(MsgBox::Retry);
+    QTest::newRow("Ignore") << ari << "Ignore" << int(MsgBox::Ignore);
+    QTest::newRow("Yes") << int(MsgBox::YesNo) << "Yes" << int(MsgBox::Yes);
+    QTest::newRow("No") << int(MsgBox::YesNo) << "No" << int(MsgBox::No);
+    QTest::newRow("Yes/No/Cancel: Cancel") << int(MsgBox::YesNoCancel) << "Cancel" << int(MsgBox::Cancel);
+    QTest::newRow("OK/Cancel: OK") << int(MsgBox::OKCancel) << "OK" << int(MsgBox::OK);
+    QTest::newRow("OK/Cancel: Cancel") << int(MsgBox::OKCancel) << "Cancel" << int(MsgBox::Cancel);
+    QTest::newRow("Retry/Cancel: Retry") << int(MsgBox::RetryCancel) << "Retry" << int(MsgBox::Retry);
+}
+
+void TestMessageBox::clickAnswers()
+{
+    QFETCH(int, style);
+    QFETCH(QString, caption);
+    const int got = showReal(style, [&](QMessageBox* box) {
+        QAbstractButton* button = captioned(box, caption);
+        QVERIFY2(button, qPrintable(caption));
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QTEST(got, "answer");
+}
+
+// The window's close is Escape's answer where there is one, and nothing where there is none.
+void TestMessageBox::windowClose_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << int(MsgBox::OKOnly) << true << int(MsgBox::OK);
+    QTest::newRow("Yes/No/Cancel") << int(MsgBox::YesNoCancel) << true << int(MsgBox::Cancel);
+    QTest::newRow("Yes/No") << int(MsgBox::YesNo) << false << 0;
+    QTest::newRow("Abort/Retry/Ignore") << int(MsgBox::AbortRetryIgnore) << false << 0;
+}
+
+void TestMessageBox::windowClose()
+{
+    QFETCH(int, style);
+    QFETCH(bool, closes);
+    bool closed = false;
+    const int got = showReal(style, [&](QMessageBox* box) {
+        box->close();
+        QApplication::processEvents();
+        closed = !box->isVisible();
+    });
+    QCOMPARE(closed, closes);
+    if (closes)
+        QTEST(got, "answer");
+}
+
+void TestMessageBox::icons_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("none") << int(MsgBox::OKOnly) << QMessageBox::NoIcon;
+    QTest::newRow("Critical") << (MsgBox::AbortRetryIgnore | MsgBox::Critical) << QMessageBox::Critical;
+    QTest::newRow("Question") << (MsgBox::YesNo | MsgBox::Question) << QMessageBox::Question;
+    QTest::newRow("Exclamation") << (MsgBox::OKOnly | MsgBox::Exclamation) << QMessageBox::Warning;
+    QTest::newRow("Information") << (MsgBox::OKOnly | MsgBox::Information) << QMessageBox::Information;
+}
+
+void TestMessageBox::icons()
+{
+    QFETCH(int, style);
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    showReal(style, [&](QMessageBox* box) {
+        shown = box->icon();
+        box->done(0);
+    });
+    QTEST(shown, "icon");
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -3,11 +3,41 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
 int FakeMessageBox::show(const QString& text, int style, const QString& title)
 {
     shown.append({text, style, title});
+    std::unique_ptr<QWidget> window;
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    if (stealsFocus) {
+        window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        window->setObjectName(QStringLiteral("fakeMessageBox"));
+        window->setWindowTitle(title);
+        window->show();
+        window->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
+    }
     if (onShow)
         onShow(shown.back());
+    const int chosen = answer(style);
+    if (window) {
+        window.reset();
+        if (previous) {
+            previous->activateWindow();
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(previous);
+        }
+    }
+    return chosen;
+}
+
+int FakeMessageBox::answer(int style)
+{
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (defaultAnswer != 0)
@@ -23,6 +53,13 @@ int FakeMessageBox::show(const QString& text, int style, const QString& title)
     default:
         return MsgBox::OK;
     }
+}
+
+void FakeHelpViewer::show(const QString& helpFile, int command, int data, QWidget*)
+{
+    requests.append({helpFile, command, data});
+    if (fails)
+        throw RuntimeError(Err::FileNotFound);
 }
 
 float ScriptedRandom::next()

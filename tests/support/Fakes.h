@@ -37,6 +37,11 @@ public:
     QList<Shown> shown;
     // Runs while the box would be open (for tests that look at the program in that moment).
     std::function<void(const Shown&)> onShow;
+    // As a real box: a window of its own takes the focus while it is open and gives it back after.
+    bool stealsFocus = false;
+
+private:
+    int answer(int style);
 };
 
 class FakeSettings : public SettingsStore
@@ -97,11 +102,9 @@ public:
         int command;
         int data;
     };
-    void show(const QString& helpFile, int command, int data, QWidget*) override
-    {
-        requests.append({helpFile, command, data});
-    }
+    void show(const QString& helpFile, int command, int data, QWidget*) override;
     QList<Request> requests;
+    bool fails = false; // throws as a viewer that cannot start
 };
 
 // Keeps what was printed as lines of text: "font 18 bold italic", "colour 16711680", "y 500",

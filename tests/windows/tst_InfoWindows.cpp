@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/TestFolder.h"
+#include "support/Timers.h"
 #include "windows/frmAbout.h"
 #include "windows/frmURL.h"
 
@@ -38,14 +39,16 @@ void TestInfoWindows::aboutAnimationCycles()
     TestRig rig;
     frmAbout about(rig.context);
     QVERIFY(about.animating());
-    QCOMPARE(about.findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 75);
+    auto* timer = about.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), 75);
+    QVERIFY(!timer->isSingleShot());
     QCOMPARE(about.shownFrame(), 0);
-    about.Timer1_Timer();
+    QVERIFY(fire(timer));
     QCOMPARE(about.shownFrame(), 1);
     for (int tick = 2; tick <= 30; ++tick)
-        about.Timer1_Timer();
+        fire(timer);
     QCOMPARE(about.shownFrame(), 0);
-    about.Timer1_Timer();
+    fire(timer);
     QCOMPARE(about.shownFrame(), 1);
 }
 
@@ -61,7 +64,7 @@ void TestInfoWindows::aboutDoubleClickStopsAndOpensHomePage()
     const int frame = about.shownFrame();
     QTest::mouseDClick(pic1, Qt::LeftButton);
     QCOMPARE(rig.shell.opened, (QStringList{"https://kestrow.example.com/", "https://kestrow.example.com/"}));
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QCOMPARE(about.shownFrame(), frame);
     QVERIFY(rig.box.shown.isEmpty());
 }

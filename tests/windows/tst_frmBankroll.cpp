@@ -46,6 +46,13 @@ struct Bankroll : FrameRig
         edit->clearFocus();
         QApplication::processEvents();
     }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const auto& shown : box.shown)
+            out << shown.text;
+        return out;
+    }
     frmBankroll* window = nullptr;
 };
 QWidget* nextTabStop(QWidget* w)
@@ -69,6 +76,7 @@ private Q_SLOTS:
     void amountIsFormattedAndStored();
     void balanceColour();
     void lettersAreRefused();
+    void anotherBoxLeavesTheTypingAlone();
     void emptiedBoxChangesNothing();
     void startDate();
     void storedDateSurvivesOpening_data();
@@ -163,6 +171,25 @@ void TestBankroll::lettersAreRefused()
     QTRY_VERIFY(rig.txt(1)->hasFocus());
     QCOMPARE(rig.data.BankrollTotals.Win, 10.0);
     QCOMPARE(rig.balance()->text(), QStringLiteral("10.00"));
+}
+
+// A box that takes the focus for a moment is not the player leaving the amount: nothing is checked.
+void TestBankroll::anotherBoxLeavesTheTypingAlone()
+{
+    Bankroll rig;
+    rig.open();
+    rig.box.stealsFocus = true;
+    QLineEdit* edit = rig.txt(1);
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("ten"));
+    rig.box.answers = {MsgBox::No};
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuExit")));
+    QCOMPARE(rig.messages().size(), 1);
+    QVERIFY(rig.messages()[0].startsWith(QLatin1String("Exiting ")));
+    QCOMPARE(edit->text(), QStringLiteral("ten"));
+    QTRY_VERIFY(edit->hasFocus());
 }
 
 void TestBankroll::emptiedBoxChangesNothing()

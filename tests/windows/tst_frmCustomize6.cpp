@@ -278,11 +278,13 @@ void TestCustomize6::shiftRefusalsAndEnds()
     Customize rig;
     rig.data.CustomizeRows[1] = rowString({1, 2, 3, 4, 5, 6, 7});
     rig.open();
+    rig.box.stealsFocus = true;
     rig.grid->setFocus();
     QTest::keyClick(rig.grid, Qt::Key_Control);
     rig.clickRow(1);
     rig.clickRow(6);
     QCOMPARE(rig.messages(), QStringList{NoEmptyRow});
+    // The box had the focus for a while; the grid did not lose it to the player.
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Information);
     QVERIFY(rig.window->rowEditor().ShiftModeOn());
     QCOMPARE(rig.window->rowEditor().ShiftFirstRow(), qint16(1));

@@ -30,7 +30,8 @@ struct Services
 struct AppContext
 {
     AppContext(Services services, QString programFolder)
-        : svc(services), log(programFolder), reporter(log, svc.box, svc.clock, state.AppTitle)
+        : svc(services), log(programFolder), reporter(log, svc.box, svc.clock, state.AppTitle),
+          logOnly(log, svc.clock)
     {
         state.programFolder = std::move(programFolder);
     }
@@ -38,4 +39,5 @@ struct AppContext
     Services svc;
     DebugLog log;
     ErrorRoutine reporter;
+    LoggingReporter logOnly; // while the process is being ended: no box can be answered then
 };

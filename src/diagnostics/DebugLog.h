@@ -3,14 +3,14 @@
 #include <QDateTime>
 #include <QString>
 
-// "DebugLog.TXT" beside the program: recreated by the run's first record, opened and closed per record.
+// "DebugLog.TXT" beside the program: replaced by the run's first record, opened and closed per record.
 class DebugLog
 {
 public:
     explicit DebugLog(QString programFolder);
 
     // An invalid time stamp stands for the zero date-time value and writes no time stamp line.
-    // Never fails: a record that cannot be written is lost silently.
+    // Never fails: a record that cannot be written whole is lost silently and the log stays as it was.
     void WriteDebugLog(qint32 number, const QString& heading, const QString& description,
                        const QDateTime& timeStamp);
 
@@ -19,6 +19,9 @@ public:
                                    const QDateTime& timeStamp, bool withVersion);
 
 private:
+    bool replace(const QByteArray& record) const;
+    bool append(const QByteArray& record) const;
+
     QString m_folder;
     bool m_firstRecordWritten = false;
 };

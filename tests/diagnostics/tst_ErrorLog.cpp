@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class TestErrorLog : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,9 @@ private Q_SLOTS:
     void record();
     void firstRecordReplacesOldLogAndCarriesVersion();
     void unwritableFolderIsSilent();
+    void recordThatDoesNotFitLeavesLogWhole_data();
+    void recordThatDoesNotFitLeavesLogWhole();
+    void loggingReporterAsksNothing();
     void reportErrorLogsAndAsks();
     void procedureAnswers_data();
     void procedureAnswers();
@@ -88,6 +94,65 @@ void TestErrorLog::unwritableFolderIsSilent()
         qint16(MsgBox::Ignore));
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY(!QFile::exists(context.log.path()));
+}
+
+void TestErrorLog::recordThatDoesNotFitLeavesLogWhole_data()
+{
+    QTest::addColumn<bool>("first"); // the run's first record, which replaces the earlier run's log
+    QTest::addColumn<int>("room");   // bytes the file may still grow by
+    QTest::newRow("first record, no room") << true << 0;
+    QTest::newRow("first record, room for part of it") << true << 40;
+    QTest::newRow("later record, no room") << false << 0;
+    QTest::newRow("later record, room for part of it") << false << 40;
+}
+
+void TestErrorLog::recordThatDoesNotFitLeavesLogWhole()
+{
+    // A file size limit refuses writes past a size as a full disk does, and needs no root.
+    QFETCH(bool, first);
+    QFETCH(int, room);
+    TestRig rig;
+    rig.write(QStringLiteral("DebugLog.TXT"), QByteArray(300, '.') + "\r\n\r\n");
+    DebugLog log(rig.folder.path());
+    if (!first)
+        log.WriteDebugLog(-1, QStringLiteral("start"), QString(), QDateTime());
+    const QByteArray before = rig.read(QStringLiteral("DebugLog.TXT"));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t unlimited = limit.rlim_cur;
+    const auto lift = qScopeGuard([&] {
+        limit.rlim_cur = unlimited;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    limit.rlim_cur = static_cast<rlim_t>(first ? room : before.size() + room);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    log.WriteDebugLog(75, QStringLiteral("Path/File access error"), QStringLiteral("WriteLottoFile"),
+                      rig.clock.now());
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), before);
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DebugLog.TXT"});
+
+    // Once there is room again, records are whole; a first record still replaces the old log.
+    limit.rlim_cur = unlimited;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    log.WriteDebugLog(6, QStringLiteral("Overflow"), QStringLiteral("ReadLottoFile"), rig.clock.now());
+    const QByteArray after = rig.read(QStringLiteral("DebugLog.TXT"));
+    QVERIFY(
+        after.endsWith("\"Number: 6\"\r\n\"Description: ReadLottoFile\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
+    QCOMPARE(after.startsWith("\"Overflow\"\r\n\"Version "), first);
+    QCOMPARE(after.startsWith(before), !first);
+}
+
+void TestErrorLog::loggingReporterAsksNothing()
+{
+    TestRig rig;
+    QCOMPARE(
+        rig.context.logOnly.ReportError(61, QStringLiteral("Disk full"), QStringLiteral("WriteLottoFile")),
+        qint16(MsgBox::Abort));
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(
+        rig.read(QStringLiteral("DebugLog.TXT"))
+            .endsWith("\"Number: 61\"\r\n\"Description: WriteLottoFile\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
 }
 
 void TestErrorLog::reportErrorLogsAndAsks()

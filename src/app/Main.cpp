@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/DisplayWatch.h"
 #include "app/MDIForm1.h"
 #include "app/SignalWatcher.h"
 #include "app/Startup.h"
@@ -46,9 +47,15 @@ int Main(int argc, char** argv, const MainOptions& options)
 
     std::unique_ptr<MDIForm1> frame;
     QPointer<frmSplash> splash;
+    // Before the frame a signal ends the process at once; with it, EndApp writes first.
+    SignalWatcher signalWatch([&] {
+        if (frame)
+            frame->endOnSignal();
+    });
     const auto openFrame = [&] {
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
+        signalWatch.deliver();
         if (options.idleWithLottoWindowMs > 0) {
             frame->openWindow(WindowKind::Main);
             QTimer::singleShot(options.idleWithLottoWindowMs, &application,
@@ -56,15 +63,16 @@ int Main(int argc, char** argv, const MainOptions& options)
         }
     };
     // Logging off or shutting down writes the data file without a question.
-    const auto sessionEnds = [&] {
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, [&](QSessionManager&) {
         if (frame)
             frame->sessionEnding();
         else
             QCoreApplication::quit();
-    };
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
-                     [&](QSessionManager&) { sessionEnds(); });
-    SignalWatcher signals(sessionEnds);
+    });
+    DisplayWatch display([&] {
+        if (frame)
+            frame->saveBeforeDisplayLoss();
+    });
 
     const auto showSplash = [&] {
         splash = new frmSplash(context, openFrame, options.idleWithLottoWindowMs > 0 ? 1 : 3500);
@@ -77,5 +85,6 @@ int Main(int argc, char** argv, const MainOptions& options)
         return 0;
     if (splash)
         splash->startupFinished();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    return SignalWatcher::received() != 0 ? 128 + SignalWatcher::received() : code;
 }

@@ -127,15 +127,33 @@ void frmBankroll::txtWin_GotFocus(qint16 index)
 
 void frmBankroll::txtWin_LostFocus(qint16 index)
 {
-    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"), m_env.ctx.reporter);
+    if (!closingDown())
+        storeBox(index, true);
+}
+
+void frmBankroll::storePendingEdits()
+{
+    for (qint16 i = 0; i < 4; ++i)
+        storeBox(i, false);
+}
+
+// A box's entry into the bankroll. With tell, an entry that is not valid is answered with its message
+// and the box is put right; without, it is only left out.
+void frmBankroll::storeBox(qint16 index, bool tell)
+{
+    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"),
+                tell ? static_cast<ErrorReporter&>(m_env.ctx.reporter) : SilentReporter::instance());
     QLineEdit* box = m_txtWin[static_cast<std::size_t>(index)];
     if (box->text().isEmpty())
         return;
     BankrollRecord& totals = m_env.data.BankrollTotals;
     const QLocale& locale = m_env.ctx.state.locale;
     if (index == 0) {
+        const bool valid = Conversions::IsDate(box->text(), locale);
+        if (!valid && !tell)
+            return;
         p.step([&] {
-            if (!Conversions::IsDate(box->text(), locale)) {
+            if (!valid) {
                 modKestrowMsg::msgEnterDate(m_env.ctx);
                 box->setText(today());
             }
@@ -144,15 +162,18 @@ void frmBankroll::txtWin_LostFocus(qint16 index)
         });
     } else {
         if (!Conversions::IsNumeric(box->text(), locale)) {
-            modKestrowMsg::msgEnterNumeric(m_env.ctx);
-            box->clear();
-            QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+            if (tell) {
+                modKestrowMsg::msgEnterNumeric(m_env.ctx);
+                box->clear();
+                QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+            }
             return;
         }
         p.step([&] {
             const QString formatted =
                 Conversions::FormatAmount(Conversions::TextToDouble(box->text(), locale), locale);
-            box->setText(formatted);
+            if (tell)
+                box->setText(formatted);
             const double value = Conversions::TextToDouble(formatted, locale);
             if (index == 1)
                 totals.Win = value;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// When the connection to the display breaks, Qt's platform plugin says so ("The X11 connection
+// broke ...", "The Wayland connection broke ...") and calls exit(1). That message is the last moment at
+// which the tables can be written; the process's exit is the fallback for a run in which such messages
+// are switched off. The save runs at most once, and only on the GUI thread. One watch at a time.
+class DisplayWatch
+{
+public:
+    explicit DisplayWatch(std::function<void()> save);
+    ~DisplayWatch();
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+
+    static bool isConnectionLoss(const QString& message);
+
+private:
+    std::function<void()> m_save;
+};

@@ -150,6 +150,21 @@ for sig in $(want 2 && echo TERM HUP INT); do
     check "SIG$sig at start-up: no frame came" test -z "$(frame)"
 done
 
+# ... and while the data file is still being read: 1 GB without a line end (a sparse file, no disk used)
+#     take the reader seconds, and the splash is up all that time.
+if want 2; then
+    fresh empty
+    truncate -s 1G "$dir/Tippora.txt"
+    launch
+    check "SIGTERM during the read: the splash shows" waitfor 10 xdotool search --onlyvisible --pid "$pid"
+    sleep 0.3
+    check "SIGTERM during the read: still reading" test -z "$(box)$(frame)"
+    signal TERM
+    check "SIGTERM during the read: ends within a second (${took} ms)" within 1000
+    check "SIGTERM during the read: ends by the signal (exit $rc)" test "$rc" -eq 143
+    check "SIGTERM during the read: the file is untouched" test "$(stat -c %s "$dir/Tippora.txt")" -eq $((1 << 30))
+fi
+
 # 3. A signal with the frame open: EndApp writes the file, asks nothing, and the program ends.
 for sig in $(want 3 && echo INT TERM HUP); do
     fresh
@@ -163,6 +178,19 @@ for sig in $(want 3 && echo INT TERM HUP); do
     check "SIG$sig with the frame: every field is kept" normalbody
     check "SIG$sig with the frame: 33 lines" test "$(lines '$=')" -eq 33
 done
+
+# ... also while the exit question is open: the question goes, the file is written.
+if want 3; then
+    fresh
+    launch
+    waitfor 10 frame
+    wmctrl -c 'Kestrow - Tippora '
+    check "SIGTERM during the exit question: it is asked" waitfor 10 box
+    signal TERM
+    check "SIGTERM during the exit question: ends within a second (${took} ms)" within 1000
+    check "SIGTERM during the exit question: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
+    check "SIGTERM during the exit question: every field is kept" normalbody
+fi
 
 # 4. An amount typed and not left is stored at exit; letters left in the box are left out, silently.
 open_bankroll_amount() { # opens Bankroll and puts the cursor into "Total Amount of Bets", selected
@@ -193,6 +221,18 @@ if want 4; then
     check "letters and SIGTERM: ends within a second (${took} ms), no box waits" within 1000
     check "letters and SIGTERM: the stake keeps its value" test "$(lines '30p')" = "Loss:2000"
     check "letters and SIGTERM: every other field is kept" test "$(lines '2,29p')" = "$(tr -d '\r' <"$normal" | sed -n '2,29p')"
+
+    # Letters left by Tab: the validation message is open when the signal comes.
+    fresh
+    launch
+    open_bankroll_amount
+    xdotool type --delay 150 "abc"
+    keys Tab
+    check "validation message and SIGTERM: the message shows" waitfor 10 box
+    signal TERM
+    check "validation message and SIGTERM: ends within a second (${took} ms)" within 1000
+    check "validation message and SIGTERM: the stake keeps its value" test "$(lines '30p')" = "Loss:2000"
+    check "validation message and SIGTERM: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
 fi
 
 # 5. A second copy on the same folder, with a runtime folder of its own (another log-in), ends at once

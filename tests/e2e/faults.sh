@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The real program meets what players meet: a FIFO, a device or a folder as its data file, signals at
-# start-up and with the frame open, an entry typed and not left, the X server gone, a second copy on the
-# same folder. Each case has a program folder, home and runtime folder of its own; the X server case has
-# its own X server. Only processes this script started are ended, and only by their pid.
-#   faults.sh BUILD_DIR SOURCE_DIR [CASE ...]   (by default every case, 1 to 6)
+# start-up and with the frame open, an entry typed and not left, a second copy on the same folder, the
+# disk full, the X server gone. Each case has a program folder, home and runtime folder of its own; the X
+# server case has its own X server. Only processes this script started are ended, and only by their pid.
+#   faults.sh BUILD_DIR SOURCE_DIR [CASE ...]   (by default every case, 1 to 7)
 set -u
 build=$(cd "$1" && pwd)
 normal=$(cd "$2" && pwd)/tests/data/fixtures/normal-player-file.txt
 shift 2
-cases=${*:-1 2 3 4 5 6}
+cases=${*:-1 2 3 4 5 6 7}
 want() { [[ " $cases " == *" $1 "* ]]; }
 for tool in Xvfb openbox xdotool wmctrl; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
@@ -18,6 +18,7 @@ unset XDG_SESSION_TYPE WAYLAND_DISPLAY
 
 started=() # every pid this script started
 folders=()
+mounts=()
 xvfb=""
 wm=""
 startx() {
@@ -38,6 +39,8 @@ stopx() {
 cleanup() {
     local p
     for p in "${started[@]}"; do kill -KILL "$p" 2>/dev/null; done
+    for p in "${started[@]}"; do wait "$p" 2>/dev/null; done
+    for p in "${mounts[@]}"; do umount "$p" 2>/dev/null; done
     rm -rf "${folders[@]}"
 }
 trap cleanup EXIT
@@ -74,13 +77,13 @@ waitfor() { # seconds, command: true once the command prints something
     while [ "$(date +%s%N)" -lt $until ]; do [ -n "$("$@")" ] && return 0; sleep 0.1; done
     return 1
 }
-answer() { # a key into the program's message box; true once that box has gone
+answer() { # keys into the program's message box; true once that box has gone
     local w try i
     waitfor 10 box || return 1
     w=$(box)
     for try in 1 2 3; do
         xdotool windowactivate --sync "$w" 2>/dev/null; sleep 0.3
-        xdotool key --clearmodifiers "$1" 2>/dev/null
+        xdotool key --clearmodifiers $1 2>/dev/null # one key or several, in turn
         for i in $(seq 30); do [ "$(box)" != "$w" ] && return 0; sleep 0.1; done
     done
     return 1
@@ -253,10 +256,41 @@ if want 5; then
     pid=$first
     signal TERM
 fi
+
+# 6. The disk fills while the program runs (a small tmpfs, where this runs as root): the exit's write
+#    reports "Disk full", the old file stays as it was, and Retry after freeing space writes it.
+if want 6 && [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the full disk case needs root to mount a small tmpfs"
+elif want 6; then
+    fresh
+    mount -t tmpfs -o size=48m tmpfs "$dir/home" && mounts+=("$dir/home") || echo "SKIP: no tmpfs could be mounted"
+fi
+if want 6 && [ ${#mounts[@]} -gt 0 ]; then
+    disk=$dir/home
+    mkdir -p "$disk/home" "$disk/run" && chmod 700 "$disk/run"
+    cp "$dir/tippora" "$dir/tipporalite.hlp" "$dir/Tippora.txt" "$disk/"
+    dir=$disk
+    launch
+    waitfor 10 frame
+    old=$(md5sum <"$dir/Tippora.txt")
+    dd if=/dev/zero of="$dir/filler" bs=4k >/dev/null 2>&1
+    while printf x >>"$dir/filler" 2>/dev/null; do :; done
+    wmctrl -c 'Kestrow - Tippora '
+    answer y
+    check "full disk: the exit's write reports it" waitfor 10 box
+    check "full disk: the old file stays as it was" test "$old" = "$(md5sum <"$dir/Tippora.txt")"
+    check "full disk: nothing is left beside it" nothingbeside
+    rm -f "$dir/filler"
+    check "full disk: Retry after freeing space" answer "shift+Tab shift+Tab Return" # Abort is the default
+    check "full disk: the program ends" waitended "$(now)"
+    check "full disk: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
+    check "full disk: every field is kept" normalbody
+    check "full disk: the error is in the log" logged 61 WriteLottoFile
+fi
 stopx
 
-# 6. The X server goes away with the frame open and an amount typed: the file is written first.
-if want 6; then
+# 7. The X server goes away with the frame open and an amount typed: the file is written first.
+if want 7; then
     startx
     fresh
     launch

@@ -149,17 +149,21 @@ void frmBankroll::storeBox(qint16 index, bool tell)
     BankrollRecord& totals = m_env.data.BankrollTotals;
     const QLocale& locale = m_env.ctx.state.locale;
     if (index == 0) {
-        const bool valid = Conversions::IsDate(box->text(), locale);
-        if (!valid && !tell)
-            return;
-        p.step([&] {
-            if (!valid) {
-                modKestrowMsg::msgEnterDate(m_env.ctx);
-                box->setText(today());
-            }
-            // The start date the player typed is kept, so it reaches the data file.
-            totals.Date = box->text();
-        });
+        // The start date as stored stands as it is, in whatever form the file holds it; only a date
+        // the player typed is checked, and kept so it reaches the data file.
+        if (box->text() != totals.Date) {
+            const bool valid = Conversions::IsDate(box->text(), locale, m_env.ctx.state.ShortDateFormat,
+                                                   m_env.ctx.svc.clock.now().date().year());
+            if (!valid && !tell)
+                return;
+            p.step([&] {
+                if (!valid) {
+                    modKestrowMsg::msgEnterDate(m_env.ctx);
+                    box->setText(today());
+                }
+                totals.Date = box->text();
+            });
+        }
     } else {
         if (!Conversions::IsNumeric(box->text(), locale)) {
             if (tell) {

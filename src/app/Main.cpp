@@ -47,15 +47,10 @@ int Main(int argc, char** argv, const MainOptions& options)
 
     std::unique_ptr<MDIForm1> frame;
     QPointer<frmSplash> splash;
-    // Before the frame a signal ends the process at once; with it, EndApp writes first.
-    SignalWatcher signalWatch([&] {
-        if (frame)
-            frame->endOnSignal();
-    });
     const auto openFrame = [&] {
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
-        signalWatch.deliver();
+        SignalWatcher::deliver();
         if (options.idleWithLottoWindowMs > 0) {
             frame->openWindow(WindowKind::Main);
             QTimer::singleShot(options.idleWithLottoWindowMs, &application,
@@ -63,11 +58,18 @@ int Main(int argc, char** argv, const MainOptions& options)
         }
     };
     // Logging off or shutting down writes the data file without a question.
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, [&](QSessionManager&) {
+    const auto sessionEnds = [&] {
         if (frame)
             frame->sessionEnding();
         else
             QCoreApplication::quit();
+    };
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
+                     [&](QSessionManager&) { sessionEnds(); });
+    // Before the frame a signal ends the process at once; with it, EndApp writes first.
+    SignalWatcher signals([&] {
+        if (frame)
+            frame->endOnSignal();
     });
     DisplayWatch display([&] {
         if (frame)

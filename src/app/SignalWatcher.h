@@ -20,7 +20,7 @@ public:
     explicit SignalWatcher(std::function<void()> onSignal, QObject* parent = nullptr);
     ~SignalWatcher() override;
 
-    void deliver();
+    static void deliver();
     // The signal that ended the run, 0 when none came.
     static int received();
 

@@ -3,6 +3,7 @@
 #include "Version.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <utility>
@@ -57,7 +58,12 @@ void DebugLog::WriteDebugLog(qint32 number, const QString& heading, const QStrin
 
 bool DebugLog::replace(const QByteArray& record) const
 {
-    // The run's first record takes the earlier run's place in one rename, or not at all.
+    // The run's first record takes the earlier run's place in one rename, or not at all. Only a plain
+    // earlier log is replaced so; anything else under its name (a link, a FIFO) goes first, so the
+    // record never ends up wherever that points.
+    const QFileInfo earlier(path());
+    if (earlier.isSymLink() || (earlier.exists() && !earlier.isFile()))
+        QFile::remove(path());
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly))
         return append(record); // a folder that takes no new file: the record goes behind the old ones

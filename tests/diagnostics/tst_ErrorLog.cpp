@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class TestErrorLog : public QObject
 {
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void recordThatDoesNotFitLeavesLogWhole_data();
     void recordThatDoesNotFitLeavesLogWhole();
     void loggingReporterAsksNothing();
+    void firstRecordReplacesWhatIsNoPlainLog_data();
+    void firstRecordReplacesWhatIsNoPlainLog();
     void reportErrorLogsAndAsks();
     void procedureAnswers_data();
     void procedureAnswers();
@@ -153,6 +156,30 @@ void TestErrorLog::loggingReporterAsksNothing()
     QVERIFY(
         rig.read(QStringLiteral("DebugLog.TXT"))
             .endsWith("\"Number: 61\"\r\n\"Description: WriteLottoFile\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
+}
+
+void TestErrorLog::firstRecordReplacesWhatIsNoPlainLog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a file elsewhere") << "link";
+    QTest::newRow("a FIFO") << "fifo";
+}
+
+void TestErrorLog::firstRecordReplacesWhatIsNoPlainLog()
+{
+    QFETCH(QString, kind);
+    TestRig rig;
+    const QString name = rig.path(QStringLiteral("DebugLog.TXT"));
+    rig.write(QStringLiteral("elsewhere"), "not the log's");
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(rig.path(QStringLiteral("elsewhere")), name));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    DebugLog log(rig.folder.path());
+    log.WriteDebugLog(-1, QStringLiteral("start"), QString(), QDateTime());
+    QVERIFY(QFileInfo(name).isFile() && !QFileInfo(name).isSymLink());
+    QVERIFY(rig.read(QStringLiteral("DebugLog.TXT")).startsWith("\"start\"\r\n\"Version "));
+    QCOMPARE(rig.read(QStringLiteral("elsewhere")), QByteArray("not the log's"));
 }
 
 void TestErrorLog::reportErrorLogsAndAsks()

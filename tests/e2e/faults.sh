@@ -16,6 +16,7 @@ done
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset XDG_SESSION_TYPE WAYLAND_DISPLAY
 
+output=$(mktemp) # what the program prints, for a look after a failure
 started=() # every pid this script started
 folders=()
 mounts=()
@@ -42,6 +43,8 @@ cleanup() {
     for p in "${started[@]}"; do wait "$p" 2>/dev/null; done
     for p in "${mounts[@]}"; do umount "$p" 2>/dev/null; done
     rm -rf "${folders[@]}"
+    [ "${failed:-0}" -eq 0 ] || { echo "--- what the program printed"; tail -50 "$output"; }
+    rm -f "$output"
 }
 trap cleanup EXIT
 
@@ -63,8 +66,11 @@ fresh() { # a program folder holding a copy of the program and, unless "empty", 
 }
 launch() { # [runtime folder]: the program in the background; $pid is the program itself
     local run=${1:-$dir/run}
+    # The exit codes are checked, so a sanitizer build must not turn a system library's leak at exit
+    # (libdbus) into exit 1; leaks are the unit tests' business. Output goes where the disk has room.
     (HOME=$dir/home XDG_RUNTIME_DIR=$run XDG_CONFIG_HOME=$dir/home/.config \
-        exec env --default-signal "$dir/tippora" >"$dir/home/output" 2>&1) &
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        exec env --default-signal "$dir/tippora" >>"$output" 2>&1) &
     pid=$!
     started+=("$pid")
 }

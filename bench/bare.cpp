@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bare Qt Widgets program: one window of the splash's size, quitting after its first paint.
 #include <QApplication>
 #include <QTimer>

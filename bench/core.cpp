@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file and the draw engine measured in-process, each against its limit.
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     AppState state;
-    state.programFolder = folder.path();
+    state.dataFolder = folder.path();
     state.ShortDateFormat = QStringLiteral("M/d/yyyy");
     SystemClock clock;
     SilentReporter& reporter = SilentReporter::instance();
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     };
     const auto normalFile = [&](const QString& where, const char* label) {
         AppState at = state;
-        at.programFolder = where;
+        at.dataFolder = where;
         const int rounds = 301;
         std::vector<double> writing;
         std::vector<double> reading;
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
 
     // Long rows: 1, 10 and 100 MB.
     for (int megabytes : {1, 10, 100}) {
-        QFile file(state.programFolder + QStringLiteral("/Tippora.txt"));
+        QFile file(state.dataFolder + QStringLiteral("/Tippora.txt"));
         file.open(QIODevice::WriteOnly);
         QByteArray row = "1.";
         row += QByteArray(1 << 20, '7');

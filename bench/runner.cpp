@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs commands alternately, each RUNS times, and prints per command the median wall time in ms,
 // the median peak resident memory in kB, and the CPU seconds and voluntary context switches summed.
 //   bench_runner RUNS -- CMD1 ARGS... -- CMD2 ARGS...

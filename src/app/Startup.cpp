@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Startup.h"
 
 #include "data/cTipporaLite.h"
@@ -27,7 +28,7 @@ bool Startup::Main()
     cTipporaLite lottoFile(m_data, state, m_context.svc.clock, m_context.reporter);
 
     // A second copy ends before it touches anything, the log included: one per user, one per data folder.
-    m_folderLock = std::make_unique<FolderLock>(state.programFolder);
+    m_folderLock = std::make_unique<FolderLock>(state.dataFolder);
     if (!m_lock.acquire() || !m_folderLock->acquire())
         return false;
     if (m_soleCopy)
@@ -39,7 +40,7 @@ bool Startup::Main()
         state.WindowsDirectory = localSettings.prpWinDirectory();
         state.WindowsSystemDirectory = localSettings.prpWinSysDirectory();
     });
-    p.step([&] { state.HelpFilePath = state.programFolder + QStringLiteral("/tipporalite.hlp"); });
+    p.step([&] { state.HelpFilePath = state.helpFolder + QStringLiteral("/tipporalite.hlp"); });
     p.step([&] { WriteSystemData(state, m_context.log, m_context.reporter); });
     p.step([&] {
         if (m_showSplash)

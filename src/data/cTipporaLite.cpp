@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/cTipporaLite.h"
 
 #include "data/AppData.h"
@@ -93,14 +94,14 @@ cTipporaLite::cTipporaLite(AppData& data, const AppState& state, const Clock& cl
 
 QString cTipporaLite::path() const
 {
-    return m_state.programFolder + QLatin1Char('/') + FileName;
+    return m_state.dataFolder + QLatin1Char('/') + FileName;
 }
 
 void cTipporaLite::removeStaleTemporaries() const
 {
     // What a save killed between writing and renaming leaves: "Tippora.txt.XXXXXX".
     static const QRegularExpression pattern(QStringLiteral("^Tippora\\.txt\\.[A-Za-z0-9]{6}$"));
-    const QDir folder(m_state.programFolder);
+    const QDir folder(m_state.dataFolder);
     const QStringList candidates =
         folder.entryList({FileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 
-// "DebugLog.TXT" beside the program: replaced by the run's first record, opened and closed per record.
+// "DebugLog.TXT" in the data folder: replaced by the run's first record, opened and closed per record.
 class DebugLog
 {
 public:
-    explicit DebugLog(QString programFolder);
+    explicit DebugLog(QString dataFolder);
 
     // An invalid time stamp stands for the zero date-time value and writes no time stamp line.
     // Never fails: a record that cannot be written whole is lost silently and the log stays as it was.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program meets what players meet: a FIFO, a device or a folder as its data file, signals at
 # start-up and with the frame open, an entry typed and not left, a second copy on the same folder, the
 # disk full, the X server gone. Each case has a program folder, home and runtime folder of its own; the X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: the splash screen's two pictures, drawn once by Artwork and kept in the
 // program as plain pixels, so showing the splash screen draws nothing but its labels. (Decoding
 // a PNG or inflating zlib data took longer than drawing them.)

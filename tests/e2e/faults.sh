@@ -40,7 +40,10 @@ stopx() {
 }
 cleanup() {
     local p
-    for p in "${started[@]}"; do kill -KILL "$p" 2>/dev/null; done
+    # Only what is still a child of this script: a pid reaped earlier may belong to someone else now.
+    for p in "${started[@]}"; do
+        [ "$(awk '/^PPid:/ {print $2}' "/proc/$p/status" 2>/dev/null)" = "$$" ] && kill -KILL "$p" 2>/dev/null
+    done
     for p in "${started[@]}"; do wait "$p" 2>/dev/null; done
     for p in "${mounts[@]}"; do umount "$p" 2>/dev/null; done
     rm -rf "${folders[@]}"

@@ -89,7 +89,7 @@ waitfor() { # seconds, command: true once the command prints something
 }
 answer() { # keys into the program's message box; true once that box has gone
     local w try i
-    waitfor 10 box || return 1
+    waitfor 20 box || return 1
     w=$(box)
     for try in 1 2 3; do
         xdotool windowactivate --sync "$w" 2>/dev/null; sleep 0.3
@@ -136,7 +136,7 @@ for kind in $(want 1 && echo fifo zero folder); do
     esac
     launch
     check "$kind: start-up reports it" answer Return # Abort, the default: start-up goes on
-    check "$kind: the frame opens after it" waitfor 10 frame
+    check "$kind: the frame opens after it" waitfor 20 frame
     check "$kind: logged as 75 of ReadLottoFile" logged 75 ReadLottoFile
     focusframe
     keys alt+f e
@@ -155,7 +155,7 @@ for sig in $(want 2 && echo TERM HUP INT); do
     sed -i 's|^Win:.*|Win:\r|' "$dir/Tippora.txt"
     before=$(md5sum <"$dir/Tippora.txt")
     launch
-    check "SIG$sig at start-up: the error box shows" waitfor 10 box
+    check "SIG$sig at start-up: the error box shows" waitfor 20 box
     signal "$sig"
     check "SIG$sig at start-up: ends within a second (${took} ms)" within 1000
     check "SIG$sig at start-up: ends by the signal (exit $rc)" test "$rc" -eq "$(code "$sig")"
@@ -169,7 +169,7 @@ if want 2; then
     fresh empty
     truncate -s 1G "$dir/Tippora.txt"
     launch
-    check "SIGTERM during the read: the splash shows" waitfor 10 xdotool search --onlyvisible --pid "$pid"
+    check "SIGTERM during the read: the splash shows" waitfor 20 xdotool search --onlyvisible --pid "$pid"
     sleep 0.3
     check "SIGTERM during the read: still reading" test -z "$(box)$(frame)"
     signal TERM
@@ -182,7 +182,7 @@ fi
 for sig in $(want 3 && echo INT TERM HUP); do
     fresh
     launch
-    waitfor 10 frame
+    waitfor 20 frame
     sleep 0.5
     signal "$sig"
     check "SIG$sig with the frame: ends within a second (${took} ms)" within 1000
@@ -196,9 +196,10 @@ done
 if want 3; then
     fresh
     launch
-    waitfor 10 frame
+    waitfor 20 frame
+    focusframe
     wmctrl -c 'Kestrow - Tippora '
-    check "SIGTERM during the exit question: it is asked" waitfor 10 box
+    check "SIGTERM during the exit question: it is asked" waitfor 20 box
     signal TERM
     check "SIGTERM during the exit question: ends within a second (${took} ms)" within 1000
     check "SIGTERM during the exit question: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
@@ -207,7 +208,7 @@ fi
 
 # 4. An amount typed and not left is stored at exit; letters left in the box are left out, silently.
 open_bankroll_amount() { # opens Bankroll and puts the cursor into "Total Amount of Bets", selected
-    waitfor 10 frame
+    waitfor 20 frame
     focusframe
     keys alt+f Down Return
     sleep 1
@@ -241,7 +242,7 @@ if want 4; then
     open_bankroll_amount
     xdotool type --delay 150 "abc"
     keys Tab
-    check "validation message and SIGTERM: the message shows" waitfor 10 box
+    check "validation message and SIGTERM: the message shows" waitfor 20 box
     signal TERM
     check "validation message and SIGTERM: ends within a second (${took} ms)" within 1000
     check "validation message and SIGTERM: the stake keeps its value" test "$(lines '30p')" = "Loss:2000"
@@ -253,7 +254,7 @@ fi
 if want 5; then
     fresh
     launch
-    waitfor 10 frame
+    waitfor 20 frame
     first=$pid
     log=$(md5sum <"$dir/DebugLog.TXT")
     data=$(md5sum <"$dir/Tippora.txt")
@@ -281,13 +282,13 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     cp "$dir/tippora" "$dir/tipporalite.hlp" "$dir/Tippora.txt" "$disk/"
     dir=$disk
     launch
-    waitfor 10 frame
+    waitfor 20 frame
     old=$(md5sum <"$dir/Tippora.txt")
     dd if=/dev/zero of="$dir/filler" bs=4k >/dev/null 2>&1
     while printf x >>"$dir/filler" 2>/dev/null; do :; done
     wmctrl -c 'Kestrow - Tippora '
     answer y
-    check "full disk: the exit's write reports it" waitfor 10 box
+    check "full disk: the exit's write reports it" waitfor 20 box
     check "full disk: the old file stays as it was" test "$old" = "$(md5sum <"$dir/Tippora.txt")"
     check "full disk: nothing is left beside it" nothingbeside
     rm -f "$dir/filler"

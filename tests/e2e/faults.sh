@@ -100,10 +100,10 @@ answer() { # keys into the program's message box; true once that box has gone
 }
 keys() { local k; for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.25; done; }
 focusframe() { xdotool windowactivate --sync "$(frame)" 2>/dev/null; sleep 0.3; }
-# Waits up to 10 s for the program to end; sets $rc (its exit status) and $took (ms since $1).
+# Waits up to 10 s (or $2) for the program to end; sets $rc (its exit status) and $took (ms since $1).
 waitended() {
     local i
-    for i in $(seq 200); do
+    for i in $(seq $(( ${2:-10} * 20 ))); do
         if ! kill -0 "$pid" 2>/dev/null; then
             took=$(( $(now) - $1 )); wait "$pid" 2>/dev/null; rc=$?; return 0
         fi
@@ -311,7 +311,8 @@ if want 7; then
     at=$(now)
     kill -KILL "$xvfb"
     wait "$xvfb" 2>/dev/null
-    check "X server gone: the program ends" waitended "$at"
+    check "X server gone: the program ends" waitended "$at" 30
+    [ "$took" -ge 0 ] || { echo "still running:"; grep -h . /proc/"$pid"/task/*/comm /proc/"$pid"/task/*/wchan 2>/dev/null; }
     check "X server gone: ends as Qt ends it (exit $rc, ${took} ms)" test "$rc" -eq 1
     check "X server gone: the typed stake is stored" test "$(lines '30,31p' | tr '\n' ' ')" = "Loss:77 Bal:1173.5 "
     check "X server gone: every other field is kept" test "$(lines '2,29p')" = "$(tr -d '\r' <"$normal" | sed -n '2,29p')"

@@ -41,14 +41,17 @@ void TestDisplayWatch::lostConnectionSavesOnceAndPassesTheMessageOn()
     const QtMessageHandler before = qInstallMessageHandler(recordMessage);
     g_passedOn.clear();
     int saved = 0;
+    QStringList passedOnAtEnd;
     {
-        DisplayWatch watch([&] { ++saved; });
+        DisplayWatch watch([&] { ++saved; }, [&] { passedOnAtEnd = g_passedOn; });
         qWarning("%s", qPrintable(message));
         qWarning("%s", qPrintable(message)); // the Xlib path may follow the xcb one
     }
     qInstallMessageHandler(before);
     QCOMPARE(saved, saves);
     QCOMPARE(g_passedOn, (QStringList{message, message}));
+    // The process ends right after the save, the message passed on first.
+    QCOMPARE(passedOnAtEnd, saves ? QStringList{message} : QStringList{});
 }
 
 void TestDisplayWatch::otherThreadOrEndedWatchSavesNothing()
@@ -56,7 +59,7 @@ void TestDisplayWatch::otherThreadOrEndedWatchSavesNothing()
     const QtMessageHandler before = qInstallMessageHandler(recordMessage);
     int saved = 0;
     {
-        DisplayWatch watch([&] { ++saved; });
+        DisplayWatch watch([&] { ++saved; }, [&] { ++saved; });
         // Saving from another thread would race the GUI thread that owns the tables.
         QThread* other = QThread::create([] { qWarning("The X11 connection broke: I/O error (code 1)"); });
         other->start();

@@ -50,7 +50,8 @@ public:
     // shown and no window is touched on the screen.
     void saveBeforeDisplayLoss();
 
-    ChildWindow* window(WindowKind kind) const;
+    ChildWindow* window(WindowKind kind) const override;
+    void bankrollChanged() override;
     QList<ChildWindow*> openWindows() const;
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

@@ -34,6 +34,8 @@ public:
     // The program is ending: what the player typed and has not yet left goes into the shared tables,
     // an entry that is not valid is left out, and from here on the window shows no validation message.
     void takePendingEdits();
+    // The shared tables changed elsewhere: the window shows them again.
+    virtual void reloadData() {}
 
 protected:
     // Builds the shared menus around the window's own ones.

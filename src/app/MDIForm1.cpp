@@ -372,15 +372,46 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 
 void MDIForm1::EndApp()
 {
+    closeDown(m_context.reporter);
+}
+
+void MDIForm1::endOnSignal()
+{
+    if (m_ending) {
+        // A box of the close-down is open (the save's error): ending the event loops closes it.
+        m_endProcess();
+        return;
+    }
+    closeDown(m_context.logOnly);
+}
+
+void MDIForm1::saveBeforeDisplayLoss()
+{
+    if (!m_saved)
+        save(m_context.logOnly);
+}
+
+bool MDIForm1::save(ErrorReporter& reporter)
+{
+    Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
+    // What the player typed counts, as if each box had been left.
+    for (ChildWindow* child : openWindows())
+        p.step([&] { child->takePendingEdits(); });
+    p.step([&] {
+        cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, reporter);
+        m_saved = lottoFile.WriteLottoFile();
+    });
+    return m_saved;
+}
+
+void MDIForm1::closeDown(ErrorReporter& saveReporter)
+{
     // Closing the frame below comes back here; the data file is written once.
     if (m_ending)
         return;
     m_ending = true;
     Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
-    p.step([&] {
-        cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, m_context.reporter);
-        lottoFile.WriteLottoFile();
-    });
+    p.step([&] { save(saveReporter); });
     for (qsizetype i = m_openOrder.size() - 1; i >= 0; --i) {
         p.step([&] {
             if (QMdiSubWindow* sub = m_openOrder[i])

@@ -38,10 +38,17 @@ public:
 
     // Asks "Exiting ..." and returns 6 Yes or 7 No.
     int msgExitProgram();
-    // Writes the data file, closes every window (last opened first), then the frame, then ends the run.
+    // Takes what is typed in the open windows, writes the data file, closes every window (last opened
+    // first), then the frame, then ends the run.
     void EndApp();
     // The system is shutting down or the user logs off: no question.
     void sessionEnding() { EndApp(); }
+    // The process is being ended (SIGTERM, SIGHUP, SIGINT): EndApp with no question and no box; an
+    // error of the save goes to the log. A close-down already under way is ended where it stands.
+    void endOnSignal();
+    // The display is gone and the process ends right after this: the tables are written, nothing is
+    // shown and no window is touched on the screen.
+    void saveBeforeDisplayLoss();
 
     ChildWindow* window(WindowKind kind) const override;
     void bankrollChanged() override;
@@ -60,6 +67,8 @@ private:
     // Grows the frame for a window larger than its inside; when that window has closed (closing), the
     // frame goes back to its size unless the player has resized it meanwhile.
     void fitToWindows(bool closing);
+    void closeDown(ErrorReporter& saveReporter);
+    bool save(ErrorReporter& reporter);
 
     AppContext& m_context;
     AppData& m_data;
@@ -69,6 +78,7 @@ private:
     QList<QMenu*> m_ownMenus;
     QList<QPointer<QMdiSubWindow>> m_openOrder;
     bool m_ending = false;
+    bool m_saved = false;
     std::unique_ptr<DrawStore> m_drawStore;
     std::unique_ptr<FileDialogs> m_ownFileDialogs;
     FileDialogs* m_fileDialogs = nullptr;

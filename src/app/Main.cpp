@@ -3,6 +3,7 @@
 
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "app/DisplayWatch.h"
 #include "app/FileLayout.h"
 #include "app/MDIForm1.h"
 #include "app/NoDisplayExit.h"
@@ -92,6 +93,7 @@ int Main(int argc, char** argv, const MainOptions& options)
         QGuiApplication::setWindowIcon(Artwork::appIcon());
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
+        SignalWatcher::deliver();
         if (options.idleWithLottoWindowMs > 0) {
             frame->openWindow(WindowKind::Main);
             QTimer::singleShot(options.idleWithLottoWindowMs, &application,
@@ -107,7 +109,15 @@ int Main(int argc, char** argv, const MainOptions& options)
     };
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
                      [&](QSessionManager&) { sessionEnds(); });
-    SignalWatcher signals(sessionEnds);
+    // Before the frame a signal ends the process at once; with it, EndApp writes first.
+    SignalWatcher signals([&] {
+        if (frame)
+            frame->endOnSignal();
+    });
+    DisplayWatch display([&] {
+        if (frame)
+            frame->saveBeforeDisplayLoss();
+    });
 
     const auto showSplash = [&] {
         splash = new frmSplash(context, openFrame, options.idleWithLottoWindowMs > 0 ? 1 : 3500);
@@ -140,5 +150,6 @@ int Main(int argc, char** argv, const MainOptions& options)
     }
     if (splash)
         splash->startupFinished();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    return SignalWatcher::received() != 0 ? 128 + SignalWatcher::received() : code;
 }

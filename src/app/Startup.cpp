@@ -6,6 +6,7 @@
 #include "diagnostics/Procedure.h"
 #include "diagnostics/SystemData.h"
 #include "diagnostics/cLocalSettings.h"
+#include "platform/FolderLock.h"
 #include "platform/InstanceLock.h"
 #include "platform/RandomSource.h"
 
@@ -17,6 +18,8 @@ Startup::Startup(AppContext& context, AppData& data, InstanceLock& lock, std::fu
       m_soleCopy(std::move(soleCopy))
 {}
 
+Startup::~Startup() = default;
+
 bool Startup::Main()
 {
     Procedure p(QStringLiteral("Sub Main"), m_context.reporter);
@@ -24,8 +27,9 @@ bool Startup::Main()
     cLocalSettings localSettings(state.locale);
     cTipporaLite lottoFile(m_data, state, m_context.svc.clock, m_context.reporter);
 
-    // A second copy ends before it touches anything, the log included.
-    if (!m_lock.acquire())
+    // A second copy ends before it touches anything, the log included: one per user, one per data folder.
+    m_folderLock = std::make_unique<FolderLock>(state.dataFolder);
+    if (!m_lock.acquire() || !m_folderLock->acquire())
         return false;
     if (m_soleCopy)
         m_soleCopy();

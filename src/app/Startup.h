@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 struct AppContext;
 struct AppData;
+class FolderLock;
 class InstanceLock;
 
 // The start-up procedure: single copy, seeding, application state, the log's dump, the splash
@@ -19,11 +21,13 @@ public:
     // False when the program is to end now: another copy runs, or start-up was abandoned
     // before a window was shown.
     bool Main();
+    ~Startup();
 
 private:
     AppContext& m_context;
     AppData& m_data;
     InstanceLock& m_lock;
+    std::unique_ptr<FolderLock> m_folderLock; // held from the start until the program ends
     std::function<void()> m_showSplash;
     std::function<void()> m_soleCopy;
 };

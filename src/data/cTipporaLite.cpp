@@ -11,13 +11,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <string_view>
 #include <vector>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,13 +30,44 @@ const QString FileName = QStringLiteral("Tippora.txt");
 
 enum Section { None, Stamm, Favorites, WinLoss };
 
-void syncFolder(const QString& folder)
+// 61 "Disk full" where the system says so, 75 for every other failure of the file system.
+RuntimeError fileError(int error)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    return RuntimeError(error == ENOSPC || error == EDQUOT ? Err::DiskFull : Err::PathFileAccess);
+}
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// 0, or the system's error: the rename is on disk only once its folder is.
+int syncFolder(const QString& folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0; // a folder that cannot be opened for reading cannot be synced either
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // Some file systems do not sync folders at all; that is not a failed save.
+    return error == EINVAL || error == ENOTSUP ? 0 : error;
+}
+
+// A second name for the file a save replaces, so that a save whose folder sync fails can put the old
+// file back. Named like the save's own temporary file, so whatever a killed save leaves is cleared.
+QString linkBackup(const QString& target)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QString name = target + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+        if (::link(encoded(target).constData(), encoded(name).constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            return {}; // no old file, or a file system without links: nothing to put back
     }
+    return {};
 }
 
 int rowOf(const QString& line, bool anyFirstDigit)
@@ -74,18 +110,38 @@ void cTipporaLite::removeStaleTemporaries() const
     }
 }
 
+bool cTipporaLite::openRegular(QFile& file) const
+{
+    // Only a regular file is read: a FIFO would wait for a writer for ever and a device never ends.
+    const QByteArray name = encoded(path());
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return false;
+        throw RuntimeError(Err::PathFileAccess);
+    }
+    if (!S_ISREG(info.st_mode))
+        throw RuntimeError(Err::PathFileAccess);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw RuntimeError(Err::PathFileAccess);
+    // Checked again on what was opened: the name may have been replaced in between.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw RuntimeError(Err::PathFileAccess);
+    }
+    return true;
+}
+
 void cTipporaLite::ReadLottoFile()
 {
     Procedure p(QStringLiteral("ReadLottoFile"), m_reporter);
     removeStaleTemporaries();
-    QFile file(path());
-    if (!file.exists())
-        return;
-    p.step([&] {
-        if (!file.open(QIODevice::ReadOnly))
-            throw RuntimeError(Err::PathFileAccess);
-    });
-    if (p.aborted() || !file.isOpen())
+    QFile file;
+    bool present = false;
+    p.step([&] { present = openRegular(file); });
+    if (!present || p.aborted())
         return;
     readFrom(file, p);
 }
@@ -105,7 +161,9 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
     bool pendingCR = false;
     std::vector<char> chunk(64 * 1024);
     const auto finishLine = [&] {
-        if (!tooLong)
+        if (tooLong)
+            p.step([] { throw RuntimeError(Err::Overflow); });
+        else
             p.step([&] { readLine(line, section); });
         line.clear();
         tooLong = false;
@@ -222,24 +280,69 @@ QByteArray cTipporaLite::fileContent() const
     return (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
 }
 
+int cTipporaLite::injected(SaveStep step)
+{
+    if (m_failTimes <= 0 || step != m_failStep)
+        return 0;
+    --m_failTimes;
+    return m_failError;
+}
+
+QString cTipporaLite::saveTarget() const
+{
+    // QSaveFile writes through a link to the file it points to; the checks look at that file too.
+    const QFileInfo info(path());
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? path() : target;
+}
+
 void cTipporaLite::commit(const QByteArray& content)
 {
-    // Written beside the old file and renamed over it, so a failure at any point leaves the old one whole.
+    // Written beside the old file and renamed over it. Every step is checked, so a failure at any
+    // point leaves the old file as it was and is reported.
+    const QString target = saveTarget();
+    struct stat info = {};
+    if (::stat(encoded(target).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw RuntimeError(Err::PathFileAccess); // a folder, FIFO or device is never replaced by a file
     std::unique_ptr<QSaveFile> file = m_saveFileFactory(path());
     if (!file->open(QIODevice::WriteOnly))
         throw RuntimeError(file->error() == QFileDevice::PermissionsError ? Err::PermissionDenied
                                                                           : Err::PathFileAccess);
-    if (file->write(content) != content.size()) {
+    const auto fail = [&](int error) {
         file->cancelWriting();
-        file->commit();
-        throw RuntimeError(Err::DiskFull);
-    }
+        throw fileError(error);
+    };
+    errno = 0;
+    if (file->write(content) != content.size())
+        fail(errno);
+    // The content sits in the write buffer: a full disk shows up at this flush or not at all.
+    errno = 0;
+    if (const int error = injected(SaveStep::Flush); error != 0 || !file->flush())
+        fail(error != 0 ? error : errno);
+    if (const int error = injected(SaveStep::SyncFile); error != 0 || ::fsync(file->handle()) != 0)
+        fail(error != 0 ? error : errno);
+    const QString backup = linkBackup(target);
+    const auto dropBackup = qScopeGuard([&] {
+        if (!backup.isEmpty())
+            ::unlink(encoded(backup).constData());
+    });
+    if (const int error = injected(SaveStep::Commit); error != 0)
+        fail(error);
+    errno = 0;
     if (!file->commit())
-        throw RuntimeError(Err::PathFileAccess);
-    syncFolder(m_state.dataFolder);
+        throw fileError(errno);
+    int error = injected(SaveStep::SyncFolder);
+    if (error == 0)
+        error = syncFolder(QFileInfo(target).path());
+    if (error != 0) {
+        // The rename may not last: the old file goes back under its name, and the player is told.
+        if (!backup.isEmpty())
+            ::rename(encoded(backup).constData(), encoded(target).constData());
+        throw fileError(error);
+    }
 }
 
-void cTipporaLite::WriteLottoFile()
+bool cTipporaLite::WriteLottoFile()
 {
     Procedure p(QStringLiteral("WriteLottoFile"), m_reporter);
     p.step([&] {
@@ -247,5 +350,10 @@ void cTipporaLite::WriteLottoFile()
             m_data.BankrollTotals.Date =
                 Conversions::FormatPattern(m_clock.now(), m_state.ShortDateFormat, m_state.locale);
     });
-    p.step([&] { commit(fileContent()); });
+    bool written = false;
+    p.step([&] {
+        commit(fileContent());
+        written = true;
+    });
+    return written;
 }

@@ -10,6 +10,7 @@ struct AppState;
 class Clock;
 class ErrorReporter;
 class Procedure;
+class QFile;
 class QIODevice;
 class QSaveFile;
 struct AppData;
@@ -25,7 +26,8 @@ public:
     void ReadLottoFile();
     // The reading itself, from any device (the fuzzer feeds it bytes).
     void readFrom(QIODevice& device);
-    void WriteLottoFile();
+    // True when the file on disk now holds the tables; on every failure the old file stays as it was.
+    bool WriteLottoFile();
 
     QString path() const;
     // The 33 lines as WriteLottoFile writes them (Date must already be set).
@@ -34,18 +36,34 @@ public:
     // Replaces the file the writer saves through (for fault injection in tests).
     void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
 
-    // Lines longer than this cannot be anything the program wrote; they are passed over.
+    // The system calls of a save after the bytes are handed over; a test makes one of them fail.
+    enum class SaveStep { Flush, SyncFile, Commit, SyncFolder };
+    // The next `times` saves fail at the step with the system's error `error` (ENOSPC, EIO ...).
+    void failAt(SaveStep step, int error, int times = 1)
+    {
+        m_failStep = step;
+        m_failError = error;
+        m_failTimes = times;
+    }
+
+    // Lines longer than this cannot be anything the program wrote; each is reported as an overflow.
     static constexpr qsizetype MaxLineBytes = 64 * 1024;
 
 private:
     void removeStaleTemporaries() const;
     void readFrom(QIODevice& device, Procedure& p);
     void readLine(const QByteArray& raw, int& section);
+    bool openRegular(QFile& file) const;
+    QString saveTarget() const;
     void commit(const QByteArray& content);
+    int injected(SaveStep step);
 
     AppData& m_data;
     const AppState& m_state;
     const Clock& m_clock;
     ErrorReporter& m_reporter;
     SaveFileFactory m_saveFileFactory;
+    SaveStep m_failStep = SaveStep::Flush;
+    int m_failError = 0;
+    int m_failTimes = 0;
 };

@@ -32,7 +32,8 @@ struct AppContext
 {
     // Without a help folder the help file is looked for in the data folder.
     AppContext(Services services, QString dataFolder, QString helpFolder = {})
-        : svc(services), log(dataFolder), reporter(log, svc.box, svc.clock, state.AppTitle)
+        : svc(services), log(dataFolder), reporter(log, svc.box, svc.clock, state.AppTitle),
+          logOnly(log, svc.clock)
     {
         state.helpFolder = helpFolder.isEmpty() ? dataFolder : std::move(helpFolder);
         state.dataFolder = std::move(dataFolder);
@@ -41,4 +42,5 @@ struct AppContext
     Services svc;
     DebugLog log;
     ErrorRoutine reporter;
+    LoggingReporter logOnly; // while the process is being ended: no box can be answered then
 };

@@ -4,6 +4,8 @@
 #include "Version.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <utility>
 
@@ -50,13 +52,39 @@ void DebugLog::WriteDebugLog(qint32 number, const QString& heading, const QStrin
                              const QDateTime& timeStamp)
 {
     const bool first = !m_firstRecordWritten;
-    if (first)
+    const QByteArray record = formatRecord(number, heading, description, timeStamp, first);
+    if (first ? replace(record) : append(record))
+        m_firstRecordWritten = true;
+}
+
+bool DebugLog::replace(const QByteArray& record) const
+{
+    // The run's first record takes the earlier run's place in one rename, or not at all. Only a plain
+    // earlier log is replaced so; anything else under its name (a link, a FIFO) goes first, so the
+    // record never ends up wherever that points.
+    const QFileInfo earlier(path());
+    if (earlier.isSymLink() || (earlier.exists() && !earlier.isFile()))
         QFile::remove(path());
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly))
+        return append(record); // a folder that takes no new file: the record goes behind the old ones
+    if (file.write(record) != record.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DebugLog::append(const QByteArray& record) const
+{
     QFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    // One write per record, so a record is either whole in the file or missing.
-    file.write(formatRecord(number, heading, description, timeStamp, first));
-    file.close();
-    m_firstRecordWritten = true;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const qint64 before = file.size();
+    // One write per record; a record cut short by a full disk is taken off again, so every record in
+    // the log is whole.
+    if (file.write(record) == record.size())
+        return true;
+    file.resize(before);
+    return false;
 }

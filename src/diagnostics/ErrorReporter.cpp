@@ -24,6 +24,16 @@ qint16 ErrorRoutine::ReportError(qint32 number, const QString& description, cons
     }
 }
 
+qint16 LoggingReporter::ReportError(qint32 number, const QString& description, const QString& location)
+{
+    try {
+        m_log.WriteDebugLog(number, description, location, m_clock.now());
+    } catch (...) {
+        // Passed over like the routine's own failures.
+    }
+    return MsgBox::Abort;
+}
+
 qint16 SilentReporter::ReportError(qint32, const QString&, const QString&)
 {
     return MsgBox::Ignore;

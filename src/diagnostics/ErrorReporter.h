@@ -29,6 +29,19 @@ private:
     QString m_title;
 };
 
+// For a process that is being ended (a signal, the display gone): logs the error, asks nothing, and
+// leaves the procedure.
+class LoggingReporter : public ErrorReporter
+{
+public:
+    LoggingReporter(DebugLog& log, const Clock& clock) : m_log(log), m_clock(clock) {}
+    qint16 ReportError(qint32 number, const QString& description, const QString& location) override;
+
+private:
+    DebugLog& m_log;
+    const Clock& m_clock;
+};
+
 // For the procedures that pass over their failures: shows nothing, logs nothing, goes on.
 class SilentReporter : public ErrorReporter
 {

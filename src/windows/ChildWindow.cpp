@@ -145,6 +145,12 @@ void ChildWindow::closeWindow()
         close();
 }
 
+void ChildWindow::takePendingEdits()
+{
+    m_closingDown = true;
+    storePendingEdits();
+}
+
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {

@@ -31,6 +31,9 @@ public:
     const QList<QMenu*>& menus() const { return m_menus; }
     // Closes (unloads) the window; the frame discards it.
     void closeWindow();
+    // The program is ending: what the player typed and has not yet left goes into the shared tables,
+    // an entry that is not valid is left out, and from here on the window shows no validation message.
+    void takePendingEdits();
     // The shared tables changed elsewhere: the window shows them again.
     virtual void reloadData() {}
 
@@ -47,6 +50,9 @@ protected:
     QStatusBar* addStatusBar(int insideWidth, int insideHeight);
     // Runs when the window unloads (stores what it holds).
     virtual void unload() {}
+    // Stores what its boxes hold without a message (see takePendingEdits).
+    virtual void storePendingEdits() {}
+    bool closingDown() const { return m_closingDown; }
     // Lets the window see every key-down of its controls before they do (call once its controls exist).
     void installKeyPreview();
     // A key went down somewhere in the window; true swallows it.
@@ -64,4 +70,5 @@ private:
     LiveText* m_lblDrawn = nullptr;
     QList<QMenu*> m_menus;
     bool m_unloaded = false;
+    bool m_closingDown = false;
 };

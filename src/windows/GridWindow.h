@@ -41,6 +41,7 @@ protected:
 
     // The window's store procedure: its grid rows into the shared table.
     virtual void storeRows() = 0;
+    // The grid's rows reach the table at every change, so nothing is pending at the end.
     void unload() override { storeRows(); }
     bool previewKeyDown(QKeyEvent* event) override;
 

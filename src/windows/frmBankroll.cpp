@@ -133,7 +133,22 @@ void frmBankroll::txtWin_GotFocus(qint16 index)
 
 void frmBankroll::txtWin_LostFocus(qint16 index)
 {
-    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"), m_env.ctx.reporter);
+    if (!closingDown())
+        storeBox(index, true);
+}
+
+void frmBankroll::storePendingEdits()
+{
+    for (qint16 i = 0; i < 4; ++i)
+        storeBox(i, false);
+}
+
+// A box's entry into the bankroll. With tell, an entry that is not valid is answered with its message
+// and the box is put right; without, it is only left out.
+void frmBankroll::storeBox(qint16 index, bool tell)
+{
+    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"),
+                tell ? static_cast<ErrorReporter&>(m_env.ctx.reporter) : SilentReporter::instance());
     QLineEdit* box = m_txtWin[static_cast<std::size_t>(index)];
     if (box->text().isEmpty())
         return;
@@ -142,26 +157,33 @@ void frmBankroll::txtWin_LostFocus(qint16 index)
     if (index == 0) {
         // The start date as stored stands as it is, in whatever form the file holds it; only a date
         // the player typed is checked, and kept so it reaches the data file.
-        if (box->text() != totals.Date)
+        if (box->text() != totals.Date) {
+            const bool valid = Conversions::IsDate(box->text(), locale, m_env.ctx.state.ShortDateFormat,
+                                                   m_env.ctx.svc.clock.now().date().year());
+            if (!valid && !tell)
+                return;
             p.step([&] {
-                if (!Conversions::IsDate(box->text(), locale, m_env.ctx.state.ShortDateFormat,
-                                         m_env.ctx.svc.clock.now().date().year())) {
+                if (!valid) {
                     modKestrowMsg::msgEnterDate(m_env.ctx);
                     box->setText(today());
                 }
                 totals.Date = box->text();
             });
+        }
     } else {
         if (!Conversions::IsNumeric(box->text(), locale)) {
-            modKestrowMsg::msgEnterNumeric(m_env.ctx);
-            box->clear();
-            QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+            if (tell) {
+                modKestrowMsg::msgEnterNumeric(m_env.ctx);
+                box->clear();
+                QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+            }
             return;
         }
         p.step([&] {
             const QString formatted =
                 Conversions::FormatAmount(Conversions::TextToDouble(box->text(), locale), locale);
-            box->setText(formatted);
+            if (tell)
+                box->setText(formatted);
             const double value = Conversions::TextToDouble(formatted, locale);
             if (index == 1)
                 totals.Win = value;

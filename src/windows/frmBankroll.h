@@ -26,11 +26,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void storePendingEdits() override;
 
 private:
     void buildControls();
     void SetFormProperties();
     void cmdCalc_Click();
+    void storeBox(qint16 index, bool tell);
     void showBalance();
     QString today() const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/FrameRig.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -57,6 +58,11 @@ private Q_SLOTS:
     void exitAnsweredYesWritesThenClosesInReverseOrder();
     void sessionEndWritesWithoutQuestion();
     void endAppEnteredTwiceWritesOnce();
+    void typedEntriesAreStoredAtEnd_data();
+    void typedEntriesAreStoredAtEnd();
+    void failedSaveOfAnEndedProcessIsLoggedNotAsked_data();
+    void failedSaveOfAnEndedProcessIsLoggedNotAsked();
+    void signalDuringTheCloseDownsBoxEndsIt();
     void helpAndWebsite();
 };
 
@@ -288,6 +294,120 @@ void TestMDIForm1::endAppEnteredTwiceWritesOnce()
     QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.txt"))));
     QCOMPARE(rig.processEnded, 1);
     QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestMDIForm1::typedEntriesAreStoredAtEnd_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("box"); // the Bankroll box typed into and not left
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    const struct
+    {
+        const char* name;
+        int box;
+        const char* typed;
+        const char* stored;
+    } entries[] = {
+        {"an amount", 2, "123", "\r\nWin:0\r\nLoss:123\r\nBal:-123\r\n"},
+        {"an amount with cents", 1, "12.345", "\r\nWin:12.35\r\nLoss:0\r\nBal:12.35\r\n"},
+        {"letters, left out", 2, "abc", "\r\nWin:0\r\nLoss:0\r\nBal:0\r\n"},
+        {"a start date", 0, "2/3/2024", "\r\nDate:2/3/2024\r\n"},
+        {"no date, left out", 0, "soon", "\r\nDate:3/14/2026\r\n"},
+    };
+    for (const char* how : {"Yes", "signal", "session end", "display lost"}) {
+        for (const auto& entry : entries)
+            QTest::addRow("%s: %s", how, entry.name)
+                << QString::fromLatin1(how) << entry.box << QString::fromLatin1(entry.typed)
+                << QByteArray(entry.stored);
+    }
+}
+
+void TestMDIForm1::typedEntriesAreStoredAtEnd()
+{
+    QFETCH(QString, how);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Main);
+    rig.frame->openWindow(WindowKind::Bankroll);
+    auto* edit =
+        rig.frame->window(WindowKind::Bankroll)->findChild<QLineEdit*>(QStringLiteral("txtWin_%1").arg(box));
+    QVERIFY(edit);
+    QApplication::setActiveWindow(rig.frame.get());
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    QVERIFY(edit->hasFocus()); // typed, not left
+    if (how == QLatin1String("Yes")) {
+        rig.box.answers = {MsgBox::Yes};
+        rig.frame->close();
+    } else if (how == QLatin1String("signal")) {
+        rig.frame->endOnSignal();
+    } else if (how == QLatin1String("session end")) {
+        rig.frame->sessionEnding();
+    } else {
+        rig.frame->saveBeforeDisplayLoss();
+    }
+    QApplication::processEvents();
+    // No validation message while the program ends; only the question when it was asked.
+    QCOMPARE(rig.box.shown.size(), how == QLatin1String("Yes") ? 1 : 0);
+    const QByteArray file = rig.read(QStringLiteral("Tippora.txt"));
+    QVERIFY2(file.contains(stored), file.constData());
+    const bool ends = how != QLatin1String("display lost");
+    QCOMPARE(rig.processEnded, ends ? 1 : 0);
+    QCOMPARE(rig.frame->openWindows().size(), ends ? 0 : 2); // the lost display's save closes nothing
+}
+
+void TestMDIForm1::failedSaveOfAnEndedProcessIsLoggedNotAsked_data()
+{
+    QTest::addColumn<bool>("signal"); // else the display was lost
+    QTest::newRow("a signal") << true;
+    QTest::newRow("the display lost") << false;
+}
+
+void TestMDIForm1::failedSaveOfAnEndedProcessIsLoggedNotAsked()
+{
+    QFETCH(bool, signal);
+    FrameRig rig;
+    QVERIFY(QDir().mkdir(rig.path(QStringLiteral("Tippora.txt")))); // a folder where the file should be
+    rig.frame->openWindow(WindowKind::Bankroll);
+    if (signal)
+        rig.frame->endOnSignal();
+    else
+        rig.frame->saveBeforeDisplayLoss();
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(rig.read(QStringLiteral("DebugLog.TXT")).contains("\"Path/File access error\"\r\n\"Version "));
+    QVERIFY(rig.read(QStringLiteral("DebugLog.TXT"))
+                .contains("\"Number: 75\"\r\n\"Description: WriteLottoFile\""));
+    QVERIFY(QFileInfo(rig.path(QStringLiteral("Tippora.txt"))).isDir());
+    QCOMPARE(rig.processEnded, signal ? 1 : 0);
+}
+
+void TestMDIForm1::signalDuringTheCloseDownsBoxEndsIt()
+{
+    FrameRig rig;
+    QVERIFY(QDir().mkdir(rig.path(QStringLiteral("Tippora.txt"))));
+    rig.frame->openWindow(WindowKind::Favorites);
+    // The player answered Yes, the save failed, and its box is open when the signal comes.
+    rig.box.answers = {MsgBox::Yes};
+    int endedWhileAsked = -1;
+    rig.box.onShow = [&](const FakeMessageBox::Shown& shown) {
+        if (shown.text.endsWith(QLatin1String("WriteLottoFile"))) {
+            rig.frame->endOnSignal();
+            endedWhileAsked = rig.processEnded;
+        }
+    };
+    rig.box.defaultAnswer = MsgBox::Cancel; // what an ended event loop gives back
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuExit")));
+    QCOMPARE(endedWhileAsked, 1);
+    QCOMPARE(rig.box.shown.size(), 2); // the question and the save's error, once
+    QTRY_VERIFY(rig.frame->openWindows().isEmpty());
+    QVERIFY(!rig.frame->isVisible());
 }
 
 void TestMDIForm1::helpAndWebsite()

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void secondCopyEndsBeforeTouchingAnything();
     void startUpInOrder();
     void abortBeforeTheSplashEndsTheProgram();
+    void secondCopyOnTheSameFolderEndsSilently();
 };
 
 void TestStartup::secondCopyEndsBeforeTouchingAnything()
@@ -79,6 +80,28 @@ void TestStartup::abortBeforeTheSplashEndsTheProgram()
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nSub Main")));
     QVERIFY(splash);
+}
+
+void TestStartup::secondCopyOnTheSameFolderEndsSilently()
+{
+    // Two log-ins on one data folder: each has its runtime folder, so the per-user lock is free for both.
+    TestRig rig;
+    AppData data;
+    FakeInstanceLock lock;
+    int splashes = 0;
+    Startup first(rig.context, data, lock, [&] { ++splashes; });
+    QVERIFY(first.Main());
+    const QByteArray log = rig.read(QStringLiteral("DebugLog.TXT"));
+    TestRig otherRun;
+    AppContext second(Services{otherRun.box, otherRun.settings, otherRun.clock, otherRun.random,
+                               otherRun.shell, otherRun.help, otherRun.printing},
+                      rig.folder.path());
+    Startup secondStartup(second, data, lock, [&] { ++splashes; });
+    QVERIFY(!secondStartup.Main());
+    QCOMPARE(splashes, 1);
+    QVERIFY(otherRun.random.seeds.empty());
+    QVERIFY(otherRun.box.shown.isEmpty());
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), log);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

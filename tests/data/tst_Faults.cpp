@@ -50,6 +50,7 @@ class TestFaults : public QObject
 
 private Q_SLOTS:
     void killedDuringWriteLeavesOldOrNew();
+    void fullDiskKeepsOldFileAndRetrySucceeds_data();
     void fullDiskKeepsOldFileAndRetrySucceeds();
     void hundredMegabytesOfNoiseReadLinearly();
 };
@@ -98,48 +99,99 @@ void TestFaults::killedDuringWriteLeavesOldOrNew()
     QVERIFY2(kept > 0 && replaced > 0, "the kills did not land on both sides of the save");
 }
 
+void TestFaults::fullDiskKeepsOldFileAndRetrySucceeds_data()
+{
+    QTest::addColumn<bool>("tmpfs"); // else a file size limit makes the same writes fail
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a full tmpfs") << true
+                                  << QStringLiteral(
+                                         "An error has occured: 61\r\nDisk full\r\nWriteLottoFile");
+    QTest::newRow("a file size limit")
+        << false << QStringLiteral("An error has occured: 75\r\nPath/File access error\r\nWriteLottoFile");
+}
+
 void TestFaults::fullDiskKeepsOldFileAndRetrySucceeds()
 {
+    // The shape every player has: a normal 33-line file, which fits the write buffer whole, so the
+    // disk refuses it only when the buffer is flushed.
+    QFETCH(bool, tmpfs);
+    QFETCH(QString, message);
     TestRig rig;
     const QString disk = rig.path(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(disk));
-    if (::geteuid() != 0 || !run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=2m", "tmpfs", disk}))
-        QSKIP("no small disk can be mounted here; the writer that fails after N bytes covers a full disk");
-    const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {disk}); });
+    if (tmpfs &&
+        (::geteuid() != 0 || !run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=2m", "tmpfs", disk})))
+        QSKIP(
+            "no small disk can be mounted here (needs root); the file size limit row covers the same writes");
+    const auto unmount = qScopeGuard([&] {
+        if (tmpfs)
+            run(QStringLiteral("umount"), {disk});
+    });
     AppContext context(
         Services{rig.box, rig.settings, rig.clock, rig.random, rig.shell, rig.help, rig.printing}, disk);
+    context.state.locale = rig.context.state.locale;
     context.state.ShortDateFormat = QStringLiteral("M/d/yyyy");
-    AppData data = bigState('n');
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/normal-player-file.txt"), disk + "/Tippora.txt"));
+    AppData data;
+    cTipporaLite(data, context.state, rig.clock, context.reporter).ReadLottoFile();
+    QCOMPARE(data.BankrollTotals.Loss, 2000.0);
+    data.BankrollTotals.Loss = 2010; // the run's change
     cTipporaLite file(data, context.state, rig.clock, context.reporter);
-    const QByteArray old = "old content\r\n";
+    const QByteArray old = rig.read(QStringLiteral("disk/Tippora.txt"));
+    // A log whose size fills its last page: any record needs space the disk no longer has.
+    context.log.WriteDebugLog(-1, QStringLiteral("start"), QString(), QDateTime());
     {
-        QFile f(disk + QStringLiteral("/Tippora.txt"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(old);
+        QFile log(context.log.path());
+        QVERIFY(log.open(QIODevice::Append));
+        log.write(QByteArray(4096 - log.size() % 4096 - 10, '.') + "\"\"\r\n\r\n\r\n\r\n");
     }
-    // Fill the disk.
-    QFile filler(disk + QStringLiteral("/filler"));
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
+    const QByteArray oldLog = rig.read(QStringLiteral("disk/DebugLog.TXT"));
+
+    rlimit limit{};
+    const auto lift = qScopeGuard([&] {
+        if (!tmpfs) {
+            limit.rlim_cur = RLIM_INFINITY;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    });
+    if (tmpfs) {
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    } else {
+        ::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        limit.rlim_cur = 100; // less than the file, and less than a record past the log's end
+        QVERIFY(limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= 100);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    filler.close();
     // The first attempt fails; the player frees space and answers Retry.
     rig.box.answers = {MsgBox::Retry};
     QByteArray atFailure;
+    QByteArray logAtFailure;
+    QStringList filesAtFailure;
     rig.box.onShow = [&](const FakeMessageBox::Shown&) {
-        QFile f(disk + QStringLiteral("/Tippora.txt"));
-        if (f.open(QIODevice::ReadOnly))
-            atFailure = f.readAll();
-        QFile::remove(disk + QStringLiteral("/filler"));
+        atFailure = rig.read(QStringLiteral("disk/Tippora.txt"));
+        logAtFailure = rig.read(QStringLiteral("disk/DebugLog.TXT"));
+        filesAtFailure = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+        if (tmpfs) {
+            QFile::remove(disk + QStringLiteral("/filler"));
+        } else {
+            limit.rlim_cur = RLIM_INFINITY;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
     };
-    file.WriteLottoFile();
+    QVERIFY(file.WriteLottoFile());
     QCOMPARE(atFailure, old);
+    QCOMPARE(logAtFailure, oldLog); // the failure's record did not fit and left the log whole
+    QCOMPARE(filesAtFailure, (tmpfs ? QStringList{"DebugLog.TXT", "filler", "Tippora.txt"}
+                                    : QStringList{"DebugLog.TXT", "Tippora.txt"}));
     QCOMPARE(rig.box.shown.size(), 1);
-    QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nWriteLottoFile")));
-    QFile f(disk + QStringLiteral("/Tippora.txt"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), file.fileContent());
+    QCOMPARE(rig.box.shown[0].text, message);
+    QCOMPARE(rig.read(QStringLiteral("disk/Tippora.txt")), file.fileContent());
+    QVERIFY(file.fileContent().contains("\r\nLoss:2010\r\n"));
 }
 
 void TestFaults::hundredMegabytesOfNoiseReadLinearly()

@@ -5,9 +5,18 @@
 
 #include "support/TestFolder.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // The fields that differ from a fresh run, as "C1=...", "F10=...", "Win=12.5", "Date=...".
@@ -71,7 +80,12 @@ private Q_SLOTS:
     void reader();
     void missingFileIsNoError();
     void abortStopsReading();
-    void overlongLineIsPassedOver();
+    void overlongLineIsReported_data();
+    void overlongLineIsReported();
+    void specialFileIsReportedAndKept_data();
+    void specialFileIsReportedAndKept();
+    void failedSaveStepKeepsOldFile_data();
+    void failedSaveStepKeepsOldFile();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void retryWritesAgain();
@@ -272,17 +286,189 @@ void TestTipporaLite::abortStopsReading()
     QCOMPARE(rig.box.shown.size(), 1);
 }
 
-void TestTipporaLite::overlongLineIsPassedOver()
+void TestTipporaLite::overlongLineIsReported_data()
 {
+    QTest::addColumn<int>("line"); // of the normal file, 1-based, replaced by a line of 10 MB
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("changed"); // what differs from the normal file's tables
+    QTest::newRow("a row of 10 MB: Ignore keeps the row and reads on")
+        << 6 << QByteArray("2.") << int(MsgBox::Ignore) << QStringList{"C2="};
+    QTest::newRow("a Win: value of 10 MB: Ignore keeps the amount and reads on")
+        << 29 << QByteArray("Win:") << int(MsgBox::Ignore) << QStringList{"Win=0"};
+    QTest::newRow("a line of 10 MB before the first header")
+        << 1 << QByteArray("3/14/2026") << int(MsgBox::Ignore) << QStringList{};
+    QTest::newRow("Abort ends reading there")
+        << 17 << QByteArray("1.") << int(MsgBox::Abort)
+        << QStringList{"F1=", "F2=", "F3=", "Win=0", "Loss=0", "Bal=0", "Large=0", "Date="};
+}
+
+void TestTipporaLite::overlongLineIsReported()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, start);
+    QFETCH(int, answer);
+    QFETCH(QStringList, changed);
     TestRig rig;
-    QByteArray bytes = "[StammNumbers]\r\n1.";
-    bytes += QByteArray(cTipporaLite::MaxLineBytes + 10, '7');
-    bytes += "\r\n2.2;\r\n";
-    rig.write(QStringLiteral("Tippora.txt"), bytes);
+    QFile fixture(QFINDTESTDATA("fixtures/normal-player-file.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = fixture.readAll().split('\n');
+    AppData normal;
+    {
+        TestRig reference;
+        reference.write(QStringLiteral("Tippora.txt"), lines.join('\n'));
+        cTipporaLite(normal, reference.context.state, reference.clock, reference.context.reporter)
+            .ReadLottoFile();
+    }
+    lines[line - 1] = start + QByteArray(10 << 20, '7') + "\r";
+    rig.write(QStringLiteral("Tippora.txt"), lines.join('\n'));
+    rig.box.answers = {answer};
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QCOMPARE(describe(data), QStringList{"C2=2;"});
-    QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("An error has occured: 6\r\nOverflow\r\nReadLottoFile"));
+    // Every field but the ones named keeps what the normal file gives it.
+    QStringList expected = describe(normal);
+    for (const QString& field : changed) {
+        const QString key = field.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](const QString& f) { return f.startsWith(key); }),
+                       expected.end());
+    }
+    QCOMPARE(describe(data), expected);
+    QVERIFY(
+        rig.read(QStringLiteral("DebugLog.TXT")).contains("\"Number: 6\"\r\n\"Description: ReadLottoFile\""));
+}
+
+void TestTipporaLite::specialFileIsReportedAndKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a link to /dev/urandom") << "urandom";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a socket") << "socket";
+}
+
+void TestTipporaLite::specialFileIsReportedAndKept()
+{
+    QFETCH(QString, kind);
+    TestRig rig;
+    const QString name = rig.path(QStringLiteral("Tippora.txt"));
+    const QByteArray path = QFile::encodeName(name);
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero") || kind == QLatin1String("urandom")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/") + kind, name));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(name));
+    } else {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+            QSKIP("the temporary folder's path is too long for a socket");
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    struct stat before = {};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
+
+    AppData data;
+    data.FavoriteRows[3] = QStringLiteral("kept;");
+    rig.box.answers = {MsgBox::Ignore, MsgBox::Abort};
+    QElapsedTimer timer;
+    timer.start();
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QVERIFY2(timer.elapsed() < 5000, "reading waited on the special file");
+    QCOMPARE(describe(data), QStringList{"F3=kept;"});
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("An error has occured: 75\r\nPath/File access error\r\nReadLottoFile"));
+
+    // The exit's write says so too, and the special file stays what it was.
+    QVERIFY(!cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    QCOMPARE(rig.box.shown.size(), 2);
+    QCOMPARE(rig.box.shown[1].text,
+             QStringLiteral("An error has occured: 75\r\nPath/File access error\r\nWriteLottoFile"));
+    struct stat after = {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (kind == QLatin1String("zero") || kind == QLatin1String("urandom"))
+        QCOMPARE(QFile::symLinkTarget(name), QStringLiteral("/dev/") + kind);
+    // Nothing was left beside it.
+    QStringList files = QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    files.removeAll(QStringLiteral("Tippora.txt"));
+    QCOMPARE(files, QStringList{"DebugLog.TXT"});
+}
+
+void TestTipporaLite::failedSaveStepKeepsOldFile_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    const struct
+    {
+        const char* name;
+        cTipporaLite::SaveStep step;
+        int error;
+        const char* message;
+    } faults[] = {
+        {"full disk at the flush", cTipporaLite::SaveStep::Flush, ENOSPC, "61\r\nDisk full"},
+        {"quota at the flush", cTipporaLite::SaveStep::Flush, EDQUOT, "61\r\nDisk full"},
+        {"I/O error at the flush", cTipporaLite::SaveStep::Flush, EIO, "75\r\nPath/File access error"},
+        {"full disk at the file's sync", cTipporaLite::SaveStep::SyncFile, ENOSPC, "61\r\nDisk full"},
+        {"rename refused at the commit", cTipporaLite::SaveStep::Commit, EXDEV,
+         "75\r\nPath/File access error"},
+        {"I/O error at the folder sync", cTipporaLite::SaveStep::SyncFolder, EIO,
+         "75\r\nPath/File access error"},
+    };
+    for (const auto& fault : faults) {
+        for (const int answer : {int(MsgBox::Ignore), int(MsgBox::Retry)}) {
+            QTest::addRow("%s, %s", fault.name, answer == MsgBox::Retry ? "Retry writes" : "Ignore keeps")
+                << static_cast<int>(fault.step) << fault.error << answer
+                << QStringLiteral("An error has occured: %1\r\nWriteLottoFile")
+                       .arg(QLatin1String(fault.message));
+        }
+    }
+}
+
+void TestTipporaLite::failedSaveStepKeepsOldFile()
+{
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    TestRig rig;
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/normal-player-file.txt"), rig.path("Tippora.txt")));
+    const QByteArray old = rig.read(QStringLiteral("Tippora.txt"));
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    data.BankrollTotals.Loss = 2010; // the run's change
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
+    file.failAt(static_cast<cTipporaLite::SaveStep>(step), error);
+    QByteArray atFailure;
+    QStringList filesAtFailure;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        atFailure = rig.read(QStringLiteral("Tippora.txt"));
+        filesAtFailure = QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    rig.box.answers = {answer};
+    QCOMPARE(file.WriteLottoFile(), answer == MsgBox::Retry);
+    QCOMPARE(atFailure, old);
+    QCOMPARE(filesAtFailure, (QStringList{"DebugLog.TXT", "Tippora.txt"}));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, message);
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), answer == MsgBox::Retry ? file.fileContent() : old);
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"DebugLog.TXT", "Tippora.txt"}));
 }
 
 void TestTipporaLite::failedWriteKeepsOldFile_data()

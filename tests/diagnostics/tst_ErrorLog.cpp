@@ -7,6 +7,10 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 class TestErrorLog : public QObject
 {
     Q_OBJECT
@@ -16,6 +20,11 @@ private Q_SLOTS:
     void record();
     void firstRecordReplacesOldLogAndCarriesVersion();
     void unwritableFolderIsSilent();
+    void recordThatDoesNotFitLeavesLogWhole_data();
+    void recordThatDoesNotFitLeavesLogWhole();
+    void loggingReporterAsksNothing();
+    void firstRecordReplacesWhatIsNoPlainLog_data();
+    void firstRecordReplacesWhatIsNoPlainLog();
     void reportErrorLogsAndAsks();
     void procedureAnswers_data();
     void procedureAnswers();
@@ -89,6 +98,89 @@ void TestErrorLog::unwritableFolderIsSilent()
         qint16(MsgBox::Ignore));
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY(!QFile::exists(context.log.path()));
+}
+
+void TestErrorLog::recordThatDoesNotFitLeavesLogWhole_data()
+{
+    QTest::addColumn<bool>("first"); // the run's first record, which replaces the earlier run's log
+    QTest::addColumn<int>("room");   // bytes the file may still grow by
+    QTest::newRow("first record, no room") << true << 0;
+    QTest::newRow("first record, room for part of it") << true << 40;
+    QTest::newRow("later record, no room") << false << 0;
+    QTest::newRow("later record, room for part of it") << false << 40;
+}
+
+void TestErrorLog::recordThatDoesNotFitLeavesLogWhole()
+{
+    // A file size limit refuses writes past a size as a full disk does, and needs no root.
+    QFETCH(bool, first);
+    QFETCH(int, room);
+    TestRig rig;
+    rig.write(QStringLiteral("DebugLog.TXT"), QByteArray(300, '.') + "\r\n\r\n");
+    DebugLog log(rig.folder.path());
+    if (!first)
+        log.WriteDebugLog(-1, QStringLiteral("start"), QString(), QDateTime());
+    const QByteArray before = rig.read(QStringLiteral("DebugLog.TXT"));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t unlimited = limit.rlim_cur;
+    const auto lift = qScopeGuard([&] {
+        limit.rlim_cur = unlimited;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    limit.rlim_cur = static_cast<rlim_t>(first ? room : before.size() + room);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    log.WriteDebugLog(75, QStringLiteral("Path/File access error"), QStringLiteral("WriteLottoFile"),
+                      rig.clock.now());
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), before);
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DebugLog.TXT"});
+
+    // Once there is room again, records are whole; a first record still replaces the old log.
+    limit.rlim_cur = unlimited;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    log.WriteDebugLog(6, QStringLiteral("Overflow"), QStringLiteral("ReadLottoFile"), rig.clock.now());
+    const QByteArray after = rig.read(QStringLiteral("DebugLog.TXT"));
+    QVERIFY(
+        after.endsWith("\"Number: 6\"\r\n\"Description: ReadLottoFile\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
+    QCOMPARE(after.startsWith("\"Overflow\"\r\n\"Version "), first);
+    QCOMPARE(after.startsWith(before), !first);
+}
+
+void TestErrorLog::loggingReporterAsksNothing()
+{
+    TestRig rig;
+    QCOMPARE(
+        rig.context.logOnly.ReportError(61, QStringLiteral("Disk full"), QStringLiteral("WriteLottoFile")),
+        qint16(MsgBox::Abort));
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(
+        rig.read(QStringLiteral("DebugLog.TXT"))
+            .endsWith("\"Number: 61\"\r\n\"Description: WriteLottoFile\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
+}
+
+void TestErrorLog::firstRecordReplacesWhatIsNoPlainLog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a file elsewhere") << "link";
+    QTest::newRow("a FIFO") << "fifo";
+}
+
+void TestErrorLog::firstRecordReplacesWhatIsNoPlainLog()
+{
+    QFETCH(QString, kind);
+    TestRig rig;
+    const QString name = rig.path(QStringLiteral("DebugLog.TXT"));
+    rig.write(QStringLiteral("elsewhere"), "not the log's");
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(rig.path(QStringLiteral("elsewhere")), name));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    DebugLog log(rig.folder.path());
+    log.WriteDebugLog(-1, QStringLiteral("start"), QString(), QDateTime());
+    QVERIFY(QFileInfo(name).isFile() && !QFileInfo(name).isSymLink());
+    QVERIFY(rig.read(QStringLiteral("DebugLog.TXT")).startsWith("\"start\"\r\n\"Version "));
+    QCOMPARE(rig.read(QStringLiteral("elsewhere")), QByteArray("not the log's"));
 }
 
 void TestErrorLog::reportErrorLogsAndAsks()

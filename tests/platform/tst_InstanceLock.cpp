@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/FolderLock.h"
 #include "platform/InstanceLock.h"
 
 #include <QProcess>
@@ -15,6 +16,8 @@ class TestInstanceLock : public QObject
 
 private Q_SLOTS:
     void secondCopyIsRefusedAndCrashedLockTakenOver();
+    void folderLockRefusesASecondCopy();
+    void folderThatCannotHoldTheLockLetsTheProgramRun();
 };
 
 void TestInstanceLock::secondCopyIsRefusedAndCrashedLockTakenOver()
@@ -36,6 +39,38 @@ void TestInstanceLock::secondCopyIsRefusedAndCrashedLockTakenOver()
     QVERIFY(holder.waitForFinished(10000));
     FileInstanceLock third(lockPath);
     QVERIFY(third.acquire());
+}
+
+void TestInstanceLock::folderLockRefusesASecondCopy()
+{
+    QTemporaryDir folder;
+    QTemporaryDir other;
+    {
+        FolderLock first(folder.path());
+        QVERIFY(first.acquire());
+        QCOMPARE(first.path(), folder.filePath(QStringLiteral("Tippora.lock")));
+        FolderLock second(folder.path());
+        QVERIFY(!second.acquire());
+        FolderLock elsewhere(other.path());
+        QVERIFY(elsewhere.acquire());
+    }
+    // Released with its holder; the file that stays behind holds nothing.
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Tippora.lock"))));
+    FolderLock next(folder.path());
+    QVERIFY(next.acquire());
+}
+
+void TestInstanceLock::folderThatCannotHoldTheLockLetsTheProgramRun()
+{
+    QTemporaryDir folder;
+    // A folder below a plain file cannot hold a file, even for root.
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    FolderLock lock(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(lock.acquire());
+    FolderLock again(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(again.acquire());
 }
 
 int main(int argc, char** argv)

@@ -15,6 +15,22 @@ void quotedLine(QString& out, const QString& text)
 
 DebugLog::DebugLog(QString programFolder) : m_folder(std::move(programFolder)) {}
 
+DebugLog::~DebugLog()
+{
+    flush();
+}
+
+DebugLog::Batch::Batch(DebugLog& log) : m_log(log)
+{
+    ++m_log.m_batches;
+}
+
+DebugLog::Batch::~Batch()
+{
+    if (--m_log.m_batches == 0)
+        m_log.flush();
+}
+
 QString DebugLog::path() const
 {
     return m_folder + QStringLiteral("/DebugLog.TXT");
@@ -48,14 +64,24 @@ QByteArray DebugLog::formatRecord(qint32 number, const QString& heading, const Q
 void DebugLog::WriteDebugLog(qint32 number, const QString& heading, const QString& description,
                              const QDateTime& timeStamp)
 {
-    const bool first = !m_firstRecordWritten;
-    if (first)
+    const bool first = !m_firstRecordWritten && m_held.isEmpty();
+    m_held += formatRecord(number, heading, description, timeStamp, first);
+    if (m_batches == 0)
+        flush();
+}
+
+void DebugLog::flush()
+{
+    if (m_held.isEmpty())
+        return;
+    const QByteArray records = std::exchange(m_held, QByteArray());
+    if (!m_firstRecordWritten)
         QFile::remove(path());
     QFile file(path());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
-    // One write per record, so a record is either whole in the file or missing.
-    file.write(formatRecord(number, heading, description, timeStamp, first));
+    // One write, so each record is either whole in the file or missing.
+    file.write(records);
     file.close();
     m_firstRecordWritten = true;
 }

@@ -90,6 +90,7 @@ struct Run
 {
     double ms = 0;
     double mapMs = -1;
+    double startedAt = 0; // steady clock, ms
     long rss = 0;
     double cpu = 0;
     long switches = 0;
@@ -101,6 +102,7 @@ bool runOnce(std::vector<char*> args, MapWatch& watch, Run& run)
     if (watch.valid())
         watch.drain();
     const auto start = Steady::now();
+    run.startedAt = std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
     const pid_t pid = fork();
     if (pid == 0) {
         execv(args[0], args.data());
@@ -171,8 +173,8 @@ int main(int argc, char** argv)
                 return 1;
             results[c].push_back(run);
             if (std::getenv("BENCH_VERBOSE") != nullptr)
-                std::fprintf(stderr, "%s: %.2f ms, mapped at %.2f ms, %ld kB\n", commands[c][0], run.ms,
-                             run.mapMs, run.rss);
+                std::fprintf(stderr, "%s: %.2f ms, mapped at %.2f ms, %ld kB (started at %.2f)\n",
+                             commands[c][0], run.ms, run.mapMs, run.rss, run.startedAt);
         }
     }
     for (std::vector<Run>& list : results) {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
-// Loads on a worker thread, while the application object and the splash screen are built, what
-// the first painted window would otherwise wait for on the user-interface thread: the system's
-// font configuration, Qt's font list and the session bus connection of the accessibility bridge.
-// Together they cost more than the rest of start-up.
+// Loads on a worker thread, while the splash screen is shown, what the frame's first text would
+// otherwise wait for on the user-interface thread: the system's font configuration, Qt's font list
+// and the session bus connection of the accessibility bridge. Together they cost more than the
+// rest of start-up; the splash itself needs none of them (its labels are drawn at build time).
 //
-//   Preload preload;                   // before the application object: fontconfig only
+//   Preload preload;
 //   QApplication app(argc, argv);
 //   Preload::Guard guard(preload);     // the worker is joined before app goes
 //   ...
-//   preload.proceed();                 // the rest, once the program knows it goes on
+//   preload.proceed();                 // once the splash has been painted
 class Preload
 {
 public:
@@ -22,7 +20,8 @@ public:
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
 
-    // Needs the application object; without it the worker ends after fontconfig.
+    // Starts the worker; needs the application object. Once only; a Guard that has ended it
+    // leaves it ended.
     void proceed();
 
     // Ends the worker before the application object goes: declared after it, it dies first.
@@ -39,12 +38,8 @@ public:
     };
 
 private:
-    void release(bool applicationExists);
     void join();
 
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_isReleased = false;
-    bool m_applicationExists = false;
+    bool m_ended = false;
     std::thread m_worker;
 };

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QtTest>
 
-// A worker that is never told to go on, or told twice, must still end: a hang here would hang
-// every start of the program that ends early (a second copy, an Abort in start-up).
+// A worker that is never started, started twice or after its guard, must still end: a hang here
+// would hang every start of the program that ends early (a second copy, an Abort in start-up).
 class TestPreload : public QObject
 {
     Q_OBJECT
@@ -27,6 +27,13 @@ void TestPreload::endsWhetherOrNotTheApplicationStepCame()
         Preload preload;
         const Preload::Guard ends(preload);
         preload.proceed();
+        preload.proceed();
+    }
+    {
+        Preload preload;
+        {
+            const Preload::Guard ends(preload);
+        }
         preload.proceed();
     }
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));

@@ -28,6 +28,7 @@ int Main(int argc, char** argv, const MainOptions& options)
     Preload preload;
     QApplication application(argc, argv);
     const Preload::Guard preloadEnds(preload);
+    preload.start();
     QApplication::setApplicationName(QStringLiteral("Tippora"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
     QApplication::setDesktopFileName(QStringLiteral("tippora"));

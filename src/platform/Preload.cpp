@@ -16,11 +16,42 @@ bool usesAccessibilityBus()
 }
 } // namespace
 
-Preload::Preload() = default;
-
 Preload::~Preload()
 {
+    release(false);
     join();
+}
+
+void Preload::start()
+{
+    if (m_ended || m_worker.joinable() || !QCoreApplication::instance())
+        return;
+    m_worker = std::thread([this, bus = usesAccessibilityBus()] {
+        // Safe from any thread: the connection lives in Qt's own bus thread.
+        if (bus)
+            (void)QDBusConnection::sessionBus();
+        std::unique_lock lock(m_mutex);
+        m_released.wait(lock, [this] { return m_isReleased; });
+        const bool goOn = m_goOn;
+        lock.unlock();
+        if (!goOn)
+            return;
+        // fontconfig's start is thread-safe, and the font database takes its own lock.
+        FcInit();
+        (void)QFontDatabase::families();
+    });
+}
+
+void Preload::release(bool goOn)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_isReleased)
+            return;
+        m_isReleased = true;
+        m_goOn = goOn;
+    }
+    m_released.notify_one();
 }
 
 void Preload::join()
@@ -32,19 +63,11 @@ void Preload::join()
 
 void Preload::proceed()
 {
-    if (m_ended || m_worker.joinable() || !QCoreApplication::instance())
-        return;
-    m_worker = std::thread([bus = usesAccessibilityBus()] {
-        // All three are safe from any thread: fontconfig's start is, the bus connection lives in
-        // Qt's own bus thread, and the font database takes its own lock.
-        FcInit();
-        if (bus)
-            (void)QDBusConnection::sessionBus();
-        (void)QFontDatabase::families();
-    });
+    release(true);
 }
 
 Preload::Guard::~Guard()
 {
+    m_preload.release(false);
     m_preload.join();
 }

@@ -1,27 +1,31 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
-// Loads on a worker thread, while the splash screen is shown, what the frame's first text would
-// otherwise wait for on the user-interface thread: the system's font configuration, Qt's font list
-// and the session bus connection of the accessibility bridge. Together they cost more than the
-// rest of start-up; the splash itself needs none of them (its labels are drawn at build time).
+// Loads on a worker thread what the user-interface thread would otherwise wait for: the session
+// bus connection of the accessibility bridge, which the splash's first label would open, and,
+// while the splash is shown, what the frame's first text needs: the system's font configuration
+// and Qt's font list. The splash itself needs no fonts (its labels are drawn at build time).
 //
 //   Preload preload;
 //   QApplication app(argc, argv);
 //   Preload::Guard guard(preload);     // the worker is joined before app goes
+//   preload.start();                   // the bus
 //   ...
-//   preload.proceed();                 // once the splash has been painted
+//   preload.proceed();                 // the fonts, once the splash has been painted
 class Preload
 {
 public:
-    Preload();
+    Preload() = default;
     ~Preload();
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
 
-    // Starts the worker; needs the application object. Once only; a Guard that has ended it
-    // leaves it ended.
+    // Needs the application object. Once only; after the Guard has ended the worker, nothing.
+    void start();
+    // Lets a started worker go on to the fonts.
     void proceed();
 
     // Ends the worker before the application object goes: declared after it, it dies first.
@@ -38,8 +42,13 @@ public:
     };
 
 private:
+    void release(bool goOn);
     void join();
 
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_isReleased = false;
+    bool m_goOn = false;
     bool m_ended = false;
     std::thread m_worker;
 };

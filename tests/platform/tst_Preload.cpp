@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QtTest>
 
-// A worker that is never started, started twice or after its guard, must still end: a hang here
-// would hang every start of the program that ends early (a second copy, an Abort in start-up).
+// A worker that is never started, never told to go on, told twice, or started after its guard, must
+// still end: a hang here would hang every start of the program that ends early (a second copy, an
+// Abort in start-up).
 class TestPreload : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,13 @@ void TestPreload::endsWhetherOrNotTheApplicationStepCame()
     {
         Preload preload;
         const Preload::Guard ends(preload);
+        preload.start();
+    }
+    {
+        Preload preload;
+        const Preload::Guard ends(preload);
+        preload.start();
+        preload.start();
         preload.proceed();
         preload.proceed();
     }
@@ -34,6 +42,7 @@ void TestPreload::endsWhetherOrNotTheApplicationStepCame()
         {
             const Preload::Guard ends(preload);
         }
+        preload.start();
         preload.proceed();
     }
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));

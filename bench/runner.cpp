@@ -4,6 +4,7 @@
 // in ms (-1 without a display). The map is what a player sees: under a window manager it is the
 // frame the manager maps around the program's first window, after it has handled the map request.
 //   bench_runner RUNS -- CMD1 ARGS... -- CMD2 ARGS...
+// With BENCH_VERBOSE set, every run and every map notification is also written to stderr.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>

@@ -28,7 +28,6 @@ int Main(int argc, char** argv, const MainOptions& options)
     Preload preload;
     QApplication application(argc, argv);
     const Preload::Guard preloadEnds(preload);
-    preload.start();
     QApplication::setApplicationName(QStringLiteral("Tippora"));
     QApplication::setOrganizationName(QStringLiteral("Kestrow"));
     QApplication::setDesktopFileName(QStringLiteral("tippora"));
@@ -78,7 +77,7 @@ int Main(int argc, char** argv, const MainOptions& options)
         });
         splash->show();
     };
-    Startup startup(context, data, lock, showSplash);
+    Startup startup(context, data, lock, showSplash, [&] { preload.start(); });
     if (!startup.Main())
         return 0;
     if (splash)

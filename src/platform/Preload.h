@@ -12,7 +12,7 @@
 //   Preload preload;
 //   QApplication app(argc, argv);
 //   Preload::Guard guard(preload);     // the worker is joined before app goes
-//   preload.start();                   // the bus
+//   preload.start();                   // the bus, once the program knows it goes on
 //   ...
 //   preload.proceed();                 // the fonts, once the splash has been painted
 class Preload

@@ -1,8 +1,10 @@
 // Runs commands alternately, each RUNS times, and prints per command the median wall time from exec
 // to exit in ms, the median peak resident memory in kB, the CPU seconds and voluntary context
 // switches per run, and the median time from exec to the first window mapped on the display's root
-// in ms (-1 without a display). The map is what a player sees: under a window manager it is the
-// frame the manager maps around the program's first window, after it has handled the map request.
+// in ms (-1 without a display), then the medians of each run's exec-to-exit and exec-to-map times
+// over those of the second command's run of the same round. The map is what a player sees: under
+// a window manager it is the frame the manager maps around the program's first window, after it
+// has handled the map request.
 //   bench_runner RUNS -- CMD1 ARGS... -- CMD2 ARGS...
 // With BENCH_VERBOSE set, every run and every map notification is also written to stderr.
 #include <algorithm>
@@ -178,6 +180,16 @@ int main(int argc, char** argv)
                              commands[c][0], run.ms, run.mapMs, run.rss, run.startedAt);
         }
     }
+    // Against the second command, run by run: the pairs ran seconds apart, so their ratios hold
+    // while the machine's speed drifts.
+    const std::vector<Run>& limit = results.size() > 1 ? results[1] : results[0];
+    const auto pairRatio = [&](const std::vector<Run>& list, double Run::*field) {
+        std::vector<double> ratios;
+        for (std::size_t r = 0; r < list.size(); ++r)
+            ratios.push_back(limit[r].*field > 0 ? list[r].*field / (limit[r].*field) : 0);
+        std::sort(ratios.begin(), ratios.end());
+        return ratios[ratios.size() / 2];
+    };
     for (std::vector<Run>& list : results) {
         double cpu = 0;
         long switches = 0;
@@ -185,8 +197,9 @@ int main(int argc, char** argv)
             cpu += r.cpu;
             switches += r.switches;
         }
-        std::printf("%.2f %ld %.3f %ld %.2f\n", median(list, &Run::ms), median(list, &Run::rss), cpu / runs,
-                    switches / runs, median(list, &Run::mapMs));
+        std::printf("%.2f %ld %.3f %ld %.2f %.3f %.3f\n", median(list, &Run::ms), median(list, &Run::rss),
+                    cpu / runs, switches / runs, median(list, &Run::mapMs), pairRatio(list, &Run::ms),
+                    pairRatio(list, &Run::mapMs));
     }
     return 0;
 }

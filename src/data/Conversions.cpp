@@ -2,8 +2,6 @@
 
 #include "platform/RuntimeError.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <cstdio>
 
@@ -21,11 +19,26 @@ QString DoubleToText(double value, const QLocale& locale)
 }
 
 namespace {
-bool parse(const QString& input, const QLocale& locale, double* result)
+// Fold the three blanks a locale may group with (blank, no-break space, narrow no-break space).
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// The length of the grouping separator at i, or 0. A locale that groups with a blank takes any of
+// the three, since only one of them can be typed on most keyboards.
+qsizetype groupAt(const QString& s, qsizetype i, const QString& group)
+{
+    if (group.isEmpty() || i >= s.size())
+        return 0;
+    if (group.size() == 1 && isBlank(group[0]))
+        return isBlank(s[i]) ? 1 : 0;
+    return s.mid(i, group.size()) == group ? group.size() : 0;
+}
+
+bool parse(const QString& input, const QString& decimal, const QString& group, double* result)
 {
     const QString s = input.trimmed();
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
     QByteArray plain;
     qsizetype i = 0;
     const qsizetype n = s.size();
@@ -36,8 +49,8 @@ bool parse(const QString& input, const QLocale& locale, double* result)
         if (s[i].isDigit() && s[i].unicode() < 128) {
             plain += s[i++].toLatin1();
             ++digits;
-        } else if (digits > 0 && !group.isEmpty() && s.mid(i, group.size()) == group) {
-            i += group.size();
+        } else if (const qsizetype g = digits > 0 ? groupAt(s, i, group) : 0) {
+            i += g;
         } else {
             break;
         }
@@ -74,26 +87,87 @@ bool parse(const QString& input, const QLocale& locale, double* result)
         *result = HUGE_VAL;
     return true;
 }
-} // namespace
 
-double TextToDouble(const QString& text, const QLocale& locale)
+double checked(bool parsed, double value)
 {
-    double value = 0;
-    if (!parse(text, locale, &value))
+    if (!parsed)
         throw RuntimeError(Err::TypeMismatch);
     if (std::isinf(value))
         throw RuntimeError(Err::Overflow);
     return value == 0 ? 0.0 : value;
 }
 
+// A string of decimal digits plus one, carrying to the front.
+void increment(QByteArray& digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.prepend('1');
+}
+
+// The whole part grouped as the locale groups: beyond what a 64-bit integer holds, with the group
+// sizes the locale shows for a large number.
+QString groupWhole(const QByteArray& whole, const QLocale& locale)
+{
+    if (whole.size() <= 18)
+        return locale.toString(whole.toLongLong());
+    const QString group = locale.groupSeparator();
+    const QStringList sample = locale.toString(Q_INT64_C(1000000000000000000)).split(group);
+    const qsizetype first = sample.size() > 1 ? sample.last().size() : 0;
+    const qsizetype next = sample.size() > 2 ? sample[sample.size() - 2].size() : first;
+    const QString zero = locale.zeroDigit();
+    QString out;
+    qsizetype sinceGroup = 0;
+    qsizetype size = first;
+    for (qsizetype i = whole.size() - 1; i >= 0; --i) {
+        if (size > 0 && sinceGroup == size) {
+            out.prepend(group);
+            sinceGroup = 0;
+            size = next;
+        }
+        const int digit = whole[i] - '0';
+        out.prepend(zero.size() == 1 ? QChar(zero[0].unicode() + digit) : QChar(u'0' + digit));
+        ++sinceGroup;
+    }
+    return out;
+}
+} // namespace
+
+double TextToDouble(const QString& text, const QLocale& locale)
+{
+    double value = 0;
+    const bool parsed = parse(text, locale.decimalPoint(), locale.groupSeparator(), &value);
+    return checked(parsed, value);
+}
+
+double StoredTextToDouble(const QString& text, const QLocale& locale)
+{
+    const qsizetype points = text.count(QLatin1Char('.'));
+    const qsizetype commas = text.count(QLatin1Char(','));
+    const QString separator = points == 1 ? QStringLiteral(".") : QStringLiteral(",");
+    if (points + commas != 1 || separator == locale.decimalPoint())
+        return TextToDouble(text, locale);
+    // No grouping is ever written, so a lone point or comma is another locale's decimal separator.
+    double value = 0;
+    const bool parsed = parse(text, separator, QString(), &value);
+    return checked(parsed, value);
+}
+
 bool IsNumeric(const QString& text, const QLocale& locale)
 {
     double value = 0;
-    return parse(text, locale, &value) && !std::isinf(value);
+    return parse(text, locale.decimalPoint(), locale.groupSeparator(), &value) && !std::isinf(value);
 }
 
 QString FormatAmount(double value, const QLocale& locale)
 {
+    if (!std::isfinite(value))
+        return locale.toString(value);
     // The value's 15 significant digits as a plain decimal, then rounded at the second decimal.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::abs(value));
@@ -102,55 +176,30 @@ QString FormatAmount(double value, const QLocale& locale)
     QByteArray digits = scientific.left(e);
     digits.remove(1, 1); // the point after the first digit
     const int exponent = scientific.mid(e + 1).toInt();
-    // digits d0 d1 ... stand for d0.d1d2... x 10^exponent; keep those down to 10^-2.
+    // digits d0 d1 ... stand for d0.d1d2... x 10^exponent; keep those down to 10^-2, as a digit
+    // string, since the cents of a large amount pass any integer type.
     const int keep = exponent + 3;
-    QByteArray kept;
+    QByteArray cents;
     bool roundUp = false;
     if (keep <= 0) {
         roundUp = keep == 0 && digits[0] >= '5';
     } else if (keep >= digits.size()) {
-        kept = digits + QByteArray(keep - digits.size(), '0');
+        cents = digits + QByteArray(keep - digits.size(), '0');
     } else {
-        kept = digits.left(keep);
+        cents = digits.left(keep);
         roundUp = digits[keep] >= '5';
     }
-    qint64 cents = kept.isEmpty() ? 0 : kept.toLongLong();
     if (roundUp)
-        ++cents;
-    const qint64 whole = cents / 100;
-    const int fraction = static_cast<int>(cents % 100);
-    QString text = locale.toString(whole) + locale.decimalPoint() +
-                   QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
-    if (value < 0 && cents != 0)
+        increment(cents);
+    if (cents.size() < 3)
+        cents.prepend(QByteArray(3 - cents.size(), '0'));
+    QByteArray whole = cents.chopped(2);
+    while (whole.size() > 1 && whole[0] == '0')
+        whole.remove(0, 1);
+    QString text = groupWhole(whole, locale) + locale.decimalPoint() + QString::fromLatin1(cents.right(2));
+    if (value < 0 && cents.count('0') != cents.size())
         text.prepend(locale.negativeSign());
     return text;
-}
-
-bool IsDate(const QString& text, const QLocale& locale)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    QStringList formats;
-    for (const QString& base : {locale.dateFormat(QLocale::ShortFormat),
-                                locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")}) {
-        // "d" and "M" read one or two digits; try the year with two and with four.
-        static const QRegularExpression twoDigitDay(QStringLiteral("(?<!d)dd(?!d)"));
-        static const QRegularExpression twoDigitMonth(QStringLiteral("(?<!M)MM(?!M)"));
-        static const QRegularExpression year(QStringLiteral("y+"));
-        QString loose = base;
-        loose.replace(twoDigitDay, QStringLiteral("d")).replace(twoDigitMonth, QStringLiteral("M"));
-        QString twoDigits = loose;
-        twoDigits.replace(year, QStringLiteral("yy"));
-        QString fourDigits = loose;
-        fourDigits.replace(year, QStringLiteral("yyyy"));
-        formats << base << loose << twoDigits << fourDigits;
-    }
-    for (const QString& format : formats) {
-        if (locale.toDate(trimmed, format).isValid())
-            return true;
-    }
-    return false;
 }
 
 QString FormatPattern(const QDateTime& value, const QString& pattern, const QLocale& locale)

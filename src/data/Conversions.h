@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-// The number and date conversions of the original runtime, over the user's locale.
+// The number and date conversions between values and text, over the user's locale.
 namespace Conversions {
 
 // Up to 15 significant digits, the locale's decimal separator, no grouping, no trailing zeros,
@@ -12,19 +12,28 @@ namespace Conversions {
 QString DoubleToText(double value, const QLocale& locale);
 
 // Accepts blanks around, a sign, the locale's decimal separator and digit grouping, and an exponent.
+// Where the locale groups with a blank, any of blank, no-break and narrow no-break space groups.
 // Anything else fails with error 13; a value too large for a double with error 6.
 double TextToDouble(const QString& text, const QLocale& locale);
+
+// An amount as the data file holds it: the file never carries digit grouping, so a text with exactly
+// one point or comma that is not the locale's decimal separator was written under a locale whose
+// separator it is and is read with it ("99,75" is 99.75 under en_US). Everything else as TextToDouble.
+double StoredTextToDouble(const QString& text, const QLocale& locale);
 
 // True where TextToDouble would succeed.
 bool IsNumeric(const QString& text, const QLocale& locale);
 
 // "##,##0.00": the locale's grouping and decimal separator, two decimals rounded half away from zero
-// on the value's 15 significant digits, as the old runtime's Format did.
+// on the value's 15 significant digits, for every finite double (1E+300 included).
 QString FormatAmount(double value, const QLocale& locale);
 
-// Whether the text reads as a date in the locale's short or long form, with or without leading zeros,
-// with a two- or four-digit year (or as yyyy-MM-dd).
-bool IsDate(const QString& text, const QLocale& locale);
+// Whether the text reads as a date in the locale: day, month and year in the order of its short
+// date pattern (shortDate, or the locale's own when empty), with its separators or blanks, the month as a
+// number or as its name or abbreviation in the locale's language, an optional weekday, two- or four-digit
+// years (1930 to 2029 for two), year first when it has four digits (2026-03-14), and a day and month alone in
+// currentYear.
+bool IsDate(const QString& text, const QLocale& locale, const QString& shortDate, int currentYear);
 
 // Formats with a pattern in the d/M/y h/H/m/s/t letters; text in single quotes is literal.
 // An empty pattern falls back to the locale's short date.

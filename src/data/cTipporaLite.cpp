@@ -186,13 +186,13 @@ void cTipporaLite::readLine(const QByteArray& raw, int& section)
         BankrollRecord& totals = m_data.BankrollTotals;
         const QLocale& locale = m_state.locale;
         if (line.startsWith(QLatin1String("Win:")))
-            totals.Win = Conversions::TextToDouble(line.mid(4), locale);
+            totals.Win = Conversions::StoredTextToDouble(line.mid(4), locale);
         else if (line.startsWith(QLatin1String("Loss:")))
-            totals.Loss = Conversions::TextToDouble(line.mid(5), locale);
+            totals.Loss = Conversions::StoredTextToDouble(line.mid(5), locale);
         else if (line.startsWith(QLatin1String("Bal:")))
-            totals.Bal = Conversions::TextToDouble(line.mid(4), locale);
+            totals.Bal = Conversions::StoredTextToDouble(line.mid(4), locale);
         else if (line.startsWith(QLatin1String("Large:")))
-            totals.Large = Conversions::TextToDouble(line.mid(6), locale);
+            totals.Large = Conversions::StoredTextToDouble(line.mid(6), locale);
         else if (line.startsWith(QLatin1String("Date:")))
             totals.Date = line.mid(5);
         return;

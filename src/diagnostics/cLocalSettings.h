@@ -3,10 +3,12 @@
 #include <QLocale>
 #include <QString>
 
-// The user's regional settings and machine names, each in the form the old platform's locale
-// database gives it (language id 0407, dialling code 49, date patterns in d/M/y letters, ...).
-// Names, currency and measurement come from Qt's copy of the locale data, already in memory;
-// ICU is asked only for what Qt lacks (the language id, the ISO 3 codes), which needs no data load.
+// The user's regional settings and machine names, each in the form the named locale item gives it
+// (language id 0407, dialling code 49, date patterns in d/M/y letters, ...). Names, currency and
+// measurement come from Qt's copy of the locale data, already in memory; what only ICU's data has
+// (the negative currency form, the language's plain name) is taken from it at build time; ICU is
+// asked at run time only for what needs no data load (the language id, the ISO 3 codes). The C and
+// POSIX locales give the invariant forms ("Invariant Language", "MM/dd/yyyy", ...).
 class cLocalSettings
 {
 public:
@@ -62,11 +64,12 @@ public:
     QString prpWinDirectory() const { return {}; }
     QString prpWinSysDirectory() const { return {}; }
 
-    // A Qt date or time pattern in the old platform's letters (AP becomes tt, time zones go).
+    // A Qt date or time pattern in the locale items' letters (AP becomes tt, time zones go).
     static QString toWindowsPattern(const QString& qtPattern);
 
 private:
     QByteArray icuId() const;
+    bool isInvariant() const { return m_locale.language() == QLocale::C; }
 
     QLocale m_locale;
     QString m_userName;

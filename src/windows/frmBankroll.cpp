@@ -134,14 +134,17 @@ void frmBankroll::txtWin_LostFocus(qint16 index)
     BankrollRecord& totals = m_env.data.BankrollTotals;
     const QLocale& locale = m_env.ctx.state.locale;
     if (index == 0) {
-        p.step([&] {
-            if (!Conversions::IsDate(box->text(), locale)) {
-                modKestrowMsg::msgEnterDate(m_env.ctx);
-                box->setText(today());
-            }
-            // The start date the player typed is kept, so it reaches the data file.
-            totals.Date = box->text();
-        });
+        // The start date as stored stands as it is, in whatever form the file holds it; only a date
+        // the player typed is checked, and kept so it reaches the data file.
+        if (box->text() != totals.Date)
+            p.step([&] {
+                if (!Conversions::IsDate(box->text(), locale, m_env.ctx.state.ShortDateFormat,
+                                         m_env.ctx.svc.clock.now().date().year())) {
+                    modKestrowMsg::msgEnterDate(m_env.ctx);
+                    box->setText(today());
+                }
+                totals.Date = box->text();
+            });
     } else {
         if (!Conversions::IsNumeric(box->text(), locale)) {
             modKestrowMsg::msgEnterNumeric(m_env.ctx);

@@ -7,6 +7,8 @@
 namespace {
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
+const QLocale French(QLocale::French, QLocale::France);
+const QLocale Brazilian(QLocale::Portuguese, QLocale::Brazil);
 } // namespace
 
 class TestConversions : public QObject
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void textToDouble();
     void textToDoubleFails_data();
     void textToDoubleFails();
+    void storedTextToDouble_data();
+    void storedTextToDouble();
+    void storedTextToDoubleFails_data();
+    void storedTextToDoubleFails();
     void formatAmount_data();
     void formatAmount();
     void isDate_data();
@@ -63,6 +69,10 @@ void TestConversions::textToDouble_data()
     QTest::newRow("plus sign") << "+3" << English << 3.0;
     QTest::newRow("grouping") << "1,234.57" << English << 1234.57;
     QTest::newRow("decimal comma read as grouping") << "1250,5" << English << 12505.0;
+    QTest::newRow("fr_FR grouped with a narrow no-break space") << "1\u202f234,5" << French << 1234.5;
+    QTest::newRow("fr_FR grouped with a no-break space") << "1\u00a0234,5" << French << 1234.5;
+    QTest::newRow("fr_FR grouped with a blank") << "1 234,5" << French << 1234.5;
+    QTest::newRow("fr_FR millions with mixed blanks") << "1 234\u00a0567,5" << French << 1234567.5;
     QTest::newRow("decimal comma") << "1250,5" << German << 1250.5;
     QTest::newRow("German grouping") << "1.234,57" << German << 1234.57;
     QTest::newRow("exponent") << "1E+16" << English << 1e16;
@@ -106,6 +116,60 @@ void TestConversions::textToDoubleFails()
     }
 }
 
+void TestConversions::storedTextToDouble_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("de_DE amount under en_US") << "99,75" << English << 99.75;
+    QTest::newRow("de_DE fraction under en_US") << "1250,5" << English << 1250.5;
+    QTest::newRow("de_DE negative under en_US") << "-749,5" << English << -749.5;
+    QTest::newRow("de_DE exponent under en_US") << "1,5E-07" << English << 1.5e-7;
+    QTest::newRow("en_US fraction under de_DE") << "1250.5" << German << 1250.5;
+    QTest::newRow("en_US three decimals under de_DE") << "1.234" << German << 1.234;
+    QTest::newRow("en_US exponent under de_DE") << "1.5E-07" << German << 1.5e-7;
+    QTest::newRow("en_US fraction under fr_FR") << "1250.5" << French << 1250.5;
+    QTest::newRow("own separator, en_US") << "1250.5" << English << 1250.5;
+    QTest::newRow("own separator, de_DE") << "1250,5" << German << 1250.5;
+    QTest::newRow("no separator") << "1E+17" << German << 1e17;
+    QTest::newRow("two separators keep en_US rules") << "1,234.5" << English << 1234.5;
+    QTest::newRow("two separators keep de_DE rules") << "1.234,5" << German << 1234.5;
+    QTest::newRow("two commas are en_US grouping") << "1,234,567" << English << 1234567.0;
+    QTest::newRow("two points are de_DE grouping") << "1.234.567" << German << 1234567.0;
+}
+
+void TestConversions::storedTextToDouble()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QTEST(Conversions::StoredTextToDouble(text, locale), "expected");
+}
+
+void TestConversions::storedTextToDoubleFails_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a point after a comma under de_DE") << "1,234.5" << German << 13;
+    QTest::newRow("a comma after a point under en_US") << "1.234,5" << English << 13;
+    QTest::newRow("a lone comma and letters") << "12,5x" << English << 13;
+    QTest::newRow("empty") << "" << English << 13;
+    QTest::newRow("too large") << "1,5E+999" << English << 6;
+}
+
+void TestConversions::storedTextToDoubleFails()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(int, error);
+    try {
+        Conversions::StoredTextToDouble(text, locale);
+        QFAIL("no error raised");
+    } catch (const RuntimeError& e) {
+        QCOMPARE(e.number(), error);
+    }
+}
+
 void TestConversions::formatAmount_data()
 {
     QTest::addColumn<double>("value");
@@ -120,6 +184,17 @@ void TestConversions::formatAmount_data()
     QTest::newRow("below one") << 0.005 << English << "0.01";
     QTest::newRow("millions") << 1234567.0 << English << "1,234,567.00";
     QTest::newRow("large") << 1e15 << English << "1,000,000,000,000,000.00";
+    QTest::newRow("9e16") << 9e16 << English << "90,000,000,000,000,000.00";
+    QTest::newRow("9.3e16, past 64-bit cents") << 9.3e16 << English << "93,000,000,000,000,000.00";
+    QTest::newRow("1e17") << 1e17 << English << "100,000,000,000,000,000.00";
+    QTest::newRow("-1e17") << -1e17 << English << "-100,000,000,000,000,000.00";
+    QTest::newRow("1e17 German") << 1e17 << German << "100.000.000.000.000.000,00";
+    QTest::newRow("1e19 fr_FR") << 1e19 << French
+                                << "10\u202f000\u202f000\u202f000\u202f000\u202f000\u202f000,00";
+    QTest::newRow("1e300") << 1e300 << English
+                           << QString(QStringLiteral("1") + QStringLiteral(",000").repeated(100) +
+                                      QStringLiteral(".00"));
+    QTest::newRow("rounding carries into a new digit") << 999.995 << English << "1,000.00";
 }
 
 void TestConversions::formatAmount()
@@ -127,29 +202,90 @@ void TestConversions::formatAmount()
     QFETCH(double, value);
     QFETCH(QLocale, locale);
     QTEST(Conversions::FormatAmount(value, locale), "expected");
+    // What is shown reads back as the amount, so showing it loses nothing.
+    QFETCH(QString, expected);
+    if (std::abs(value) >= 1e15)
+        QCOMPARE(Conversions::TextToDouble(expected, locale), value);
 }
 
 void TestConversions::isDate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<int>("currentYear");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("US short, four-digit year") << "3/14/2026" << English << true;
-    QTest::newRow("US with leading zeros, two-digit year") << "03/04/26" << English << true;
-    QTest::newRow("German short") << "14.03.2026" << German << true;
-    QTest::newRow("German without leading zeros") << "4.3.26" << German << true;
-    QTest::newRow("German long") << "Samstag, 14. M\u00e4rz 2026" << German << true;
-    QTest::newRow("ISO") << "2026-03-14" << English << true;
-    QTest::newRow("no such day") << "2/30/2026" << English << false;
-    QTest::newRow("letters") << "soon" << English << false;
-    QTest::newRow("German date under US") << "14.03.2026" << English << false;
+    const struct
+    {
+        const char* name;
+        const char* text;
+        QLocale locale;
+        bool expected;
+    } rows[] = {
+        {"en_US short, four-digit year", "3/14/2026", English, true},
+        {"en_US leading zeros, two-digit year", "03/04/26", English, true},
+        {"en_US abbreviated month", "Jan 2, 2003", English, true},
+        {"en_US month name", "January 2, 2003", English, true},
+        {"en_US day before the abbreviation", "2 Jan 2003", English, true},
+        {"en_US long with weekday", "Thursday, January 2, 2003", English, true},
+        {"en_US short weekday and month", "Thu, Jan 2, 2003", English, true},
+        {"en_US month name in capitals", "JANUARY 2 2003", English, true},
+        {"en_US month name and two-digit year", "Jan 2, 03", English, true},
+        {"en_US month name and year", "January 2003", English, true},
+        {"en_US blanks as separators", "1 2 2003", English, true},
+        {"en_US day and month without year", "1/2", English, true},
+        {"en_US month name and day without year", "Jan 2", English, true},
+        {"ISO order", "2026-03-14", English, true},
+        {"en_US no such day", "2/30/2026", English, false},
+        {"en_US no such month", "13/1/2003", English, false},
+        {"en_US February 29 without year, leap year", "2/29", English, true},
+        {"en_US letters", "soon", English, false},
+        {"de_DE date under en_US", "14.03.2026", English, false},
+        {"French month under en_US", "2 janvier 2003", English, false},
+        {"en_US two month names", "Jan Feb 2003", English, false},
+        {"en_US four numbers", "1/2/3/4", English, false},
+        {"en_US three-digit year", "1/2/203", English, false},
+        {"en_US five digits", "12003", English, false},
+        {"en_US time is no date", "10:30", English, false},
+        {"de_DE short", "14.03.2026", German, true},
+        {"de_DE without leading zeros", "4.3.26", German, true},
+        {"de_DE long", "Samstag, 14. M\u00e4rz 2026", German, true},
+        {"de_DE month name", "1. Januar 2003", German, true},
+        {"de_DE abbreviation with point", "2. Jan. 2003", German, true},
+        {"de_DE day and month without year", "2.1.", German, true},
+        {"de_DE stored start date", "31.12.1999", German, true},
+        {"English month under de_DE", "1. January 2003", German, false},
+        {"en_US order under de_DE", "12/31/1999", German, false},
+        {"fr_FR short", "02/01/2003", French, true},
+        {"fr_FR month name", "2 janvier 2003", French, true},
+        {"fr_FR long with weekday", "jeudi 2 janvier 2003", French, true},
+        {"fr_FR abbreviation", "2 janv. 2003", French, true},
+        {"fr_FR no such month", "13/13/2003", French, false},
+        {"pt_BR words of the long form", "2 de janeiro de 2003", Brazilian, true},
+        {"pt_BR a word the long form lacks", "2 em janeiro de 2003", Brazilian, false},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.text) << row.locale << QString() << 2028
+                                << row.expected;
+    QTest::newRow("en_US February 29 without year, common year")
+        << "2/29" << English << QString() << 2026 << false;
+    QTest::newRow("de_DE February 29 without year, common year")
+        << "29.2." << German << QString() << 2026 << false;
+    QTest::newRow("de_DE February 29 without year, leap year")
+        << "29.2." << German << QString() << 2028 << true;
+    // The order is the user's short date pattern's, which the C locale gives as MM/dd/yyyy.
+    QTest::newRow("C in its short date pattern")
+        << "12/18/2026" << QLocale::c() << "MM/dd/yyyy" << 2026 << true;
+    QTest::newRow("C, day first") << "18/12/2026" << QLocale::c() << "MM/dd/yyyy" << 2026 << false;
 }
 
 void TestConversions::isDate()
 {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
-    QTEST(Conversions::IsDate(text, locale), "expected");
+    QFETCH(QString, shortDate);
+    QFETCH(int, currentYear);
+    QTEST(Conversions::IsDate(text, locale, shortDate, currentYear), "expected");
 }
 
 void TestConversions::formatPattern_data()

@@ -1,5 +1,6 @@
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
+#include "diagnostics/SystemData.h"
 
 #include "support/TestFolder.h"
 
@@ -61,6 +62,8 @@ class TestTipporaLite : public QObject
 
 private Q_SLOTS:
     void firstRunFile();
+    void datesInTheUsersShortForm_data();
+    void datesInTheUsersShortForm();
     void roundTrip_data();
     void roundTrip();
     void reader_data();
@@ -95,19 +98,59 @@ void TestTipporaLite::firstRunFile()
     QVERIFY(rig.box.shown.isEmpty());
 }
 
+void TestTipporaLite::datesInTheUsersShortForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QString>("startDate");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QByteArray("3/14/2026 3:09:26 PM") << "3/14/2026";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("14.03.2026 15:09:26")
+                           << "14.03.2026";
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                           << QByteArray("14/03/2026 15:09:26") << "14/03/2026";
+}
+
+void TestTipporaLite::datesInTheUsersShortForm()
+{
+    // The short date pattern as the dump leaves it, with the century.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, startDate);
+    TestRig rig;
+    rig.context.state.locale = locale;
+    rig.context.state.ShortDateFormat.clear();
+    WriteSystemData(rig.context.state, rig.context.log, rig.context.reporter);
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    const QList<QByteArray> lines = rig.read(QStringLiteral("Tippora.txt")).split('\n');
+    QTEST(lines.value(0).chopped(1), "firstLine");
+    QCOMPARE(lines.value(32), "Date:" + startDate.toUtf8() + '\r');
+    QCOMPARE(data.BankrollTotals.Date, startDate);
+}
+
 void TestTipporaLite::roundTrip_data()
 {
     QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QLocale>("readLocale");
     QTest::addColumn<quint32>("seed");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
     for (quint32 seed = 1; seed <= 12; ++seed) {
-        QTest::addRow("en_US seed %u", seed) << QLocale(QLocale::English, QLocale::UnitedStates) << seed;
-        QTest::addRow("de_DE seed %u", seed) << QLocale(QLocale::German, QLocale::Germany) << seed;
+        QTest::addRow("en_US seed %u", seed) << en << en << seed;
+        QTest::addRow("de_DE seed %u", seed) << de << de << seed;
+        // An amount written under one locale reads the same under another.
+        QTest::addRow("written de_DE, read en_US, seed %u", seed) << de << en << seed;
+        QTest::addRow("written en_US, read de_DE, seed %u", seed) << en << de << seed;
+        QTest::addRow("written fr_FR, read en_US, seed %u", seed) << fr << en << seed;
+        QTest::addRow("written en_US, read fr_FR, seed %u", seed) << en << fr << seed;
     }
 }
 
 void TestTipporaLite::roundTrip()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QLocale, readLocale);
     QFETCH(quint32, seed);
     TestRig rig;
     rig.context.state.locale = locale;
@@ -142,6 +185,7 @@ void TestTipporaLite::roundTrip()
     data.BankrollTotals = {amount(), amount(), amount(), amount(),
                            random.bounded(2) ? QString() : QStringLiteral("01.02.2025")};
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
+    rig.context.state.locale = readLocale;
     AppData back;
     cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     QCOMPARE(describe(back), describe(data));
@@ -164,10 +208,16 @@ void TestTipporaLite::reader_data()
         << "row-digit-then-letters.txt" << en << QStringList{"C2=bc"} << 0;
     QTest::newRow("Win: without a value is reported, reading goes on")
         << "win-without-value.txt" << en << QStringList{"Loss=7"} << 1;
-    QTest::newRow("decimal comma under a decimal point is grouping")
-        << "amount-with-decimal-comma.txt" << en << QStringList{"Win=12505"} << 0;
+    QTest::newRow("decimal comma under a decimal point reads as the decimal separator")
+        << "amount-with-decimal-comma.txt" << en << QStringList{"Win=1250.5"} << 0;
     QTest::newRow("decimal comma under a decimal comma")
         << "amount-with-decimal-comma.txt" << de << QStringList{"Win=1250.5"} << 0;
+    QTest::newRow("decimal point under a decimal comma reads as the decimal separator")
+        << "amount-with-decimal-point.txt" << de << QStringList{"Win=99.75", "Loss=1250.5"} << 0;
+    QTest::newRow("grouped amount keeps the locale's rules")
+        << "amount-with-grouping.txt" << en << QStringList{"Win=1234.5", "Loss=1234567"} << 0;
+    QTest::newRow("grouped amount of another locale is reported")
+        << "amount-with-grouping.txt" << de << QStringList{} << 2;
     QTest::newRow("second header switches back, later rows win")
         << "favorites-header-twice.txt" << en << QStringList{"C1=5;", "F1=3;4;"} << 0;
     QTest::newRow("lines before the first header change nothing")

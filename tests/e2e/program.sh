@@ -132,5 +132,41 @@ check "Favorites stores its rows in full" test "$(lines '17p')" = "1.5;9;;;;;"
 check "the other favourite rows are stored empty" test "$(lines '26p')" = "10.;;;;;;"
 check "the bankroll keeps amounts to the cent" test "$(lines '29,31p' | tr '\n' ' ')" = "Win:1234.57 Loss:34.57 Bal:1200 "
 
+# 4. Under en_US and de_DE: the dump gives the locale items' values; a start date and amounts
+#    written under the other locale survive opening the Bankroll, passing through it and the exit.
+record() { tr -d '\r' <"$dir/DebugLog.TXT" | grep -A1 -x "\"$1\"" | sed -n 's/^"Description: \(.*\)"$/\1/p'; }
+for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[0-9]\{1,2\}/[0-9]\{1,2\}/[0-9]\{4\} " \
+            "de_DE.UTF-8|dd.MM.yyyy|850|1|8|Deutsch (Deutschland)|99.75|99,75|^[0-9]\{2\}\.[0-9]\{2\}\.[0-9]\{4\} "; do
+    IFS='|' read -r loc short page order negative language written stored firstline <<<"$case"
+    fresh
+    printf '[Win/Loss]\r\nWin:%s\r\nLarge:1E+17\r\nDate:31.12.1999\r\n' "$written" >"$dir/Tippora.txt"
+    # Qt reads the locale from the environment; the C library's locale need not be generated.
+    (HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
+        exec env LANG="$loc" LC_ALL="$loc" "$dir/tippora" >/dev/null 2>&1) &
+    pid=$!
+    waitfor 8 frame
+    check "$loc: Short Date Format $(record 'Short Date Format: ')" test "$(record 'Short Date Format: ')" = "$short"
+    check "$loc: Default Code Page $(record 'Default Code Page: ')" test "$(record 'Default Code Page: ')" = "$page"
+    check "$loc: Long Date Format Ordering" test "$(record 'Long Date Format Ordering: ')" = "$order"
+    check "$loc: Native Currence Mode" test "$(record 'Native Currence Mode: ')" = "$negative"
+    check "$loc: Local Language Name" test "$(record 'Local Language Name: ')" = "$language"
+    focusframe
+    keys alt+f Down Return # Bankroll
+    sleep 0.8
+    keys Tab Tab Tab Tab Tab
+    sleep 0.5
+    check "$loc: no box on passing through the Bankroll" test -z "$(xdotool search --onlyvisible --name '^Tippora $')"
+    keys ctrl+w
+    sleep 0.5
+    focusframe
+    keys alt+f e
+    answer y
+    check "$loc: the program ends" waitended
+    check "$loc: the stored start date stands" test "$(lines '33p')" = "Date:31.12.1999"
+    check "$loc: the other locale's amount reads back" test "$(lines '29p')" = "Win:$stored"
+    check "$loc: a large amount is kept" test "$(lines '32p')" = "Large:1E+17"
+    check "$loc: line 1 has a four-digit year" grep -q "$firstline" <(lines '1p')
+done
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -35,7 +35,13 @@ struct Bankroll : FrameRig
         QApplication::processEvents();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        for (const QChar c : text) {
+            // keyClicks takes Latin-1 only; a narrow no-break space comes as a key's text.
+            if (c.unicode() < 256)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         edit->clearFocus();
         QApplication::processEvents();
     }
@@ -64,6 +70,14 @@ private Q_SLOTS:
     void lettersAreRefused();
     void emptiedBoxChangesNothing();
     void startDate();
+    void storedDateSurvivesOpening_data();
+    void storedDateSurvivesOpening();
+    void typedDate_data();
+    void typedDate();
+    void amountsShownAndKept_data();
+    void amountsShownAndKept();
+    void blankGroupedAmount_data();
+    void blankGroupedAmount();
     void germanMessages();
     void calculator();
 };
@@ -180,6 +194,134 @@ void TestBankroll::startDate()
     QCOMPARE(rig.box.shown[0].text, QStringLiteral("Please enter a date"));
     QCOMPARE(rig.txt(0)->text(), QStringLiteral("3/14/2026"));
     QCOMPARE(rig.data.BankrollTotals.Date, QStringLiteral("3/14/2026"));
+}
+
+void TestBankroll::storedDateSurvivesOpening_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("de_DE date under en_US") << en << "31.12.1999";
+    QTest::newRow("en_US date under de_DE") << de << "12/31/1999";
+    QTest::newRow("two-digit year under en_US") << en << "12/31/99";
+    QTest::newRow("no date at all") << en << "start of play";
+}
+
+void TestBankroll::storedDateSurvivesOpening()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    Bankroll rig(locale);
+    rig.data.BankrollTotals.Date = stored;
+    rig.open();
+    QCOMPARE(rig.txt(0)->text(), stored);
+    // Passing through the box without typing keeps it too.
+    rig.txt(0)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    rig.txt(2)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.data.BankrollTotals.Date, stored);
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
+    QCOMPARE(rig.data.BankrollTotals.Date, stored);
+}
+
+void TestBankroll::typedDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("en_US abbreviated month") << en << "Jan 2, 2003" << true;
+    QTest::newRow("en_US day first") << en << "2 Jan 2003" << true;
+    QTest::newRow("en_US day and month, this year") << en << "12/24" << true;
+    QTest::newRow("de_DE month name") << de << QString::fromUtf8("1. Januar 2003") << true;
+    QTest::newRow("de_DE February 29 in a common year") << de << "29.2." << false;
+    QTest::newRow("en_US no date") << en << "someday" << false;
+}
+
+void TestBankroll::typedDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Bankroll rig(locale);
+    rig.open();
+    rig.enter(0, typed);
+    const QString today =
+        locale.language() == QLocale::German ? QStringLiteral("14.03.2026") : QStringLiteral("3/14/2026");
+    QCOMPARE(rig.box.shown.size(), accepted ? 0 : 1);
+    QCOMPARE(rig.data.BankrollTotals.Date, accepted ? typed : today);
+    QCOMPARE(rig.txt(0)->text(), accepted ? typed : today);
+}
+
+void TestBankroll::amountsShownAndKept_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("stored");
+    const QString e300 = QStringLiteral("1") + QStringLiteral(",000").repeated(100) + QStringLiteral(".00");
+    QTest::newRow("0.005") << "0.005" << 0.005 << "0.01" << 0.01;
+    QTest::newRow("2.675") << "2.675" << 2.675 << "2.68" << 2.68;
+    QTest::newRow("9e16") << "9e16" << 9e16 << "90,000,000,000,000,000.00" << 9e16;
+    QTest::newRow("9.3e16") << "9.3e16" << 9.3e16 << "93,000,000,000,000,000.00" << 9.3e16;
+    QTest::newRow("1e17") << "1e17" << 1e17 << "100,000,000,000,000,000.00" << 1e17;
+    QTest::newRow("-1e17") << "-1e17" << -1e17 << "-100,000,000,000,000,000.00" << -1e17;
+    QTest::newRow("1e300") << "1e300" << 1e300 << e300 << 1e300;
+}
+
+void TestBankroll::amountsShownAndKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(double, stored);
+    // Typed into a box.
+    Bankroll rig;
+    rig.open();
+    rig.enter(1, typed);
+    QTEST(rig.txt(1)->text(), "shown");
+    QCOMPARE(rig.data.BankrollTotals.Win, stored);
+    QCOMPARE(rig.data.BankrollTotals.Bal, stored);
+    QVERIFY(rig.box.shown.isEmpty());
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
+    // Read from the data file and only shown.
+    rig.data.BankrollTotals.Large = value;
+    rig.data.BankrollTotals.Loss = value;
+    rig.open();
+    QTEST(rig.txt(3)->text(), "shown");
+    QTEST(rig.txt(2)->text(), "shown");
+    QCOMPARE(rig.data.BankrollTotals.Large, stored);
+    QCOMPARE(rig.data.BankrollTotals.Loss, stored);
+    QVERIFY(rig.box.shown.isEmpty());
+}
+
+void TestBankroll::blankGroupedAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString shown = QStringLiteral("1\u202f234,50");
+    QTest::newRow("blank") << "1 234,5" << shown;
+    QTest::newRow("no-break space") << "1\u00a0234,5" << shown;
+    QTest::newRow("narrow no-break space") << "1\u202f234,5" << shown;
+    QTest::newRow("as shown") << shown << shown;
+    QTest::newRow("millions") << "1 234 567,891"
+                              << "1\u202f234\u202f567,89";
+}
+
+void TestBankroll::blankGroupedAmount()
+{
+    QFETCH(QString, typed);
+    Bankroll rig(QLocale(QLocale::French, QLocale::France));
+    rig.open();
+    rig.enter(1, typed);
+    QVERIFY(rig.box.shown.isEmpty());
+    QTEST(rig.txt(1)->text(), "shown");
+    QCOMPARE(rig.data.BankrollTotals.Win, typed.startsWith(QLatin1String("1 234 567")) ? 1234567.89 : 1234.5);
 }
 
 void TestBankroll::germanMessages()

@@ -73,11 +73,11 @@ frmSplash::frmSplash(AppContext& context, std::function<void()> openFrame, int i
 
     std::array<QLabel*, SplashLabels::All.size()> labels{};
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const SplashLabels::Label& spec = SplashLabels::All[i];
+        const SplashLabels::Label& look = SplashLabels::All[i];
         labels[i] = new DrawnLabel(this, splashLabelPictures[i]);
-        SplashLabels::style(*labels[i], spec);
-        if (spec.shows == SplashLabels::Shows::Fixed)
-            labels[i]->setText(QLatin1String(spec.fixedText));
+        SplashLabels::style(*labels[i], look);
+        if (look.shows == SplashLabels::Shows::Fixed)
+            labels[i]->setText(QLatin1String(look.fixedText));
     }
 
     // Load

@@ -57,10 +57,10 @@ QImage rendered(QLabel& label)
     return image;
 }
 
-QImage drawnByQt(const SplashLabels::Label& spec, const QString& text)
+QImage drawnByQt(const SplashLabels::Label& look, const QString& text)
 {
     QLabel label;
-    SplashLabels::style(label, spec);
+    SplashLabels::style(label, look);
     label.setText(text);
     return rendered(label);
 }
@@ -71,11 +71,11 @@ void TestSplash::labelsLookAsQtDrawsThem()
     TestRig rig;
     QPointer<frmSplash> splash = new frmSplash(rig.context, {});
     // The pictures drawn at build time, pixel for pixel what the fonts would draw here.
-    for (const SplashLabels::Label& spec : SplashLabels::All) {
-        auto* label = splash->findChild<QLabel*>(QLatin1String(spec.name));
-        QVERIFY2(label, spec.name);
-        QCOMPARE(label->text(), SplashLabels::loadedText(spec, rig.context.state.AppTitle));
-        QVERIFY2(rendered(*label) == drawnByQt(spec, label->text()), spec.name);
+    for (const SplashLabels::Label& look : SplashLabels::All) {
+        auto* label = splash->findChild<QLabel*>(QLatin1String(look.name));
+        QVERIFY2(label, look.name);
+        QCOMPARE(label->text(), SplashLabels::loadedText(look, rig.context.state.AppTitle));
+        QVERIFY2(rendered(*label) == drawnByQt(look, label->text()), look.name);
     }
     // A label showing another text than its picture draws that text.
     auto* version = splash->findChild<QLabel*>(QStringLiteral("lblVersion"));

@@ -41,10 +41,10 @@ void writeLabels(std::FILE* out)
     std::string table;
     int dpi = 0;
     for (std::size_t i = 0; i < SplashLabels::All.size(); ++i) {
-        const SplashLabels::Label& spec = SplashLabels::All[i];
+        const SplashLabels::Label& look = SplashLabels::All[i];
         QLabel label;
-        SplashLabels::style(label, spec);
-        const QString text = SplashLabels::loadedText(spec, appTitle);
+        SplashLabels::style(label, look);
+        const QString text = SplashLabels::loadedText(look, appTitle);
         label.setText(text);
         dpi = label.logicalDpiY();
         QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bare Qt Widgets program.
 //   bench_bare             one window of the splash's size, quitting after its first paint
 //   bench_bare --frame MS  a main window with a menu bar, a tool bar and an MDI area with one child,

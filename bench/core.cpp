@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data file and the draw engine measured in-process, each against its limit.
 //   bench_core                    the measurements, one "name value" line each
 //   bench_core --write-normal DIR  writes a normal data file (ten rows in each grid) into DIR
@@ -92,14 +93,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir folder;
     AppState state;
-    state.programFolder = folder.path();
+    state.dataFolder = folder.path();
     state.ShortDateFormat = QStringLiteral("M/d/yyyy");
     SystemClock clock;
     SilentReporter& reporter = SilentReporter::instance();
     AppData data = normalData();
     if (argc > 2 && std::strcmp(argv[1], "--write-normal") == 0) {
         AppState at = state;
-        at.programFolder = QString::fromLocal8Bit(argv[2]);
+        at.dataFolder = QString::fromLocal8Bit(argv[2]);
         cTipporaLite(data, at, clock, reporter).WriteLottoFile();
         return 0;
     }
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
     // (tmpfs, where a flush costs nothing) for the program's own share.
     const auto normalFile = [&](const QString& where, const char* label) {
         AppState at = state;
-        at.programFolder = where;
+        at.dataFolder = where;
         const int rounds = 301;
         std::vector<double> writing;
         std::vector<double> reading;
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
     const QByteArray shortRow = "1.1;3;7;12;22;30;49;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n";
     for (const char* kind : {"long", "short"}) {
         for (int megabytes : {1, 10, 100}) {
-            QFile file(state.programFolder + QStringLiteral("/Tippora.txt"));
+            QFile file(state.dataFolder + QStringLiteral("/Tippora.txt"));
             file.open(QIODevice::WriteOnly);
             if (std::strcmp(kind, "long") == 0) {
                 QByteArray row = "1.";

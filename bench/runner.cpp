@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs commands alternately, each RUNS times, and prints per command the median wall time from exec
 // to exit in ms, the median peak resident memory in kB, the CPU seconds and voluntary context
 // switches per run, and the median time from exec to the first window mapped on the display's root

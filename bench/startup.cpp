@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program itself, quitting once its splash screen has been painted (or idling with "6 From 49" open).
 #include "app/Main.h"
 

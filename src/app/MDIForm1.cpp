@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MDIForm1.h"
 
 #include "data/cTipporaLite.h"
@@ -45,7 +46,7 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
         m_endProcess = [] { QCoreApplication::exit(0); }; // every window is closed by now
     if (!m_factory)
         m_factory = defaultFactory;
-    setWindowIcon(Artwork::toolIcon(QStringLiteral("lotto")));
+    setWindowIcon(Artwork::appIcon());
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     // A window taller than the frame's inside can still be reached.

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "app/Main.h"
 
+#include "Version.h"
+#include "app/CommandLine.h"
+#include "app/FileLayout.h"
 #include "app/MDIForm1.h"
+#include "app/NoDisplayExit.h"
 #include "app/SignalWatcher.h"
 #include "app/Startup.h"
 #include "app/frmSplash.h"
@@ -8,6 +13,7 @@
 #include "diagnostics/AppContext.h"
 #include "platform/Clock.h"
 #include "platform/HelpViewer.h"
+#include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "platform/PageDevice.h"
@@ -15,22 +21,54 @@
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
+#include "windows/Artwork.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
+#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+
+namespace {
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tippora"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
+}
+
+// The command line runs before any window system is touched: --help, --version and the other
+// commands need no display. Empty when the program is to start.
+std::optional<int> runCommandLine(int argc, char** argv, FileLayout& layout)
+{
+    QCoreApplication core(argc, argv);
+    nameTheApplication();
+    layout = FileLayout::ofThisProgram();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return CommandLine(layout, out, err).run(QCoreApplication::arguments());
+}
+} // namespace
 
 int Main(int argc, char** argv, const MainOptions& options)
 {
+    FileLayout layout;
+    if (const std::optional<int> ended = runCommandLine(argc, argv, layout))
+        return *ended;
+
     Preload preload;
-    QApplication application(argc, argv);
+    std::optional<QApplication> made;
+    {
+        const NoDisplayExit noDisplay;
+        made.emplace(argc, argv);
+    }
+    QApplication& application = *made;
     const Preload::Guard preloadEnds(preload);
-    QApplication::setApplicationName(QStringLiteral("Tippora"));
-    QApplication::setOrganizationName(QStringLiteral("Kestrow"));
-    QApplication::setDesktopFileName(QStringLiteral("tippora"));
+    nameTheApplication();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
 
     QtMessageBox box;
     QtSettingsStore settings;
@@ -39,14 +77,17 @@ int Main(int argc, char** argv, const MainOptions& options)
     SystemShell shell;
     HtmlHelpViewer help;
     SystemPrinting printing;
-    AppContext context(Services{box, settings, clock, random, shell, help, printing},
-                       QCoreApplication::applicationDirPath());
+    AppContext context(Services{box, settings, clock, random, shell, help, printing}, layout.dataFolder,
+                       layout.helpFolder);
     AppData data;
     FileInstanceLock lock;
+    InstanceChannel channel;
 
     std::unique_ptr<MDIForm1> frame;
     QPointer<frmSplash> splash;
     const auto openFrame = [&] {
+        // Set here, not at start: the splash has no title bar to show it in.
+        QGuiApplication::setWindowIcon(Artwork::appIcon());
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
         if (options.idleWithLottoWindowMs > 0) {
@@ -77,9 +118,29 @@ int Main(int argc, char** argv, const MainOptions& options)
         });
         splash->show();
     };
-    Startup startup(context, data, lock, showSplash, [&] { preload.start(); });
-    if (!startup.Main())
+    // A second start brings this copy's frame (or its splash) to the front.
+    const auto showFront = [&] {
+        QWidget* front = frame ? static_cast<QWidget*>(frame.get()) : splash.data();
+        if (!front)
+            return;
+        front->setWindowState((front->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        front->show();
+        front->raise();
+        front->activateWindow();
+    };
+    bool soleCopy = false;
+    const auto soleCopyFound = [&] {
+        soleCopy = true;
+        layout.createDataFolder();
+        channel.listen(showFront);
+        preload.start();
+    };
+    Startup startup(context, data, lock, showSplash, soleCopyFound);
+    if (!startup.Main()) {
+        if (!soleCopy)
+            channel.askToShow();
         return 0;
+    }
     if (splash)
         splash->startupFinished();
     return QApplication::exec();

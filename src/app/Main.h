@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a measuring build asks of a run; the program itself always runs with the defaults.

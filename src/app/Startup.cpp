@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Startup.h"
 
 #include "data/cTipporaLite.h"
@@ -35,7 +36,7 @@ bool Startup::Main()
         state.WindowsDirectory = localSettings.prpWinDirectory();
         state.WindowsSystemDirectory = localSettings.prpWinSysDirectory();
     });
-    p.step([&] { state.HelpFilePath = state.programFolder + QStringLiteral("/tipporalite.hlp"); });
+    p.step([&] { state.HelpFilePath = state.helpFolder + QStringLiteral("/tipporalite.hlp"); });
     p.step([&] { WriteSystemData(state, m_context.log, m_context.reporter); });
     p.step([&] {
         if (m_showSplash)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 
 #include "platform/RuntimeError.h"

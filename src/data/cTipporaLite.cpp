@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/cTipporaLite.h"
 
 #include "data/AppData.h"
@@ -57,7 +58,7 @@ cTipporaLite::cTipporaLite(AppData& data, const AppState& state, const Clock& cl
 
 QString cTipporaLite::path() const
 {
-    return m_state.programFolder + QLatin1Char('/') + FileName;
+    return m_state.dataFolder + QLatin1Char('/') + FileName;
 }
 
 void cTipporaLite::removeStaleTemporaries() const
@@ -71,7 +72,7 @@ void cTipporaLite::removeStaleTemporaries() const
         return std::all_of(name.cbegin() + prefix.size(), name.cend(),
                            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
     };
-    QDirIterator entries(m_state.programFolder, QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator entries(m_state.dataFolder, QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();
         if (isTemporary(entries.fileName()))
@@ -241,7 +242,7 @@ void cTipporaLite::commit(const QByteArray& content)
     }
     if (!file->commit())
         throw RuntimeError(Err::PathFileAccess);
-    syncFolder(m_state.programFolder);
+    syncFolder(m_state.dataFolder);
 }
 
 void cTipporaLite::WriteLottoFile()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -13,7 +14,7 @@ class QIODevice;
 class QSaveFile;
 struct AppData;
 
-// Reads and writes "Tippora.txt" in the program's folder. Holds nothing of its own.
+// Reads and writes "Tippora.txt" in the data folder. Holds nothing of its own.
 class cTipporaLite
 {
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <utility>
@@ -29,10 +30,12 @@ struct Services
 // What every window and procedure of one run shares.
 struct AppContext
 {
-    AppContext(Services services, QString programFolder)
-        : svc(services), log(programFolder), reporter(log, svc.box, svc.clock, state.AppTitle)
+    // Without a help folder the help file is looked for in the data folder.
+    AppContext(Services services, QString dataFolder, QString helpFolder = {})
+        : svc(services), log(dataFolder), reporter(log, svc.box, svc.clock, state.AppTitle)
     {
-        state.programFolder = std::move(programFolder);
+        state.helpFolder = helpFolder.isEmpty() ? dataFolder : std::move(helpFolder);
+        state.dataFolder = std::move(dataFolder);
     }
     AppState state;
     Services svc;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QLocale>
@@ -12,6 +13,7 @@ struct AppState
     QString WindowsSystemDirectory;
     QString HelpFilePath;
     QString ShortDateFormat; // the user's short date pattern in d/M/y letters
-    QString programFolder;   // the folder of the executable; tests use a temporary one
+    QString dataFolder;      // the data file, the log and the printout; tests use a temporary one
+    QString helpFolder;      // the help file
     QLocale locale = QLocale::system();
 };

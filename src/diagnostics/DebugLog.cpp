@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/DebugLog.h"
 
 #include "Version.h"
@@ -13,7 +14,7 @@ void quotedLine(QString& out, const QString& text)
 }
 } // namespace
 
-DebugLog::DebugLog(QString programFolder) : m_folder(std::move(programFolder)) {}
+DebugLog::DebugLog(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
 DebugLog::~DebugLog()
 {

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 
-// "DebugLog.TXT" beside the program: recreated by the run's first record, opened and closed per record.
+// "DebugLog.TXT" in the data folder: recreated by the run's first record, opened and closed per record.
 // While a Batch lives, records are gathered and written together, in one open, append and close, when
 // the last batch ends or at flush(): the start-up dump's 38 records cost one cycle instead of 38.
 class DebugLog
 {
 public:
-    explicit DebugLog(QString programFolder);
+    explicit DebugLog(QString dataFolder);
     ~DebugLog();
     DebugLog(const DebugLog&) = delete;
     DebugLog& operator=(const DebugLog&) = delete;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/ErrorReporter.h"
 
 #include "diagnostics/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/KestrowSettings.h"
 
 #include "diagnostics/Procedure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/cLocalSettings.h"
 
 #include <QSysInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/modKestrowMsg.h"
 
 #include "diagnostics/AppContext.h"

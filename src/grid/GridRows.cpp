@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grid/GridRows.h"
 
 #include "platform/Keypad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grid/RowEditor.h"
 
 #include "diagnostics/AppContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/HelpWindow.h"
 #include "platform/HelpViewer.h"
 

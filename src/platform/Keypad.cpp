@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Keypad.h"
 
 #include "platform/RuntimeError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/MemoryGrid.h"
 
 #include "platform/RuntimeError.h"

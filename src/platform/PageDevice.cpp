@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/PageDevice.h"
 
 #include "platform/RuntimeError.h"

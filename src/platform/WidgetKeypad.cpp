@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/WidgetKeypad.h"
 
 #include "platform/RuntimeError.h"

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "windows/Artwork.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,6 +48,72 @@ QPixmap logo(int size, int frame)
         p.restore();
     }
     return pixmap;
+}
+
+namespace {
+class LogoIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto found = m_drawn.constFind(side);
+        if (found == m_drawn.constEnd())
+            found = m_drawn.insert(side, logo(side, 0));
+        return *found;
+    }
+    QIconEngine* clone() const override { return new LogoIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TipporaLogo"); }
+    // The window system gets these; a window that asks for another size gets it drawn too.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : AppIconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+private:
+    QHash<int, QPixmap> m_drawn;
+};
+} // namespace
+
+QIcon appIcon()
+{
+    return QIcon(new LogoIconEngine);
+}
+
+QByteArray logoSvg()
+{
+    // logo(Size, 0) in vector form: the same ball, shading, disc and number.
+    constexpr double Size = 256;
+    static const char svg[] = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%1" viewBox="0 0 %1 %1">
+  <defs>
+    <radialGradient id="shade" gradientUnits="userSpaceOnUse" cx="%2" cy="%2" r="%3">
+      <stop offset="0" stop-color="#ff7878"/>
+      <stop offset="1" stop-color="#aa0000"/>
+    </radialGradient>
+  </defs>
+  <circle cx="%4" cy="%4" r="%5" fill="url(#shade)" stroke="#6e0000" stroke-width="1"/>
+  <ellipse cx="%4" cy="%4" rx="%6" ry="%6" fill="#ffffff"/>
+  <text x="%4" y="%4" dy="0.35em" text-anchor="middle" fill="#aa0000"
+        font-family="Arial, Liberation Sans, sans-serif" font-weight="bold" font-size="%7">49</text>
+</svg>
+)svg";
+    return QString::fromLatin1(svg)
+        .arg(Size)
+        .arg(Size / 2 - Size / 5)
+        .arg(Size * 0.7)
+        .arg(Size / 2)
+        .arg(Size / 2 - 1)
+        .arg(Size * 0.25)
+        .arg(Size / 4)
+        .toUtf8();
 }
 
 QPixmap splashBackground(QSize size, QRect visible)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/ChildWindow.h"
 
 #include "diagnostics/Procedure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/GridWindow.h"
 
 #include "platform/TableGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/WindowServices.h"
 
 #include "diagnostics/AppContext.h"

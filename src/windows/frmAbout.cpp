@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmAbout.h"
 
 #include "Version.h"

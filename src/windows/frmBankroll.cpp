@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmBankroll.h"
 
 #include "data/Conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmCustomize6.h"
 
 #include "diagnostics/Procedure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmFavorites.h"
 
 #include "Version.h"
@@ -186,7 +187,7 @@ void frmFavorites::PrintFavoriteNumbers()
     std::unique_ptr<PageDevice> page;
     p.step([&] {
         page =
-            m_env.ctx.svc.printing.openDefaultPrinter(state.programFolder + QStringLiteral("/Favorites.pdf"));
+            m_env.ctx.svc.printing.openDefaultPrinter(state.dataFolder + QStringLiteral("/Favorites.pdf"));
     });
     if (p.aborted() || !page)
         return;

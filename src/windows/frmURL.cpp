@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmURL.h"
 
 #include "diagnostics/AppContext.h"

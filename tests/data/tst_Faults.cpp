@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
 
@@ -182,7 +183,7 @@ int main(int argc, char** argv)
     if (!loop.isEmpty()) {
         QCoreApplication app(argc, argv);
         TestRig rig;
-        rig.context.state.programFolder = loop;
+        rig.context.state.dataFolder = loop;
         AppData a = bigState('a');
         AppData b = bigState('b');
         // First the state that is not on disk, then back and forth.

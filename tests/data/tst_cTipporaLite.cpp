@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/SystemData.h"
@@ -334,7 +335,7 @@ void TestTipporaLite::retryWritesAgain()
 
     // A folder that cannot be written (it lies below a plain file) is reported too.
     rig.write(QStringLiteral("plain"), "x");
-    rig.context.state.programFolder = rig.path(QStringLiteral("plain"));
+    rig.context.state.dataFolder = rig.path(QStringLiteral("plain"));
     rig.box.answers = {MsgBox::Abort};
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
     QCOMPARE(rig.box.shown.size(), 2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/Procedure.h"
 

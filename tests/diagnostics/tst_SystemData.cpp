@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "diagnostics/SystemData.h"
 #include "diagnostics/cLocalSettings.h"
 

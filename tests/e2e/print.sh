@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One printout through a real CUPS daemon: a cups-pdf queue becomes the default printer, the
 # favourites page is printed to it without a dialog, and the PDF that comes out is read back.
 #   print.sh BUILD_DIR

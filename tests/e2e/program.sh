@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program under a real X server with a window manager, driven from outside with xdotool
 # and wmctrl; each case in a program folder, home and runtime folder of its own.
 #   program.sh BUILD_DIR

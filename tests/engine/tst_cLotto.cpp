@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/cLotto.h"
 
 #include "platform/Keypad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds the data file reader arbitrary bytes; every failure is answered Ignore, so it reads to the end.
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills the Customize (49 columns) and Favorites (6 columns) grids from an arbitrary row string,
 // builds the row strings back, and checks their shape.
 #include "grid/GridRows.h"

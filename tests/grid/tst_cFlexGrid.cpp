@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grid/cFlexGrid.h"
 
 #include "support/TestFolder.h"

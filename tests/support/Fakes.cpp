@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/Fakes.h"
 
 #include "platform/RuntimeError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "app/MDIForm1.h"
@@ -14,7 +15,7 @@
 
 #include <memory>
 
-// The real frame over fake services, in a program folder of the test's own.
+// The real frame over fake services, in a data folder of the test's own.
 struct FrameRig : TestRig
 {
     FrameRig()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "diagnostics/AppContext.h"
@@ -6,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// A program folder of the test's own with fake services around one AppContext.
+// A data folder of the test's own with fake services around one AppContext.
 struct TestRig
 {
     TestRig() : context(Services{box, settings, clock, random, shell, help, printing}, folder.path())

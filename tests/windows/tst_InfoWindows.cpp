@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/TestFolder.h"
 #include "windows/frmAbout.h"
 #include "windows/frmURL.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/PageDevice.h"
 #include "support/FrameRig.h"
 #include "windows/frmFavorites.h"

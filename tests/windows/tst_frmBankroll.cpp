@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/FrameRig.h"
 #include "windows/frmBankroll.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/TableGrid.h"
 #include "support/GridWindowRig.h"
 #include "windows/frmCustomize6.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SettingsStore.h"
 #include "support/FrameRig.h"
 #include "windows/frmMain.h"

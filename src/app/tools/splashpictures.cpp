@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: the splash screen's two pictures, drawn once by Artwork, and its labels,
 // drawn once by Qt as the splash would draw them, kept in the program as plain pixels, so showing
 // the splash screen draws nothing and loads no fonts. (Decoding a PNG or inflating zlib data took

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: the region-to-dialling-code table, taken from libphonenumber once,
 // so the program does not load the library's metadata at every start.
 #include <phonenumbers/phonenumberutil.h>

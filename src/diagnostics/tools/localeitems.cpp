@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: per ICU locale, the negative currency form in the sixteen-form numbering of
 // the locale dump, and the language's name in that language. Taken from ICU once, so the program
 // does not load ICU's locale data at every start.

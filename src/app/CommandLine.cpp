@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
+
+#include "Version.h"
+
+#include <QCoreApplication>
+
+namespace {
+// Qt's own options for the window system, taken by the application object after this parse:
+// accepted here so that "tippora -style fusion" starts the program, but not listed in the help.
+const char* const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "display",
+                                          "geometry",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "style",
+                                          "stylesheet",
+                                          "session",
+                                          "name",
+                                          "title"};
+const char* const QtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+// The usage names the command a player types, not the path the program was started by.
+QString helpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
+        text.replace(0, end, QStringLiteral("Usage: tippora"));
+    return text;
+}
+
+QCommandLineOption hidden(QCommandLineOption option)
+{
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+} // namespace
+
+std::vector<CommandLine::Command> CommandLine::programCommands()
+{
+    return {};
+}
+
+CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, std::vector<Command> commands)
+    : m_layout(std::move(layout)), m_out(out), m_err(err), m_commands(std::move(commands))
+{}
+
+std::optional<int> CommandLine::run(const QStringList& arguments)
+{
+    m_parser.setApplicationDescription(
+        QStringLiteral("Draws tips for the \"6 From 49\" number lottery and keeps your base rows, "
+                       "favourite rows and bankroll."));
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and ends."));
+    m_parser.addOption(help);
+    m_parser.addOption(version);
+    for (const Command& command : m_commands)
+        m_parser.addOption(command.option);
+    for (const char* name : QtOptionsWithValue)
+        m_parser.addOption(
+            hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
+    for (const char* name : QtOptionsWithoutValue)
+        m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {})));
+
+    if (!m_parser.parse(arguments))
+        return usageError(m_parser.errorText());
+    if (!m_parser.positionalArguments().isEmpty())
+        return usageError(
+            QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+    if (m_parser.isSet(help)) {
+        m_out << helpText(m_parser);
+        m_out.flush();
+        return 0;
+    }
+    if (m_parser.isSet(version)) {
+        m_out << "Tippora " << Version::Text << '\n';
+        m_out.flush();
+        return 0;
+    }
+    for (const Command& command : m_commands) {
+        if (!m_parser.isSet(command.option))
+            continue;
+        const QString value =
+            command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
+        const int code = command.run({m_parser, value, m_layout, m_out, m_err});
+        m_out.flush();
+        m_err.flush();
+        return code;
+    }
+    return std::nullopt;
+}
+
+int CommandLine::usageError(const QString& message)
+{
+    m_err << "tippora: " << message << "\n\n" << helpText(m_parser);
+    m_err.flush();
+    return UsageError;
+}

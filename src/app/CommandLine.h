@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/FileLayout.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What a command of the command line gets: its option's value, the run's files and the two streams.
+struct CommandContext
+{
+    const QCommandLineParser& parser;
+    QString value; // the option's value, empty for an option without one
+    const FileLayout& layout;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+// The command line, read on a QCoreApplication before any window exists. An option that does its
+// work without a display (--version, a future import or check) is a Command: it runs here and
+// its result is the program's exit code. With none of them given the program starts.
+class CommandLine
+{
+public:
+    struct Command
+    {
+        QCommandLineOption option;
+        std::function<int(const CommandContext&)> run;
+    };
+
+    static constexpr int UsageError = 2;
+
+    // The program's commands besides --help and --version, in the order the help lists them.
+    // A new one is one more entry there, its work in a unit of its own.
+    static std::vector<Command> programCommands();
+
+    CommandLine(FileLayout layout, QTextStream& out, QTextStream& err,
+                std::vector<Command> commands = programCommands());
+
+    // The exit code when the run ends here; empty when the program is to start. --help and
+    // --version go before any command; of several commands the first in the list runs.
+    std::optional<int> run(const QStringList& arguments);
+
+private:
+    int usageError(const QString& message);
+
+    FileLayout m_layout;
+    QTextStream& m_out;
+    QTextStream& m_err;
+    std::vector<Command> m_commands;
+    QCommandLineParser m_parser;
+};

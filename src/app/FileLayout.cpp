@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "app/FileLayout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+FileLayout FileLayout::decide(const QString& programFolder, const QString& userDataFolder)
+{
+    const QString program = QDir::cleanPath(programFolder);
+    const QString shared = QDir::cleanPath(program + QStringLiteral("/../share/tippora"));
+    if (QFileInfo(program).fileName() == QLatin1String("bin") && QFileInfo(shared).isDir())
+        return {.installed = true, .dataFolder = QDir::cleanPath(userDataFolder), .helpFolder = shared};
+    return {.installed = false, .dataFolder = program, .helpFolder = program};
+}
+
+FileLayout FileLayout::ofThisProgram()
+{
+    // The package's lower-case name, as the share folder has it, rather than the organisation's
+    // folder that AppDataLocation would add.
+    return decide(QCoreApplication::applicationDirPath(),
+                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                      QStringLiteral("/tippora"));
+}
+
+bool FileLayout::createDataFolder() const
+{
+    return !installed || QDir().mkpath(dataFolder);
+}

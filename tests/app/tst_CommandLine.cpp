@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
+
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+// Runs one command line with a command "--tip COUNT" of the test's own beside the program's.
+struct Run
+{
+    explicit Run(const QStringList& arguments)
+    {
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        std::vector<CommandLine::Command> commands = CommandLine::programCommands();
+        commands.push_back({QCommandLineOption(QStringLiteral("tip"), QStringLiteral("Draws COUNT tips."),
+                                               QStringLiteral("COUNT")),
+                            [this](const CommandContext& context) {
+                                tipValue = context.value;
+                                dataFolder = context.layout.dataFolder;
+                                context.out << "drawn\n";
+                                return 5;
+                            }});
+        CommandLine commandLine(FileLayout{.dataFolder = QStringLiteral("/data"), .helpFolder = {}},
+                                outStream, errStream, std::move(commands));
+        code = commandLine.run(QStringList{QStringLiteral("tippora")} + arguments);
+    }
+    std::optional<int> code;
+    QString out;
+    QString err;
+    QString tipValue;
+    QString dataFolder;
+};
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void run_data();
+    void run();
+    void helpListsOnlyTheProgramsOptions();
+    void commandGetsItsValueAndTheLayout();
+};
+
+void TestCommandLine::run_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code"); // -1: the program starts
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("nothing starts the program") << QStringList{} << -1 << ""
+                                                << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tippora 1.0.0\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tippora 1.0.0\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tippora [options]"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: tippora [options]"
+                        << "";
+    QTest::newRow("--help goes before a command") << QStringList{"--tip", "3", "--help"} << 0 << "Usage:"
+                                                  << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "tippora: Unknown option 'bogus'.\n\nUsage: tippora [options]";
+    QTest::newRow("unknown option after a good one") << QStringList{"--version", "--bogus"} << 2 << ""
+                                                     << "tippora: Unknown option 'bogus'.";
+    QTest::newRow("argument") << QStringList{"Tippora.txt"} << 2 << ""
+                              << "tippora: Unexpected argument 'Tippora.txt'.";
+    QTest::newRow("missing value") << QStringList{"--tip"} << 2 << ""
+                                   << "tippora: Missing value after '--tip'.";
+    QTest::newRow("a command's exit code") << QStringList{"--tip", "3"} << 5 << "drawn\n"
+                                           << "";
+    QTest::newRow("Qt's -style starts the program") << QStringList{"-style", "fusion"} << -1 << ""
+                                                    << "";
+    QTest::newRow("Qt's -platform starts the program") << QStringList{"-platform", "offscreen"} << -1 << ""
+                                                       << "";
+    QTest::newRow("Qt's --reverse starts the program") << QStringList{"--reverse"} << -1 << ""
+                                                       << "";
+}
+
+void TestCommandLine::run()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run(arguments);
+    QCOMPARE(run.code.value_or(-1), code);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+}
+
+void TestCommandLine::helpListsOnlyTheProgramsOptions()
+{
+    const Run run({QStringLiteral("--help")});
+    QVERIFY(run.out.contains(QLatin1String("--version")));
+    QVERIFY(run.out.contains(QLatin1String("--tip <COUNT>")));
+    QVERIFY(!run.out.contains(QLatin1String("platform")));
+    QVERIFY(!run.out.contains(QLatin1String("style")));
+}
+
+void TestCommandLine::commandGetsItsValueAndTheLayout()
+{
+    const Run run({QStringLiteral("--tip"), QStringLiteral("3")});
+    QCOMPARE(run.tipValue, QStringLiteral("3"));
+    QCOMPARE(run.dataFolder, QStringLiteral("/data"));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "app/FileLayout.h"
+#include "app/Startup.h"
+#include "data/AppData.h"
+
+#include "support/TestFolder.h"
+
+#include <QtTest>
+
+class TestFileLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decide_data();
+    void decide();
+    void installedDataFolderIsMadeOnFirstUse();
+    void portableFolderIsLeftAlone();
+    void helpIsReadFromTheHelpFolder();
+};
+
+void TestFileLayout::decide_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made below the temporary root before deciding
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("build tree") << QStringList{"build/src"} << "build/src" << false;
+    QTest::newRow("copied folder") << QStringList{"stick/tippora"} << "stick/tippora" << false;
+    QTest::newRow("bin without share/tippora")
+        << QStringList{"usr/bin", "usr/share/other"} << "usr/bin" << false;
+    QTest::newRow("share/tippora beside a folder not called bin")
+        << QStringList{"usr/games", "usr/share/tippora"} << "usr/games" << false;
+    QTest::newRow("share/tippora inside the program's folder")
+        << QStringList{"bin/share/tippora"} << "bin" << false;
+    QTest::newRow("installed in /usr") << QStringList{"usr/bin", "usr/share/tippora"} << "usr/bin" << true;
+    QTest::newRow("package unpacked anywhere")
+        << QStringList{"some where/opt/x/bin", "some where/opt/x/share/tippora"} << "some where/opt/x/bin"
+        << true;
+    QTest::newRow("program folder written with a trailing slash")
+        << QStringList{"usr/bin", "usr/share/tippora"} << "usr/bin/" << true;
+    QTest::newRow("program folder written with a detour")
+        << QStringList{"usr/bin", "usr/lib", "usr/share/tippora"} << "usr/lib/../bin" << true;
+}
+
+void TestFileLayout::decide()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, program);
+    QFETCH(bool, installed);
+    const QTemporaryDir root;
+    for (const QString& folder : folders)
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    const QString user = root.path() + QStringLiteral("/home/.local/share/tippora");
+
+    const FileLayout layout = FileLayout::decide(root.path() + QLatin1Char('/') + program, user);
+
+    const QString programFolder = QDir::cleanPath(root.path() + QLatin1Char('/') + program);
+    QCOMPARE(layout.installed, installed);
+    QCOMPARE(layout.dataFolder, installed ? user : programFolder);
+    QCOMPARE(layout.helpFolder, installed
+                                    ? QDir::cleanPath(programFolder + QStringLiteral("/../share/tippora"))
+                                    : programFolder);
+}
+
+void TestFileLayout::installedDataFolderIsMadeOnFirstUse()
+{
+    const QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/share/tippora")));
+    const QString user = root.path() + QStringLiteral("/home/.local/share/tippora");
+    const FileLayout layout = FileLayout::decide(root.path() + QStringLiteral("/usr/bin"), user);
+    QVERIFY(!QFileInfo::exists(user)); // deciding makes nothing
+    QVERIFY(layout.createDataFolder());
+    QVERIFY(QFileInfo(user).isDir());
+    QVERIFY(layout.createDataFolder()); // and once more, when it is there
+}
+
+void TestFileLayout::portableFolderIsLeftAlone()
+{
+    const QTemporaryDir root;
+    const QString gone = root.path() + QStringLiteral("/not/there");
+    const FileLayout layout = FileLayout::decide(gone, root.path() + QStringLiteral("/user"));
+    QVERIFY(layout.createDataFolder());
+    QVERIFY(!QFileInfo::exists(gone));
+    QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/user")));
+}
+
+void TestFileLayout::helpIsReadFromTheHelpFolder()
+{
+    TestRig rig;
+    rig.context.state.helpFolder = QStringLiteral("/usr/share/tippora");
+    AppData data;
+    FakeInstanceLock lock;
+    Startup startup(rig.context, data, lock, [] {});
+    QVERIFY(startup.Main());
+    QCOMPARE(rig.context.state.HelpFilePath, QStringLiteral("/usr/share/tippora/tipporalite.hlp"));
+    QVERIFY(QFileInfo::exists(rig.path(QStringLiteral("DebugLog.TXT")))); // the data stays in the data folder
+}
+
+QTEST_MAIN(TestFileLayout)
+#include "tst_FileLayout.moc"

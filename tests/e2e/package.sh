@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Debian package made from this build, unpacked into a temporary root and run from there as an
+# installed program: its desktop files are checked, then the program runs under a private Xvfb with
+# openbox, a home of its own and its data in $XDG_DATA_HOME/tippora.
+#   package.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli man strace Xvfb openbox xdotool xprop; do
+    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+tmp=$(mktemp -d)
+xvfb="" wm="" pid=""
+cleanup() {
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+check() { # name, command...
+    local name=$1; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $name"; fi
+}
+waitfor() { # seconds, command: true once the command prints something
+    local until=$(( $(date +%s%N) + $1 * 1000000000 )); shift
+    while [ "$(date +%s%N)" -lt $until ]; do [ -n "$("$@")" ] && return 0; sleep 0.2; done
+    return 1
+}
+same() { test "$1" = "$2"; }
+empty() { test -z "$(ls -A "$1")"; }
+
+# 1. The package.
+(cd "$build" && cpack -G DEB -B "$tmp/pkg") >"$tmp/cpack.log" 2>&1
+deb=$(ls "$tmp"/pkg/tippora_*.deb 2>/dev/null | head -1)
+check "cpack makes the package" test -f "$deb" || { cat "$tmp/cpack.log"; echo "$passed passed, $failed failed"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+check "the package needs the fonts the program draws with" grep -q 'fonts-liberation' <<<"$depends"
+check "the libraries are taken from the binary ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
+root=$tmp/root
+dpkg -x "$deb" "$root"
+usr=$root/usr
+id=com.kestrow.Tippora
+check "the desktop entry is valid" desktop-file-validate "$usr/share/applications/$id.desktop"
+check "the desktop entry starts the program by name" grep -qx 'Exec=tippora' "$usr/share/applications/$id.desktop"
+check "the desktop entry names the icon" grep -qx "Icon=$id" "$usr/share/applications/$id.desktop"
+check "the metainfo is valid" appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null
+check "the metainfo's id is the application id" grep -q "<id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml"
+check "the metainfo holds the release" grep -q '<release version="1.0.0"' "$usr/share/metainfo/$id.metainfo.xml"
+for side in 16 22 24 32 48 64 128 256; do
+    check "the icon theme has the ${side} pixel icon" \
+        grep -q "PNG image data, $side x $side" <(file "$usr/share/icons/hicolor/${side}x${side}/apps/$id.png")
+done
+check "the icon theme has the scalable icon" grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "the man page shows without warnings" \
+    same "" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/tippora.6.gz" 2>&1 >/dev/null)"
+check "the man page is in section 6" grep -q '^TIPPORA(6)' <(LC_ALL=C.UTF-8 man -l "$usr/share/man/man6/tippora.6.gz" 2>/dev/null)
+check "the licence is there" grep -q 'MIT License' "$usr/share/doc/tippora/copyright"
+check "the help page is there" test -s "$usr/share/tippora/tipporalite.hlp"
+tree() { find "$root" -printf '%p %s %T@ %m\n' | sort; }
+unpacked=$(tree)
+
+# 2. The command line: no display, no file.
+home=$tmp/home
+mkdir -p "$home" "$tmp/run"
+chmod 700 "$tmp/run"
+bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/data" \
+    XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$tmp/run" "$usr/bin/tippora" "$@"; }
+version=$(bare --version 2>&1); rc=$?
+check "--version prints the version and exits 0 without a display (exit $rc: $version)" \
+    test $rc -eq 0 -a "$version" = "Tippora 1.0.0"
+help=$(bare --help 2>&1); rc=$?
+check "--help prints the usage and exits 0 (exit $rc)" test $rc -eq 0
+check "--help lists --version" grep -q -- '--version' <<<"$help"
+bare --no-such-option >"$tmp/out" 2>"$tmp/err"; rc=$?
+check "an unknown option exits 2 (exit $rc)" test $rc -eq 2
+check "an unknown option names itself on stderr" grep -q "Unknown option 'no-such-option'" "$tmp/err"
+check "an unknown option prints the usage on stderr" grep -q '^Usage:' "$tmp/err"
+check "an unknown option prints nothing on stdout" test ! -s "$tmp/out"
+bare >"$tmp/out" 2>"$tmp/err"; rc=$?
+check "without a display the program exits 1, no abort (exit $rc)" test $rc -eq 1
+check "without a display it says so in one line ($(head -c 200 "$tmp/err"))" \
+    test "$(wc -l <"$tmp/err")" -eq 1 -a ! -s "$tmp/out"
+check "the command line writes no file" empty "$home"
+
+# 3. The installed program under a window manager.
+fifo=$tmp/displayfd; mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
+read -r display <"$fifo"
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset XDG_SESSION_TYPE WAYLAND_DISPLAY
+openbox >/dev/null 2>&1 & wm=$!
+sleep 0.5
+installed() { HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$tmp/run" "$@"; }
+frame() { xdotool search --onlyvisible --name '^Kestrow - Tippora $' 2>/dev/null | head -1; }
+helpwindow() { xdotool search --onlyvisible --name '^Tippora Help$' 2>/dev/null | head -1; }
+(installed exec strace -f -qq -e trace=openat -o "$tmp/trace" "$usr/bin/tippora" >/dev/null 2>&1) & tracer=$!
+check "the frame opens" waitfor 30 frame
+win=$(frame)
+pid=$(xdotool getwindowpid "$win" 2>/dev/null)
+check "the frame belongs to the program" test -n "$pid"
+# 256 pixels would pass the X server's request size limit, so the window system gets up to 128.
+sizes=$(xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+for side in 16 22 24 32 48 64 128; do
+    check "the window icon comes in $side pixels" grep -q "Icon ($side x $side)" <<<"$sizes"
+done
+
+xdotool windowminimize --sync "$win" 2>/dev/null
+sleep 0.5
+installed "$usr/bin/tippora" >"$tmp/out" 2>&1; rc=$?
+check "a second start ends silently (exit $rc)" test $rc -eq 0 -a ! -s "$tmp/out"
+check "a second start brings the frame to the front" waitfor 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $win ] && echo yes"
+
+xdotool windowactivate --sync "$win" 2>/dev/null
+sleep 0.3
+for k in alt+h c; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
+check "Help > Contents opens the help" waitfor 10 helpwindow
+check "the help page is read from the installed share folder" \
+    grep -q "\"$usr/share/tippora/tipporalite.hlp\", O_RDONLY[^)]*) = [0-9]" "$tmp/trace"
+
+kill -TERM "$pid"
+for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+check "SIGTERM ends the program" test "$(kill -0 "$pid" 2>/dev/null || echo gone)" = gone
+wait "$tracer" 2>/dev/null
+pid=""
+data=$home/data/tippora
+check "SIGTERM stores the data file in \$XDG_DATA_HOME/tippora" \
+    test "$(tr -d '\r' <"$data/Tippora.txt" 2>/dev/null | wc -l)" -eq 33
+check "the log is in \$XDG_DATA_HOME/tippora" grep -q '"End of Debug Info Gathering "' "$data/DebugLog.TXT"
+check "nothing was written into the unpacked tree" same "$unpacked" "$(tree)"
+check "nothing was opened for writing below the unpacked tree" \
+    test -z "$(grep -E "\"$root/[^\"]*\", [^)]*O_(WRONLY|RDWR|CREAT)" "$tmp/trace" | head -3)"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -61,15 +62,24 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
 
     // Load: the designed inside, below the menu bar, is 10905 x 7725 twips.
-    resize(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
+    QSize designed(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
+    // On a screen smaller than that (a large scale factor) the frame takes the screen's work area,
+    // and the inside scrolls.
+    if (const QScreen* shown = screen())
+        designed = designed.boundedTo(shown->availableGeometry().size());
+    resize(designed);
     setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
     WindowServices::CenterForm(this, m_context.reporter);
 }
 
 MDIForm1::~MDIForm1()
 {
-    // The area's windows go after this part of the frame; their activation must not reach it.
+    // The area's windows go after this part of the frame; their activation and end must not reach it.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
+        if (sub)
+            disconnect(sub, nullptr, this, nullptr);
+    }
 }
 
 void MDIForm1::buildToolBar()
@@ -223,27 +233,72 @@ void MDIForm1::openWindow(WindowKind kind)
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The keys of each window's own window menu are meant for the active window: reaching across the
+    // whole frame, two open windows made them ambiguous and none acted. Its Close also takes Ctrl+F4,
+    // which not every desktop's key bindings include.
+    if (QMenu* windowMenu = sub->systemMenu()) {
+        const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+        for (QAction* action : windowMenu->actions()) {
+            if (action->shortcuts().isEmpty())
+                continue;
+            if (action->shortcuts() == closeKeys && !closeKeys.contains(ctrlF4))
+                action->setShortcuts(QList<QKeySequence>{ctrlF4} + closeKeys);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+    }
     m_openOrder.removeAll(nullptr);
     m_openOrder.append(sub);
     sub->adjustSize();
-    growToFit(sub);
+    // Once the window is gone for good (while it is being destroyed it is no window to measure).
+    connect(sub, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { fitToWindows(true); }); });
+    fitToWindows(false);
     WindowServices::CenterChild(child, this);
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
 }
 
-void MDIForm1::growToFit(const QWidget* sub)
+void MDIForm1::fitToWindows(bool closing)
 {
-    // A window larger than the inside makes the frame grow, as far as the screen allows.
-    const QSize missing = (sub->size() - m_mdiArea->viewport()->size()).expandedTo(QSize(0, 0));
-    if (missing.isNull() || !screen())
+    if (m_ending || isMaximized() || isFullScreen() || !screen())
         return;
+    // A frame the player resized after it grew keeps the player's size from then on.
+    if (m_grownSize.isValid() && size() != m_grownSize)
+        m_grownSize = QSize();
+    if (closing && !m_grownSize.isValid())
+        return;
+    const QSize own = m_grownSize.isValid() ? m_ownSize : size();
+    QSize inside(0, 0);
+    for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
+        if (sub)
+            inside = inside.expandedTo(sub->size());
+    }
+    // Around the inside: the menu, tool and status bars and the area's frame, as far as the screen allows.
+    const QSize around = size() - m_mdiArea->contentsRect().size();
     const QRect available = screen()->availableGeometry();
     const QSize decoration = frameGeometry().size() - size();
-    resize((size() + missing).boundedTo(available.size() - decoration));
+    const QSize target = own.expandedTo((inside + around).boundedTo(available.size() - decoration));
+    if (target == own && m_grownSize.isValid()) {
+        resize(own);
+        // Back where it was too, unless the player has moved it since.
+        if (pos() == m_grownPos)
+            move(m_ownPos);
+        m_grownSize = QSize();
+        return;
+    }
+    if (target == size())
+        return;
+    if (!m_grownSize.isValid()) {
+        m_ownSize = size();
+        m_ownPos = pos();
+    }
+    resize(target);
     const QRect frame = frameGeometry();
     move(std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1)),
          std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1)));
+    m_grownSize = size();
+    m_grownPos = pos();
 }
 
 void MDIForm1::showAbout()

@@ -49,7 +49,9 @@ private:
     void tlbar1_ButtonClick(const QString& key);
     void exitWithConfirmation();
     void showMenusOf(QMdiSubWindow* sub);
-    void growToFit(const QWidget* sub);
+    // Grows the frame for a window larger than its inside; when that window has closed (closing), the
+    // frame goes back to its size unless the player has resized it meanwhile.
+    void fitToWindows(bool closing);
 
     AppContext& m_context;
     AppData& m_data;
@@ -59,4 +61,9 @@ private:
     QList<QMenu*> m_ownMenus;
     QList<QPointer<QMdiSubWindow>> m_openOrder;
     bool m_ending = false;
+    // The frame's own size and place before it grew, and what it grew to; invalid while not grown.
+    QSize m_ownSize;
+    QPoint m_ownPos;
+    QSize m_grownSize;
+    QPoint m_grownPos;
 };

@@ -5,6 +5,8 @@
 #include "diagnostics/Procedure.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
+
 namespace modKestrowMsg {
 
 namespace {
@@ -106,6 +108,13 @@ void msgRowTooShort(AppContext& context)
         QStringLiteral("This row holds fewer than six different numbers.\r\nA row needs at least six numbers "
                        "for a tip."),
         MsgBox::OKOnly | MsgBox::Exclamation);
+}
+
+void msgNoPrinter(AppContext& context, const QString& savedAs)
+{
+    show(context, QStringLiteral("msgNoPrinter"),
+         QStringLiteral("No printer is set up. The page was saved as ") + QDir::toNativeSeparators(savedAs),
+         MsgBox::OKOnly | MsgBox::Information);
 }
 
 } // namespace modKestrowMsg

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QString;
 struct AppContext;
 
 // The program's messages: modal boxes titled with the application title.
@@ -18,4 +19,6 @@ void msgEnterNumeric(AppContext& context);
 void msgEnterDate(AppContext& context);
 // A row with fewer than six numbers can give no tip.
 void msgRowTooShort(AppContext& context);
+// With no printer set up the page went to a file; the player learns where.
+void msgNoPrinter(AppContext& context, const QString& savedAs);
 } // namespace modKestrowMsg

@@ -2,6 +2,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/HelpViewer.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,6 +31,12 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
     resize(820, 560);
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("helpClose"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
     connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         m_page->scrollToAnchor(item->data(0, Qt::UserRole).toString());
     });

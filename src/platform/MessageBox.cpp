@@ -8,29 +8,26 @@
 namespace {
 struct ButtonChoice
 {
-    QMessageBox::StandardButton button;
+    const char* caption;
     int answer;
 };
 
+// The captions carry the usual access keys (Alt+A, Alt+R, Alt+I, Alt+Y, Alt+N).
 QList<ButtonChoice> buttonsFor(int set)
 {
     switch (set) {
     case MsgBox::OKCancel:
-        return {{QMessageBox::Ok, MsgBox::OK}, {QMessageBox::Cancel, MsgBox::Cancel}};
+        return {{"OK", MsgBox::OK}, {"Cancel", MsgBox::Cancel}};
     case MsgBox::AbortRetryIgnore:
-        return {{QMessageBox::Abort, MsgBox::Abort},
-                {QMessageBox::Retry, MsgBox::Retry},
-                {QMessageBox::Ignore, MsgBox::Ignore}};
+        return {{"&Abort", MsgBox::Abort}, {"&Retry", MsgBox::Retry}, {"&Ignore", MsgBox::Ignore}};
     case MsgBox::YesNoCancel:
-        return {{QMessageBox::Yes, MsgBox::Yes},
-                {QMessageBox::No, MsgBox::No},
-                {QMessageBox::Cancel, MsgBox::Cancel}};
+        return {{"&Yes", MsgBox::Yes}, {"&No", MsgBox::No}, {"Cancel", MsgBox::Cancel}};
     case MsgBox::YesNo:
-        return {{QMessageBox::Yes, MsgBox::Yes}, {QMessageBox::No, MsgBox::No}};
+        return {{"&Yes", MsgBox::Yes}, {"&No", MsgBox::No}};
     case MsgBox::RetryCancel:
-        return {{QMessageBox::Retry, MsgBox::Retry}, {QMessageBox::Cancel, MsgBox::Cancel}};
+        return {{"&Retry", MsgBox::Retry}, {"Cancel", MsgBox::Cancel}};
     default:
-        return {{QMessageBox::Ok, MsgBox::OK}};
+        return {{"OK", MsgBox::OK}};
     }
 }
 
@@ -57,21 +54,28 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     QMessageBox box(iconFor(style & 0x70), title,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    for (const ButtonChoice& choice : choices)
-        box.addButton(choice.button);
-    const int defaultIndex = (style & 0xF00) >> 8;
-    if (defaultIndex < choices.size())
-        box.setDefaultButton(choices[defaultIndex].button);
-    // Escape means Cancel where there is one; in Abort/Retry/Ignore and Yes/No it does nothing, as there.
+    box.setObjectName(QStringLiteral("msgBox"));
+    // One role for all keeps the buttons in the order given whatever the desktop's button layout;
+    // with no reject role among them, only an explicit escape button answers Escape.
+    QList<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices) {
-        if (choice.answer == MsgBox::Cancel || choices.size() == 1)
-            box.setEscapeButton(choice.button);
+        QPushButton* button = box.addButton(QString::fromLatin1(choice.caption), QMessageBox::ActionRole);
+        button->setObjectName(QStringLiteral("msgBox_%1").arg(choice.answer));
+        buttons << button;
+    }
+    const int defaultIndex = (style & 0xF00) >> 8;
+    box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
+    // Escape means Cancel where there is one, or the only button; in Abort/Retry/Ignore and Yes/No
+    // it does nothing, so the player has to choose.
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (choices[i].answer == MsgBox::Cancel || choices.size() == 1)
+            box.setEscapeButton(buttons[i]);
     }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
-    for (const ButtonChoice& choice : choices) {
-        if (box.button(choice.button) == clicked)
-            return choice.answer;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (buttons[i] == clicked)
+            return choices[i].answer;
     }
     return choices.size() == 1 ? choices.front().answer : MsgBox::Cancel;
 }

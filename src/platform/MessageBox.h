@@ -5,8 +5,7 @@
 
 class QWidget;
 
-// Button sets, icons and default buttons as the message-box style bits of the original platform,
-// so callers combine them the same way: Buttons | Icon | Default.
+// Button sets, icons and default buttons as style bits, combined as Buttons | Icon | Default.
 namespace MsgBox {
 enum Style : int {
     OKOnly = 0,

@@ -79,6 +79,12 @@ void PainterPageDevice::endDoc()
         throw RuntimeError(Err::PrinterError);
 }
 
+QString PainterPageDevice::savedAs() const
+{
+    auto* printer = dynamic_cast<QPrinter*>(m_device);
+    return printer && printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+}
+
 namespace {
 // Owns the printer it draws on.
 class PrinterPageDevice : public PainterPageDevice

@@ -22,6 +22,8 @@ public:
     // Prints one line at the current position, indented by character positions, then moves down a line.
     virtual void printLine(const QString& text, int indent = 0) = 0;
     virtual void endDoc() = 0;
+    // The file the page goes to when no printer is set up; empty when it goes to a printer.
+    virtual QString savedAs() const = 0;
 };
 
 // Draws on any paged device: a printer, or a PDF writer.
@@ -35,6 +37,7 @@ public:
     void setCurrentY(int twips) override;
     void printLine(const QString& text, int indent) override;
     void endDoc() override;
+    QString savedAs() const override;
 
 protected:
     void abandon();

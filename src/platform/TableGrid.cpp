@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 
 TableGrid::TableGrid(QWidget* parent) : QTableWidget(parent), m_corner(new QLabel(this))
@@ -15,6 +16,8 @@ TableGrid::TableGrid(QWidget* parent) : QTableWidget(parent), m_corner(new QLabe
     setSelectionMode(QAbstractItemView::SingleSelection);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    // Tab and Shift+Tab leave the grid for the window's other controls; the arrows move in it.
+    setTabKeyNavigation(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultSectionSize(Twips::px(DefaultColWidth));
     horizontalHeader()->setHighlightSections(false);
@@ -140,6 +143,23 @@ void TableGrid::focusOutEvent(QFocusEvent* event)
     // A box or a menu taking the focus for a moment is not the player leaving the grid.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Q_EMIT focusLost();
+}
+
+void TableGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && currentRow() >= 0) {
+        if (event->key() == Qt::Key_Space) {
+            m_row = currentRow() + 1;
+            Q_EMIT gridClicked();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete) {
+            m_row = currentRow() + 1;
+            Q_EMIT gridDoubleClicked();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void TableGrid::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,8 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QStringList>
+
 WidgetKeypad::WidgetKeypad(QList<QWidget*> keys)
 {
     setKeys(std::move(keys));
@@ -33,6 +35,7 @@ void WidgetKeypad::setFontBold(qint16 index, bool bold)
     QFont font = key->font();
     font.setBold(bold);
     key->setFont(font);
+    describe(key);
 }
 
 qint32 WidgetKeypad::foreColor(qint16 index) const
@@ -51,6 +54,7 @@ void WidgetKeypad::setForeColor(qint16 index, qint32 color)
         palette.setColor(group, QPalette::Text, qcolor);
     }
     key->setPalette(palette);
+    describe(key);
 }
 
 bool WidgetKeypad::enabled(qint16 index) const
@@ -71,4 +75,23 @@ QColor WidgetKeypad::toQColor(qint32 color)
 qint32 WidgetKeypad::fromQColor(const QColor& color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QString WidgetKeypad::marks(qint32 color, bool bold)
+{
+    QStringList out;
+    if (color == Colour::Red)
+        out << QStringLiteral("drawn");
+    if (bold)
+        out << QStringLiteral("selected");
+    return out.join(QStringLiteral(", "));
+}
+
+void WidgetKeypad::describe(QWidget* key) const
+{
+    const QString description =
+        marks(fromQColor(key->palette().color(QPalette::Active, key->foregroundRole())), key->font().bold());
+    // Setting it raises a change event for screen readers; only a real change should.
+    if (key->accessibleDescription() != description)
+        key->setAccessibleDescription(description);
 }

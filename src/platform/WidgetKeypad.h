@@ -8,7 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// A keypad over 49 widgets (labels or buttons) of a window, key k at index k - 1.
+// A keypad over 49 widgets (labels or buttons) of a window, key k at index k - 1. Each key tells a
+// screen reader its marks in its accessible description: "drawn" (red), "selected" (bold).
 class WidgetKeypad : public Keypad
 {
 public:
@@ -28,6 +29,11 @@ public:
     static QColor toQColor(qint32 color);
     static qint32 fromQColor(const QColor& color);
 
+    // The marks of a key as its accessible description tells them.
+    static QString marks(qint32 color, bool bold);
+
 private:
+    void describe(QWidget* key) const;
+
     QList<QPointer<QWidget>> m_keys;
 };

@@ -156,6 +156,10 @@ QPixmap canvas()
 
 void keypad(QPainter& p, bool bold)
 {
+    // A light plate of its own, so the dark squares read on a dark tool bar as well as on a light one.
+    p.setPen(QPen(QColor(110, 110, 110), 1));
+    p.setBrush(QColor(245, 245, 245));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 3, 3);
     p.setPen(QPen(QColor(60, 60, 60), 1));
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {

@@ -2,7 +2,10 @@
 #include "windows/ChildWindow.h"
 
 #include "diagnostics/Procedure.h"
+#include "platform/Keypad.h"
+#include "platform/LiveText.h"
 #include "platform/Units.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QAction>
@@ -29,8 +32,9 @@ Captions captionsFor(WindowKind kind)
         return {"&File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Lite Website",
                 "Help",  "Contents",  "About"};
     case WindowKind::Favorites:
-        return {"File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Website",
-                "Help", "Contents",  "About"};
+        // "&File" here too: Alt+F opens the File menu in every window.
+        return {"&File",           "6 From 49", "mnuMainForm", "Tippora",
+                "Tippora Website", "Help",      "Contents",    "About"};
     case WindowKind::Bankroll:
         return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};
@@ -43,6 +47,7 @@ ChildWindow::ChildWindow(WindowKind kind, WindowEnv env, QWidget* parent)
     : QWidget(parent), m_env(env), m_kind(kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    Look::useDesignFont(this);
 }
 
 QAction* ChildWindow::addMenuAction(QMenu* menu, const QString& name, const QString& caption)
@@ -154,4 +159,19 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
             return previewKeyDown(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChildWindow::announceDrawn(const Keypad& keys)
+{
+    QStringList drawn;
+    for (qint16 k = 1; k <= Keypad::Keys; ++k) {
+        if (keys.foreColor(k) == Colour::Red)
+            drawn << QString::number(k);
+    }
+    if (!m_lblDrawn) {
+        m_lblDrawn = new LiveText(this);
+        m_lblDrawn->setObjectName(QStringLiteral("lblDrawnNumbers"));
+        m_lblDrawn->show();
+    }
+    m_lblDrawn->announce(QStringLiteral("Drawn numbers: ") + drawn.join(QStringLiteral(", ")));
 }

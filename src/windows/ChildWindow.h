@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class Keypad;
+class LiveText;
 class QAction;
 class QMenu;
 class QKeyEvent;
@@ -44,11 +46,15 @@ protected:
     virtual bool previewKeyDown(QKeyEvent*) { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tells a screen reader the numbers a draw marked red on the keypad, as one text; nothing changes
+    // on the screen.
+    void announceDrawn(const Keypad& keys);
 
     WindowEnv m_env;
 
 private:
     WindowKind m_kind;
+    LiveText* m_lblDrawn = nullptr;
     QList<QMenu*> m_menus;
     bool m_unloaded = false;
 };

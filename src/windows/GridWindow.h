@@ -24,6 +24,9 @@ public:
     const WidgetKeypad& keypad() const { return m_cmdKey; }
     const RowEditor& rowEditor() const { return *m_rows; }
 
+    // Alt+F belongs to the File menu, so the button's access key is G.
+    static inline const QString FileToGridCaption = QStringLiteral("File to &Grid");
+
 protected:
     GridWindow(WindowKind kind, WindowEnv env, QWidget* parent);
 

@@ -17,6 +17,43 @@
 
 namespace WindowServices {
 
+namespace {
+const QString CentreAgainName = QStringLiteral("centreWhenFramed");
+
+bool framed(const QWidget* window)
+{
+    return window->frameGeometry().size() != window->size();
+}
+
+// Until the window manager has framed a window, its frame's size is unknown and a window centred
+// by its inside alone stands too low; this centres it once more as soon as the frame is known.
+class CentreWhenFramed : public QObject
+{
+public:
+    CentreWhenFramed(QWidget* window, ErrorReporter& reporter) : QObject(window), m_reporter(reporter)
+    {
+        setObjectName(CentreAgainName);
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        const QEvent::Type type = event->type();
+        if (window && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+            framed(window)) {
+            window->removeEventFilter(this);
+            deleteLater();
+            CenterForm(window, m_reporter);
+        }
+        return false;
+    }
+
+private:
+    ErrorReporter& m_reporter;
+};
+} // namespace
+
 void CenterForm(QWidget* window, ErrorReporter& reporter)
 {
     Procedure p(QStringLiteral("CenterForm"), reporter);
@@ -29,7 +66,11 @@ void CenterForm(QWidget* window, ErrorReporter& reporter)
         const float left = static_cast<float>(whole.width()) / 2.0f - static_cast<float>(size.width()) / 2.0f;
         const float top =
             static_cast<float>(whole.height()) / 2.0f - static_cast<float>(size.height()) / 2.0f;
-        window->move(whole.left() + static_cast<int>(left), whole.top() + static_cast<int>(top));
+        // A window larger than the screen keeps its title bar and left edge in reach.
+        window->move(whole.left() + std::max(0, static_cast<int>(left)),
+                     whole.top() + std::max(0, static_cast<int>(top)));
+        if (!framed(window) && !window->findChild<QObject*>(CentreAgainName, Qt::FindDirectChildrenOnly))
+            new CentreWhenFramed(window, reporter);
     });
 }
 

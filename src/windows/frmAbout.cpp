@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "platform/Units.h"
 #include "windows/Artwork.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QEvent>
@@ -22,6 +23,7 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
     setFixedSize(Twips::size(5715, 3390));
+    Look::useDesignFont(this);
     for (int i = 0; i < Frames; ++i)
         m_imgLogo << Artwork::logo(64, i);
 
@@ -31,7 +33,7 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     m_pic1->setToolTip(QStringLiteral("Double-click to visit Kestrow"));
     m_pic1->installEventFilter(this);
 
-    QFont titleFont(QStringLiteral("Arial"), 18, QFont::Bold);
+    const QFont titleFont = Look::designFont(18, true);
     const QString title = m_context.state.AppTitle;
     auto* shadow = new QLabel(this);
     shadow->setObjectName(QStringLiteral("lbl1_0"));
@@ -41,7 +43,9 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     front->setObjectName(QStringLiteral("lbl1_1"));
     front->setGeometry(Twips::rect(1440, 240, 3900, 600));
     front->setFont(titleFont);
-    front->setStyleSheet(QStringLiteral("color: #0000ff"));
+    QPalette blue = front->palette();
+    blue.setColor(QPalette::WindowText, Look::readable(QColor(0, 0, 255), this));
+    front->setPalette(blue);
     auto* version = new QLabel(this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setGeometry(Twips::rect(1440, 930, 3900, 285));

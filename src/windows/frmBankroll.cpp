@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "platform/Units.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, co
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(QFont(QStringLiteral("Arial"), 9));
+    label->setFont(Look::designFont(9));
     return label;
 }
 } // namespace
@@ -62,9 +63,13 @@ void frmBankroll::buildControls()
                  {3, "Largest Win", "Largest win to date", 3000, 960}};
     QWidget* previous = nullptr;
     for (const auto& box : boxes) {
-        arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), QString::fromLatin1(box.label),
-                   Twips::rect(box.left, box.top, 2655, 255));
+        QLabel* caption =
+            arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), QString::fromLatin1(box.label),
+                       Twips::rect(box.left, box.top, 2655, 255));
         auto* edit = new QLineEdit(frame);
+        // The caption above names the box for a screen reader.
+        caption->setBuddy(edit);
+        edit->setAccessibleName(QString::fromLatin1(box.label).trimmed());
         edit->setObjectName(QStringLiteral("txtWin_%1").arg(box.index));
         edit->setToolTip(QString::fromLatin1(box.tip));
         edit->setGeometry(Twips::rect(box.left, box.top + 255, 2655, 345));
@@ -76,10 +81,11 @@ void frmBankroll::buildControls()
     }
     arialLabel(frame, QStringLiteral("lblBalanceCaption"), QStringLiteral("Balance"),
                Twips::rect(120, 1800, 1200, 345));
+    // As wide as the frame allows: a balance of billions still shows whole.
     m_lblBalance =
-        arialLabel(frame, QStringLiteral("lblBalance"), QString(), Twips::rect(1320, 1800, 1455, 345));
-    QFont balanceFont(QStringLiteral("Arial"), 10, QFont::Bold);
-    m_lblBalance->setFont(balanceFont);
+        arialLabel(frame, QStringLiteral("lblBalance"), QString(), Twips::rect(1320, 1800, 4455, 345));
+    m_lblBalance->setFont(Look::designFont(10, true));
+    m_lblBalance->setAccessibleName(QStringLiteral("Balance"));
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
                                 Twips::rect(120, 2610, 1215, 375));
@@ -176,7 +182,9 @@ void frmBankroll::showBalance()
     totals.Bal = totals.Win - totals.Loss;
     m_lblBalance->setText(Conversions::FormatAmount(totals.Bal, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
-    palette.setColor(QPalette::WindowText, totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    palette.setColor(QPalette::WindowText,
+                     Look::readable(totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0),
+                                    m_lblBalance->parentWidget()));
     m_lblBalance->setPalette(palette);
 }
 

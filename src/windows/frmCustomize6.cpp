@@ -7,6 +7,7 @@
 #include "grid/GridRows.h"
 #include "platform/TableGrid.h"
 #include "platform/Units.h"
+#include "windows/Look.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,8 +41,8 @@ void frmCustomize6::buildControls()
     auto* fra2 = new QGroupBox(this);
     fra2->setObjectName(QStringLiteral("fra2"));
     fra2->setGeometry(Twips::rect(120, 120, 3150, 3030));
-    QFont panelFont(QStringLiteral("Arial"), 10);
-    panelFont.setBold(true);
+    fra2->setAccessibleName(QStringLiteral("Number panel"));
+    const QFont panelFont = Look::designFont(10, true);
     QList<QWidget*> labels;
     auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
     frKeys->setObjectName(QStringLiteral("frKeys"));
@@ -54,6 +55,13 @@ void frmCustomize6::buildControls()
         label->setGeometry(Twips::rect(90 + col * 420, 75 + row * 420, 405, 405));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(panelFont);
+        // The marks are black and red text, so the numbers stand on white whatever the theme.
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+        label->setPalette(palette);
         labels << label;
     }
     m_label1.setKeys(labels);
@@ -69,13 +77,14 @@ void frmCustomize6::buildControls()
     auto* cmdAll = addButton(this, QStringLiteral("cmdAll"), QStringLiteral("&All Numbers"),
                              Twips::rect(4695, 2940, 1170, 360));
     connect(cmdAll, &QPushButton::clicked, this, &frmCustomize6::SetAllNumbers);
-    auto* cmdCopy = addButton(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
-                              Twips::rect(5970, 2940, 1170, 360));
+    auto* cmdCopy =
+        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption, Twips::rect(5970, 2940, 1170, 360));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmCustomize6::FileToGrid);
 
     buildGrid(RowEditing::customize6(), InsideWidth, InsideHeight, [this] { GoCustomJackPot(0); });
     m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
+    m_grd1->setAccessibleName(QStringLiteral("Customized numbers"));
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
                                 Twips::rect(120, 6720, 1215, 375));
@@ -240,6 +249,8 @@ void frmCustomize6::GoCustomJackPot(const qint16& mode)
             // A row of fewer than six numbers (only an edited data file holds one) gives no tip.
             if (lotto.prpDrawRefused())
                 modKestrowMsg::msgRowTooShort(m_env.ctx);
+            else
+                announceDrawn(m_label1);
         }
     });
 }

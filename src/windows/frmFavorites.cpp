@@ -41,6 +41,7 @@ void frmFavorites::buildControls()
 {
     buildGrid(RowEditing::favorites(), InsideWidth, InsideHeight);
     m_grd1->setToolTip(QStringLiteral("Double click to delete a row"));
+    m_grd1->setAccessibleName(QStringLiteral("Favorite numbers"));
     m_grd1->move(Twips::point(120, 120));
 
     auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
@@ -58,8 +59,8 @@ void frmFavorites::buildControls()
                                Twips::rect(4665, 3360, 1215, 375));
     cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmFavorites::Reset);
-    auto* cmdCopy = addButton(this, QStringLiteral("cmdCopy"), QStringLiteral("&File to Grid"),
-                              Twips::rect(6885, 3360, 1440, 375));
+    auto* cmdCopy =
+        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption, Twips::rect(6885, 3360, 1440, 375));
     cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmFavorites::FileToGrid);
 }
@@ -224,7 +225,13 @@ void frmFavorites::PrintFavoriteNumbers()
         });
     if (p.aborted())
         return;
-    p.step([&] { page->endDoc(); });
+    bool printed = false;
+    p.step([&] {
+        page->endDoc();
+        printed = true;
+    });
+    if (printed && !page->savedAs().isEmpty())
+        modKestrowMsg::msgNoPrinter(m_env.ctx, page->savedAs());
 }
 
 void frmFavorites::storeRows()

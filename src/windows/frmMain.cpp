@@ -5,12 +5,14 @@
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
 #include "platform/Units.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -42,7 +44,8 @@ void frmMain::buildControls()
     fra2->setObjectName(QStringLiteral("fra2"));
     fra2->setFrameShape(QFrame::StyledPanel);
     fra2->setGeometry(Twips::rect(120, 270, 4560, 4590));
-    QFont keyFont(QStringLiteral("Arial"), 24);
+    fra2->setAccessibleName(QStringLiteral("Keypad"));
+    const QFont keyFont = Look::designFont(24);
     QList<QWidget*> keys;
     for (int k = 1; k <= 49; ++k) {
         auto* label = new QLabel(QString::number(k), fra2);
@@ -75,7 +78,12 @@ void frmMain::buildControls()
         group->addButton(button, i);
         m_opt1[static_cast<std::size_t>(i)] = button;
         connect(button, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
+        button->installEventFilter(this);
     }
+    // Tab lands on the selected option, and the arrows select as they move (optionKey).
+    m_group = group;
+    connect(group, &QButtonGroup::idToggled, this, &frmMain::optionTabStop);
+    optionTabStop();
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
                                 Twips::rect(4860, 3795, 1815, 435));
@@ -103,6 +111,48 @@ void frmMain::buildControls()
         connect(item, &QAction::triggered, this, [this, i] { mnuSystemPlay_Click(i); });
     }
     buildMenus({generator});
+}
+
+void frmMain::optionTabStop()
+{
+    // The toolkit makes the last focused option the group's tab stop; here it is the selected one.
+    const QList<QAbstractButton*> buttons = m_group->buttons();
+    QAbstractButton* checked = m_group->checkedButton();
+    for (QAbstractButton* button : buttons) {
+        const bool tabStop = checked ? button == checked : button == buttons.front();
+        button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool frmMain::optionKey(qint16 index, int key)
+{
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    else if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    if (step == 0)
+        return false;
+    QRadioButton* next = option(static_cast<qint16>((index + step + Options) % Options));
+    next->setFocus(Qt::OtherFocusReason);
+    next->click();
+    return true;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    for (qint16 i = 0; i < Options; ++i) {
+        if (watched != m_opt1[static_cast<std::size_t>(i)])
+            continue;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier && optionKey(i, key->key()))
+                return true;
+        } else if (event->type() == QEvent::FocusOut) {
+            optionTabStop();
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 QRadioButton* frmMain::option(qint16 index) const
@@ -138,6 +188,8 @@ void frmMain::SetFormProperties()
         // Selecting an option raises its click, as a player's click would.
         QRadioButton* button = option(idx);
         button->setChecked(true);
+        // The window opens with the focus on the selected option.
+        button->setFocus(Qt::OtherFocusReason);
         opt1_Click(idx);
     });
     p.step([&] { CheckMenuSystemPlay(idx); });
@@ -182,4 +234,5 @@ void frmMain::cmdJackpot_Click()
     lotto.setPrpControl(&m_keypad);
     lotto.setPrpDrawNumber(option(m_systemIndex)->property("tag").toString().toShort());
     lotto.setPrpActionToDo(cLotto::Lotto49);
+    announceDrawn(m_keypad);
 }

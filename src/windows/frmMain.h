@@ -7,6 +7,7 @@
 #include <array>
 
 class QAction;
+class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -26,8 +27,14 @@ public:
     qint16 SystemIndex() const { return m_systemIndex; }
     const WidgetKeypad& keypad() const { return m_keypad; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
+    void optionTabStop();
+    // An arrow key on option index selects the next or previous option; true when it was one.
+    bool optionKey(qint16 index, int key);
     void SetFormProperties();
     void SetSystemVariable(qint16 idx);
     void CheckMenuSystemPlay(qint16 idx);
@@ -40,5 +47,6 @@ private:
     qint16 m_systemIndex = 0;
     WidgetKeypad m_keypad;
     std::array<QRadioButton*, Options> m_opt1{};
+    QButtonGroup* m_group = nullptr;
     std::array<QAction*, Options> m_mnuSystemPlay{};
 };

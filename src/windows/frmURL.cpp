@@ -5,6 +5,7 @@
 #include "diagnostics/Procedure.h"
 #include "platform/Units.h"
 #include "windows/Artwork.h"
+#include "windows/Look.h"
 #include "windows/WindowServices.h"
 
 #include <QEvent>
@@ -19,6 +20,7 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmURL"));
     setModal(true);
     setFixedSize(Twips::size(6600, 3180));
+    Look::useDesignFont(this);
 
     auto* img1 = new QLabel(this);
     img1->setObjectName(QStringLiteral("img1"));
@@ -38,6 +40,8 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     label1->setGeometry(Twips::rect(1020, 1830, 5430, 255));
     m_txt2->setObjectName(QStringLiteral("Txt2"));
     m_txt2->setGeometry(Twips::rect(1020, 2100, 5430, 315));
+    lbl2->setBuddy(m_txt1);
+    label1->setBuddy(m_txt2);
     for (QLineEdit* box : {m_txt1, m_txt2}) {
         // The addresses are there to be copied, not edited.
         box->setReadOnly(true);

@@ -173,8 +173,8 @@ void TestMDIForm1::sharedMenuSet_data()
                                               "mnuFavorites=Favorites (off)",
                                               "-",
                                               "mnuClose=&Close"}
-                               << QStringList{"File",     "Favorites", "Tippora", "Help", "Tippora Website",
-                                              "Contents", "About"};
+                               << QStringList{"&File",           "Favorites", "Tippora", "Help",
+                                              "Tippora Website", "Contents",  "About"};
     QTest::newRow("Bankroll") << int(WindowKind::Bankroll)
                               << QStringList{"mnuMainFrom=6 From 49",
                                              "mnuBankroll=Bankroll (off)",

@@ -65,6 +65,18 @@ ended() { ! kill -0 "$pid" 2>/dev/null; }
 waitended() { local i; for i in $(seq 50); do ended && { wait "$pid" 2>/dev/null; return 0; }; sleep 0.1; done; return 1; }
 lines() { tr -d '\r' <"$dir/Tippora.txt" | sed -n "$1"; }
 focusframe() { xdotool windowactivate --sync "$(frame)" 2>/dev/null; sleep 0.3; }
+inside() { # the window's inside as WIDTHxHEIGHT
+    xwininfo -id "$1" | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | paste -sd x
+}
+centred() { # the window with its frame stands in the middle of the 1280 x 1024 screen, to a pixel
+    local info x y w h l r t b
+    info=$(xwininfo -id "$1") || return 1
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"); y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info"); h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local dx=$(( 2 * (x - l) + w + l + r - 1280 )) dy=$(( 2 * (y - t) + h + t + b - 1024 ))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "off centre by $dx/2, $dy/2 px"; return 1; }
+}
 
 # 1. Splash, then the frame 3.5 s later; the log; a second copy; No keeps it; Yes writes the file.
 fresh
@@ -168,6 +180,34 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[
     check "$loc: a large amount is kept" test "$(lines '32p')" = "Large:1E+17"
     check "$loc: line 1 has a four-digit year" grep -q "$firstline" <(lines '1p')
 done
+
+# 5. Placement: the frame and the About box centred with their frames; Ctrl+F4 closes a working
+# window, and the frame that grew for it goes back to its size.
+fresh
+launch
+waitfor 8 frame
+sleep 0.5
+check "the frame is centred, its frame included" centred "$(frame)"
+own=$(inside "$(frame)")
+focusframe
+keys alt+h Down Return
+check "the About box opens" waitfor 5 xdotool search --onlyvisible --name '^About Kestrow'
+sleep 0.5
+check "the About box is centred, its frame included" centred "$(xdotool search --onlyvisible --name '^About Kestrow' | head -1)"
+keys Return
+sleep 0.5
+focusframe
+keys alt+f Down Down Return # Customize 6, taller than the frame's inside
+sleep 1
+grown=$(inside "$(frame)")
+check "the frame grows for Customize 6 ($own to $grown)" test "$grown" != "$own"
+keys ctrl+F4
+sleep 1
+check "Ctrl+F4 closed it and the frame is back to its size ($(inside "$(frame)"))" test "$(inside "$(frame)")" = "$own"
+focusframe
+keys alt+f e
+answer y
+check "the program ends" waitended
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

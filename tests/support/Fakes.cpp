@@ -64,6 +64,7 @@ public:
         m_owner.transcript << QStringLiteral("line %1 |%2|").arg(indent).arg(text);
     }
     void endDoc() override { m_owner.transcript << QStringLiteral("end"); }
+    QString savedAs() const override { return m_owner.noPrinter ? m_owner.fallback : QString(); }
 
 private:
     FakePrinting& m_owner;

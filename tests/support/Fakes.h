@@ -112,6 +112,7 @@ public:
     QStringList transcript;
     QString fallback;
     bool refuses = false;
+    bool noPrinter = false; // the page goes to the fallback file
 };
 
 class FakeInstanceLock : public InstanceLock

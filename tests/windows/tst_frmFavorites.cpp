@@ -7,6 +7,7 @@
 #include "Version.h"
 
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void otherWindowsFromTheFileMenu();
     void printoutTranscript();
     void printerRefusalIsReported();
+    void withoutPrinterThePlayerLearnsWhereThePageWent();
     void printedPageReadsBack();
 };
 
@@ -266,6 +268,36 @@ void TestFavorites::printerRefusalIsReported()
         rig.box.shown[0].text,
         QStringLiteral("An error has occured: 482\r\nPrinter error\r\nfrmFavorites.PrintFavoriteNumbers"));
     QVERIFY(!rig.printing.transcript.contains(QStringLiteral("end")));
+}
+
+void TestFavorites::withoutPrinterThePlayerLearnsWhereThePageWent()
+{
+    Favorites rig;
+    rig.open();
+    rig.printing.noPrinter = true;
+    QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuPrint")));
+    QVERIFY(rig.printing.transcript.contains(QStringLiteral("end")));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("No printer is set up. The page was saved as ") +
+                                        rig.path(QStringLiteral("Favorites.pdf")));
+    QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Information);
+    QCOMPARE(rig.box.shown[0].title, QStringLiteral("Tippora "));
+
+    // A page that could not be finished was saved nowhere, and says so only through the error box.
+    rig.box.shown.clear();
+    rig.printing.refuses = true;
+    rig.box.answers = {MsgBox::Ignore, MsgBox::Abort};
+    rig.window->PrintFavoriteNumbers();
+    for (const auto& shown : rig.box.shown)
+        QVERIFY(!shown.text.startsWith(QLatin1String("No printer")));
+
+    // The real page device tells the file it writes when the program turned the printer into one.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(rig.path(QStringLiteral("page.pdf")));
+    QCOMPARE(PainterPageDevice(&printer).savedAs(), rig.path(QStringLiteral("page.pdf")));
+    QPdfWriter writer(rig.path(QStringLiteral("writer.pdf")));
+    QCOMPARE(PainterPageDevice(&writer).savedAs(), QString());
 }
 
 void TestFavorites::printedPageReadsBack()

@@ -70,7 +70,8 @@ void TestFrmMain::firstRunSixFromFortyNine()
     QCOMPARE(redKeys(window), QList<int>{});
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
     QCOMPARE(redKeys(window), (QList<int>{1, 4, 17, 23, 30, 49})); // the repeated 4 is drawn again
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbl1_17"))->font().pointSize(), 24);
+    // 24 points as the layout counts them: 480 twips, 32 pixels.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbl1_17"))->font().pixelSize(), 32);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbl1_17"))->geometry(),
              QRect(6 + 2 * 42, 6 + 2 * 42, 41, 41));
     QCOMPARE(rig.settings.values.value(QStringLiteral("system")), QStringLiteral("0"));

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "windows/Look.h"
+
+#include "platform/Units.h"
+
+#include <QWidget>
+
+namespace Look {
+
+QFont designFont(int points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    // In pixels, as the layout is: a point is 20 twips, so no font resolution setting of the desktop
+    // can make the text outgrow its controls.
+    font.setPixelSize(Twips::pxRound(points * 20.0));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    return font;
+}
+
+void useDesignFont(QWidget* window)
+{
+    window->setFont(designFont(8));
+}
+
+QColor readable(const QColor& colour, const QWidget* on)
+{
+    const QColor background = on->palette().color(on->backgroundRole());
+    if (background.lightness() >= 128)
+        return colour;
+    return colour.lighter(150);
+}
+
+} // namespace Look

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// What the designed windows look like whatever the desktop's font and colours are.
+namespace Look {
+// The windows are laid out in twips for one sans serif face (8 points on the controls, other sizes
+// on the keypads and titles); Liberation Sans is that face, metric for metric.
+QFont designFont(int points, bool bold = false);
+// Gives a designed window and its controls the 8-point face, so its layout holds with any desktop
+// font. Its menus, message boxes and tool tips are windows of their own and follow the desktop.
+void useDesignFont(QWidget* window);
+// A mark colour (blue, red) as designed on a light background, a lighter shade of it on a dark one.
+QColor readable(const QColor& colour, const QWidget* on);
+} // namespace Look

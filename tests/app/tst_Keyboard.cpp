@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+#include "platform/HelpViewer.h"
+#include "platform/TableGrid.h"
+#include "support/GridWindowRig.h"
+#include "windows/frmCustomize6.h"
+#include "windows/frmFavorites.h"
+#include "windows/frmMain.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+QString describe(const QWidget* widget, QAccessible::Text what)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return iface ? iface->text(what) : QStringLiteral("(none)");
+}
+
+// Random values that draw the numbers given, in order.
+std::vector<float> drawing(const QList<int>& numbers)
+{
+    std::vector<float> values;
+    for (int n : numbers)
+        values.push_back((static_cast<float>(n) - 0.5f) / 49.0f);
+    return values;
+}
+
+// Presses a key where the focus is, as the player's keyboard would.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
+}
+
+using Customize6Rig = GridWindowRig<frmCustomize6, WindowKind::Customize6, 49>;
+using FavoritesRig = GridWindowRig<frmFavorites, WindowKind::Favorites, 6>;
+} // namespace
+
+Q_DECLARE_METATYPE(WindowKind)
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void altFOpensTheFileMenu_data();
+    void altFOpensTheFileMenu();
+    void ctrlF4ClosesTheActiveChild_data();
+    void ctrlF4ClosesTheActiveChild();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
+    void gridRowsPickedAndDeletedByKeys();
+    void optionsSelectAsTheArrowsMove();
+    void escapeClosesTheHelpWindow();
+    void keysTellTheirMarks();
+    void drawAnnouncedAsOneText();
+    void controlsHaveNames();
+};
+
+void TestKeyboard::altFOpensTheFileMenu_data()
+{
+    QTest::addColumn<int>("kind"); // -1: the frame with no window open
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("frame alone") << -1 << QString();
+    QTest::newRow("6 From 49") << int(WindowKind::Main) << QStringLiteral("cmdJackpot");
+    QTest::newRow("Customize 6, File to Grid focused")
+        << int(WindowKind::Customize6) << QStringLiteral("cmdCopy");
+    QTest::newRow("Customize 6, grid focused") << int(WindowKind::Customize6) << QStringLiteral("grd1");
+    QTest::newRow("Favorites") << int(WindowKind::Favorites) << QStringLiteral("cmdKey_7");
+    QTest::newRow("Bankroll") << int(WindowKind::Bankroll) << QStringLiteral("txtWin_2");
+}
+
+void TestKeyboard::altFOpensTheFileMenu()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, focus);
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    QMenu* file = nullptr;
+    if (kind < 0) {
+        file = rig.frame->findChild<QMenu*>(QStringLiteral("mnuFile"), Qt::FindDirectChildrenOnly);
+    } else {
+        rig.frame->openWindow(WindowKind(kind));
+        ChildWindow* window = rig.frame->window(WindowKind(kind));
+        file = window->menus().first();
+        window->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    }
+    QVERIFY(file);
+    press(Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    // Only the menu opened: the button with the same letter was not pressed.
+    QVERIFY(rig.box.shown.isEmpty());
+    file->close();
+}
+
+void TestKeyboard::ctrlF4ClosesTheActiveChild_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("6 From 49") << int(WindowKind::Main);
+    QTest::newRow("Customize 6") << int(WindowKind::Customize6);
+    QTest::newRow("Favorites") << int(WindowKind::Favorites);
+    QTest::newRow("Bankroll") << int(WindowKind::Bankroll);
+}
+
+void TestKeyboard::ctrlF4ClosesTheActiveChild()
+{
+    QFETCH(int, kind);
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    const WindowKind other = WindowKind(kind) == WindowKind::Main ? WindowKind::Bankroll : WindowKind::Main;
+    rig.frame->openWindow(other);
+    rig.frame->openWindow(WindowKind(kind));
+    QCOMPARE(rig.frame->mdiArea()->activeSubWindow()->widget(), rig.frame->window(WindowKind(kind)));
+    press(Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(!rig.frame->window(WindowKind(kind)));
+    QVERIFY(rig.frame->window(other));
+    // The next Ctrl+F4 closes the one that became active.
+    press(Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(rig.frame->openWindows().isEmpty());
+}
+
+void TestKeyboard::tabLeavesTheGrid_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Customize 6, Tab") << int(WindowKind::Customize6) << false;
+    QTest::newRow("Customize 6, Shift+Tab") << int(WindowKind::Customize6) << true;
+    QTest::newRow("Favorites, Tab") << int(WindowKind::Favorites) << false;
+    QTest::newRow("Favorites, Shift+Tab") << int(WindowKind::Favorites) << true;
+}
+
+void TestKeyboard::tabLeavesTheGrid()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, backwards);
+    FrameRig rig;
+    rig.data.FavoriteRows[1] = QStringLiteral("3;12;40;;;;");
+    rig.data.CustomizeRows[1] = QStringLiteral("1;2;3;4;5;6;7;") + QString(42, QLatin1Char(';'));
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    rig.frame->openWindow(WindowKind(kind));
+    auto* window = qobject_cast<GridWindow*>(rig.frame->window(WindowKind(kind)));
+    TableGrid* grid = window->grid();
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setRow(1); // a row is current, as after the player picked one
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QStringList path;
+    for (int i = 0; i < 60 && !QApplication::focusWidget()->objectName().startsWith(QLatin1String("cmdKey_"));
+         ++i) {
+        press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        path << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(QApplication::focusWidget()->objectName().startsWith(QLatin1String("cmdKey_")),
+             qPrintable(path.join(QLatin1Char(' '))));
+    QCOMPARE(path.first() == QLatin1String("grd1"), false);
+    // And the keypad takes its key from the keyboard.
+    auto* key = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    press(Qt::Key_Space);
+    QTRY_VERIFY(key->font().bold());
+}
+
+void TestKeyboard::gridRowsPickedAndDeletedByKeys()
+{
+    FavoritesRig rig;
+    rig.data.FavoriteRows[1] = QStringLiteral("1;2;;;;;");
+    rig.data.FavoriteRows[2] = QStringLiteral("3;4;;;;;");
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    rig.open();
+    rig.grid->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Control); // row shifting on
+    QCOMPARE(rig.panel(), QStringLiteral("Shift mode"));
+    press(Qt::Key_Down);
+    QCOMPARE(rig.grid->Row(), 1);
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    QCOMPARE(rig.grid->Row(), 2);
+    press(Qt::Key_Space);
+    QCOMPARE(rig.cells(1), (QStringList{"3", "4", "", "", "", ""}));
+    QCOMPARE(rig.cells(2), (QStringList{"1", "2", "", "", "", ""}));
+    QCOMPARE(rig.panel(), QString());
+
+    rig.box.answers = {MsgBox::Yes};
+    rig.grid->setFocus(Qt::TabFocusReason);
+    rig.grid->setCurrentCell(0, 0);
+    press(Qt::Key_Delete);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.cells(1), (QStringList{"1", "2", "", "", "", ""}));
+    QCOMPARE(rig.data.FavoriteRows[2], QStringLiteral(";;;;;;"));
+}
+
+void TestKeyboard::optionsSelectAsTheArrowsMove()
+{
+    FrameRig rig;
+    rig.settings.values[QStringLiteral("system")] = QStringLiteral("4");
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    rig.frame->openWindow(WindowKind::Main);
+    auto* window = rig.child<frmMain>(WindowKind::Main);
+    window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt1_4"));
+    press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt1_5"));
+    QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("opt1_5"))->isChecked());
+    QCOMPARE(window->SystemIndex(), 5);
+    QCOMPARE(rig.settings.values.value(QStringLiteral("system")), QStringLiteral("5"));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(window->SystemIndex(), 3);
+    QVERIFY(window->findChild<QAction*>(QStringLiteral("mnuSystemPlay_3"))->isChecked());
+    // Leaving the group and coming back lands on the option now selected.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCancel"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt1_3"));
+}
+
+void TestKeyboard::escapeClosesTheHelpWindow()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("tipporalite.hlp"), "<h2><a name=\"start\"></a>Start</h2><p>Text</p>");
+    HtmlHelpViewer viewer;
+    viewer.show(rig.path(QStringLiteral("tipporalite.hlp")), HelpViewer::HelpFinder, 0, nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(viewer.window()));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!viewer.window() || !viewer.window()->isVisible());
+}
+
+void TestKeyboard::keysTellTheirMarks()
+{
+    FrameRig rig;
+    rig.random.values = drawing({4, 17, 23, 1, 49, 30});
+    rig.frame->openWindow(WindowKind::Main);
+    auto* window = rig.child<frmMain>(WindowKind::Main);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
+    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_17")), QAccessible::Description),
+             QStringLiteral("drawn"));
+    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_17")), QAccessible::Name),
+             QStringLiteral("17"));
+    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_18")), QAccessible::Description),
+             QString());
+    // The next draw takes the mark off what it does not draw again.
+    rig.random.values = drawing({2, 3, 5, 6, 7, 8});
+    rig.random.position = 0;
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
+    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_17")), QAccessible::Description),
+             QString());
+
+    Customize6Rig custom;
+    custom.open();
+    custom.clickKeys({9});
+    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")),
+                      QAccessible::Description),
+             QStringLiteral("selected"));
+    custom.clickKeys({9});
+    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")),
+                      QAccessible::Description),
+             QString());
+}
+
+void TestKeyboard::drawAnnouncedAsOneText()
+{
+    FrameRig rig;
+    rig.random.values = drawing({4, 17, 23, 1, 49, 30});
+    rig.frame->openWindow(WindowKind::Main);
+    auto* window = rig.child<frmMain>(WindowKind::Main);
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblDrawnNumbers"))); // nothing to tell before a draw
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
+    auto* live = window->findChild<QLabel*>(QStringLiteral("lblDrawnNumbers"));
+    QVERIFY(live);
+    QCOMPARE(describe(live, QAccessible::Name), QStringLiteral("Drawn numbers: 1, 4, 17, 23, 30, 49"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(live);
+    QVERIFY(!iface->state().invisible);
+    QVERIFY(!iface->state().focusable);
+    rig.random.values = drawing({2, 3, 5, 6, 7, 8});
+    rig.random.position = 0;
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
+    QCOMPARE(describe(live, QAccessible::Name), QStringLiteral("Drawn numbers: 2, 3, 5, 6, 7, 8"));
+    // Nothing of it is drawn on the window.
+    QImage before(live->size(), QImage::Format_ARGB32);
+    before.fill(Qt::transparent);
+    QImage after = before;
+    live->render(&after, {}, {}, QWidget::RenderFlags());
+    QCOMPARE(after, before);
+
+    Customize6Rig custom;
+    custom.data.CustomizeRows[1] = QStringLiteral("1;2;3;4;5;6;7;") + QString(42, QLatin1Char(';'));
+    custom.open();
+    custom.random.values = drawing({1, 2, 3, 4, 5, 6});
+    custom.clickRow(1);
+    custom.click(QStringLiteral("cmdJackpot"));
+    auto* customLive = custom.window->findChild<QLabel*>(QStringLiteral("lblDrawnNumbers"));
+    QVERIFY(customLive);
+    QVERIFY(describe(customLive, QAccessible::Name).startsWith(QLatin1String("Drawn numbers: ")));
+    QCOMPARE(describe(customLive, QAccessible::Name).count(QLatin1Char(',')), 5);
+}
+
+void TestKeyboard::controlsHaveNames()
+{
+    Customize6Rig custom;
+    custom.open();
+    QCOMPARE(describe(custom.grid, QAccessible::Name), QStringLiteral("Customized numbers"));
+    QCOMPARE(describe(custom.window->findChild<QWidget*>(QStringLiteral("frKeys")), QAccessible::Name),
+             QStringLiteral("Keypad"));
+    QCOMPARE(describe(custom.window->findChild<QWidget*>(QStringLiteral("fra2")), QAccessible::Name),
+             QStringLiteral("Number panel"));
+    QCOMPARE(describe(custom.window->findChild<QWidget*>(QStringLiteral("cmdCopy")), QAccessible::Name),
+             QStringLiteral("File to Grid"));
+    FavoritesRig favorites;
+    favorites.open();
+    QCOMPARE(describe(favorites.grid, QAccessible::Name), QStringLiteral("Favorite numbers"));
+    FrameRig rig;
+    rig.frame->openWindow(WindowKind::Main);
+    QCOMPARE(describe(rig.frame->window(WindowKind::Main)->findChild<QWidget*>(QStringLiteral("fra2")),
+                      QAccessible::Name),
+             QStringLiteral("Keypad"));
+    rig.frame->openWindow(WindowKind::Bankroll);
+    QCOMPARE(
+        describe(rig.frame->window(WindowKind::Bankroll)->findChild<QWidget*>(QStringLiteral("txtWin_2")),
+                 QAccessible::Name),
+        QStringLiteral("Total Amount of Bets"));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_Keyboard.moc"

@@ -43,5 +43,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TIPPORA_HOMEPAGE})
 # The libraries come from the binary; the fonts its pictures and texts are drawn in do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# Qt SQL loads its SQLite driver as a plugin, which the library scan cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, libqt6sql6-sqlite")
 include(CPack)

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "Version.h"
+#include "app/DrawsCommand.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ QCommandLineOption hidden(QCommandLineOption option)
 
 std::vector<CommandLine::Command> CommandLine::programCommands()
 {
-    return {};
+    return DrawsCommand::commands();
 }
 
 CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, std::vector<Command> commands)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/MDIForm1.h"
 
+#include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/Procedure.h"
+#include "platform/FileDialogs.h"
 #include "platform/Units.h"
 #include "windows/Artwork.h"
 #include "windows/ChildWindow.h"
@@ -10,6 +12,7 @@
 #include "windows/frmAbout.h"
 #include "windows/frmBankroll.h"
 #include "windows/frmCustomize6.h"
+#include "windows/frmDraws.h"
 #include "windows/frmFavorites.h"
 #include "windows/frmMain.h"
 
@@ -33,6 +36,8 @@ ChildWindow* defaultFactory(WindowKind kind, WindowEnv env)
         return new frmCustomize6(env);
     if (kind == WindowKind::Favorites)
         return new frmFavorites(env);
+    if (kind == WindowKind::Draws)
+        return new frmDraws(env);
     return new frmBankroll(env);
 }
 } // namespace
@@ -80,6 +85,25 @@ MDIForm1::~MDIForm1()
         if (sub)
             disconnect(sub, nullptr, this, nullptr);
     }
+    // The Draws window uses the store to its end.
+    delete m_mdiArea;
+}
+
+DrawStore& MDIForm1::drawStore()
+{
+    // Only made here, when a window first asks; start-up never touches the database.
+    if (!m_drawStore)
+        m_drawStore = std::make_unique<DrawStore>(m_context.state.dataFolder);
+    return *m_drawStore;
+}
+
+FileDialogs& MDIForm1::fileDialogs()
+{
+    if (!m_fileDialogs) {
+        m_ownFileDialogs = std::make_unique<QtFileDialogs>();
+        m_fileDialogs = m_ownFileDialogs.get();
+    }
+    return *m_fileDialogs;
 }
 
 void MDIForm1::buildToolBar()
@@ -92,13 +116,10 @@ void MDIForm1::buildToolBar()
     {
         const char* key;
         const char* tip;
-    } buttons[] = {{"lotto", "6 from 49"},
-                   {"customizesix", "Customize Six"},
-                   {"favorites", "Favorites"},
-                   {"bankroll", "Bankroll"},
-                   {nullptr, nullptr},
-                   {"help", "Help"},
-                   {"exit", "Exit"}};
+    } buttons[] = {{"lotto", "6 from 49"},     {"customizesix", "Customize Six"},
+                   {"favorites", "Favorites"}, {"bankroll", "Bankroll"},
+                   {"draws", "Draws"},         {nullptr, nullptr},
+                   {"help", "Help"},           {"exit", "Exit"}};
     for (const auto& button : buttons) {
         if (!button.key) {
             tlbar1->addSeparator();
@@ -125,7 +146,8 @@ void MDIForm1::buildMenus()
     } entries[] = {{"mnuMainForm", "6 from 49", WindowKind::Main},
                    {"mnuBankroll", "Bankroll", WindowKind::Bankroll},
                    {"mnuCustomize", "Customize 6", WindowKind::Customize6},
-                   {"mnuFavorites", "Favorites", WindowKind::Favorites}};
+                   {"mnuFavorites", "Favorites", WindowKind::Favorites},
+                   {"mnuDraws", "Draws", WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = file->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
@@ -187,6 +209,8 @@ void MDIForm1::tlbar1_ButtonClick(const QString& key)
         openWindow(WindowKind::Favorites);
     else if (key == QLatin1String("bankroll"))
         openWindow(WindowKind::Bankroll);
+    else if (key == QLatin1String("draws"))
+        openWindow(WindowKind::Draws);
     else if (key == QLatin1String("help"))
         WindowServices::OpenHelp(this, m_context);
     else if (key == QLatin1String("exit"))

@@ -7,8 +7,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class ChildWindow;
+class DrawStore;
+class FileDialogs;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -28,6 +31,10 @@ public:
     void openWindow(WindowKind kind) override;
     void showAbout() override;
     QWidget* frameWidget() override { return this; }
+    DrawStore& drawStore() override;
+    FileDialogs& fileDialogs() override;
+    // Replaces the file choosers (for tests); the frame does not own them.
+    void setFileDialogs(FileDialogs* dialogs) { m_fileDialogs = dialogs; }
 
     // Asks "Exiting ..." and returns 6 Yes or 7 No.
     int msgExitProgram();
@@ -61,6 +68,9 @@ private:
     QList<QMenu*> m_ownMenus;
     QList<QPointer<QMdiSubWindow>> m_openOrder;
     bool m_ending = false;
+    std::unique_ptr<DrawStore> m_drawStore;
+    std::unique_ptr<FileDialogs> m_ownFileDialogs;
+    FileDialogs* m_fileDialogs = nullptr;
     // The frame's own size and place before it grew, and what it grew to; invalid while not grown.
     QSize m_ownSize;
     QPoint m_ownPos;

@@ -198,6 +198,22 @@ QIcon toolIcon(const QString& key)
             p.setPen(QPen(QColor(140, 100, 0), 1));
             p.drawEllipse(QRectF(5, 20 - i * 5, 22, 9));
         }
+    } else if (key == QLatin1String("draws")) {
+        // A sheet of drawn rows: three lines of small balls with a bar chart's hint below.
+        p.setBrush(QColor(250, 250, 250));
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.drawRect(QRectF(3, 2, 26, 28));
+        p.setPen(Qt::NoPen);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                p.setBrush(c == 3 ? QColor(40, 100, 200) : QColor(220, 30, 30));
+                p.drawEllipse(QRectF(6 + c * 6, 5 + r * 6, 4.5, 4.5));
+            }
+        }
+        p.setBrush(QColor(60, 160, 60));
+        const int bars[] = {4, 7, 3, 6};
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(7 + i * 5, 27 - bars[i], 3.5, bars[i]));
     } else if (key == QLatin1String("help")) {
         p.setBrush(QColor(40, 100, 200));
         p.setPen(Qt::NoPen);

@@ -38,6 +38,9 @@ Captions captionsFor(WindowKind kind)
     case WindowKind::Bankroll:
         return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};
+    case WindowKind::Draws:
+        return {"&File", "6 From 49", "mnuMainForm", "&Tippora", "Tippora &Website",
+                "&Help", "&Contents", "&About"};
     }
     return {};
 }
@@ -69,6 +72,19 @@ QPushButton* ChildWindow::addButton(QWidget* parent, const QString& name, const 
     return button;
 }
 
+QPushButton* ChildWindow::addKeypadKey(QWidget* parent, qint16 number,
+                                       const std::function<void(qint16)>& clicked)
+{
+    auto* key = new QPushButton(QString::number(number), parent);
+    key->setObjectName(QStringLiteral("cmdKey_%1").arg(number));
+    key->setFocusPolicy(Qt::TabFocus);
+    connect(key, &QPushButton::clicked, this, [key, number, clicked] {
+        key->setFocus(Qt::MouseFocusReason);
+        clicked(number);
+    });
+    return key;
+}
+
 QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
 {
     auto* statBar1 = new QStatusBar(this);
@@ -93,7 +109,8 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
     } entries[] = {{c.mainFormName, c.mainForm, WindowKind::Main},
                    {QStringLiteral("mnuBankroll"), QStringLiteral("Bankroll"), WindowKind::Bankroll},
                    {QStringLiteral("mnuCustomize"), QStringLiteral("Customize 6"), WindowKind::Customize6},
-                   {QStringLiteral("mnuFavorites"), QStringLiteral("Favorites"), WindowKind::Favorites}};
+                   {QStringLiteral("mnuFavorites"), QStringLiteral("Favorites"), WindowKind::Favorites},
+                   {QStringLiteral("mnuDraws"), QStringLiteral("Draws"), WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = addMenuAction(file, entry.name, entry.caption);
         // A window does not offer itself.

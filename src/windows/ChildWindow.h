@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +38,9 @@ protected:
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     static QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
                                   const QRect& geometry);
+    // Key "cmdKey_<number>" of a 49-key keypad. A click takes the focus (so a grid loses it, which ends
+    // row shifting) and then calls clicked; the window places the key.
+    QPushButton* addKeypadKey(QWidget* parent, qint16 number, const std::function<void(qint16)>& clicked);
     // The status bar "statBar1" with its one panel below the designed inside (twips), and the window's size.
     QStatusBar* addStatusBar(int insideWidth, int insideHeight);
     // Runs when the window unloads (stores what it holds).

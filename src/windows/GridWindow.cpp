@@ -38,15 +38,9 @@ void GridWindow::buildKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
     QList<QWidget*> keys;
     for (int k = 1; k <= Keypad::Keys; ++k) {
         const QRect place = firstKey.translated(((k - 1) % 7) * step.x(), ((k - 1) / 7) * step.y());
-        QPushButton* key = addButton(frame, QStringLiteral("cmdKey_%1").arg(k), QString::number(k),
-                                     Twips::rect(place.x(), place.y(), place.width(), place.height()));
-        key->setFocusPolicy(Qt::TabFocus);
+        QPushButton* key = addKeypadKey(frame, static_cast<qint16>(k), clicked);
+        key->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
         keys << key;
-        const auto index = static_cast<qint16>(k);
-        connect(key, &QPushButton::clicked, this, [key, index, clicked] {
-            key->setFocus(Qt::MouseFocusReason);
-            clicked(index);
-        });
     }
     m_cmdKey.setKeys(keys);
 }

@@ -4,9 +4,11 @@
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
 
+class DrawStore;
+class FileDialogs;
 class QWidget;
 
-enum class WindowKind { Main, Customize6, Favorites, Bankroll };
+enum class WindowKind { Main, Customize6, Favorites, Bankroll, Draws };
 
 // What a working window asks of the frame that holds it.
 class WindowHost
@@ -19,6 +21,9 @@ public:
     virtual void showAbout() = 0;
     // The frame window, whose width CenterChild places by.
     virtual QWidget* frameWidget() = 0;
+    // The draw history of the run; made on first use, opened by whoever needs it.
+    virtual DrawStore& drawStore() = 0;
+    virtual FileDialogs& fileDialogs() = 0;
 };
 
 // What a working window is made with.

@@ -70,7 +70,7 @@ void TestMDIForm1::frameLooks()
         tips << (action->isSeparator() ? QStringLiteral("|")
                                        : action->data().toString() + "=" + action->toolTip());
     QCOMPARE(tips, (QStringList{"lotto=6 from 49", "customizesix=Customize Six", "favorites=Favorites",
-                                "bankroll=Bankroll", "|", "help=Help", "exit=Exit"}));
+                                "bankroll=Bankroll", "draws=Draws", "|", "help=Help", "exit=Exit"}));
     QVERIFY(rig.frame->findChild<QStatusBar*>(QStringLiteral("statBar1")));
 }
 
@@ -84,6 +84,7 @@ void TestMDIForm1::toolBarOpensEachWindowOnce_data()
                                   << "Tippora  - Customize 6";
     QTest::newRow("favorites") << "tlbar1_favorites" << int(WindowKind::Favorites) << "Tippora  - Favorites";
     QTest::newRow("bankroll") << "tlbar1_bankroll" << int(WindowKind::Bankroll) << "Tippora  - Bankroll";
+    QTest::newRow("draws") << "tlbar1_draws" << int(WindowKind::Draws) << "Tippora  - Draws";
 }
 
 void TestMDIForm1::toolBarOpensEachWindowOnce()
@@ -152,38 +153,38 @@ void TestMDIForm1::sharedMenuSet_data()
                                               "mnuBankroll=Bankroll",
                                               "mnuCustomize=Customize 6",
                                               "mnuFavorites=Favorites",
+                                              "mnuDraws=Draws",
                                               "-",
                                               "mnuClose=&Close"}
                                << QStringList{"&File",           "&Generator", "&Tippora ", "&Help",
                                               "Tippora Website", "&Contents",  "&About"};
-    QTest::newRow("Customize 6") << int(WindowKind::Customize6)
-                                 << QStringList{"mnuMainForm=6 From 49",
-                                                "mnuBankroll=Bankroll",
-                                                "mnuCustomize=Customize 6 (off)",
-                                                "mnuFavorites=Favorites",
-                                                "-",
-                                                "mnuClose=&Close"}
-                                 << QStringList{
-                                        "&File",    "Customize", "Tippora", "Help", "Tippora Lite Website",
-                                        "Contents", "About"};
+    QTest::newRow("Customize 6")
+        << int(WindowKind::Customize6)
+        << QStringList{"mnuMainForm=6 From 49",  "mnuBankroll=Bankroll", "mnuCustomize=Customize 6 (off)",
+                       "mnuFavorites=Favorites", "mnuDraws=Draws",       "-",
+                       "mnuClose=&Close"}
+        << QStringList{"&File", "Customize", "Tippora", "Help", "Tippora Lite Website", "Contents", "About"};
     QTest::newRow("Favorites") << int(WindowKind::Favorites)
-                               << QStringList{"mnuMainForm=6 From 49",
-                                              "mnuBankroll=Bankroll",
-                                              "mnuCustomize=Customize 6",
-                                              "mnuFavorites=Favorites (off)",
-                                              "-",
+                               << QStringList{"mnuMainForm=6 From 49",    "mnuBankroll=Bankroll",
+                                              "mnuCustomize=Customize 6", "mnuFavorites=Favorites (off)",
+                                              "mnuDraws=Draws",           "-",
                                               "mnuClose=&Close"}
                                << QStringList{"&File",           "Favorites", "Tippora", "Help",
                                               "Tippora Website", "Contents",  "About"};
     QTest::newRow("Bankroll") << int(WindowKind::Bankroll)
-                              << QStringList{"mnuMainFrom=6 From 49",
-                                             "mnuBankroll=Bankroll (off)",
-                                             "mnuCustomize=Customize 6",
-                                             "mnuFavorites=Favorites",
-                                             "-",
+                              << QStringList{"mnuMainFrom=6 From 49",    "mnuBankroll=Bankroll (off)",
+                                             "mnuCustomize=Customize 6", "mnuFavorites=Favorites",
+                                             "mnuDraws=Draws",           "-",
                                              "mnuClose=&Close"}
                               << QStringList{"&File",           "Tippora",  "Help",
                                              "Tippora Website", "Contents", "About"};
+    QTest::newRow("Draws") << int(WindowKind::Draws)
+                           << QStringList{"mnuMainForm=6 From 49",    "mnuBankroll=Bankroll",
+                                          "mnuCustomize=Customize 6", "mnuFavorites=Favorites",
+                                          "mnuDraws=Draws (off)",     "-",
+                                          "mnuClose=&Close"}
+                           << QStringList{"&File",     "D&raws", "&Tippora", "&Help", "Tippora &Website",
+                                          "&Contents", "&About"};
 }
 
 void TestMDIForm1::sharedMenuSet()

@@ -40,6 +40,8 @@ check "cpack makes the package" test -f "$deb" || { cat "$tmp/cpack.log"; echo "
 depends=$(dpkg-deb -f "$deb" Depends)
 check "the package needs the fonts the program draws with" grep -q 'fonts-liberation' <<<"$depends"
 check "the libraries are taken from the binary ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
+check "the package needs Qt SQL's SQLite driver, a plugin the library scan cannot see" \
+    grep -q 'libqt6sql6-sqlite' <<<"$depends"
 root=$tmp/root
 dpkg -x "$deb" "$root"
 usr=$root/usr
@@ -85,6 +87,11 @@ check "without a display the program exits 1, no abort (exit $rc)" test $rc -eq 
 check "without a display it says so in one line ($(head -c 200 "$tmp/err"))" \
     test "$(wc -l <"$tmp/err")" -eq 1 -a ! -s "$tmp/out"
 check "the command line writes no file" empty "$home"
+printf '04.01.2025;3;11;17;28;40;49;5\r\n08.01.2025;7;9;22;31;36;44;0\r\n' >"$tmp/draws.csv"
+imported=$(bare --import-draws "$tmp/draws.csv" 2>&1); rc=$?
+check "--import-draws without a display imports into the user's data folder (exit $rc: $imported)" \
+    test $rc -eq 0 -a "$imported" = "imported 2, unchanged 0, conflicts 0, bad 0" -a -s "$home/data/tippora/Tippora.db"
+rm -rf "${home:?}"/*
 
 # 3. The installed program under a window manager.
 fifo=$tmp/displayfd; mkfifo "$fifo"

@@ -209,5 +209,36 @@ keys alt+f e
 answer y
 check "the program ends" waitended
 
+# 6. The draw history: no database until the Draws window opens; draws imported on the command line
+#    are found again by the next run; a start with them stored leaves the database as it is.
+fresh
+launch
+waitfor 8 frame
+focusframe
+check "start-up makes no draw database" test ! -e "$dir/Tippora.db"
+keys alt+f Down Down Down Down Return # Draws
+waitfor 5 find "$dir" -maxdepth 1 -name Tippora.db -size +0
+check "the Draws window makes the draw database" test -s "$dir/Tippora.db"
+keys ctrl+w
+sleep 0.5
+focusframe
+keys alt+f e
+answer y
+check "the program ends after the Draws window" waitended
+check "the data file still has its 33 lines" test "$(tr -d '\r' <"$dir/Tippora.txt" | wc -l)" -eq 33
+printf 'Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n04.01.2025;3;11;17;28;40;49;5\r\n08.01.2025;44;9;22;31;36;7;0\r\n' >"$dir/draws.csv"
+check "--import-draws takes the file's draws" test "$(run --import-draws "$dir/draws.csv" 2>&1)" = "imported 2, unchanged 0, conflicts 0, bad 0"
+stored=$(od -An -tx1 "$dir/Tippora.db" | md5sum)
+launch
+waitfor 8 frame
+focusframe
+keys alt+f e
+answer y
+check "the program ends with draws stored" waitended
+check "a start and an exit leave the draw database as it was" test "$(od -An -tx1 "$dir/Tippora.db" | md5sum)" = "$stored"
+run --export-draws "$dir/out.csv" >/dev/null 2>&1
+check "the next run finds the draws" test "$(tr -d '\r' <"$dir/out.csv" | sed -n '2,3p' | tr '\n' ' ')" = \
+    "08.01.2025;7;9;22;31;36;44;0;;;;;;;;; 04.01.2025;3;11;17;28;40;49;5;;;;;;;;; "
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/FileDialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/InstanceLock.h"
 #include "platform/MemoryGrid.h"
@@ -113,6 +114,24 @@ public:
     QString fallback;
     bool refuses = false;
     bool noPrinter = false; // the page goes to the fallback file
+};
+
+// Answers file choosers from a queue (cancel when it runs dry) and keeps what was asked.
+class FakeFileDialogs : public FileDialogs
+{
+public:
+    QString openFile(QWidget*, const QString& caption, const QString& folder, const QString&) override
+    {
+        asked << caption + QStringLiteral(" in ") + folder;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString saveFile(QWidget*, const QString& caption, const QString& suggestion, const QString&) override
+    {
+        asked << caption + QStringLiteral(" as ") + suggestion;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QStringList asked;
 };
 
 class FakeInstanceLock : public InstanceLock

@@ -22,6 +22,7 @@ struct FrameRig : TestRig
     {
         context.state.HelpFilePath = path(QStringLiteral("tipporalite.hlp"));
         frame = std::make_unique<MDIForm1>(context, data, [this] { ++processEnded; });
+        frame->setFileDialogs(&files);
         frame->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(frame.get());
     }
@@ -63,6 +64,7 @@ struct FrameRig : TestRig
     }
 
     AppData data;
+    FakeFileDialogs files;
     std::unique_ptr<MDIForm1> frame;
     int processEnded = 0;
 };

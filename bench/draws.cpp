@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The draw history measured in-process: importing 10,000 draws from CSV into a new database, and
+// opening the Draws window on them. "draws --make-db FOLDER" leaves such a database in FOLDER.
+#include "app/MDIForm1.h"
+#include "data/AppData.h"
+#include "data/DrawCsv.h"
+#include "data/DrawStore.h"
+#include "diagnostics/AppContext.h"
+#include "platform/Clock.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
+#include "platform/PageDevice.h"
+#include "platform/RandomSource.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "windows/ChildWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr int Draws = 10000;
+constexpr int Rounds = 7;
+using Steady = std::chrono::steady_clock;
+
+double msSince(Steady::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(Steady::now() - since).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Two draws a week going back from 2025, numbers spread over the whole range.
+QList<Draw> madeUpDraws()
+{
+    QList<Draw> out;
+    QDate date(2025, 12, 31);
+    for (int i = 0; i < Draws; ++i) {
+        Draw d;
+        d.date = date;
+        for (int k = 0; k < Draw::Numbers; ++k)
+            d.numbers[k] = 1 + k * 8 + (i * (2 * k + 3) + k) % 8;
+        d.superzahl = i % 10;
+        if (i % 2 == 0)
+            d.quotes[8] = 6;
+        out.append(d);
+        date = date.addDays(i % 2 ? -3 : -4);
+    }
+    return out;
+}
+
+bool importInto(const QString& folder, const QString& csv)
+{
+    DrawStore store(folder);
+    QString error;
+    if (!store.open())
+        return false;
+    const std::optional<DrawImport> import = DrawCsv().readFile(csv, store.draws(), &error);
+    return import && DrawCsv::store(store, *import) == DrawCsv::Outcome::Stored;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir work;
+    const QString csv = work.filePath(QStringLiteral("draws.csv"));
+    {
+        QFile file(csv);
+        if (!file.open(QIODevice::WriteOnly) || file.write(DrawCsv::content(madeUpDraws())) < 0)
+            return 1;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--make-db") == 0) {
+        QCoreApplication core(argc, argv);
+        return importInto(QString::fromLocal8Bit(argv[2]), csv) ? 0 : 1;
+    }
+
+    QApplication app(argc, argv);
+    std::vector<double> imports;
+    for (int r = 0; r < Rounds; ++r) {
+        QTemporaryDir folder;
+        const auto start = Steady::now();
+        if (!importInto(folder.path(), csv))
+            return 1;
+        imports.push_back(msSince(start));
+    }
+    std::printf("draws-import-%d-ms %.1f\n", Draws, median(imports));
+
+    QtMessageBox box;
+    QtSettingsStore settings;
+    SystemClock clock;
+    MersenneRandom random;
+    SystemShell shell;
+    HtmlHelpViewer help;
+    SystemPrinting printing;
+    QTemporaryDir folder;
+    if (!importInto(folder.path(), csv))
+        return 1;
+    std::vector<double> opens;
+    for (int r = 0; r < Rounds; ++r) {
+        AppContext context(Services{box, settings, clock, random, shell, help, printing}, folder.path());
+        AppData data;
+        MDIForm1 frame(context, data, [] {});
+        frame.show();
+        QApplication::processEvents();
+        // From the request until the window has been laid out and painted, the database opened and read.
+        const auto start = Steady::now();
+        frame.openWindow(WindowKind::Draws);
+        QApplication::processEvents();
+        ChildWindow* window = frame.window(WindowKind::Draws);
+        if (!window)
+            return 1;
+        window->repaint();
+        opens.push_back(msSince(start));
+        frame.mdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    std::printf("draws-window-open-%d-ms %.1f\n", Draws, median(opens));
+    return 0;
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "app/DrawsCommand.h"
+
+#include "data/DrawCsv.h"
+#include "data/DrawStore.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+bool opened(DrawStore& store, QTextStream& err)
+{
+    if (store.open())
+        return true;
+    err << "tippora: " << store.lastError() << '\n';
+    return false;
+}
+} // namespace
+
+namespace DrawsCommand {
+
+int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    DrawStore store(dataFolder);
+    if (!opened(store, err))
+        return Failed;
+    QString error;
+    const std::optional<DrawImport> import = DrawCsv(QLocale::system()).readFile(file, store.draws(), &error);
+    if (!import) {
+        err << "tippora: " << error << '\n';
+        return Failed;
+    }
+    if (DrawCsv::store(store, *import) != DrawCsv::Outcome::Stored) {
+        err << "tippora: the draws cannot be stored; nothing is imported: " << store.lastError() << '\n';
+        return Failed;
+    }
+    // Bad lines and conflicts in the file's order.
+    QList<std::pair<int, QString>> notes;
+    for (const DrawCsvNote& n : import->bad)
+        notes.append({n.line, n.reason});
+    for (const DrawCsvNote& n : import->conflicts)
+        notes.append({n.line, QStringLiteral("conflict: ") + n.reason});
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [line, text] : notes)
+        err << "line " << line << ": " << text << '\n';
+    out << "imported " << import->imported() << ", unchanged " << import->unchanged << ", conflicts "
+        << import->conflicts.size() << ", bad " << import->bad.size() << '\n';
+    return notes.isEmpty() ? Clean : LinesLeftOut;
+}
+
+int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err)
+{
+    DrawStore store(dataFolder);
+    if (!opened(store, err))
+        return Failed;
+    QString error;
+    if (!DrawCsv::writeFile(file, store.draws(), &error)) {
+        err << "tippora: " << error << '\n';
+        return Failed;
+    }
+    return Clean;
+}
+
+std::vector<CommandLine::Command> commands()
+{
+    // The installed layout's data folder is made on first use.
+    return {
+        {QCommandLineOption(QStringLiteral("import-draws"),
+                            QStringLiteral("Imports the draws of a CSV file into the draw history and prints "
+                                           "what it took."),
+                            QStringLiteral("FILE")),
+         [](const CommandContext& c) {
+             c.layout.createDataFolder();
+             return importDraws(c.value, c.layout.dataFolder, c.out, c.err);
+         }},
+        {QCommandLineOption(QStringLiteral("export-draws"),
+                            QStringLiteral("Writes every stored draw to a CSV file."),
+                            QStringLiteral("FILE")),
+         [](const CommandContext& c) {
+             c.layout.createDataFolder();
+             return exportDraws(c.value, c.layout.dataFolder, c.err);
+         }}};
+}
+
+} // namespace DrawsCommand

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "data/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DrawRules {
+
+QString fault(const Draw& draw)
+{
+    if (!draw.date.isValid())
+        return QStringLiteral("the date is not a valid date");
+    for (const int n : draw.numbers) {
+        if (n < LowestNumber || n > HighestNumber)
+            return QStringLiteral("number %1 is outside %2 to %3")
+                .arg(n)
+                .arg(LowestNumber)
+                .arg(HighestNumber);
+    }
+    std::array<int, Draw::Numbers> sorted = draw.numbers;
+    std::sort(sorted.begin(), sorted.end());
+    const auto repeat = std::adjacent_find(sorted.begin(), sorted.end());
+    if (repeat != sorted.end())
+        return QStringLiteral("number %1 is there twice").arg(*repeat);
+    if (draw.superzahl < LowestSuperzahl || draw.superzahl > HighestSuperzahl)
+        return QStringLiteral("Superzahl %1 is outside %2 to %3")
+            .arg(draw.superzahl)
+            .arg(LowestSuperzahl)
+            .arg(HighestSuperzahl);
+    for (int c = 0; c < Draw::Classes; ++c) {
+        if (draw.quotes[c] && (!std::isfinite(*draw.quotes[c]) || *draw.quotes[c] < 0))
+            return QStringLiteral("the quote of class %1 is not an amount").arg(className(c));
+    }
+    return {};
+}
+
+void sortNumbers(Draw& draw)
+{
+    std::sort(draw.numbers.begin(), draw.numbers.end());
+}
+
+QString className(int index)
+{
+    static const char* const names[Draw::Classes] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    return index >= 0 && index < Draw::Classes ? QString::fromLatin1(names[index]) : QString();
+}
+
+} // namespace DrawRules

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "data/DrawSchema.h"
+
+namespace DrawSchema {
+
+const QList<QStringList>& steps()
+{
+    static const QList<QStringList> list = {
+        // 0 -> 1: the draws, one per date (yyyy-MM-dd, so text order is date order).
+        {QStringLiteral("CREATE TABLE draws ("
+                        " date TEXT PRIMARY KEY NOT NULL CHECK (length(date) = 10),"
+                        " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL,"
+                        " n4 INTEGER NOT NULL, n5 INTEGER NOT NULL, n6 INTEGER NOT NULL,"
+                        " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
+                        " q1 REAL, q2 REAL, q3 REAL, q4 REAL, q5 REAL, q6 REAL, q7 REAL, q8 REAL, q9 REAL,"
+                        " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 < n6"
+                        " AND n6 <= 49)"
+                        ") WITHOUT ROWID")},
+    };
+    return list;
+}
+
+int currentVersion()
+{
+    return int(steps().size());
+}
+
+} // namespace DrawSchema

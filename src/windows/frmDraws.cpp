@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: MIT
+#include "windows/frmDraws.h"
+
+#include "data/DrawCsv.h"
+#include "data/DrawStore.h"
+#include "diagnostics/Procedure.h"
+#include "platform/Clock.h"
+#include "windows/DrawEditor.h"
+#include "windows/DrawFrequencyPage.h"
+#include "windows/DrawListModel.h"
+#include "windows/DrawTransfer.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+QPushButton* newButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+} // namespace
+
+frmDraws::frmDraws(WindowEnv env, QWidget* parent)
+    : ChildWindow(WindowKind::Draws, env, parent), m_store(env.host.drawStore())
+{
+    setObjectName(QStringLiteral("frmDraws"));
+    buildControls();
+    buildOwnMenus();
+    // Load
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Draws"));
+    cmdNew_Click();
+    loadDraws();
+}
+
+const WidgetKeypad& frmDraws::keypad() const
+{
+    return m_editor->keypad();
+}
+
+QTableView* frmDraws::buildList()
+{
+    const QLocale& locale = m_env.ctx.state.locale;
+    m_model = new DrawListModel(locale, this);
+    auto* list = new QTableView(this);
+    list->setObjectName(QStringLiteral("grdDraws"));
+    list->setModel(m_model);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setAlternatingRowColors(true);
+    list->setWordWrap(false);
+    // Fixed sizes: nothing measures the rows, so thousands of draws load and scroll at once.
+    const QFontMetrics metrics = list->fontMetrics();
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    QHeaderView* columns = list->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setHighlightSections(false);
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("49")) + 14;
+    const QString widestDate = locale.toString(QDate(2088, 12, 28), DrawCsv::shortDateFormat(locale));
+    columns->resizeSection(DrawListModel::DateColumn, metrics.horizontalAdvance(widestDate) + 16);
+    for (int c = DrawListModel::FirstNumberColumn; c <= DrawListModel::SuperzahlColumn; ++c)
+        columns->resizeSection(c, numberWidth);
+    list->setMinimumWidth(columns->length() + list->frameWidth() * 2 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmDraws::selectionChanged);
+    return list;
+}
+
+void frmDraws::buildControls()
+{
+    const QLocale& locale = m_env.ctx.state.locale;
+    m_grdDraws = buildList();
+    m_lblEmpty = new QLabel(this);
+    m_lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    m_lblEmpty->setWordWrap(true);
+    m_lblEmpty->hide();
+
+    m_editor = new DrawEditor(
+        locale,
+        [this](QWidget* keys, qint16 number) {
+            return addKeypadKey(keys, number, [this](qint16 n) { m_editor->toggle(n); });
+        },
+        this);
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        void (frmDraws::*click)();
+    } buttons[] = {{"cmdNew", "&New", &frmDraws::cmdNew_Click},
+                   {"cmdAdd", "&Add", &frmDraws::cmdAdd_Click},
+                   {"cmdChange", "&Change", &frmDraws::cmdChange_Click},
+                   {"cmdDelete", "&Delete", &frmDraws::cmdDelete_Click},
+                   {"cmdImport", "&Import...", &frmDraws::cmdImport_Click},
+                   {"cmdExport", "E&xport...", &frmDraws::cmdExport_Click}};
+    for (const auto& b : buttons) {
+        QPushButton* button = newButton(this, b.name, b.caption);
+        connect(button, &QPushButton::clicked, this, b.click);
+        m_editButtons << button;
+    }
+    m_editor->addButtonRow(m_editButtons.mid(0, 4));
+
+    auto* listPage = new QWidget(this);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(m_lblEmpty);
+    listColumn->addWidget(m_grdDraws, 1);
+    auto* listLayout = new QHBoxLayout(listPage);
+    listLayout->setContentsMargins(6, 6, 6, 6);
+    listLayout->addLayout(listColumn, 1);
+    listLayout->addWidget(m_editor);
+
+    m_frequencies = new DrawFrequencyPage(locale, this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabDraws"));
+    m_tabs->addTab(listPage, QStringLiteral("&List"));
+    m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
+
+    m_lblStatus = new QLabel(this);
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    QPushButton* cmdCancel = newButton(this, "cmdCancel", "Cl&ose");
+    connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_editButtons[4]);
+    bottom->addWidget(m_editButtons[5]);
+    bottom->addWidget(m_lblStatus, 1);
+    bottom->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(bottom);
+
+    const QList<QWidget*> order = QList<QWidget*>{m_tabs, m_grdDraws} + m_editor->tabStops() +
+                                  QList<QWidget*>(m_editButtons.begin(), m_editButtons.end()) +
+                                  QList<QWidget*>{cmdCancel};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void frmDraws::buildOwnMenus()
+{
+    auto* menu = new QMenu(QStringLiteral("D&raws"), this);
+    menu->setObjectName(QStringLiteral("mnuDraw"));
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        void (frmDraws::*run)();
+    } entries[] = {{"mnuNew", "&New", &frmDraws::cmdNew_Click},
+                   {"mnuAdd", "&Add", &frmDraws::cmdAdd_Click},
+                   {"mnuChange", "&Change", &frmDraws::cmdChange_Click},
+                   {"mnuDelete", "&Delete", &frmDraws::cmdDelete_Click},
+                   {nullptr, nullptr, nullptr},
+                   {"mnuImport", "&Import...", &frmDraws::cmdImport_Click},
+                   {"mnuExport", "E&xport...", &frmDraws::cmdExport_Click}};
+    for (const auto& entry : entries) {
+        if (!entry.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action =
+            addMenuAction(menu, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
+        connect(action, &QAction::triggered, this, entry.run);
+    }
+    findChild<QAction*>(QStringLiteral("mnuDelete"))->setShortcut(QKeySequence::Delete);
+    menu->addSeparator();
+    connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), QStringLiteral("Fre&quencies")),
+            &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
+    buildMenus({menu});
+}
+
+QString frmDraws::dateText(QDate date) const
+{
+    return m_env.ctx.state.locale.toString(date, DrawCsv::shortDateFormat(m_env.ctx.state.locale));
+}
+
+int frmDraws::refuse(const QString& text)
+{
+    return m_env.ctx.svc.box.show(text, MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
+}
+
+void frmDraws::loadDraws(QDate select)
+{
+    Procedure p(QStringLiteral("frmDraws.loadDraws"), m_env.ctx.reporter);
+    p.step([&] {
+        m_usable = m_store.open();
+        if (!m_usable && !m_store.failureReported()) {
+            m_store.setFailureReported();
+            m_env.ctx.svc.box.show(
+                QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe file is "
+                               "kept as it is; the rest of the program works as before.")
+                    .arg(m_store.lastError()),
+                MsgBox::OKOnly, m_env.ctx.state.AppTitle);
+        }
+        m_model->setDraws(m_usable ? m_store.draws() : QList<Draw>());
+        m_frequencies->setDraws(m_model->draws(), m_env.ctx.svc.clock.now().date());
+        for (QPushButton* button : m_editButtons)
+            button->setEnabled(m_usable);
+        for (const char* name : {"mnuNew", "mnuAdd", "mnuChange", "mnuDelete", "mnuImport", "mnuExport"})
+            findChild<QAction*>(QString::fromLatin1(name))->setEnabled(m_usable);
+        if (!m_usable)
+            m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") +
+                                m_store.lastError());
+        else
+            m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
+                                               "file of draws with Import."));
+        m_lblEmpty->setVisible(m_model->rowCount() == 0);
+        const int row = select.isValid() ? m_model->rowOf(select) : -1;
+        if (row >= 0) {
+            m_grdDraws->selectRow(row);
+            m_grdDraws->scrollTo(m_model->index(row, 0));
+        } else {
+            m_grdDraws->clearSelection();
+            m_selected.reset();
+        }
+    });
+}
+
+void frmDraws::selectionChanged()
+{
+    const QModelIndexList rows = m_grdDraws->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        m_selected.reset();
+        return;
+    }
+    const Draw& d = m_model->draw(rows.front().row());
+    m_selected = d.date;
+    m_editor->showDraw(d);
+}
+
+std::optional<Draw> frmDraws::editedDraw()
+{
+    QString refusal;
+    std::optional<Draw> d = m_editor->draw(&refusal);
+    if (!d)
+        refuse(refusal);
+    return d;
+}
+
+void frmDraws::cmdNew_Click()
+{
+    m_grdDraws->clearSelection();
+    m_selected.reset();
+    m_editor->clear(m_env.ctx.svc.clock.now().date());
+    m_editor->dateEdit()->setFocus();
+}
+
+void frmDraws::cmdAdd_Click()
+{
+    Procedure p(QStringLiteral("frmDraws.cmdAdd_Click"), m_env.ctx.reporter);
+    p.step([&] {
+        const std::optional<Draw> d = editedDraw();
+        if (!d)
+            return;
+        if (m_store.draw(d->date)) {
+            refuse(QStringLiteral("A draw of %1 is already stored. Choose it in the list to change it.")
+                       .arg(dateText(d->date)));
+            return;
+        }
+        if (!m_store.insert(*d)) {
+            refuse(QStringLiteral("The draw cannot be stored: ") + m_store.lastError());
+            return;
+        }
+        loadDraws(d->date);
+        m_lblStatus->setText(QStringLiteral("The draw of %1 is stored.").arg(dateText(d->date)));
+    });
+}
+
+void frmDraws::cmdChange_Click()
+{
+    Procedure p(QStringLiteral("frmDraws.cmdChange_Click"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_selected) {
+            refuse(QStringLiteral("Choose the draw to change in the list first."));
+            return;
+        }
+        const std::optional<Draw> d = editedDraw();
+        if (!d)
+            return;
+        if (d->date != *m_selected && m_store.draw(d->date)) {
+            refuse(QStringLiteral("A draw of %1 is already stored.").arg(dateText(d->date)));
+            return;
+        }
+        if (!m_store.update(*m_selected, *d)) {
+            refuse(QStringLiteral("The draw cannot be changed: ") + m_store.lastError());
+            return;
+        }
+        loadDraws(d->date);
+        m_lblStatus->setText(QStringLiteral("The draw of %1 is changed.").arg(dateText(d->date)));
+    });
+}
+
+void frmDraws::cmdDelete_Click()
+{
+    Procedure p(QStringLiteral("frmDraws.cmdDelete_Click"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_selected) {
+            refuse(QStringLiteral("Choose the draw to delete in the list first."));
+            return;
+        }
+        const QDate date = *m_selected;
+        if (m_env.ctx.svc.box.show(QStringLiteral("Delete the draw of %1?").arg(dateText(date)),
+                                   MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2,
+                                   m_env.ctx.state.AppTitle) != MsgBox::Yes)
+            return;
+        const int row = m_model->rowOf(date);
+        if (!m_store.remove(date)) {
+            refuse(QStringLiteral("The draw cannot be deleted: ") + m_store.lastError());
+            return;
+        }
+        loadDraws();
+        if (m_model->rowCount() > 0)
+            m_grdDraws->selectRow(std::min(row, m_model->rowCount() - 1));
+        else
+            cmdNew_Click();
+        m_lblStatus->setText(QStringLiteral("The draw of %1 is deleted.").arg(dateText(date)));
+    });
+}
+
+void frmDraws::cmdImport_Click()
+{
+    Procedure p(QStringLiteral("frmDraws.cmdImport_Click"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_usable)
+            return;
+        const QString status =
+            DrawTransfer::importFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store, m_progressDelayMs);
+        if (status.isEmpty())
+            return;
+        loadDraws(m_selected.value_or(QDate()));
+        m_lblStatus->setText(status);
+    });
+}
+
+void frmDraws::cmdExport_Click()
+{
+    Procedure p(QStringLiteral("frmDraws.cmdExport_Click"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_usable)
+            return;
+        const QString status = DrawTransfer::exportFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store);
+        if (!status.isEmpty())
+            m_lblStatus->setText(status);
+    });
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "data/Draw.h"
+#include "windows/ChildWindow.h"
+
+#include <QDate>
+
+#include <optional>
+
+class DrawEditor;
+class DrawFrequencyPage;
+class DrawListModel;
+class DrawStore;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class WidgetKeypad;
+
+// The draw history: the stored draws newest first, a draw entered, changed or deleted, CSV import and
+// export, and how often each number came up.
+class frmDraws : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmDraws(WindowEnv env, QWidget* parent = nullptr);
+
+    DrawListModel* model() const { return m_model; }
+    DrawEditor* editor() const { return m_editor; }
+    const WidgetKeypad& keypad() const;
+    DrawFrequencyPage* frequencies() const { return m_frequencies; }
+    // The draw chosen in the list.
+    std::optional<QDate> selectedDate() const { return m_selected; }
+    // How long an import runs before its progress dialog shows (a test shows it at once).
+    void setProgressDelay(int ms) { m_progressDelayMs = ms; }
+
+    void cmdNew_Click();
+    void cmdAdd_Click();
+    void cmdChange_Click();
+    void cmdDelete_Click();
+    void cmdImport_Click();
+    void cmdExport_Click();
+
+private:
+    void buildControls();
+    QTableView* buildList();
+    void buildOwnMenus();
+    // Opens the store on the first look (reporting a failure once) and fills the list.
+    void loadDraws(QDate select = {});
+    void selectionChanged();
+    std::optional<Draw> editedDraw();
+    int refuse(const QString& text);
+    QString dateText(QDate date) const;
+
+    DrawStore& m_store;
+    bool m_usable = false;
+    DrawListModel* m_model = nullptr;
+    DrawEditor* m_editor = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_grdDraws = nullptr;
+    QLabel* m_lblEmpty = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    QList<QPushButton*> m_editButtons;
+    DrawFrequencyPage* m_frequencies = nullptr;
+    std::optional<QDate> m_selected;
+    int m_progressDelayMs = 500;
+};

@@ -1,0 +1,560 @@
+// SPDX-License-Identifier: MIT
+#include "data/DrawCsv.h"
+#include "data/DrawStore.h"
+#include "platform/WidgetKeypad.h"
+#include "support/DrawMaker.h"
+#include "support/FrameRig.h"
+#include "windows/DrawFrequencyPage.h"
+#include "windows/DrawListModel.h"
+#include "windows/FrequencyChart.h"
+#include "windows/frmDraws.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+const int Refusal = MsgBox::OKOnly | MsgBox::Exclamation;
+
+struct Draws : FrameRig
+{
+    frmDraws* open()
+    {
+        frame->openWindow(WindowKind::Draws);
+        window = child<frmDraws>(WindowKind::Draws);
+        return window;
+    }
+    template <class T> T* get(const QString& name) const
+    {
+        T* widget = window->findChild<T*>(name);
+        if (!widget)
+            qWarning("no %s", qPrintable(name));
+        return widget;
+    }
+    QPushButton* key(int number) const { return get<QPushButton>(QStringLiteral("cmdKey_%1").arg(number)); }
+    void click(const QString& button) const { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    void type(const QString& edit, const QString& text) const
+    {
+        QLineEdit* line = get<QLineEdit>(edit);
+        line->clear();
+        QTest::keyClicks(line, text);
+    }
+    // Fills the editor: the date, the numbers typed, the Superzahl.
+    void enter(QDate date, const QString& numbers, const QString& superzahl) const
+    {
+        get<QDateEdit>(QStringLiteral("dtpDate"))->setDate(date);
+        type(QStringLiteral("txtNumbers"), numbers);
+        type(QStringLiteral("txtSuperzahl"), superzahl);
+    }
+    QStringList boxTexts() const
+    {
+        QStringList out;
+        for (const FakeMessageBox::Shown& s : box.shown)
+            out << s.text;
+        return out;
+    }
+    // What a second look at the file finds, through a store of its own.
+    QList<Draw> stored() const
+    {
+        DrawStore store(folder.path());
+        return store.open() ? store.draws() : QList<Draw>();
+    }
+    void storeDraws(const QList<Draw>& draws) const
+    {
+        DrawStore store(folder.path());
+        QVERIFY(store.open());
+        for (const Draw& d : draws)
+            QVERIFY(store.insert(d));
+    }
+    QString csv(const QByteArray& content) const
+    {
+        const QString name = path(QStringLiteral("import.csv"));
+        write(QStringLiteral("import.csv"), content);
+        return name;
+    }
+    frmDraws* window = nullptr;
+};
+
+// The next widget that Tab reaches, past the inner parts of a compound one.
+QWidget* nextTabStop(QWidget* start)
+{
+    QWidget* w = start;
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || start->isAncestorOf(w));
+    return w;
+}
+
+const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
+const Draw Later = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
+} // namespace
+
+class TestDraws : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingOpenedBeforeTheWindow();
+    void opensEmptyAndSaysSo();
+    void listNewestFirst();
+    void keypadEntry();
+    void refusals_data();
+    void refusals();
+    void changeADraw();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void deleteKeyInTheList();
+    void germanDatesAndAmounts();
+    void damagedDatabaseReportedOnceAndKept();
+    void importAsksAboutBadLines_data();
+    void importAsksAboutBadLines();
+    void cancelDuringImportStoresNothing();
+    void exportWritesTheFile();
+    void frequencies();
+    void tabOrderAndAccessKeys();
+};
+
+void TestDraws::nothingOpenedBeforeTheWindow()
+{
+    Draws rig;
+    QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.db"))));
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    QStringList entries;
+    for (QAction* action : rig.frame->findChild<QMenu*>(QStringLiteral("mnuFile"))->actions())
+        entries << action->objectName();
+    QCOMPARE(entries.mid(0, 5),
+             (QStringList{"mnuMainForm", "mnuBankroll", "mnuCustomize", "mnuFavorites", "mnuDraws"}));
+    QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuDraws")));
+    QVERIFY(rig.child<frmDraws>(WindowKind::Draws));
+    QVERIFY(QFile::exists(rig.path(QStringLiteral("Tippora.db"))));
+}
+
+void TestDraws::opensEmptyAndSaysSo()
+{
+    Draws rig;
+    rig.open();
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("Tippora  - Draws"));
+    QVERIFY(rig.box.shown.isEmpty());
+    QLabel* empty = rig.get<QLabel>(QStringLiteral("lblEmpty"));
+    QVERIFY(empty->isVisible());
+    QVERIFY2(empty->text().startsWith(QLatin1String("No draws are stored yet.")), qPrintable(empty->text()));
+    QCOMPARE(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->date(), rig.clock.time.date());
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "D&raws", "&Tippora", "&Help"}));
+}
+
+void TestDraws::listNewestFirst()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    const DrawListModel* model = rig.window->model();
+    QCOMPARE(model->rowCount(), 2);
+    QStringList first;
+    for (int c = 0; c < model->columnCount(); ++c)
+        first << model->index(0, c).data().toString();
+    QCOMPARE(first, (QStringList{"1/8/2025", "7", "9", "22", "31", "36", "44", "0"}));
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("1/4/2025"));
+    QVERIFY(!rig.get<QLabel>(QStringLiteral("lblEmpty"))->isVisible());
+}
+
+void TestDraws::keypadEntry()
+{
+    Draws rig;
+    rig.open();
+    for (int n : {40, 3, 11, 17, 28, 49, 12})
+        QTest::mouseClick(rig.key(n), Qt::LeftButton);
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtNumbers"))->text(), QStringLiteral("3 11 12 17 28 40 49"));
+    // A second click takes a number back.
+    QTest::mouseClick(rig.key(12), Qt::LeftButton);
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtNumbers"))->text(), QStringLiteral("3 11 17 28 40 49"));
+    QVERIFY(rig.window->keypad().fontBold(17));
+    QCOMPARE(rig.window->keypad().foreColor(17), Colour::Red);
+    QVERIFY(!rig.window->keypad().fontBold(12));
+    QCOMPARE(rig.window->keypad().foreColor(12), Colour::Black);
+
+    rig.get<QDateEdit>(QStringLiteral("dtpDate"))->setDate(QDate(2025, 1, 4));
+    rig.type(QStringLiteral("txtSuperzahl"), QStringLiteral("5"));
+    rig.type(QStringLiteral("txtQuote_1"), QStringLiteral("8,765,432.10"));
+    rig.type(QStringLiteral("txtQuote_9"), QStringLiteral("6"));
+    rig.click(QStringLiteral("cmdAdd"));
+    QCOMPARE(rig.boxTexts(), QStringList());
+    Draw expected = Stored;
+    expected.quotes[0] = 8765432.10;
+    expected.quotes[8] = 6;
+    QCOMPARE(rig.stored(), QList<Draw>({expected}));
+    QCOMPARE(rig.window->model()->rowCount(), 1);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("The draw of 1/4/2025 is stored."));
+    // The draws live in their own file: the rows and the bankroll stay as they were.
+    QCOMPARE(rig.data, AppData());
+    // Typed numbers show on the keypad too.
+    rig.type(QStringLiteral("txtNumbers"), QStringLiteral("1, 2;3 4"));
+    QVERIFY(rig.window->keypad().fontBold(2));
+    QVERIFY(!rig.window->keypad().fontBold(17));
+}
+
+void TestDraws::refusals_data()
+{
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("superzahl");
+    QTest::addColumn<QString>("quote");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("five numbers") << "1 2 3 4 5"
+                                  << "1"
+                                  << ""
+                                  << "A draw has six numbers; this one has 5.";
+    QTest::newRow("seven numbers") << "1 2 3 4 5 6 7"
+                                   << "1"
+                                   << ""
+                                   << "A draw has six numbers; this one has 7.";
+    QTest::newRow("a repeat") << "1 2 3 4 5 2"
+                              << "1"
+                              << ""
+                              << "The number 2 is there twice; a draw has six different numbers.";
+    QTest::newRow("number 50") << "1 2 3 4 5 50"
+                               << "1"
+                               << ""
+                               << "The numbers of a draw are 1 to 49; 50 is not one of them.";
+    QTest::newRow("number 0") << "0 2 3 4 5 6"
+                              << "1"
+                              << ""
+                              << "The numbers of a draw are 1 to 49; 0 is not one of them.";
+    QTest::newRow("a letter")
+        << "1 2 x 4 5 6"
+        << "1"
+        << ""
+        << "\"x\" is not a number. The numbers of a draw are whole numbers from 1 to 49.";
+    QTest::newRow("Superzahl 10") << "1 2 3 4 5 6"
+                                  << "10"
+                                  << ""
+                                  << "The Superzahl is one number from 0 to 9.";
+    QTest::newRow("no Superzahl") << "1 2 3 4 5 6"
+                                  << ""
+                                  << ""
+                                  << "The Superzahl is one number from 0 to 9.";
+    QTest::newRow("a quote that is no amount")
+        << "1 2 3 4 5 6"
+        << "1"
+        << "12 euros"
+        << "The quote of class I is not an amount. Write it as 1,234.50, or leave it empty.";
+    QTest::newRow("a negative quote")
+        << "1 2 3 4 5 6"
+        << "1"
+        << "-5"
+        << "The quote of class I is not an amount. Write it as 1,234.50, or leave it "
+           "empty.";
+    QTest::newRow("a date already stored")
+        << "1 2 3 4 5 6"
+        << "1"
+        << ""
+        << "A draw of 1/4/2025 is already stored. Choose it in the list to change it.";
+}
+
+void TestDraws::refusals()
+{
+    QFETCH(QString, numbers);
+    QFETCH(QString, superzahl);
+    QFETCH(QString, quote);
+    QFETCH(QString, message);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    rig.enter(QDate(2025, 1, 4), numbers, superzahl);
+    rig.type(QStringLiteral("txtQuote_1"), quote);
+    if (!message.startsWith(QLatin1String("A draw of")))
+        rig.get<QDateEdit>(QStringLiteral("dtpDate"))->setDate(QDate(2025, 1, 11));
+    rig.click(QStringLiteral("cmdAdd"));
+    QCOMPARE(rig.boxTexts(), QStringList{message});
+    QCOMPARE(rig.box.shown.front().style, Refusal);
+    QCOMPARE(rig.box.shown.front().title, QStringLiteral("Tippora "));
+    QCOMPARE(rig.stored(), QList<Draw>({Stored}));
+}
+
+void TestDraws::changeADraw()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(1);
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtNumbers"))->text(), QStringLiteral("3 11 17 28 40 49"));
+    QCOMPARE(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->date(), Stored.date);
+    QVERIFY(rig.window->keypad().fontBold(49));
+
+    QTest::mouseClick(rig.key(49), Qt::LeftButton);
+    QTest::mouseClick(rig.key(48), Qt::LeftButton);
+    rig.type(QStringLiteral("txtQuote_3"), QStringLiteral("3,210.5"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), QStringList());
+    Draw changed = makeDraw(Stored.date, {3, 11, 17, 28, 40, 48}, 5);
+    changed.quotes[2] = 3210.5;
+    QCOMPARE(rig.stored(), QList<Draw>({Later, changed}));
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtQuote_3"))->text(), QStringLiteral("3,210.50"));
+
+    // Onto the date of another stored draw: refused.
+    rig.get<QDateEdit>(QStringLiteral("dtpDate"))->setDate(Later.date);
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), QStringList{"A draw of 1/8/2025 is already stored."});
+    QCOMPARE(rig.stored(), QList<Draw>({Later, changed}));
+}
+
+void TestDraws::deleteAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("left");
+    QTest::newRow("No keeps it") << int(MsgBox::No) << 2;
+    QTest::newRow("Yes deletes it") << int(MsgBox::Yes) << 1;
+}
+
+void TestDraws::deleteAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, left);
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    rig.click(QStringLiteral("cmdDelete"));
+    QCOMPARE(rig.boxTexts(), QStringList{"Choose the draw to delete in the list first."});
+    rig.box.shown.clear();
+    rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(1);
+    rig.box.answers = {answer};
+    rig.click(QStringLiteral("cmdDelete"));
+    QCOMPARE(rig.boxTexts(), QStringList{"Delete the draw of 1/4/2025?"});
+    QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
+    QCOMPARE(rig.stored().size(), left);
+    QCOMPARE(rig.window->model()->rowCount(), left);
+}
+
+void TestDraws::deleteKeyInTheList()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    auto* list = rig.get<QTableView>(QStringLiteral("grdDraws"));
+    list->selectRow(0);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    rig.box.answers = {MsgBox::Yes};
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rig.boxTexts(), QStringList{"Delete the draw of 1/8/2025?"});
+    QCOMPARE(rig.stored(), QList<Draw>({Stored}));
+    // The next draw is chosen, ready for the next key.
+    QCOMPARE(rig.window->selectedDate(), std::optional<QDate>(Stored.date));
+}
+
+void TestDraws::germanDatesAndAmounts()
+{
+    Draws rig;
+    rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+    Draw withQuote = Stored;
+    withQuote.quotes[1] = 1234567.8;
+    rig.storeDraws({withQuote});
+    rig.open();
+    QCOMPARE(rig.window->model()->index(0, 0).data().toString(), QStringLiteral("04.01.2025"));
+    rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtQuote_2"))->text(), QStringLiteral("1.234.567,80"));
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456,7"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), QStringList());
+    QCOMPARE(rig.stored().front().quotes[4], std::optional<double>(3456.7));
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3,456.7"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(),
+             QStringList{"The quote of class V is not an amount. Write it as 1.234,50, or leave it empty."});
+}
+
+void TestDraws::damagedDatabaseReportedOnceAndKept()
+{
+    Draws rig;
+    const QByteArray noise = QByteArray("This is no database. ").repeated(300);
+    rig.write(QStringLiteral("Tippora.db"), noise);
+    rig.open();
+    QCOMPARE(rig.box.shown.size(), 1);
+    const QString text = rig.box.shown.front().text;
+    QVERIFY2(text.startsWith(QLatin1String("The draw database cannot be used.")), qPrintable(text));
+    QVERIFY2(text.contains(rig.path(QStringLiteral("Tippora.db"))), qPrintable(text));
+    QCOMPARE(rig.box.shown.front().style, int(MsgBox::OKOnly));
+    QLabel* empty = rig.get<QLabel>(QStringLiteral("lblEmpty"));
+    QVERIFY(empty->isVisible());
+    QVERIFY2(empty->text().startsWith(QLatin1String("No draws: the draw database cannot be used.")),
+             qPrintable(empty->text()));
+    QVERIFY(!rig.get<QPushButton>(QStringLiteral("cmdAdd"))->isEnabled());
+    QVERIFY(!rig.get<QPushButton>(QStringLiteral("cmdImport"))->isEnabled());
+
+    // Open again: no second box; the rest of the program goes on.
+    QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuClose")));
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Draws));
+    rig.open();
+    QCOMPARE(rig.box.shown.size(), 1);
+    rig.frame->openWindow(WindowKind::Bankroll);
+    QVERIFY(rig.frame->window(WindowKind::Bankroll));
+    QCOMPARE(rig.read(QStringLiteral("Tippora.db")), noise);
+}
+
+void TestDraws::importAsksAboutBadLines_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("Yes imports the good lines") << int(MsgBox::Yes) << 3;
+    QTest::newRow("No imports nothing") << int(MsgBox::No) << 1;
+}
+
+void TestDraws::importAsksAboutBadLines()
+{
+    QFETCH(int, answer);
+    QFETCH(int, stored);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    rig.files.answers = {rig.csv("Datum;Zahlen\r\n"
+                                 "04.01.2025;3;11;17;28;40;48;5\r\n"
+                                 "08.01.2025;7;9;22;31;36;44;0\r\n"
+                                 "11.01.2025;1;2;3;4;5;50;1\r\n"
+                                 "15.01.2025;5;12;20;29;38;41;3\r\n")};
+    rig.box.answers = {answer};
+    rig.click(QStringLiteral("cmdImport"));
+    QCOMPARE(rig.files.asked, QStringList{"Import Draws in " + rig.folder.path()});
+    QCOMPARE(rig.box.shown.size(), 1);
+    const QString text = rig.box.shown.front().text;
+    QCOMPARE(text,
+             QStringLiteral("import.csv: 2 new or completed, 0 unchanged, 1 conflicts, 1 bad lines.\r\n"
+                            "Where a date is stored with other numbers, the stored draw is kept.\r\n\r\n"
+                            "line 4: number 50 is outside 1 to 49\r\n"
+                            "line 2: conflict: 2025-01-04 is stored as 3 11 17 28 40 49 Superzahl 5; the "
+                            "stored draw is kept\r\n\r\n"
+                            "Import the 2 good lines?"));
+    QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question);
+    QCOMPARE(rig.stored().size(), stored);
+    QCOMPARE(rig.window->model()->rowCount(), stored);
+    QVERIFY(rig.stored().contains(Stored));
+}
+
+void TestDraws::cancelDuringImportStoresNothing()
+{
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    rig.window->setProgressDelay(0);
+    QList<Draw> many;
+    for (int i = 0; i < 3000; ++i)
+        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    rig.files.answers = {rig.csv(DrawCsv::content(many))};
+    bool cancelled = false;
+    std::function<void()> cancelWhenShown = [&] {
+        auto* dialog = rig.window->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
+        if (dialog && dialog->isVisible()) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+            cancelled = true;
+        } else {
+            QTimer::singleShot(1, cancelWhenShown);
+        }
+    };
+    QTimer::singleShot(0, cancelWhenShown);
+    rig.click(QStringLiteral("cmdImport"));
+    QVERIFY(cancelled);
+    QCOMPARE(rig.box.shown.size(), 0);
+    QCOMPARE(rig.stored(), QList<Draw>({Stored}));
+    QCOMPARE(rig.window->model()->rowCount(), 1);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("The import was cancelled; nothing is stored."));
+}
+
+void TestDraws::exportWritesTheFile()
+{
+    Draws rig;
+    Draw withQuote = Later;
+    withQuote.quotes[1] = 1234567.8;
+    rig.storeDraws({Stored, withQuote});
+    rig.open();
+    rig.files.answers = {rig.path(QStringLiteral("out.csv"))};
+    rig.click(QStringLiteral("cmdExport"));
+    QCOMPARE(rig.files.asked, QStringList{"Export Draws as " + rig.path(QStringLiteral("draws.csv"))});
+    QCOMPARE(rig.box.shown.size(), 0);
+    QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({withQuote, Stored}));
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("2 draws exported to out.csv."));
+    // Cancelled: nothing asked further, nothing written.
+    rig.click(QStringLiteral("cmdExport"));
+    QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestDraws::frequencies()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later, makeDraw(QDate(2024, 1, 6), {3, 9, 10, 11, 12, 13}, 5)});
+    rig.clock.time = QDateTime(QDate(2025, 3, 1), QTime(12, 0));
+    rig.open();
+    QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuFrequencies")));
+    QCOMPARE(rig.get<QTabWidget>(QStringLiteral("tabDraws"))->currentWidget(), rig.window->frequencies());
+    FrequencyChart* chart = rig.window->frequencies()->chart();
+    QTRY_VERIFY(chart->isVisible());
+    QCOMPARE(chart->frequencies().draws, 3);
+    QCOMPARE(chart->frequencies().numbers[3], 2);
+    QCOMPARE(chart->frequencies().numbers[11], 2);
+    QCOMPARE(chart->frequencies().superzahl[5], 2);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(),
+             QStringLiteral("3 draws from 1/6/2024 to 1/8/2025"));
+
+    // The count is on the bar's tool tip wherever the bar is too narrow for it.
+    const QList<FrequencyChart::Bar> bars = chart->bars();
+    QCOMPARE(bars.size(), 49 + 10);
+    const FrequencyChart::Bar eleven = bars[10];
+    QCOMPARE(eleven.value, 11);
+    QCOMPARE(chart->barAt(eleven.rect.center())->value, 11);
+    QCOMPARE(chart->toolTipFor(eleven), QStringLiteral("Number 11: drawn 2 times in 3 draws"));
+    QCOMPARE(chart->toolTipFor(bars[49 + 0]), QStringLiteral("Superzahl 0: drawn once in 3 draws"));
+
+    auto* period = rig.get<QComboBox>(QStringLiteral("cboPeriod"));
+    period->setCurrentIndex(DrawFrequencyPage::LastYear);
+    QCOMPARE(chart->frequencies().draws, 2);
+    period->setCurrentIndex(DrawFrequencyPage::LastDraws);
+    rig.get<QSpinBox>(QStringLiteral("txtCount"))->setValue(1);
+    QCOMPARE(chart->frequencies().draws, 1);
+    QCOMPARE(chart->frequencies().numbers[7], 1);
+    QCOMPARE(chart->frequencies().numbers[3], 0);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(), QStringLiteral("1 draw, on 1/8/2025"));
+}
+
+void TestDraws::tabOrderAndAccessKeys()
+{
+    Draws rig;
+    rig.open();
+    QWidget* numbers = rig.get<QLineEdit>(QStringLiteral("txtNumbers"));
+    QCOMPARE(nextTabStop(rig.get<QDateEdit>(QStringLiteral("dtpDate"))), numbers);
+    QCOMPARE(nextTabStop(numbers), rig.key(1));
+    QCOMPARE(nextTabStop(rig.key(1)), rig.key(2));
+    QCOMPARE(nextTabStop(rig.key(49)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
+    QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))),
+             rig.get<QLineEdit>(QStringLiteral("txtQuote_1")));
+    QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtQuote_9"))), rig.get<QPushButton>("cmdNew"));
+    QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdDelete")), rig.get<QPushButton>("cmdImport"));
+    QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdExport")), rig.get<QPushButton>("cmdCancel"));
+    // Every button, caption and page has its own access key, apart from the menu bar's.
+    QStringList captions;
+    for (QPushButton* button : rig.window->findChildren<QPushButton*>())
+        captions << button->text();
+    for (QLabel* label : rig.window->findChildren<QLabel*>())
+        captions << label->text();
+    auto* tabs = rig.get<QTabWidget>(QStringLiteral("tabDraws"));
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    captions << rig.menuCaptions();
+    QStringList keys;
+    for (const QString& caption : captions) {
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        if (amp >= 0)
+            keys << caption.mid(amp + 1, 1).toLower();
+    }
+    QCOMPARE(keys.size(), 7 + 5 + 2 + 4);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+QTEST_MAIN(TestDraws)
+#include "tst_frmDraws.moc"

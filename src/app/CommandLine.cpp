@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "Version.h"
+#include "app/CheckCommand.h"
 #include "app/DrawsCommand.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,10 @@ QCommandLineOption hidden(QCommandLineOption option)
 
 std::vector<CommandLine::Command> CommandLine::programCommands()
 {
-    return DrawsCommand::commands();
+    std::vector<Command> all{CheckCommand::command()};
+    for (Command& command : DrawsCommand::commands())
+        all.push_back(std::move(command));
+    return all;
 }
 
 CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, std::vector<Command> commands)
@@ -63,8 +67,11 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                                      QStringLiteral("Shows the version and ends."));
     m_parser.addOption(help);
     m_parser.addOption(version);
-    for (const Command& command : m_commands)
+    for (const Command& command : m_commands) {
         m_parser.addOption(command.option);
+        for (const QCommandLineOption& companion : command.companions)
+            m_parser.addOption(companion);
+    }
     for (const char* name : QtOptionsWithValue)
         m_parser.addOption(
             hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
@@ -85,6 +92,15 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         m_out << "Tippora " << Version::Text << '\n';
         m_out.flush();
         return 0;
+    }
+    for (const Command& command : m_commands) {
+        if (m_parser.isSet(command.option))
+            continue;
+        for (const QCommandLineOption& companion : command.companions)
+            if (m_parser.isSet(companion))
+                return usageError(
+                    QStringLiteral("--%1 goes with --%2.")
+                        .arg(companion.names().constLast(), command.option.names().constLast()));
     }
     for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))

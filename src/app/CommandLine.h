@@ -32,6 +32,8 @@ public:
     {
         QCommandLineOption option;
         std::function<int(const CommandContext&)> run;
+        // Options that only go with this command (--tip with --check).
+        QList<QCommandLineOption> companions = {};
     };
 
     static constexpr int UsageError = 2;

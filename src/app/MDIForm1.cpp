@@ -226,6 +226,12 @@ ChildWindow* MDIForm1::window(WindowKind kind) const
     return nullptr;
 }
 
+void MDIForm1::bankrollChanged()
+{
+    if (ChildWindow* bankroll = window(WindowKind::Bankroll))
+        bankroll->reloadData();
+}
+
 QList<ChildWindow*> MDIForm1::openWindows() const
 {
     QList<ChildWindow*> out;

@@ -43,7 +43,8 @@ public:
     // The system is shutting down or the user logs off: no question.
     void sessionEnding() { EndApp(); }
 
-    ChildWindow* window(WindowKind kind) const;
+    ChildWindow* window(WindowKind kind) const override;
+    void bankrollChanged() override;
     QList<ChildWindow*> openWindows() const;
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

@@ -16,6 +16,19 @@ const QList<QStringList>& steps()
                         " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 < n6"
                         " AND n6 <= 49)"
                         ") WITHOUT ROWID")},
+        // 1 -> 2: the bookings into the Bankroll, one per draw and tip (the numbers ascending,
+        // blank-separated), with what each did to the bankroll so it can be taken back exactly.
+        {QStringLiteral("CREATE TABLE bookings ("
+                        " id INTEGER PRIMARY KEY,"
+                        " draw_date TEXT NOT NULL CHECK (length(draw_date) = 10),"
+                        " tip TEXT NOT NULL,"
+                        " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
+                        " cost_cents INTEGER NOT NULL,"
+                        " win_cents INTEGER NOT NULL,"
+                        " large_before REAL NOT NULL,"
+                        " raised_large INTEGER NOT NULL,"
+                        " booked_at TEXT NOT NULL,"
+                        " UNIQUE (draw_date, tip))")},
     };
     return list;
 }

@@ -110,6 +110,11 @@ void msgRowTooShort(AppContext& context)
         MsgBox::OKOnly | MsgBox::Exclamation);
 }
 
+int msgCheck(AppContext& context, const QString& name, const QString& text, int style)
+{
+    return show(context, name, text, style);
+}
+
 void msgNoPrinter(AppContext& context, const QString& savedAs)
 {
     show(context, QStringLiteral("msgNoPrinter"),

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class QString;
+#include <QString>
+
 struct AppContext;
 
 // The program's messages: modal boxes titled with the application title.
@@ -21,4 +22,6 @@ void msgEnterDate(AppContext& context);
 void msgRowTooShort(AppContext& context);
 // With no printer set up the page went to a file; the player learns where.
 void msgNoPrinter(AppContext& context, const QString& savedAs);
+// A box whose text the caller makes (the check and its bookings); name goes into the error location.
+int msgCheck(AppContext& context, const QString& name, const QString& text, int style);
 } // namespace modKestrowMsg

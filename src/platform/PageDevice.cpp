@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -110,6 +111,7 @@ std::unique_ptr<PageDevice> SystemPrinting::openDefaultPrinter(const QString& fa
     } else {
         printer->setPrinterName(info.printerName());
     }
-    printer->setDocName(QStringLiteral("Tippora Favorites"));
+    // The job is named after the page: "Tippora Favorites" for Favorites.pdf, "Tippora Check" for Check.pdf.
+    printer->setDocName(QStringLiteral("Tippora ") + QFileInfo(fallbackPdf).completeBaseName());
     return std::make_unique<PrinterPageDevice>(std::move(printer));
 }

@@ -31,6 +31,8 @@ public:
     const QList<QMenu*>& menus() const { return m_menus; }
     // Closes (unloads) the window; the frame discards it.
     void closeWindow();
+    // The shared tables changed elsewhere: the window shows them again.
+    virtual void reloadData() {}
 
 protected:
     // Builds the shared menus around the window's own ones.

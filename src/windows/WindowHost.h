@@ -4,6 +4,7 @@
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
 
+class ChildWindow;
 class DrawStore;
 class FileDialogs;
 class QWidget;
@@ -21,6 +22,10 @@ public:
     virtual void showAbout() = 0;
     // The frame window, whose width CenterChild places by.
     virtual QWidget* frameWidget() = 0;
+    // The open window of that kind, or none.
+    virtual ChildWindow* window(WindowKind kind) const = 0;
+    // BankrollTotals changed outside the Bankroll window: an open one shows the new figures.
+    virtual void bankrollChanged() = 0;
     // The draw history of the run; made on first use, opened by whoever needs it.
     virtual DrawStore& drawStore() = 0;
     virtual FileDialogs& fileDialogs() = 0;

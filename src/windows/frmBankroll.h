@@ -22,6 +22,7 @@ public:
 
     void txtWin_GotFocus(qint16 index);
     void txtWin_LostFocus(qint16 index);
+    void reloadData() override { SetFormProperties(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

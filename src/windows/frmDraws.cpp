@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/Clock.h"
+#include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
@@ -130,6 +131,10 @@ void frmDraws::buildControls()
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
     m_tabs->addTab(listPage, QStringLiteral("&List"));
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
+    m_check = new CheckPanel(
+        m_env, m_store,
+        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
+    m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));

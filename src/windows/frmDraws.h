@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CheckPanel;
 class DrawEditor;
 class DrawFrequencyPage;
 class DrawListModel;
@@ -31,6 +32,7 @@ public:
     DrawEditor* editor() const { return m_editor; }
     const WidgetKeypad& keypad() const;
     DrawFrequencyPage* frequencies() const { return m_frequencies; }
+    CheckPanel* checkPanel() const { return m_check; }
     // The draw chosen in the list.
     std::optional<QDate> selectedDate() const { return m_selected; }
     // How long an import runs before its progress dialog shows (a test shows it at once).
@@ -64,6 +66,7 @@ private:
     QLabel* m_lblStatus = nullptr;
     QList<QPushButton*> m_editButtons;
     DrawFrequencyPage* m_frequencies = nullptr;
+    CheckPanel* m_check = nullptr;
     std::optional<QDate> m_selected;
     int m_progressDelayMs = 500;
 };

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace {
-// Runs one command line with a command "--tip COUNT" of the test's own beside the program's.
+// Runs one command line with a command "--draw-tips COUNT" of the test's own beside the program's.
 struct Run
 {
     explicit Run(const QStringList& arguments)
@@ -14,8 +14,8 @@ struct Run
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         std::vector<CommandLine::Command> commands = CommandLine::programCommands();
-        commands.push_back({QCommandLineOption(QStringLiteral("tip"), QStringLiteral("Draws COUNT tips."),
-                                               QStringLiteral("COUNT")),
+        commands.push_back({QCommandLineOption(QStringLiteral("draw-tips"),
+                                               QStringLiteral("Draws COUNT tips."), QStringLiteral("COUNT")),
                             [this](const CommandContext& context) {
                                 tipValue = context.value;
                                 dataFolder = context.layout.dataFolder;
@@ -62,17 +62,20 @@ void TestCommandLine::run_data()
                             << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: tippora [options]"
                         << "";
-    QTest::newRow("--help goes before a command") << QStringList{"--tip", "3", "--help"} << 0 << "Usage:"
-                                                  << "";
+    QTest::newRow("--help goes before a command")
+        << QStringList{"--draw-tips", "3", "--help"} << 0 << "Usage:"
+        << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                     << "tippora: Unknown option 'bogus'.\n\nUsage: tippora [options]";
     QTest::newRow("unknown option after a good one") << QStringList{"--version", "--bogus"} << 2 << ""
                                                      << "tippora: Unknown option 'bogus'.";
     QTest::newRow("argument") << QStringList{"Tippora.txt"} << 2 << ""
                               << "tippora: Unexpected argument 'Tippora.txt'.";
-    QTest::newRow("missing value") << QStringList{"--tip"} << 2 << ""
-                                   << "tippora: Missing value after '--tip'.";
-    QTest::newRow("a command's exit code") << QStringList{"--tip", "3"} << 5 << "drawn\n"
+    QTest::newRow("missing value") << QStringList{"--draw-tips"} << 2 << ""
+                                   << "tippora: Missing value after '--draw-tips'.";
+    QTest::newRow("a companion without its command") << QStringList{"--tip", "1 2 3 4 5 6"} << 2 << ""
+                                                     << "tippora: --tip goes with --check.";
+    QTest::newRow("a command's exit code") << QStringList{"--draw-tips", "3"} << 5 << "drawn\n"
                                            << "";
     QTest::newRow("Qt's -style starts the program") << QStringList{"-style", "fusion"} << -1 << ""
                                                     << "";
@@ -98,14 +101,14 @@ void TestCommandLine::helpListsOnlyTheProgramsOptions()
 {
     const Run run({QStringLiteral("--help")});
     QVERIFY(run.out.contains(QLatin1String("--version")));
-    QVERIFY(run.out.contains(QLatin1String("--tip <COUNT>")));
+    QVERIFY(run.out.contains(QLatin1String("--draw-tips <COUNT>")));
     QVERIFY(!run.out.contains(QLatin1String("platform")));
     QVERIFY(!run.out.contains(QLatin1String("style")));
 }
 
 void TestCommandLine::commandGetsItsValueAndTheLayout()
 {
-    const Run run({QStringLiteral("--tip"), QStringLiteral("3")});
+    const Run run({QStringLiteral("--draw-tips"), QStringLiteral("3")});
     QCOMPARE(run.tipValue, QStringLiteral("3"));
     QCOMPARE(run.dataFolder, QStringLiteral("/data"));
 }

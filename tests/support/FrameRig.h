@@ -37,6 +37,18 @@ struct FrameRig : TestRig
         return true;
     }
 
+    // The access keys of captions ("Cl&ose" gives "o"), lower case, in the captions' order.
+    static QStringList accessKeys(const QStringList& captions)
+    {
+        QStringList keys;
+        for (const QString& caption : captions) {
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0)
+                keys << caption.mid(amp + 1, 1).toLower();
+        }
+        return keys;
+    }
+
     // The captions of the frame's menu bar as shown now.
     QStringList menuCaptions() const
     {

@@ -537,22 +537,22 @@ void TestDraws::tabOrderAndAccessKeys()
     QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdDelete")), rig.get<QPushButton>("cmdImport"));
     QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdExport")), rig.get<QPushButton>("cmdCancel"));
     // Every button, caption and page has its own access key, apart from the menu bar's.
+    // The Check page's keys are the check panel's to test; only one page shows at a time.
+    QWidget* checkPage = rig.window->findChild<QWidget*>(QStringLiteral("fraCheck"));
+    const auto onCheckPage = [&](QWidget* w) { return checkPage && checkPage->isAncestorOf(w); };
     QStringList captions;
     for (QPushButton* button : rig.window->findChildren<QPushButton*>())
-        captions << button->text();
+        if (!onCheckPage(button))
+            captions << button->text();
     for (QLabel* label : rig.window->findChildren<QLabel*>())
-        captions << label->text();
+        if (!onCheckPage(label))
+            captions << label->text();
     auto* tabs = rig.get<QTabWidget>(QStringLiteral("tabDraws"));
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
     captions << rig.menuCaptions();
-    QStringList keys;
-    for (const QString& caption : captions) {
-        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-        if (amp >= 0)
-            keys << caption.mid(amp + 1, 1).toLower();
-    }
-    QCOMPARE(keys.size(), 7 + 5 + 2 + 4);
+    const QStringList keys = FrameRig::accessKeys(captions);
+    QCOMPARE(keys.size(), 7 + 5 + 3 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 

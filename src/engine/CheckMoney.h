@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/TipChecker.h"
+
+#include <array>
+
+// The money of one tip in one draw, in cents so that totals over many draws stay exact.
+struct TipMoney
+{
+    qint64 costCents = 0;
+    qint64 winCents = 0;
+    // Classes won in rows that the draw has no quote for: won, but not in winCents.
+    std::array<bool, PrizeClasses::Count> unpriced{};
+    bool anyUnpriced() const;
+};
+
+class CheckMoney
+{
+public:
+    static constexpr double DefaultStake = 1.20;
+
+    // An amount rounded half away from zero to whole cents.
+    static qint64 cents(double amount);
+    // The cost is the rows times the stake per row; the win the class counts times the quotes.
+    static TipMoney price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes);
+    // Two decimals and a point, no grouping: "1234.50", "-0.40".
+    static QString plain(qint64 cents);
+};

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/CheckMoney.h"
+
+// The sums of a check over a period: the rows per class, the cost, the win and the net.
+class CheckTotals
+{
+public:
+    void add(const TipCheck& check, const TipMoney& money);
+
+    const ClassCounts& classes() const { return m_classes; }
+    qint64 costCents() const { return m_costCents; }
+    qint64 winCents() const { return m_winCents; }
+    qint64 netCents() const { return m_winCents - m_costCents; }
+    const std::array<bool, PrizeClasses::Count>& unpriced() const { return m_unpriced; }
+    bool anyUnpriced() const;
+
+private:
+    ClassCounts m_classes{};
+    qint64 m_costCents = 0;
+    qint64 m_winCents = 0;
+    std::array<bool, PrizeClasses::Count> m_unpriced{};
+};

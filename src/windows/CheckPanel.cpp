@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: MIT
+#include "windows/CheckPanel.h"
+
+#include "data/BookingStore.h"
+#include "data/Conversions.h"
+#include "data/DrawStore.h"
+#include "diagnostics/modKestrowMsg.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "windows/CheckModel.h"
+#include "windows/CheckPrintout.h"
+#include "windows/CheckReport.h"
+#include "windows/CheckSetup.h"
+#include "windows/HitKeypad.h"
+#include "windows/frmBookings.h"
+#include "windows/frmMain.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+QString bookingKey(const QDate& date, NumberSet tip)
+{
+    return date.toString(Qt::ISODate) + QLatin1Char('|') + TipChecker::text(tip);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+} // namespace
+
+CheckPanel::CheckPanel(WindowEnv env, DrawStore& store, SelectedDraw selectedDraw, QWidget* parent)
+    : QWidget(parent), m_env(env), m_store(store), m_selectedDraw(std::move(selectedDraw))
+{
+    setObjectName(QStringLiteral("fraCheck"));
+    m_model = new CheckModel(m_env.ctx.state.locale, m_env.ctx.state.ShortDateFormat, this);
+    m_stakeCents = CheckSetup::stakeCents(m_env.ctx.svc.settings, m_env.ctx.reporter);
+    buildControls();
+}
+
+CheckPanel::~CheckPanel() = default;
+
+void CheckPanel::buildControls()
+{
+    const QLocale& locale = m_env.ctx.state.locale;
+    auto* layout = new QVBoxLayout(this);
+
+    auto* ticket = new QGroupBox(QStringLiteral("Ticket"), this);
+    ticket->setObjectName(QStringLiteral("fraTicket"));
+    auto* ticketLayout = new QGridLayout(ticket);
+    m_spnSuperzahl = new QSpinBox(ticket);
+    m_spnSuperzahl->setObjectName(QStringLiteral("spnSuperzahl"));
+    // -1 shows as blank: the Superzahl was never entered.
+    m_spnSuperzahl->setRange(-1, 9);
+    m_spnSuperzahl->setSpecialValueText(QStringLiteral(" "));
+    m_spnSuperzahl->setToolTip(QStringLiteral("The Superzahl of your ticket, 0 to 9"));
+    m_spnSuperzahl->setValue(
+        CheckSetup::storedSuperzahl(m_env.ctx.svc.settings, m_env.ctx.reporter).value_or(-1));
+    connect(m_spnSuperzahl, &QSpinBox::valueChanged, this, &CheckPanel::superzahlChanged);
+    auto* lblSuperzahl = new QLabel(QStringLiteral("&Superzahl"), ticket);
+    lblSuperzahl->setBuddy(m_spnSuperzahl);
+    m_txtStake = new QLineEdit(CheckReport::amount(m_stakeCents, locale), ticket);
+    m_txtStake->setObjectName(QStringLiteral("txtStake"));
+    m_txtStake->setToolTip(QStringLiteral("The stake per row"));
+    connect(m_txtStake, &QLineEdit::editingFinished, this, &CheckPanel::stakeEdited);
+    auto* lblStake = new QLabel(QStringLiteral("Stake per ro&w"), ticket);
+    lblStake->setBuddy(m_txtStake);
+    m_txtStake->setMaximumWidth(m_txtStake->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 16);
+    ticketLayout->setColumnStretch(4, 1);
+    ticketLayout->addWidget(lblSuperzahl, 0, 0);
+    ticketLayout->addWidget(m_spnSuperzahl, 0, 1);
+    ticketLayout->addWidget(lblStake, 0, 2);
+    ticketLayout->addWidget(m_txtStake, 0, 3);
+
+    m_chkFavorites = new QCheckBox(QStringLiteral("F&avorites"), ticket);
+    m_chkFavorites->setObjectName(QStringLiteral("chkFavorites"));
+    m_chkFavorites->setChecked(true);
+    m_chkLotto = new QCheckBox(QStringLiteral("The tip in \"&6 From 49\""), ticket);
+    m_chkLotto->setObjectName(QStringLiteral("chkLotto"));
+    m_chkLotto->setChecked(true);
+    ticketLayout->addWidget(m_chkFavorites, 1, 0, 1, 2);
+    ticketLayout->addWidget(m_chkLotto, 1, 2, 1, 3);
+
+    m_txtTip = new QLineEdit(ticket);
+    m_txtTip->setObjectName(QStringLiteral("txtTip"));
+    m_txtTip->setToolTip(QStringLiteral("6 to 26 different numbers from 1 to 49, separated by blanks"));
+    auto* lblTip = new QLabel(QStringLiteral("Ti&p"), ticket);
+    lblTip->setBuddy(m_txtTip);
+    auto* cmdAddTip = button(ticket, "cmdAddTip", "A&dd Tip");
+    connect(cmdAddTip, &QPushButton::clicked, this, &CheckPanel::addTip);
+    connect(m_txtTip, &QLineEdit::returnPressed, this, &CheckPanel::addTip);
+    auto* cmdRemoveTip = button(ticket, "cmdRemoveTip", "Remo&ve Tip");
+    connect(cmdRemoveTip, &QPushButton::clicked, this, &CheckPanel::removeTip);
+    m_lstTips = new QListWidget(ticket);
+    m_lstTips->setObjectName(QStringLiteral("lstTips"));
+    m_lstTips->setAccessibleName(QStringLiteral("Your tips"));
+    m_lstTips->setMaximumHeight(m_lstTips->fontMetrics().height() * 4);
+    ticketLayout->addWidget(lblTip, 2, 0);
+    ticketLayout->addWidget(m_txtTip, 2, 1, 1, 4);
+    ticketLayout->addWidget(cmdAddTip, 2, 5);
+    ticketLayout->addWidget(m_lstTips, 3, 1, 1, 4);
+    ticketLayout->addWidget(cmdRemoveTip, 3, 5, Qt::AlignTop);
+    layout->addWidget(ticket);
+
+    auto* period = new QHBoxLayout;
+    auto* cmdCheckDraw = button(this, "cmdCheckDraw", "&Check Draw");
+    connect(cmdCheckDraw, &QPushButton::clicked, this, &CheckPanel::checkSelectedDraw);
+    m_dtpFrom = new QDateEdit(QDate(m_env.ctx.svc.clock.today().year(), 1, 1), this);
+    m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    m_dtpTo = new QDateEdit(m_env.ctx.svc.clock.today(), this);
+    m_dtpTo->setObjectName(QStringLiteral("dtpTo"));
+    QString datePattern = m_env.ctx.state.ShortDateFormat;
+    if (datePattern.isEmpty())
+        datePattern = locale.dateFormat(QLocale::ShortFormat);
+    if (!datePattern.contains(QStringLiteral("yyyy")))
+        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    for (QDateEdit* edit : {m_dtpFrom, m_dtpTo}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(datePattern);
+    }
+    auto* lblFrom = new QLabel(QStringLiteral("Fro&m"), this);
+    lblFrom->setBuddy(m_dtpFrom);
+    auto* lblTo = new QLabel(QStringLiteral("U&ntil"), this);
+    lblTo->setBuddy(m_dtpTo);
+    auto* cmdCheckPeriod = button(this, "cmdCheckPeriod", "Check P&eriod");
+    connect(cmdCheckPeriod, &QPushButton::clicked, this, &CheckPanel::checkPeriod);
+    period->addWidget(cmdCheckDraw);
+    period->addSpacing(12);
+    period->addWidget(lblFrom);
+    period->addWidget(m_dtpFrom);
+    period->addWidget(lblTo);
+    period->addWidget(m_dtpTo);
+    period->addWidget(cmdCheckPeriod);
+    period->addStretch();
+    layout->addLayout(period);
+
+    auto* result = new QHBoxLayout;
+    m_grdCheck = new QTableView(this);
+    m_grdCheck->setObjectName(QStringLiteral("grdCheck"));
+    m_grdCheck->setAccessibleName(QStringLiteral("Check result"));
+    m_grdCheck->setModel(m_model);
+    m_grdCheck->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdCheck->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grdCheck->verticalHeader()->hide();
+    // Fixed heights: nothing measures the rows, so a year of draws and tips shows at once.
+    m_grdCheck->setWordWrap(false);
+    m_grdCheck->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grdCheck->verticalHeader()->setDefaultSectionSize(m_grdCheck->fontMetrics().height() + 6);
+    m_grdCheck->horizontalHeader()->setStretchLastSection(true);
+    connect(m_grdCheck->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showEntry(current.row()); });
+    result->addWidget(m_grdCheck, 1);
+
+    m_hits = new HitKeypad(this);
+    result->addWidget(m_hits);
+    layout->addLayout(result, 1);
+
+    m_lblTotals = new QLabel(this);
+    m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
+    m_lblTotals->setAccessibleName(QStringLiteral("Totals"));
+    m_lblTotals->setWordWrap(true);
+    m_lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_lblTotals);
+
+    auto* actions = new QHBoxLayout;
+    auto* cmdBook = button(this, "cmdBook", "&Book into Bankroll");
+    connect(cmdBook, &QPushButton::clicked, this, &CheckPanel::bookSelected);
+    auto* cmdBookings = button(this, "cmdBookings", "Bookin&gs");
+    connect(cmdBookings, &QPushButton::clicked, this, &CheckPanel::showBookings);
+    auto* cmdPrint = button(this, "cmdPrintCheck", "Print Res&ult");
+    connect(cmdPrint, &QPushButton::clicked, this, &CheckPanel::printCheck);
+    actions->addWidget(cmdBook);
+    actions->addWidget(cmdBookings);
+    actions->addWidget(cmdPrint);
+    actions->addStretch();
+    layout->addLayout(actions);
+
+    setTabOrder(m_spnSuperzahl, m_txtStake);
+    setTabOrder(m_txtStake, m_chkFavorites);
+    setTabOrder(m_chkFavorites, m_chkLotto);
+    setTabOrder(m_chkLotto, m_txtTip);
+    setTabOrder(m_txtTip, cmdAddTip);
+    setTabOrder(cmdAddTip, m_lstTips);
+    setTabOrder(m_lstTips, cmdRemoveTip);
+    setTabOrder(cmdRemoveTip, cmdCheckDraw);
+    setTabOrder(cmdCheckDraw, m_dtpFrom);
+    setTabOrder(m_dtpFrom, m_dtpTo);
+    setTabOrder(m_dtpTo, cmdCheckPeriod);
+    setTabOrder(cmdCheckPeriod, m_grdCheck);
+    setTabOrder(m_grdCheck, cmdBook);
+    setTabOrder(cmdBook, cmdBookings);
+    setTabOrder(cmdBookings, cmdPrint);
+}
+
+int CheckPanel::say(const QString& name, const QString& text, int style)
+{
+    return modKestrowMsg::msgCheck(m_env.ctx, name, text, style);
+}
+
+void CheckPanel::superzahlChanged(int value)
+{
+    if (value >= 0)
+        CheckSetup::saveSuperzahl(m_env.ctx.svc.settings, m_env.ctx.reporter, value);
+}
+
+void CheckPanel::stakeEdited()
+{
+    const QLocale& locale = m_env.ctx.state.locale;
+    const QString text = m_txtStake->text();
+    if (Conversions::IsNumeric(text, locale) && Conversions::TextToDouble(text, locale) >= 0) {
+        m_stakeCents = CheckMoney::cents(Conversions::TextToDouble(text, locale));
+        CheckSetup::saveStakeCents(m_env.ctx.svc.settings, m_env.ctx.reporter, m_stakeCents);
+    } else {
+        modKestrowMsg::msgEnterNumeric(m_env.ctx);
+    }
+    m_txtStake->setText(CheckReport::amount(m_stakeCents, locale));
+}
+
+std::optional<int> CheckPanel::superzahl()
+{
+    if (m_spnSuperzahl->value() < 0) {
+        say(QStringLiteral("msgNoSuperzahl"),
+            QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
+            MsgBox::OKOnly | MsgBox::Exclamation);
+        m_spnSuperzahl->setFocus();
+        return std::nullopt;
+    }
+    return m_spnSuperzahl->value();
+}
+
+void CheckPanel::addTip()
+{
+    QList<int> numbers;
+    QString why;
+    if (!TipChecker::parseTip(m_txtTip->text(), numbers, why)) {
+        say(QStringLiteral("msgBadTip"), why, MsgBox::OKOnly | MsgBox::Exclamation);
+        m_txtTip->setFocus();
+        return;
+    }
+    m_lstTips->addItem(TipChecker::text(TipChecker::setOf(numbers)));
+    m_txtTip->clear();
+}
+
+void CheckPanel::removeTip()
+{
+    delete m_lstTips->currentItem();
+}
+
+QList<CheckTip> CheckPanel::tips(bool tell)
+{
+    QList<CheckTip> out;
+    if (m_chkFavorites->isChecked())
+        out << CheckSetup::favoriteTips(m_env.data.FavoriteRows);
+    if (m_chkLotto->isChecked()) {
+        if (auto* lotto = qobject_cast<frmMain*>(m_env.host.window(WindowKind::Main))) {
+            QList<int> red;
+            for (qint16 k = 1; k <= Keypad::Keys; ++k)
+                if (lotto->keypad().foreColor(k) == Colour::Red)
+                    red << k;
+            if (TipChecker::whyNoTip(red).isEmpty())
+                out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = TipChecker::setOf(red)};
+        }
+    }
+    for (int t = 0; t < m_lstTips->count(); ++t) {
+        QList<int> numbers;
+        QString why;
+        if (TipChecker::parseTip(m_lstTips->item(t)->text(), numbers, why))
+            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1),
+                            .numbers = TipChecker::setOf(numbers)};
+    }
+    if (out.isEmpty() && tell)
+        say(QStringLiteral("msgNoTips"),
+            QStringLiteral("There is no tip to check.\r\nFavorites rows need six numbers; the \"6 From 49\" "
+                           "window must be open with a tip drawn; or add a tip of your own."),
+            MsgBox::OKOnly | MsgBox::Information);
+    return out;
+}
+
+BookingStore* CheckPanel::bookings()
+{
+    if (!m_store.open()) {
+        say(QStringLiteral("msgNoDrawStore"),
+            QStringLiteral("The draws cannot be read.\r\n") + m_store.lastError(),
+            MsgBox::OKOnly | MsgBox::Exclamation);
+        return nullptr;
+    }
+    if (!m_bookings)
+        m_bookings = std::make_unique<BookingStore>(m_store);
+    return m_bookings.get();
+}
+
+void CheckPanel::checkSelectedDraw()
+{
+    const std::optional<Draw> draw = m_selectedDraw ? m_selectedDraw() : std::nullopt;
+    if (!draw) {
+        say(QStringLiteral("msgNoDrawSelected"), QStringLiteral("Please select a draw in the list first."),
+            MsgBox::OKOnly | MsgBox::Information);
+        return;
+    }
+    m_period = QStringLiteral("Draw of ") +
+               CheckReport::date(draw->date, m_env.ctx.state.ShortDateFormat, m_env.ctx.state.locale);
+    runCheck({*draw});
+}
+
+void CheckPanel::checkPeriod()
+{
+    const QDate from = m_dtpFrom->date();
+    const QDate to = m_dtpTo->date();
+    if (to < from) {
+        say(QStringLiteral("msgBadPeriod"), QStringLiteral("The period ends before it begins."),
+            MsgBox::OKOnly | MsgBox::Exclamation);
+        return;
+    }
+    if (!bookings())
+        return;
+    const QString& pattern = m_env.ctx.state.ShortDateFormat;
+    const QLocale& locale = m_env.ctx.state.locale;
+    m_period = QStringLiteral("Draws from %1 to %2")
+                   .arg(CheckReport::date(from, pattern, locale), CheckReport::date(to, pattern, locale));
+    runCheck(m_store.draws(from, to));
+}
+
+void CheckPanel::loadBooked()
+{
+    m_booked.clear();
+    if (BookingStore* store = bookings())
+        for (const Booking& b : store->bookings())
+            m_booked.insert(b.drawDate.toString(Qt::ISODate) + QLatin1Char('|') + b.tip);
+}
+
+void CheckPanel::runCheck(const QList<Draw>& draws)
+{
+    const std::optional<int> sz = superzahl();
+    if (!sz)
+        return;
+    const QList<CheckTip> checked = tips(true);
+    if (checked.isEmpty())
+        return;
+    loadBooked();
+    m_model->setCheck(
+        CheckSetup::check(draws, checked, *sz, m_stakeCents),
+        [this](const QDate& date, NumberSet tip) { return m_booked.contains(bookingKey(date, tip)); });
+    // Sized by the first rows only, so that a long period does not measure every row.
+    m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
+    m_grdCheck->resizeColumnsToContents();
+    QStringList lines{m_period};
+    lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);
+    if (draws.isEmpty())
+        lines << QStringLiteral("No draw is stored for this period.");
+    m_lblTotals->setText(lines.join(QLatin1Char('\n')));
+    if (m_model->rowCount() > 0)
+        m_grdCheck->setCurrentIndex(m_model->index(0, 0));
+    else
+        showEntry(-1);
+}
+
+void CheckPanel::showEntry(int row)
+{
+    const std::optional<DrawCheck>& check = m_model->check();
+    m_hits->showEntry(check ? &*check : nullptr, row, m_env.ctx.state);
+}
+
+void CheckPanel::bookSelected()
+{
+    const std::optional<DrawCheck>& check = m_model->check();
+    QList<int> rows;
+    if (check)
+        for (const QModelIndex& index : m_grdCheck->selectionModel()->selectedRows())
+            rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty()) {
+        say(QStringLiteral("msgNothingToBook"),
+            QStringLiteral(
+                "Please check the draws first and select in the table the draws and tips to book."),
+            MsgBox::OKOnly | MsgBox::Information);
+        return;
+    }
+    BookingStore* store = bookings();
+    if (!store)
+        return;
+    QList<BookingRequest> requests;
+    for (int row : rows) {
+        const CheckEntry& e = check->entries()[row];
+        requests << BookingRequest{.drawDate = check->draws()[e.draw].date,
+                                   .tip = TipChecker::text(check->tips()[e.tip].numbers),
+                                   .superzahl = check->ticketSuperzahl(),
+                                   .costCents = e.money.costCents,
+                                   .winCents = e.money.winCents};
+    }
+    // One transaction for all: a long period books in a moment, and a failure books nothing.
+    QList<int> already;
+    const int booked =
+        store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals, &already);
+    if (booked < 0)
+        say(QStringLiteral("msgBookingFailed"),
+            QStringLiteral("Nothing was booked: the bookings could not be stored.\r\n") + store->lastError(),
+            MsgBox::OKOnly | MsgBox::Exclamation);
+    const QString& pattern = m_env.ctx.state.ShortDateFormat;
+    const QLocale& locale = m_env.ctx.state.locale;
+    QStringList refused;
+    for (int i : already)
+        refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
+                       .arg(CheckReport::date(requests[i].drawDate, pattern, locale), requests[i].tip);
+    if (booked > 0)
+        m_env.host.bankrollChanged();
+    loadBooked();
+    m_model->refreshBooked();
+    if (!refused.isEmpty()) {
+        if (refused.size() > 10)
+            refused = refused.mid(0, 10) << QStringLiteral("... and %1 more.").arg(refused.size() - 10);
+        say(QStringLiteral("msgAlreadyBooked"),
+            QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
+                refused.join(QStringLiteral("\r\n")),
+            MsgBox::OKOnly | MsgBox::Exclamation);
+    }
+}
+
+void CheckPanel::showBookings()
+{
+    BookingStore* store = bookings();
+    if (!store)
+        return;
+    auto* dialog = new frmBookings(m_env, *store, this);
+    connect(dialog, &frmBookings::takenBack, this, [this] {
+        m_env.host.bankrollChanged();
+        loadBooked();
+        m_model->refreshBooked();
+    });
+    dialog->open();
+}
+
+void CheckPanel::printCheck()
+{
+    const std::optional<DrawCheck>& check = m_model->check();
+    if (!check) {
+        say(QStringLiteral("msgNothingToPrint"), QStringLiteral("Please check the draws first."),
+            MsgBox::OKOnly | MsgBox::Information);
+        return;
+    }
+    // The player is told where the page went: the printer, or the file when there is none.
+    switch (CheckPrintout::print(m_env.ctx, *check, m_period)) {
+    case CheckPrintout::Outcome::Printed:
+        say(QStringLiteral("msgCheckPrinted"), QStringLiteral("The check was sent to the default printer."),
+            MsgBox::OKOnly | MsgBox::Information);
+        break;
+    case CheckPrintout::Outcome::SavedAsPdf:
+        modKestrowMsg::msgNoPrinter(m_env.ctx, CheckPrintout::pdfPath(m_env.ctx));
+        break;
+    case CheckPrintout::Outcome::GivenUp:
+        break;
+    }
+}

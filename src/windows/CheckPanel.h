@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "data/Draw.h"
+#include "windows/WindowHost.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BookingStore;
+class CheckModel;
+class DrawCheck;
+class DrawStore;
+class HitKeypad;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QTableView;
+struct CheckTip;
+
+// Checks tips against the stored draws: the Favorites rows, the tip shown in "6 From 49" and typed
+// tips, for the selected draw or a period; shows the hits and classes, books into the Bankroll, prints.
+class CheckPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using SelectedDraw = std::function<std::optional<Draw>()>;
+    CheckPanel(WindowEnv env, DrawStore& store, SelectedDraw selectedDraw, QWidget* parent = nullptr);
+    ~CheckPanel() override;
+
+    void checkSelectedDraw();
+    void checkPeriod();
+    void addTip();
+    void removeTip();
+    void bookSelected();
+    void showBookings();
+    void printCheck();
+
+    const CheckModel& model() const { return *m_model; }
+    // What would be checked now; a message says why when nothing would.
+    QList<CheckTip> tips(bool tell);
+
+private:
+    void buildControls();
+    void runCheck(const QList<Draw>& draws);
+    void showEntry(int row);
+    std::optional<int> superzahl();
+    void superzahlChanged(int value);
+    void stakeEdited();
+    void loadBooked();
+    BookingStore* bookings(); // the store opened on demand; none when it cannot be
+    int say(const QString& name, const QString& text, int style);
+
+    WindowEnv m_env;
+    DrawStore& m_store;
+    SelectedDraw m_selectedDraw;
+    std::unique_ptr<BookingStore> m_bookings;
+    CheckModel* m_model = nullptr;
+    QSet<QString> m_booked; // "yyyy-MM-dd|tip"
+    QString m_period;       // what was checked, in words
+
+    QSpinBox* m_spnSuperzahl = nullptr;
+    QLineEdit* m_txtStake = nullptr;
+    QDateEdit* m_dtpFrom = nullptr;
+    QDateEdit* m_dtpTo = nullptr;
+    QCheckBox* m_chkFavorites = nullptr;
+    QCheckBox* m_chkLotto = nullptr;
+    QLineEdit* m_txtTip = nullptr;
+    QListWidget* m_lstTips = nullptr;
+    QTableView* m_grdCheck = nullptr;
+    QLabel* m_lblTotals = nullptr;
+    HitKeypad* m_hits = nullptr;
+    qint64 m_stakeCents = 0;
+};

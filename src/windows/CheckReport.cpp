@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "windows/CheckReport.h"
+
+#include "data/Conversions.h"
+
+namespace CheckReport {
+
+QString amount(qint64 cents, const QLocale& locale)
+{
+    return Conversions::FormatAmount(static_cast<double>(cents) / 100.0, locale);
+}
+
+QString hits(const TipCheck& check)
+{
+    QString text =
+        check.hits == 0 ? QStringLiteral("no hit")
+        : check.hits == 1
+            ? QStringLiteral("1 hit: %1").arg(TipChecker::text(check.hitNumbers))
+            : QStringLiteral("%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
+    if (check.superzahl)
+        text += QStringLiteral(" and the Superzahl");
+    return text;
+}
+
+QString classes(const ClassCounts& counts)
+{
+    const QStringList parts = PrizeClasses::won(counts, QLatin1Char(' '));
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+}
+
+QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced)
+{
+    QStringList parts;
+    for (std::size_t c = 0; c < unpriced.size(); ++c)
+        if (unpriced[c])
+            parts << PrizeClasses::roman(static_cast<int>(c) + 1);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString date(const QDate& date, const QString& shortDatePattern, const QLocale& locale)
+{
+    QString pattern = shortDatePattern;
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return Conversions::FormatPattern(QDateTime(date, QTime(0, 0)), pattern, locale);
+}
+
+QStringList totals(const DrawCheck& check, const QLocale& locale)
+{
+    const CheckTotals& t = check.totals();
+    QStringList perClass;
+    for (int c = 1; c <= PrizeClasses::Count; ++c)
+        perClass << PrizeClasses::roman(c) + QLatin1Char(' ') +
+                        QString::number(t.classes()[static_cast<std::size_t>(c - 1)]);
+    QStringList lines{
+        QStringLiteral("Draws: %1   Tips: %2").arg(check.draws().size()).arg(check.tips().size()),
+        QStringLiteral("Rows per class: ") + perClass.join(QStringLiteral(", ")),
+        QStringLiteral("Total cost: %1   Total win: %2   Net: %3")
+            .arg(amount(t.costCents(), locale), amount(t.winCents(), locale), amount(t.netCents(), locale)),
+    };
+    if (t.anyUnpriced())
+        lines << QStringLiteral("Won in draws without a quote, so not in the total win: class ") +
+                     unpriced(t.unpriced());
+    return lines;
+}
+
+QString entryLine(const DrawCheck& check, const CheckEntry& entry, const QString& shortDatePattern,
+                  const QLocale& locale)
+{
+    const CheckDraw& draw = check.draws()[entry.draw];
+    const CheckTip& tip = check.tips()[entry.tip];
+    QString line = QStringLiteral("%1  %2 (%3): %4; %5; cost %6, win %7")
+                       .arg(date(draw.date, shortDatePattern, locale), tip.label,
+                            TipChecker::text(tip.numbers), hits(entry.check), classes(entry.check.classes),
+                            amount(entry.money.costCents, locale), amount(entry.money.winCents, locale));
+    if (entry.money.anyUnpriced())
+        line += QStringLiteral("; won but no quote: ") + unpriced(entry.money.unpriced);
+    return line;
+}
+
+} // namespace CheckReport

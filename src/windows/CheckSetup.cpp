@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "windows/CheckSetup.h"
+
+#include "diagnostics/KestrowSettings.h"
+
+#include <algorithm>
+
+namespace CheckSetup {
+
+QList<CheckTip> favoriteTips(const RowTable& rows)
+{
+    QList<CheckTip> tips;
+    for (int r = 1; r <= RowTable::Rows; ++r) {
+        const QList<int> numbers = TipChecker::rowNumbers(rows[r]);
+        if (numbers.size() == TipChecker::MinNumbers && TipChecker::whyNoTip(numbers).isEmpty())
+            tips << CheckTip{.label = QStringLiteral("favorite %1").arg(r),
+                             .numbers = TipChecker::setOf(numbers)};
+    }
+    return tips;
+}
+
+CheckDraw checkDraw(const Draw& draw)
+{
+    CheckDraw out{.date = draw.date, .numbers = 0, .superzahl = draw.superzahl, .quotes = {}};
+    out.numbers = TipChecker::setOf(QList<int>(draw.numbers.begin(), draw.numbers.end()));
+    std::copy(draw.quotes.begin(), draw.quotes.end(), out.quotes.begin());
+    return out;
+}
+
+DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents)
+{
+    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.date < b.date; });
+    DrawCheck run(tips, ticketSuperzahl, stakeCents);
+    for (const Draw& draw : draws)
+        run.add(checkDraw(draw));
+    return run;
+}
+
+std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter)
+{
+    bool ok = false;
+    const int value = KestrowGetSetting(store, reporter, SuperzahlKey, QString()).toInt(&ok);
+    if (!ok || value < 0 || value > 9)
+        return std::nullopt;
+    return value;
+}
+
+void saveSuperzahl(SettingsStore& store, ErrorReporter& reporter, int superzahl)
+{
+    KestrowSaveSetting(store, reporter, SuperzahlKey, QString::number(superzahl));
+}
+
+qint64 stakeCents(SettingsStore& store, ErrorReporter& reporter)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(KestrowGetSetting(store, reporter, StakeKey, QString()), &ok);
+    if (!ok || value < 0 || value > 1000000)
+        return CheckMoney::cents(CheckMoney::DefaultStake);
+    return CheckMoney::cents(value);
+}
+
+void saveStakeCents(SettingsStore& store, ErrorReporter& reporter, qint64 cents)
+{
+    KestrowSaveSetting(store, reporter, StakeKey, CheckMoney::plain(cents));
+}
+
+} // namespace CheckSetup

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "data/AppData.h"
+#include "data/Draw.h"
+#include "engine/DrawCheck.h"
+
+#include <optional>
+
+class ErrorReporter;
+class SettingsStore;
+
+// What the Draws window and the command line share to check tips: the tips of the Favorites rows,
+// draws as the check takes them, and the two settings of a check.
+namespace CheckSetup {
+inline const QString SuperzahlKey = QStringLiteral("superzahl");
+inline const QString StakeKey = QStringLiteral("stake");
+
+// "favorite R" for every Favorites row that holds six numbers that make a tip.
+QList<CheckTip> favoriteTips(const RowTable& rows);
+CheckDraw checkDraw(const Draw& draw);
+// Checks the draws in date order, oldest first, whatever order they come in.
+DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents);
+
+// The ticket's Superzahl as last entered; none when it never was.
+std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter);
+void saveSuperzahl(SettingsStore& store, ErrorReporter& reporter, int superzahl);
+// The stake per row in cents; 1.20 unless set. Stored with a point, whatever the locale.
+qint64 stakeCents(SettingsStore& store, ErrorReporter& reporter);
+void saveStakeCents(SettingsStore& store, ErrorReporter& reporter, qint64 cents);
+} // namespace CheckSetup

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "windows/frmBookings.h"
+
+#include "data/BookingStore.h"
+#include "diagnostics/modKestrowMsg.h"
+#include "platform/MessageBox.h"
+#include "windows/CheckReport.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
+    : QDialog(parent), m_env(env), m_store(store)
+{
+    setObjectName(QStringLiteral("frmBookings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bookings"));
+    auto* layout = new QVBoxLayout(this);
+    m_grdBookings = new QTableWidget(0, 6, this);
+    m_grdBookings->setObjectName(QStringLiteral("grdBookings"));
+    m_grdBookings->setHorizontalHeaderLabels({QStringLiteral("Draw"), QStringLiteral("Tip"),
+                                              QStringLiteral("Superzahl"), QStringLiteral("Cost"),
+                                              QStringLiteral("Win"), QStringLiteral("Booked")});
+    m_grdBookings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdBookings->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdBookings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdBookings->verticalHeader()->hide();
+    m_grdBookings->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_grdBookings);
+    auto* buttons = new QHBoxLayout;
+    auto* cmdTakeBack = new QPushButton(QStringLiteral("&Take Back"), this);
+    cmdTakeBack->setObjectName(QStringLiteral("cmdTakeBack"));
+    connect(cmdTakeBack, &QPushButton::clicked, this, &frmBookings::cmdTakeBack_Click);
+    auto* cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(cmdTakeBack);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    resize(640, 360);
+    fill();
+}
+
+void frmBookings::fill()
+{
+    const AppState& state = m_env.ctx.state;
+    const QList<Booking> list = m_store.bookings();
+    m_grdBookings->setRowCount(static_cast<int>(list.size()));
+    m_ids.clear();
+    for (int r = 0; r < list.size(); ++r) {
+        const Booking& b = list[r];
+        m_ids << b.id;
+        const QStringList cells{CheckReport::date(b.drawDate, state.ShortDateFormat, state.locale),
+                                b.tip,
+                                QString::number(b.superzahl),
+                                CheckReport::amount(b.costCents, state.locale),
+                                CheckReport::amount(b.winCents, state.locale),
+                                state.locale.toString(b.bookedAt, QLocale::ShortFormat)};
+        for (int c = 0; c < cells.size(); ++c)
+            m_grdBookings->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    m_grdBookings->resizeColumnsToContents();
+}
+
+void frmBookings::cmdTakeBack_Click()
+{
+    const int row = m_grdBookings->currentRow();
+    if (row < 0 || row >= m_ids.size()) {
+        modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgNoBookingSelected"),
+                                QStringLiteral("Please select the booking to take back."),
+                                MsgBox::OKOnly | MsgBox::Information);
+        return;
+    }
+    const QString what =
+        m_grdBookings->item(row, 0)->text() + QStringLiteral(", ") + m_grdBookings->item(row, 1)->text();
+    if (modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBack"),
+                                QStringLiteral("Take back the booking of %1?\r\nIts cost and win leave the "
+                                               "Bankroll again.")
+                                    .arg(what),
+                                MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
+        return;
+    if (!m_store.takeBack(m_ids[row], m_env.data.BankrollTotals)) {
+        modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBackFailed"),
+                                QStringLiteral("The booking could not be taken back.\r\n") +
+                                    m_store.lastError(),
+                                MsgBox::OKOnly | MsgBox::Exclamation);
+    } else {
+        Q_EMIT takenBack();
+    }
+    fill();
+}

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+#include "data/BankrollBooking.h"
+#include "data/BookingStore.h"
+#include "data/DrawStore.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QDateTime Now(QDate(2026, 3, 14), QTime(20, 15));
+
+Draw drawOf(QDate date)
+{
+    Draw d;
+    d.date = date;
+    d.numbers = {3, 7, 19, 22, 31, 40};
+    d.superzahl = 4;
+    return d;
+}
+// A draw database of its own in a temporary folder, with the bookings beside the draws.
+struct Store
+{
+    QTemporaryDir folder;
+    DrawStore draws{folder.path()};
+    BookingStore bookings{draws};
+};
+} // namespace
+
+class TestBookingStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bankrollRounding_data();
+    void bankrollRounding();
+    void bookingAddsCostAndWin();
+    void secondBookingRefused();
+    void manyInOneTransaction();
+    void aFailingBookingBooksNothing();
+    void largeOnlyWhenLarger();
+    void takeBackReversesExactly();
+    void takeBackRestoresLargeItRaised();
+    void bookingsSurviveReopening();
+    void closedStoreBooksNothing();
+    void upgradeFromTheFirstLayoutKeepsTheDraws();
+};
+
+void TestBookingStore::bankrollRounding_data()
+{
+    QTest::addColumn<double>("loss");
+    QTest::addColumn<double>("win");
+    QTest::addColumn<qint64>("cost");
+    QTest::addColumn<qint64>("won");
+    QTest::addColumn<double>("lossAfter");
+    QTest::addColumn<double>("winAfter");
+    QTest::addColumn<double>("balAfter");
+    QTest::newRow("first booking") << 0.0 << 0.0 << qint64(120) << qint64(0) << 1.2 << 0.0 << -1.2;
+    QTest::newRow("a system tip that won")
+        << 10.0 << 5.5 << qint64(840) << qint64(2690) << 18.4 << 32.4 << 14.0;
+    // Amounts typed into the Bankroll window may carry more decimals until the window rounds them.
+    QTest::newRow("totals with more decimals are rounded")
+        << 0.005 << 1234.567 << qint64(120) << qint64(100) << 1.21 << 1235.57 << 1234.36;
+}
+
+void TestBookingStore::bankrollRounding()
+{
+    QFETCH(double, loss);
+    QFETCH(double, win);
+    QFETCH(qint64, cost);
+    QFETCH(qint64, won);
+    QFETCH(double, lossAfter);
+    QFETCH(double, winAfter);
+    QFETCH(double, balAfter);
+    BankrollRecord totals{.Bal = win - loss, .Win = win, .Loss = loss, .Large = 0, .Date = {}};
+    BankrollBooking::book(totals, cost, won);
+    QCOMPARE(totals.Loss, lossAfter);
+    QCOMPARE(totals.Win, winAfter);
+    QCOMPARE(totals.Bal, totals.Win - totals.Loss);
+    QCOMPARE(qRound64(totals.Bal * 100), qRound64(balAfter * 100));
+}
+
+void TestBookingStore::bookingAddsCostAndWin()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
+    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = QStringLiteral("1/2/2026")};
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6 7"), 4, 840, 2690, Now, totals),
+             BookingStore::Result::Booked);
+    QCOMPARE(totals.Loss, 38.4);
+    QCOMPARE(totals.Win, 36.9);
+    QCOMPARE(totals.Large, 26.9);
+    QCOMPARE(totals.Bal, totals.Win - totals.Loss);
+    QCOMPARE(totals.Date, QStringLiteral("1/2/2026"));
+
+    const QList<Booking> list = bookings.bookings();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].drawDate, QDate(2026, 3, 14));
+    QCOMPARE(list[0].tip, QStringLiteral("1 2 3 4 5 6 7"));
+    QCOMPARE(list[0].superzahl, 4);
+    QCOMPARE(list[0].costCents, qint64(840));
+    QCOMPARE(list[0].winCents, qint64(2690));
+    QCOMPARE(list[0].bookedAt, Now);
+    QVERIFY(bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6 7")));
+    QVERIFY(!bookings.isBooked(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6 7")));
+}
+
+void TestBookingStore::secondBookingRefused()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
+    BankrollRecord totals;
+    const QString tip = QStringLiteral("3 7 19 22 31 40");
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), tip, 4, 120, 1100, Now, totals), BookingStore::Result::Booked);
+    const BankrollRecord once = totals;
+    // The same draw and tip again, even with another Superzahl: refused and nothing changes.
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), tip, 5, 120, 1100, Now, totals),
+             BookingStore::Result::AlreadyBooked);
+    QCOMPARE(totals, once);
+    QCOMPARE(bookings.bookings().size(), 1);
+    // Another draw, or another tip in the same draw, is a booking of its own.
+    QCOMPARE(bookings.book(QDate(2026, 3, 18), tip, 4, 120, 0, Now, totals), BookingStore::Result::Booked);
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    QCOMPARE(bookings.bookings().size(), 3);
+    QCOMPARE(totals.Loss, 3.6);
+}
+
+void TestBookingStore::manyInOneTransaction()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals;
+    QCOMPARE(store.bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    // The one booked before, and a tip asked for twice (a Favorites row typed again), are passed over.
+    const QList<BookingRequest> requests{
+        {QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0},
+        {QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 1100},
+        {QDate(2026, 3, 18), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0},
+        {QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 1100},
+    };
+    QList<int> already;
+    QCOMPARE(store.bookings.bookAll(requests, Now, totals, &already), 2);
+    QCOMPARE(already, (QList<int>{0, 3}));
+    QCOMPARE(totals.Loss, 3.6);
+    QCOMPARE(totals.Win, 11.0);
+    QCOMPARE(store.bookings.bookings().size(), 3);
+}
+
+void TestBookingStore::aFailingBookingBooksNothing()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = {}};
+    const BankrollRecord before = totals;
+    // The second cannot be stored (no Superzahl 10): the first is rolled back with it.
+    const QList<BookingRequest> requests{
+        {QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000},
+        {QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 10, 120, 0},
+    };
+    QCOMPARE(store.bookings.bookAll(requests, Now, totals), -1);
+    QVERIFY(!store.bookings.lastError().isEmpty());
+    QCOMPARE(totals, before);
+    QVERIFY(store.bookings.bookings().isEmpty());
+}
+
+void TestBookingStore::largeOnlyWhenLarger()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
+    BankrollRecord totals{.Bal = 0, .Win = 0, .Loss = 0, .Large = 50, .Date = {}};
+    bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 4999, Now, totals);
+    QCOMPARE(totals.Large, 50.0);
+    bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 5000, Now, totals);
+    QCOMPARE(totals.Large, 50.0);
+    bookings.book(QDate(2026, 3, 21), QStringLiteral("1 2 3 4 5 6"), 4, 120, 5001, Now, totals);
+    QCOMPARE(totals.Large, 50.01);
+}
+
+void TestBookingStore::takeBackReversesExactly()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
+    BankrollRecord totals{.Bal = 10.1 - 30.0, .Win = 10.1, .Loss = 30, .Large = 100, .Date = {}};
+    const BankrollRecord before = totals;
+    bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 1100, Now, totals);
+    bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals);
+    const qint64 first = bookings.bookings().last().id;
+    QVERIFY(bookings.takeBack(first, totals));
+    QCOMPARE(totals.Loss, 31.2);
+    QCOMPARE(totals.Win, 10.1);
+    QCOMPARE(bookings.bookings().size(), 1);
+    QCOMPARE(bookings.bookings()[0].drawDate, QDate(2026, 3, 18));
+    // Taken back, the draw and tip may be booked again.
+    QVERIFY(!bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6")));
+    QVERIFY(bookings.takeBack(bookings.bookings()[0].id, totals));
+    QCOMPARE(totals, before);
+    // A booking taken back twice is not reversed twice.
+    QVERIFY(!bookings.takeBack(first, totals));
+    QCOMPARE(totals, before);
+}
+
+void TestBookingStore::takeBackRestoresLargeItRaised()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
+    BankrollRecord totals{.Bal = 0, .Win = 0, .Loss = 0, .Large = 10, .Date = {}};
+    bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000, Now, totals);
+    bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 2000, Now, totals);
+    QCOMPARE(totals.Large, 90.0);
+    const QList<Booking> list = bookings.bookings(); // latest first
+    // The largest win taken back: Large falls to the larger of what it was and what was booked after.
+    QVERIFY(bookings.takeBack(list[1].id, totals));
+    QCOMPARE(totals.Large, 20.0);
+    QVERIFY(bookings.takeBack(list[0].id, totals));
+    QCOMPARE(totals.Large, 10.0);
+}
+
+void TestBookingStore::bookingsSurviveReopening()
+{
+    QTemporaryDir folder;
+    BankrollRecord totals;
+    {
+        DrawStore draws(folder.path());
+        QVERIFY(draws.open());
+        QVERIFY(draws.insert(drawOf(QDate(2026, 3, 14))));
+        BookingStore bookings(draws);
+        bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals);
+    }
+    DrawStore draws(folder.path());
+    QVERIFY(draws.open());
+    BookingStore bookings(draws);
+    QCOMPARE(bookings.bookings().size(), 1);
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),
+             BookingStore::Result::AlreadyBooked);
+    QCOMPARE(draws.count(), 1);
+}
+
+void TestBookingStore::closedStoreBooksNothing()
+{
+    QTemporaryDir folder;
+    DrawStore draws(folder.path() + QStringLiteral("/missing"));
+    QVERIFY(!draws.open());
+    BookingStore bookings(draws);
+    BankrollRecord totals;
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Failed);
+    QVERIFY(!bookings.lastError().isEmpty());
+    QCOMPARE(totals, BankrollRecord{});
+    QVERIFY(bookings.bookings().isEmpty());
+}
+
+void TestBookingStore::upgradeFromTheFirstLayoutKeepsTheDraws()
+{
+    QTemporaryDir folder;
+    {
+        DrawStore draws(folder.path());
+        QVERIFY(draws.open());
+        QVERIFY(draws.insert(drawOf(QDate(2026, 3, 14))));
+    }
+    {
+        // A file as the first layout left it: the draws, no bookings.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("layout-1"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE bookings")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("layout-1"));
+    DrawStore draws(folder.path());
+    QVERIFY(draws.open());
+    QCOMPARE(draws.count(), 1);
+    BookingStore bookings(draws);
+    BankrollRecord totals;
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+}
+
+QTEST_GUILESS_MAIN(TestBookingStore)
+#include "tst_BookingStore.moc"

@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: MIT
+#include "data/BookingStore.h"
+#include "data/DrawStore.h"
+#include "data/cTipporaLite.h"
+#include "support/DrawMaker.h"
+#include "support/FrameRig.h"
+#include "windows/CheckModel.h"
+#include "windows/CheckPanel.h"
+#include "windows/frmBankroll.h"
+#include "windows/frmBookings.h"
+#include "windows/frmDraws.h"
+#include "windows/frmMain.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+// The frame with three January draws stored and three Favorites rows, one of them too short for a tip.
+struct Check : FrameRig
+{
+    Check()
+    {
+        data.FavoriteRows[1] = QStringLiteral("3;7;19;22;31;1;");
+        data.FavoriteRows[2] = QStringLiteral("1;2;3;;;;");
+        data.FavoriteRows[3] = QStringLiteral("10;20;30;2;4;6;");
+        DrawStore& store = frame->drawStore();
+        [[maybe_unused]] const bool opened = store.open();
+        Draw first = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
+        first.quotes = {std::nullopt, std::nullopt, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        Draw third = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
+        third.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        for (const Draw& d : {first, makeDraw(QDate(2026, 1, 7), {1, 2, 3, 4, 5, 6}, 0), third})
+            [[maybe_unused]] const bool stored = store.insert(d);
+    }
+    CheckPanel* open()
+    {
+        frame->openWindow(WindowKind::Draws);
+        draws = child<frmDraws>(WindowKind::Draws);
+        panel = draws->checkPanel();
+        return panel;
+    }
+    template <class T> T* find(const char* name) const
+    {
+        return panel->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void addTip(const QString& numbers) const
+    {
+        find<QLineEdit>("txtTip")->setText(numbers);
+        click("cmdAddTip");
+    }
+    // Superzahl 4, the typed 7-number tip, the whole of January.
+    void checkJanuary() const
+    {
+        find<QSpinBox>("spnSuperzahl")->setValue(4);
+        addTip(QStringLiteral("40 31 22 19 7 3 1"));
+        find<QDateEdit>("dtpFrom")->setDate(QDate(2026, 1, 1));
+        find<QDateEdit>("dtpTo")->setDate(QDate(2026, 1, 31));
+        click("cmdCheckPeriod");
+    }
+    QString cell(int row, int column) const
+    {
+        return panel->model().data(panel->model().index(row, column), Qt::DisplayRole).toString();
+    }
+    void selectRow(int row) const
+    {
+        auto* grid = find<QTableView>("grdCheck");
+        grid->setCurrentIndex(panel->model().index(row, 0));
+        grid->selectRow(row);
+    }
+    frmDraws* draws = nullptr;
+    CheckPanel* panel = nullptr;
+};
+} // namespace
+
+class TestCheckPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void periodPerDrawAndTip();
+    void hitsOnTheKeypadAsTextAndColour();
+    void selectedDraw();
+    void superzahlEnteredOnceAndRemembered();
+    void stakeInTheLocaleForm();
+    void tipOfSixFromFortyNine();
+    void refusals_data();
+    void refusals();
+    void bookingWithTheBankrollOpen();
+    void bookingReachesTheDataFile();
+    void takeBackFromTheList();
+    void printout_data();
+    void printout();
+    void accessKeysOfTheCheckPage();
+};
+
+void TestCheckPanel::periodPerDrawAndTip()
+{
+    Check rig;
+    rig.open();
+    rig.checkJanuary();
+    QVERIFY(rig.box.shown.isEmpty());
+    // Three draws, each with favorite 1, favorite 3 and the typed tip; oldest first.
+    QCOMPARE(rig.panel->model().rowCount(), 9);
+    QCOMPARE(rig.cell(0, CheckModel::Tip), QStringLiteral("favorite 1"));
+    QCOMPARE(rig.cell(0, CheckModel::Hits), QStringLiteral("5 hits: 3 7 19 22 31 and the Superzahl"));
+    QCOMPARE(rig.cell(0, CheckModel::Classes), QStringLiteral("III 1"));
+    QCOMPARE(rig.cell(0, CheckModel::Win), QStringLiteral("10,000.00"));
+    QCOMPARE(rig.cell(2, CheckModel::Tip), QStringLiteral("tip 1"));
+    QCOMPARE(rig.cell(2, CheckModel::Numbers), QStringLiteral("1 3 7 19 22 31 40"));
+    QCOMPARE(rig.cell(2, CheckModel::Classes), QStringLiteral("I 1, III 6 (no quote: I)"));
+    QCOMPARE(rig.cell(2, CheckModel::Cost), QStringLiteral("8.40"));
+    QCOMPARE(rig.cell(2, CheckModel::Win), QStringLiteral("60,000.00"));
+    QCOMPARE(rig.cell(4, CheckModel::Hits), QStringLiteral("3 hits: 2 4 6"));
+    QCOMPARE(rig.cell(8, CheckModel::Hits), QStringLiteral("1 hit: 40"));
+    // Colour marks a win as well as the words.
+    const QModelIndex won = rig.panel->model().index(0, CheckModel::Hits);
+    QCOMPARE(rig.panel->model().data(won, Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    QVERIFY(!rig.panel->model()
+                 .data(rig.panel->model().index(1, CheckModel::Hits), Qt::ForegroundRole)
+                 .isValid());
+
+    const QString totals = rig.find<QLabel>("lblTotals")->text();
+    QVERIFY2(totals.contains(
+                 QStringLiteral("Rows per class: I 1, II 0, III 7, IV 0, V 0, VI 0, VII 0, VIII 2, IX 0")),
+             qPrintable(totals));
+    QVERIFY2(totals.contains(QStringLiteral("Total cost: 32.40   Total win: 70,011.00   Net: 69,978.60")),
+             qPrintable(totals));
+    QVERIFY2(totals.contains(QStringLiteral("not in the total win: class I, VIII")), qPrintable(totals));
+}
+
+void TestCheckPanel::hitsOnTheKeypadAsTextAndColour()
+{
+    Check rig;
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(0); // favorite 1 in the draw of 3 January
+    const auto key = [&](int n) { return rig.panel->findChild<QLabel*>(QStringLiteral("lblHit_%1").arg(n)); };
+    QCOMPARE(key(3)->text(), QStringLiteral("[3]"));
+    QCOMPARE(key(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(key(3)->accessibleName(), QStringLiteral("3, hit"));
+    QCOMPARE(key(40)->accessibleName(), QStringLiteral("40, drawn, not in the tip"));
+    QCOMPARE(key(1)->accessibleName(), QStringLiteral("1, in the tip"));
+    QCOMPARE(key(2)->accessibleName(), QStringLiteral("2"));
+    QCOMPARE(key(40)->text(), QStringLiteral("(40)"));
+    QCOMPARE(key(40)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(key(1)->text(), QStringLiteral("1"));
+    QVERIFY(key(1)->font().bold());
+    QCOMPARE(key(2)->text(), QStringLiteral("2"));
+    QVERIFY(!key(2)->font().bold());
+    QVERIFY(rig.find<QLabel>("lblHits")->text().contains(
+        QStringLiteral("5 hits: 3 7 19 22 31 and the Superzahl")));
+    // Another row shows its own marks only.
+    rig.selectRow(4); // favorite 3 in the draw of 7 January
+    QCOMPARE(key(3)->text(), QStringLiteral("(3)"));
+    QCOMPARE(key(2)->text(), QStringLiteral("[2]"));
+}
+
+void TestCheckPanel::selectedDraw()
+{
+    Check rig;
+    rig.open();
+    rig.find<QSpinBox>("spnSuperzahl")->setValue(0);
+    // Nothing selected in the list: a box says so.
+    rig.click("cmdCheckDraw");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("Please select a draw in the list first."));
+    auto* list = rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"));
+    list->selectRow(1); // newest first: 7 January
+    rig.click("cmdCheckDraw");
+    QCOMPARE(rig.panel->model().rowCount(), 2);
+    QCOMPARE(rig.cell(0, CheckModel::Hits), QStringLiteral("2 hits: 1 3 and the Superzahl"));
+    QCOMPARE(rig.cell(0, CheckModel::Classes), QStringLiteral("IX 1 (no quote: IX)"));
+}
+
+void TestCheckPanel::superzahlEnteredOnceAndRemembered()
+{
+    Check rig;
+    rig.open();
+    auto* superzahl = rig.find<QSpinBox>("spnSuperzahl");
+    QCOMPARE(superzahl->value(), -1); // never entered: blank
+    superzahl->setValue(7);
+    QCOMPARE(rig.settings.values.value(QStringLiteral("superzahl")), QStringLiteral("7"));
+    rig.draws->closeWindow();
+    rig.open();
+    QCOMPARE(rig.find<QSpinBox>("spnSuperzahl")->value(), 7);
+}
+
+void TestCheckPanel::stakeInTheLocaleForm()
+{
+    Check rig;
+    rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+    rig.open();
+    auto* stake = rig.find<QLineEdit>("txtStake");
+    QCOMPARE(stake->text(), QStringLiteral("1,20"));
+    stake->setText(QStringLiteral("1,5"));
+    Q_EMIT stake->editingFinished();
+    QCOMPARE(stake->text(), QStringLiteral("1,50"));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("stake")), QStringLiteral("1.50"));
+    stake->setText(QStringLiteral("abc"));
+    Q_EMIT stake->editingFinished();
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("Please enter only a Numeric value"));
+    QCOMPARE(stake->text(), QStringLiteral("1,50"));
+    QCOMPARE(rig.settings.values.value(QStringLiteral("stake")), QStringLiteral("1.50"));
+}
+
+void TestCheckPanel::tipOfSixFromFortyNine()
+{
+    Check rig;
+    // "10 From 49" draws 1 to 10.
+    rig.random.values.clear();
+    for (int n = 1; n <= 10; ++n)
+        rig.random.values.push_back((static_cast<float>(n) - 0.5f) / 49.0f);
+    rig.settings.values[QStringLiteral("system")] = QStringLiteral("4");
+    rig.frame->openWindow(WindowKind::Main);
+    auto* lotto = rig.child<frmMain>(WindowKind::Main);
+    QTest::mouseClick(lotto->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
+    rig.open();
+    rig.find<QCheckBox>("chkFavorites")->setChecked(false);
+    rig.find<QSpinBox>("spnSuperzahl")->setValue(1);
+    rig.find<QDateEdit>("dtpFrom")->setDate(QDate(2026, 1, 7));
+    rig.find<QDateEdit>("dtpTo")->setDate(QDate(2026, 1, 7));
+    rig.click("cmdCheckPeriod");
+    QCOMPARE(rig.panel->model().rowCount(), 1);
+    QCOMPARE(rig.cell(0, CheckModel::Tip), QStringLiteral("6 From 49"));
+    QCOMPARE(rig.cell(0, CheckModel::Numbers), QStringLiteral("1 2 3 4 5 6 7 8 9 10"));
+    // 10 numbers, all six drawn: one row of six, 24 of five, 90 of four, 80 of three.
+    QCOMPARE(rig.cell(0, CheckModel::Classes).left(QStringLiteral("II 1, IV 24, VI 90, VIII 80").size()),
+             QStringLiteral("II 1, IV 24, VI 90, VIII 80"));
+    QCOMPARE(rig.cell(0, CheckModel::Cost), QStringLiteral("252.00"));
+}
+
+void TestCheckPanel::refusals_data()
+{
+    QTest::addColumn<int>("superzahl");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("favorites");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no Superzahl") << -1 << "" << true
+                                  << "Please enter the Superzahl of your ticket (0 to 9).";
+    QTest::newRow("a tip of five") << 4 << "1 2 3 4 5" << true
+                                   << "A tip has 6 to 26 different numbers; this one has 5.";
+    QTest::newRow("a tip with a letter") << 4 << "1 2 3 x 5 6" << true << "\"x\" is not a number.";
+    QTest::newRow("nothing to check") << 4 << "" << false << "There is no tip to check.";
+}
+
+void TestCheckPanel::refusals()
+{
+    QFETCH(int, superzahl);
+    QFETCH(QString, tip);
+    QFETCH(bool, favorites);
+    QFETCH(QString, message);
+    Check rig;
+    rig.open();
+    rig.find<QSpinBox>("spnSuperzahl")->setValue(superzahl);
+    rig.find<QCheckBox>("chkFavorites")->setChecked(favorites);
+    if (!tip.isEmpty())
+        rig.addTip(tip);
+    if (rig.box.shown.isEmpty())
+        rig.click("cmdCheckPeriod");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(message), qPrintable(rig.box.shown[0].text));
+    QCOMPARE(rig.box.shown[0].title, QStringLiteral("Tippora "));
+    QCOMPARE(rig.find<QListWidget>("lstTips")->count(), 0);
+}
+
+void TestCheckPanel::bookingWithTheBankrollOpen()
+{
+    Check rig;
+    rig.data.BankrollTotals = {
+        .Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = QStringLiteral("1/2/2026")};
+    rig.frame->openWindow(WindowKind::Bankroll);
+    auto* bankroll = rig.child<frmBankroll>(WindowKind::Bankroll);
+    rig.open();
+    rig.checkJanuary();
+    // The draw of 3 January: favorite 1 and the typed tip.
+    rig.selectRow(0);
+    rig.find<QTableView>("grdCheck")
+        ->selectionModel()
+        ->select(rig.panel->model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rig.click("cmdBook");
+    QVERIFY(rig.box.shown.isEmpty());
+    const BankrollRecord& totals = rig.data.BankrollTotals;
+    QCOMPARE(totals.Loss, 39.6);   // 30 + 1.20 + 8.40
+    QCOMPARE(totals.Win, 70010.0); // 10 + 10,000 + 60,000
+    QCOMPARE(totals.Large, 60000.0);
+    QCOMPARE(totals.Bal, totals.Win - totals.Loss);
+    // The open Bankroll window shows them at once.
+    QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_2"))->text(), QStringLiteral("39.60"));
+    QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_1"))->text(),
+             QStringLiteral("70,010.00"));
+    QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_3"))->text(),
+             QStringLiteral("60,000.00"));
+    QCOMPARE(bankroll->findChild<QLabel*>(QStringLiteral("lblBalance"))->text(), QStringLiteral("69,970.40"));
+    QCOMPARE(rig.cell(0, CheckModel::Booked), QStringLiteral("booked"));
+    QCOMPARE(rig.cell(1, CheckModel::Booked), QString());
+
+    // The same draw and tip again: refused, with a message, and nothing changes.
+    const BankrollRecord once = totals;
+    rig.selectRow(0);
+    rig.click("cmdBook");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.contains(
+                 QStringLiteral("The draw of 1/3/2026 with the tip 1 3 7 19 22 31 is already booked.")),
+             qPrintable(rig.box.shown[0].text));
+    QCOMPARE(totals, once);
+}
+
+void TestCheckPanel::bookingReachesTheDataFile()
+{
+    Check rig;
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(7); // favorite 3 in the draw of 10 January: class VIII, 11.00
+    rig.click("cmdBook");
+    rig.frame->EndApp();
+    AppData reread;
+    cTipporaLite(reread, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(reread.BankrollTotals.Loss, 1.2);
+    QCOMPARE(reread.BankrollTotals.Win, 11.0);
+    QCOMPARE(reread.BankrollTotals.Large, 11.0);
+    QCOMPARE(reread.BankrollTotals.Bal, 9.8);
+}
+
+void TestCheckPanel::takeBackFromTheList()
+{
+    Check rig;
+    rig.frame->openWindow(WindowKind::Bankroll);
+    auto* bankroll = rig.child<frmBankroll>(WindowKind::Bankroll);
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(0);
+    rig.click("cmdBook");
+    rig.selectRow(7);
+    rig.click("cmdBook");
+    QCOMPARE(rig.data.BankrollTotals.Loss, 2.4);
+
+    rig.click("cmdBookings");
+    auto* list = rig.panel->findChild<frmBookings*>();
+    QVERIFY(list);
+    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1/10/2026")); // the latest first
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1 3 7 19 22 31"));
+    // Answered No: nothing is taken back.
+    grid->setCurrentCell(1, 0);
+    rig.box.answers = {MsgBox::No};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(rig.data.BankrollTotals.Loss, 2.4);
+    // Yes: exactly its amounts leave the Bankroll, and the open window shows it.
+    grid->setCurrentCell(1, 0);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(rig.data.BankrollTotals.Loss, 1.2);
+    QCOMPARE(rig.data.BankrollTotals.Win, 11.0);
+    QCOMPARE(rig.data.BankrollTotals.Large, 11.0);
+    QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_1"))->text(), QStringLiteral("11.00"));
+    QCOMPARE(rig.cell(0, CheckModel::Booked), QString());
+    QCOMPARE(rig.cell(7, CheckModel::Booked), QStringLiteral("booked"));
+    list->close();
+}
+
+void TestCheckPanel::printout_data()
+{
+    QTest::addColumn<bool>("noPrinter");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no printer") << true << "No printer is set up. The page was saved as %1";
+    QTest::newRow("a default printer") << false << "The check was sent to the default printer.";
+}
+
+void TestCheckPanel::printout()
+{
+    QFETCH(bool, noPrinter);
+    QFETCH(QString, told);
+    Check rig;
+    rig.printing.noPrinter = noPrinter;
+    rig.open();
+    rig.click("cmdPrintCheck");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("Please check the draws first."));
+    rig.box.shown.clear();
+    rig.checkJanuary();
+    rig.click("cmdPrintCheck");
+    const QString pdf = rig.path(QStringLiteral("Check.pdf"));
+    QCOMPARE(rig.printing.fallback, pdf);
+    const QStringList& page = rig.printing.transcript;
+    QVERIFY(page.contains(QStringLiteral("line 4 |Tippora  - Check|")));
+    QVERIFY(page.contains(QStringLiteral("line 4 |Draws from 1/1/2026 to 1/31/2026|")));
+    QVERIFY2(page.contains(
+                 QStringLiteral("line 4 |1/3/2026  tip 1 (1 3 7 19 22 31 40): 6 hits: 3 7 19 22 31 40 and "
+                                "the Superzahl; I 1, III 6; cost 8.40, win 60,000.00; won but no quote: I|")),
+             qPrintable(page.join(QLatin1Char('\n'))));
+    QVERIFY(
+        page.contains(QStringLiteral("line 4 |Total cost: 32.40   Total win: 70,011.00   Net: 69,978.60|")));
+    QCOMPARE(page.last(), QStringLiteral("end"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, told.contains(QStringLiteral("%1")) ? told.arg(pdf) : told);
+}
+
+void TestCheckPanel::accessKeysOfTheCheckPage()
+{
+    Check rig;
+    rig.open();
+    // The page's own captions with what stays in reach beside it: the buttons under the pages, the
+    // page tabs and the menu bar.
+    QStringList captions;
+    for (QAbstractButton* button : rig.draws->findChildren<QAbstractButton*>())
+        if (rig.panel->isAncestorOf(button) || button->parentWidget() == rig.draws)
+            captions << button->text();
+    for (QLabel* label : rig.panel->findChildren<QLabel*>())
+        captions << label->text();
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    captions << rig.menuCaptions();
+    const QStringList keys = FrameRig::accessKeys(captions);
+    // Fourteen on the page, three buttons under it, three tabs, four menus.
+    QCOMPARE(keys.size(), 14 + 3 + 3 + 4);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+QTEST_MAIN(TestCheckPanel)
+#include "tst_CheckPanel.moc"

@@ -1,17 +1,158 @@
 // SPDX-License-Identifier: MIT
-// Runs commands alternately, each RUNS times, and prints per command the median wall time in ms,
-// the median peak resident memory in kB, and the CPU seconds and voluntary context switches summed.
+// Runs commands alternately, each RUNS times, and prints per command the median wall time from exec
+// to exit in ms, the median peak resident memory in kB, the CPU seconds and voluntary context
+// switches per run, and the median time from exec to the first window mapped on the display's root
+// in ms (-1 without a display), then the medians of each run's exec-to-exit and exec-to-map times
+// over those of the second command's run of the same round. The map is what a player sees: under
+// a window manager it is the frame the manager maps around the program's first window, after it
+// has handled the map request.
 //   bench_runner RUNS -- CMD1 ARGS... -- CMD2 ARGS...
+// With BENCH_VERBOSE set, every run and every map notification is also written to stderr.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <memory>
+#include <vector>
+
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+using Steady = std::chrono::steady_clock;
+
+double msSince(Steady::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+// Sees every window mapped as a child of the root window.
+class MapWatch
+{
+public:
+    MapWatch()
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            return;
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection) != 0) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            return;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_request_check(m_connection,
+                          xcb_change_window_attributes_checked(m_connection, root, XCB_CW_EVENT_MASK, &mask));
+    }
+    ~MapWatch()
+    {
+        if (m_connection != nullptr)
+            xcb_disconnect(m_connection);
+    }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    bool valid() const { return m_connection != nullptr; }
+    int fd() const { return xcb_get_file_descriptor(m_connection); }
+
+    // Drops what came before a run: a server round trip makes sure everything sent has arrived.
+    void drain()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            free(event);
+    }
+
+    // True once a map notification has arrived among the events read now.
+    bool mapped()
+    {
+        bool seen = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                seen = true;
+                if (std::getenv("BENCH_VERBOSE") != nullptr)
+                    std::fprintf(stderr, "mapped 0x%x\n",
+                                 reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
+            }
+            free(event);
+        }
+        return seen;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+};
+
+struct Run
+{
+    double ms = 0;
+    double mapMs = -1;
+    double startedAt = 0; // steady clock, ms
+    long rss = 0;
+    double cpu = 0;
+    long switches = 0;
+};
+
+bool runOnce(std::vector<char*> args, MapWatch& watch, Run& run)
+{
+    args.push_back(nullptr);
+    if (watch.valid())
+        watch.drain();
+    const auto start = Steady::now();
+    run.startedAt = std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    if (pid < 0)
+        return false;
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (exited >= 0) {
+        pollfd fds[2] = {{exited, POLLIN, 0}, {watch.valid() ? watch.fd() : -1, POLLIN, 0}};
+        for (;;) {
+            if (poll(fds, 2, -1) < 0 && errno != EINTR)
+                break;
+            if (run.mapMs < 0 && (fds[1].revents & POLLIN) != 0 && watch.mapped())
+                run.mapMs = msSince(start);
+            if ((fds[0].revents & POLLIN) != 0)
+                break;
+        }
+        close(exited);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.ms = msSince(start);
+    if (run.mapMs < 0 && watch.valid() && watch.mapped())
+        run.mapMs = run.ms;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", args[0]);
+        return false;
+    }
+    run.rss = usage.ru_maxrss;
+    run.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.switches = usage.ru_nvcsw;
+    return true;
+}
+
+template <typename T> T median(std::vector<Run>& runs, T Run::*field)
+{
+    std::vector<T> values;
+    for (const Run& r : runs)
+        values.push_back(r.*field);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,45 +168,39 @@ int main(int argc, char** argv)
         if (!commands.empty())
             commands.back().push_back(argv[i]);
     }
-    struct Stats
-    {
-        std::vector<double> ms;
-        std::vector<long> rss;
-        double cpu = 0;
-        long switches = 0;
-    };
-    std::vector<Stats> stats(commands.size());
-    for (int run = 0; run < runs; ++run) {
+    MapWatch watch;
+    std::vector<std::vector<Run>> results(commands.size());
+    for (int r = 0; r < runs; ++r) {
         for (std::size_t c = 0; c < commands.size(); ++c) {
-            std::vector<char*> args = commands[c];
-            args.push_back(nullptr);
-            const auto start = std::chrono::steady_clock::now();
-            const pid_t pid = fork();
-            if (pid == 0) {
-                execv(args[0], args.data());
-                _exit(127);
-            }
-            int status = 0;
-            rusage usage{};
-            wait4(pid, &status, 0, &usage);
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-                std::fprintf(stderr, "%s failed\n", args[0]);
+            Run run;
+            if (!runOnce(commands[c], watch, run))
                 return 1;
-            }
-            stats[c].ms.push_back(ms);
-            stats[c].rss.push_back(usage.ru_maxrss);
-            stats[c].cpu += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-            stats[c].switches += usage.ru_nvcsw;
+            results[c].push_back(run);
+            if (std::getenv("BENCH_VERBOSE") != nullptr)
+                std::fprintf(stderr, "%s: %.2f ms, mapped at %.2f ms, %ld kB (started at %.2f)\n",
+                             commands[c][0], run.ms, run.mapMs, run.rss, run.startedAt);
         }
     }
-    for (Stats& s : stats) {
-        std::sort(s.ms.begin(), s.ms.end());
-        std::sort(s.rss.begin(), s.rss.end());
-        std::printf("%.2f %ld %.3f %ld\n", s.ms[s.ms.size() / 2], s.rss[s.rss.size() / 2], s.cpu / runs,
-                    s.switches / runs);
+    // Against the second command, run by run: the pairs ran seconds apart, so their ratios hold
+    // while the machine's speed drifts.
+    const std::vector<Run>& limit = results.size() > 1 ? results[1] : results[0];
+    const auto pairRatio = [&](const std::vector<Run>& list, double Run::*field) {
+        std::vector<double> ratios;
+        for (std::size_t r = 0; r < list.size(); ++r)
+            ratios.push_back(limit[r].*field > 0 ? list[r].*field / (limit[r].*field) : 0);
+        std::sort(ratios.begin(), ratios.end());
+        return ratios[ratios.size() / 2];
+    };
+    for (std::vector<Run>& list : results) {
+        double cpu = 0;
+        long switches = 0;
+        for (const Run& r : list) {
+            cpu += r.cpu;
+            switches += r.switches;
+        }
+        std::printf("%.2f %ld %.3f %ld %.2f %.3f %.3f\n", median(list, &Run::ms), median(list, &Run::rss),
+                    cpu / runs, switches / runs, median(list, &Run::mapMs), pairRatio(list, &Run::ms),
+                    pairRatio(list, &Run::mapMs));
     }
     return 0;
 }

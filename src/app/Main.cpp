@@ -121,8 +121,13 @@ int Main(int argc, char** argv, const MainOptions& options)
 
     const auto showSplash = [&] {
         splash = new frmSplash(context, openFrame, options.idleWithLottoWindowMs > 0 ? 1 : 3500);
-        if (options.quitAfterSplashPainted)
-            splash->setOnFirstPaint([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+        // Start-up ends with the splash's first paint; what the frame needs loads while it is shown.
+        splash->setOnFirstPaint([&preload, quit = options.quitAfterSplashPainted] {
+            if (quit)
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            else
+                QTimer::singleShot(0, qApp, [&preload] { preload.proceed(); });
+        });
         splash->show();
     };
     // A second start brings this copy's frame (or its splash) to the front.
@@ -140,7 +145,7 @@ int Main(int argc, char** argv, const MainOptions& options)
         soleCopy = true;
         layout.createDataFolder();
         channel.listen(showFront);
-        preload.proceed();
+        preload.start();
     };
     Startup startup(context, data, lock, showSplash, soleCopyFound);
     if (!startup.Main()) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/frmSplash.h"
 
-#include "Version.h"
+#include "app/SplashLabels.h"
 #include "diagnostics/AppContext.h"
 #include "platform/Units.h"
 #include "windows/Artwork.h"
@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -23,25 +25,32 @@ QPixmap picture(const quint32* pixels, int width, int height, QImage::Format for
     return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels), width, height, format));
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-              const QFont& font, const QColor& colour)
+// A label that shows its text from the picture drawn at build time while it shows that text at that
+// resolution, and draws it with fonts otherwise.
+class DrawnLabel : public QLabel
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    return l;
-}
+public:
+    DrawnLabel(QWidget* parent, const SplashLabelPicture& picture)
+        : QLabel(parent), m_picture(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
+                                    picture.height, QImage::Format_ARGB32_Premultiplied),
+          m_drawnText(QString::fromUtf8(picture.text))
+    {}
 
-QFont arial(int points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"), points);
-    font.setBold(bold);
-    return font;
-}
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (text() == m_drawnText && size() == m_picture.size() && devicePixelRatio() == 1 &&
+            logicalDpiY() == splashLabelDpi) {
+            QPainter(this).drawImage(0, 0, m_picture);
+            return;
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    const QImage m_picture; // the pixels stay where they are in the program
+    const QString m_drawnText;
+};
 } // namespace
 
 frmSplash::frmSplash(AppContext& context, std::function<void()> openFrame, int intervalMs)
@@ -63,29 +72,21 @@ frmSplash::frmSplash(AppContext& context, std::function<void()> openFrame, int i
     imgLogo->setGeometry(Twips::rect(105, 120, 480, 480));
     imgLogo->setPixmap(picture(splashLogoPixels, splashLogoWidth, splashLogoHeight, splashLogoFormat));
 
-    const QFont title = arial(32, true);
-    const QColor blue(0, 0, 255);
-    label(this, QStringLiteral("lblKestrow_0"), QStringLiteral("Kestrow"), Twips::rect(930, 0, 3255, 765),
-          title, Qt::black);
-    label(this, QStringLiteral("lblKestrow_1"), QStringLiteral("Kestrow"), Twips::rect(990, -15, 3255, 765),
-          title, blue);
-    auto* product0 = label(this, QStringLiteral("lblProductName_0"), QString(),
-                           Twips::rect(105, 795, 3180, 765), title, Qt::black);
-    auto* product1 = label(this, QStringLiteral("lblProductName_1"), QString(),
-                           Twips::rect(165, 780, 3180, 765), title, blue);
-    auto* version = label(this, QStringLiteral("lblVersion"), QString(), Twips::rect(105, 1575, 6255, 285),
-                          arial(10, true), Qt::black);
-    label(this, QStringLiteral("lblCompany"), QStringLiteral("Kestrow"), Twips::rect(105, 2190, 2415, 255),
-          arial(8, false), Qt::black);
-    label(this, QStringLiteral("lblWarning"),
-          QStringLiteral("This program is free to use; lottery results come without any guarantee."),
-          Twips::rect(105, 2490, 6195, 240), arial(8, false), Qt::black);
+    std::array<QLabel*, SplashLabels::All.size()> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const SplashLabels::Label& look = SplashLabels::All[i];
+        labels[i] = new DrawnLabel(this, splashLabelPictures[i]);
+        SplashLabels::style(*labels[i], look);
+        if (look.shows == SplashLabels::Shows::Fixed)
+            labels[i]->setText(QLatin1String(look.fixedText));
+    }
 
     // Centred now that its size is known, then lifted 1500 twips above the centre.
     WindowServices::CenterForm(this, m_context.reporter);
-    version->setText(QStringLiteral("Version %1.%2").arg(Version::Major).arg(Version::Minor));
-    product0->setText(m_context.state.AppTitle);
-    product1->setText(m_context.state.AppTitle);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (SplashLabels::All[i].shows != SplashLabels::Shows::Fixed)
+            labels[i]->setText(SplashLabels::loadedText(SplashLabels::All[i], m_context.state.AppTitle));
+    }
     move(x(), y() - Twips::px(1500));
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setSingleShot(true);

@@ -9,14 +9,14 @@
 #include "diagnostics/cLocalSettings.h"
 #include "platform/Clock.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -99,14 +99,20 @@ QString cTipporaLite::path() const
 
 void cTipporaLite::removeStaleTemporaries() const
 {
-    // What a save killed between writing and renaming leaves: "Tippora.txt.XXXXXX".
-    static const QRegularExpression pattern(QStringLiteral("^Tippora\\.txt\\.[A-Za-z0-9]{6}$"));
-    const QDir folder(m_state.dataFolder);
-    const QStringList candidates =
-        folder.entryList({FileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : candidates) {
-        if (pattern.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+    // What a save killed between writing and renaming leaves: "Tippora.txt.XXXXXX". Matched by
+    // hand: a name filter or pattern would load and compile a regular expression engine at start.
+    const QString prefix = FileName + QLatin1Char('.');
+    const auto isTemporary = [&](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        return std::all_of(name.cbegin() + prefix.size(), name.cend(),
+                           [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    };
+    QDirIterator entries(m_state.dataFolder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        if (isTemporary(entries.fileName()))
+            QFile::remove(entries.filePath());
     }
 }
 

@@ -18,6 +18,22 @@ void quotedLine(QString& out, const QString& text)
 
 DebugLog::DebugLog(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
+DebugLog::~DebugLog()
+{
+    flush();
+}
+
+DebugLog::Batch::Batch(DebugLog& log) : m_log(log)
+{
+    ++m_log.m_batches;
+}
+
+DebugLog::Batch::~Batch()
+{
+    if (--m_log.m_batches == 0)
+        m_log.flush();
+}
+
 QString DebugLog::path() const
 {
     return m_folder + QStringLiteral("/DebugLog.TXT");
@@ -51,9 +67,18 @@ QByteArray DebugLog::formatRecord(qint32 number, const QString& heading, const Q
 void DebugLog::WriteDebugLog(qint32 number, const QString& heading, const QString& description,
                              const QDateTime& timeStamp)
 {
-    const bool first = !m_firstRecordWritten;
-    const QByteArray record = formatRecord(number, heading, description, timeStamp, first);
-    if (first ? replace(record) : append(record))
+    const bool first = !m_firstRecordWritten && m_held.isEmpty();
+    m_held += formatRecord(number, heading, description, timeStamp, first);
+    if (m_batches == 0)
+        flush();
+}
+
+void DebugLog::flush()
+{
+    if (m_held.isEmpty())
+        return;
+    const QByteArray records = std::exchange(m_held, QByteArray());
+    if (m_firstRecordWritten ? append(records) : replace(records))
         m_firstRecordWritten = true;
 }
 

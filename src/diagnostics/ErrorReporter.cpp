@@ -15,6 +15,8 @@ qint16 ErrorRoutine::ReportError(qint32 number, const QString& description, cons
 {
     try {
         m_log.WriteDebugLog(number, description, location, m_clock.now());
+        // On disk, with what a batch held before it, before the player answers or ends the program.
+        m_log.flush();
         const QString text = QStringLiteral("An error has occured: ") + QString::number(number) +
                              QLatin1String("\r\n") + description + QLatin1String("\r\n") + location;
         return static_cast<qint16>(m_box.show(text, MsgBox::AbortRetryIgnore | MsgBox::Critical, m_title));

@@ -12,6 +12,7 @@ void WriteSystemData(AppState& state, DebugLog& log, ErrorReporter& reporter)
 {
     Procedure p(QStringLiteral("MainCode_Kestrow.WriteSystemData"), reporter);
     cLocalSettings settings(state.locale);
+    const DebugLog::Batch batch(log);
     using Property = std::function<QString()>;
     const std::pair<const char*, Property> records[] = {
         {"Computer Name: ", [&] { return settings.prpComputerName(); }},

@@ -9,41 +9,8 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 namespace {
-// A new thread tends to start on its creator's processor and to share it for milliseconds, which
-// slowed the application object's construction by half; the worker keeps off that processor
-// while the two run side by side. Threads it starts itself (Qt's bus thread) get the full set.
-class ProcessorChoice
-{
-public:
-    ProcessorChoice() : m_creator(sched_getcpu())
-    {
-        m_valid = m_creator >= 0 && sched_getaffinity(0, sizeof m_allowed, &m_allowed) == 0 &&
-                  CPU_COUNT(&m_allowed) > 1;
-    }
-    void keepOffCreator() const
-    {
-        if (!m_valid)
-            return;
-        cpu_set_t others = m_allowed;
-        CPU_CLR(m_creator, &others);
-        pthread_setaffinity_np(pthread_self(), sizeof others, &others);
-    }
-    void restore() const
-    {
-        if (m_valid)
-            pthread_setaffinity_np(pthread_self(), sizeof m_allowed, &m_allowed);
-    }
-
-private:
-    int m_creator;
-    cpu_set_t m_allowed{};
-    bool m_valid = false;
-};
-
 // The platforms whose accessibility bridge talks to the session bus.
 bool usesAccessibilityBus()
 {
@@ -54,25 +21,8 @@ bool usesAccessibilityBus()
 
 Preload::Preload()
 {
-    // The worker is the first thread the program starts.
+    // Before any thread exists: libdbus would fork a bus launcher from a threaded process.
     SessionBus::settleAddress();
-    m_worker = std::thread([this, processors = ProcessorChoice()] {
-        processors.keepOffCreator();
-        // fontconfig's own start is thread-safe and needs no application object.
-        FcInit();
-        std::unique_lock lock(m_mutex);
-        m_released.wait(lock, [this] { return m_isReleased; });
-        const bool applicationExists = m_applicationExists;
-        lock.unlock();
-        processors.restore();
-        if (!applicationExists)
-            return;
-        // Both are safe from any thread: the bus connection lives in Qt's own bus thread, and the
-        // font database takes its own lock.
-        if (usesAccessibilityBus() && SessionBus::exists())
-            (void)QDBusConnection::sessionBus();
-        (void)QFontDatabase::families();
-    });
 }
 
 Preload::~Preload()
@@ -81,20 +31,41 @@ Preload::~Preload()
     join();
 }
 
-void Preload::release(bool applicationExists)
+void Preload::start()
+{
+    if (m_ended || m_worker.joinable() || !QCoreApplication::instance())
+        return;
+    m_worker = std::thread([this, bus = usesAccessibilityBus() && SessionBus::exists()] {
+        // Safe from any thread: the connection lives in Qt's own bus thread.
+        if (bus)
+            (void)QDBusConnection::sessionBus();
+        std::unique_lock lock(m_mutex);
+        m_released.wait(lock, [this] { return m_isReleased; });
+        const bool goOn = m_goOn;
+        lock.unlock();
+        if (!goOn)
+            return;
+        // fontconfig's start is thread-safe, and the font database takes its own lock.
+        FcInit();
+        (void)QFontDatabase::families();
+    });
+}
+
+void Preload::release(bool goOn)
 {
     {
         const std::lock_guard lock(m_mutex);
         if (m_isReleased)
             return;
         m_isReleased = true;
-        m_applicationExists = applicationExists;
+        m_goOn = goOn;
     }
     m_released.notify_one();
 }
 
 void Preload::join()
 {
+    m_ended = true;
     if (m_worker.joinable())
         m_worker.join();
 }

@@ -5,25 +5,29 @@
 #include <mutex>
 #include <thread>
 
-// Loads on a worker thread, while the application object and the splash screen are built, what
-// the first painted window would otherwise wait for on the user-interface thread: the system's
-// font configuration, Qt's font list and the session bus connection of the accessibility bridge.
-// Together they cost more than the rest of start-up.
+// Loads on a worker thread what the user-interface thread would otherwise wait for: the session
+// bus connection of the accessibility bridge, which the splash's first label would open, and,
+// while the splash is shown, what the frame's first text needs: the system's font configuration
+// and Qt's font list. The splash itself needs no fonts (its labels are drawn at build time).
 //
-//   Preload preload;                   // before the application object: fontconfig only
+//   Preload preload;
 //   QApplication app(argc, argv);
 //   Preload::Guard guard(preload);     // the worker is joined before app goes
+//   preload.start();                   // the bus, once the program knows it goes on
 //   ...
-//   preload.proceed();                 // the rest, once the program knows it goes on
+//   preload.proceed();                 // the fonts, once the splash has been painted
 class Preload
 {
 public:
+    // Settles the session bus address; construct it before any other thread starts.
     Preload();
     ~Preload();
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
 
-    // Needs the application object; without it the worker ends after fontconfig.
+    // Needs the application object. Once only; after the Guard has ended the worker, nothing.
+    void start();
+    // Lets a started worker go on to the fonts.
     void proceed();
 
     // Ends the worker before the application object goes: declared after it, it dies first.
@@ -40,12 +44,13 @@ public:
     };
 
 private:
-    void release(bool applicationExists);
+    void release(bool goOn);
     void join();
 
     std::mutex m_mutex;
     std::condition_variable m_released;
     bool m_isReleased = false;
-    bool m_applicationExists = false;
+    bool m_goOn = false;
+    bool m_ended = false;
     std::thread m_worker;
 };

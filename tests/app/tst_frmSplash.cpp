@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/frmSplash.h"
 
+#include "app/SplashLabels.h"
 #include "support/TestFolder.h"
 #include "support/Timers.h"
 #include "windows/Artwork.h"
@@ -16,6 +17,7 @@ class TestSplash : public QObject
 
 private Q_SLOTS:
     void looksAsDesigned();
+    void labelsLookAsQtDrawsThem();
     void frameOpensAfterTheIntervalNotBefore();
     void earlyTickWaitsForStartUp();
     void keyPressOpensTheFrameAtOnce();
@@ -45,6 +47,42 @@ void TestSplash::looksAsDesigned()
              Artwork::splashBackground(Artwork::SplashSize, Artwork::SplashVisible).toImage());
     QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().toImage(),
              Artwork::logo(32, 0).toImage());
+    delete splash;
+}
+
+namespace {
+QImage rendered(QLabel& label)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+QImage drawnByQt(const SplashLabels::Label& look, const QString& text)
+{
+    QLabel label;
+    SplashLabels::style(label, look);
+    label.setText(text);
+    return rendered(label);
+}
+} // namespace
+
+void TestSplash::labelsLookAsQtDrawsThem()
+{
+    TestRig rig;
+    QPointer<frmSplash> splash = new frmSplash(rig.context, {});
+    // The pictures drawn at build time, pixel for pixel what the fonts would draw here.
+    for (const SplashLabels::Label& look : SplashLabels::All) {
+        auto* label = splash->findChild<QLabel*>(QLatin1String(look.name));
+        QVERIFY2(label, look.name);
+        QCOMPARE(label->text(), SplashLabels::loadedText(look, rig.context.state.AppTitle));
+        QVERIFY2(rendered(*label) == drawnByQt(look, label->text()), look.name);
+    }
+    // A label showing another text than its picture draws that text.
+    auto* version = splash->findChild<QLabel*>(QStringLiteral("lblVersion"));
+    version->setText(QStringLiteral("Version 9.9"));
+    QVERIFY(rendered(*version) == drawnByQt(SplashLabels::All[4], QStringLiteral("Version 9.9")));
     delete splash;
 }
 

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void retryWritesAgain();
+    void staleTemporaryRemovedAtStart_data();
     void staleTemporaryRemovedAtStart();
 };
 
@@ -526,15 +527,30 @@ void TestTipporaLite::retryWritesAgain()
     QCOMPARE(rig.box.shown.size(), 2);
 }
 
+void TestTipporaLite::staleTemporaryRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a save's temporary") << QStringLiteral("Tippora.txt.aB3dE9") << true;
+    QTest::newRow("digits only") << QStringLiteral("Tippora.txt.123456") << true;
+    QTest::newRow("the player's own") << QStringLiteral("Tippora.txt.old") << false;
+    QTest::newRow("five characters") << QStringLiteral("Tippora.txt.aB3dE") << false;
+    QTest::newRow("seven characters") << QStringLiteral("Tippora.txt.aB3dE9x") << false;
+    QTest::newRow("a sign among them") << QStringLiteral("Tippora.txt.aB3-E9") << false;
+    QTest::newRow("a letter beyond ASCII") << QStringLiteral("Tippora.txt.aB3d\u00e99") << false;
+    QTest::newRow("another file's name") << QStringLiteral("tippora.txt.aB3dE9") << false;
+    QTest::newRow("another prefix") << QStringLiteral("xTippora.txt.aB3dE") << false;
+}
+
 void TestTipporaLite::staleTemporaryRemovedAtStart()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
     TestRig rig;
-    rig.write(QStringLiteral("Tippora.txt.aB3dE9"), "half");
-    rig.write(QStringLiteral("Tippora.txt.old"), "the player's own");
+    rig.write(name, "half");
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.txt.aB3dE9"))));
-    QVERIFY(QFile::exists(rig.path(QStringLiteral("Tippora.txt.old"))));
+    QCOMPARE(!QFile::exists(rig.path(name)), removed);
 }
 
 QTEST_GUILESS_MAIN(TestTipporaLite)

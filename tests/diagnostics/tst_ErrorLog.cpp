@@ -25,6 +25,8 @@ private Q_SLOTS:
     void loggingReporterAsksNothing();
     void firstRecordReplacesWhatIsNoPlainLog_data();
     void firstRecordReplacesWhatIsNoPlainLog();
+    void batchWritesItsRecordsTogether();
+    void errorInBatchIsOnDiskBeforeTheBox();
     void reportErrorLogsAndAsks();
     void procedureAnswers_data();
     void procedureAnswers();
@@ -181,6 +183,58 @@ void TestErrorLog::firstRecordReplacesWhatIsNoPlainLog()
     QVERIFY(QFileInfo(name).isFile() && !QFileInfo(name).isSymLink());
     QVERIFY(rig.read(QStringLiteral("DebugLog.TXT")).startsWith("\"start\"\r\n\"Version "));
     QCOMPARE(rig.read(QStringLiteral("elsewhere")), QByteArray("not the log's"));
+}
+
+void TestErrorLog::batchWritesItsRecordsTogether()
+{
+    TestRig rig;
+    rig.write(QStringLiteral("DebugLog.TXT"), "from an earlier run\r\n");
+    const auto writeThree = [](DebugLog& log) {
+        log.WriteDebugLog(-1, QStringLiteral("Computer Name: "), QStringLiteral("box"), QDateTime());
+        log.WriteDebugLog(-1, QStringLiteral("CountryCode: "), QStringLiteral("49"), QDateTime());
+        log.WriteDebugLog(-1, QString(), QString(), QDateTime());
+    };
+    QTemporaryDir unbatched;
+    DebugLog single(unbatched.path());
+    writeThree(single);
+    DebugLog log(rig.folder.path());
+    {
+        const DebugLog::Batch outer(log);
+        {
+            const DebugLog::Batch inner(log);
+            writeThree(log);
+        }
+        // Only the last batch to end writes; the earlier run's log is still there meanwhile.
+        QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), QByteArray("from an earlier run\r\n"));
+    }
+    QFile expected(single.path());
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(rig.read(QStringLiteral("DebugLog.TXT")), expected.readAll());
+    // A record after the batch is appended at once, without a second version line.
+    log.WriteDebugLog(-1, QStringLiteral("Metrics: "), QStringLiteral("Metric"), QDateTime());
+    const QByteArray all = rig.read(QStringLiteral("DebugLog.TXT"));
+    QVERIFY(all.endsWith("\r\n\r\n\"Metrics: \"\r\n\"Description: Metric\"\r\n\r\n"));
+    QCOMPARE(all.count("\"Version "), 1);
+}
+
+void TestErrorLog::errorInBatchIsOnDiskBeforeTheBox()
+{
+    TestRig rig;
+    QByteArray atTheBox;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        atTheBox = rig.read(QStringLiteral("DebugLog.TXT"));
+    };
+    {
+        const DebugLog::Batch batch(rig.context.log);
+        rig.context.log.WriteDebugLog(-1, QStringLiteral("Computer Name: "), QStringLiteral("box"),
+                                      QDateTime());
+        rig.context.reporter.ReportError(5, QStringLiteral("Invalid procedure call"), QStringLiteral("here"));
+        rig.context.log.WriteDebugLog(-1, QStringLiteral("CountryCode: "), QStringLiteral("49"), QDateTime());
+    }
+    QVERIFY(atTheBox.startsWith("\"Computer Name: \"\r\n\"Version "));
+    QVERIFY(atTheBox.endsWith("\"Number: 5\"\r\n\"Description: here\"\r\n#2026-03-14 15:09:26#\r\n\r\n"));
+    const QByteArray all = rig.read(QStringLiteral("DebugLog.TXT"));
+    QCOMPARE(all, atTheBox + "\"CountryCode: \"\r\n\"Description: 49\"\r\n\r\n");
 }
 
 void TestErrorLog::reportErrorLogsAndAsks()

@@ -40,18 +40,6 @@ extern "C" FcFontSet* FcFontList(FcConfig* config, FcPattern* pattern, FcObjectS
 
 namespace {
 
-// fontconfig maps its font caches once it has loaded them.
-bool fontCachesMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(".cache-");
-}
-
-// What the preload does before the application object exists, seen before anything else in this
-// process touches fontconfig.
-bool cachesMappedBeforePreload = false;
-bool cachesMappedAfterPreload = false;
-
 // A listening Unix socket where a session bus would have its own.
 class Socket
 {
@@ -97,7 +85,6 @@ class TestPreload : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void loadsFontconfigBeforeTheApplication();
     void fillsQtsFontListOnTheWorker();
     void endsWhetherOrNotTheApplicationStepCame();
     void settlesTheSessionBusAddress_data();
@@ -110,12 +97,6 @@ private:
     QTemporaryDir m_runtime;
 };
 
-void TestPreload::loadsFontconfigBeforeTheApplication()
-{
-    QVERIFY2(!cachesMappedBeforePreload, "fontconfig was loaded before the preload, so this proves nothing");
-    QVERIFY(cachesMappedAfterPreload);
-}
-
 void TestPreload::fillsQtsFontListOnTheWorker()
 {
     QVERIFY2(fontListsOnTheMainThread + fontListsElsewhere == 0,
@@ -123,6 +104,7 @@ void TestPreload::fillsQtsFontListOnTheWorker()
     {
         Preload preload;
         const Preload::Guard ends(preload);
+        preload.start();
         preload.proceed();
     }
     QVERIFY(fontListsElsewhere > 0);
@@ -132,8 +114,9 @@ void TestPreload::fillsQtsFontListOnTheWorker()
     QCOMPARE(fontListsOnTheMainThread.load(), 0);
 }
 
-// A worker that is never told to go on, or told twice, must still end: a hang here would hang
-// every start of the program that ends early (a second copy, an Abort in start-up).
+// A worker that is never started, never told to go on, told twice, or started after its guard, must
+// still end: a hang here would hang every start of the program that ends early (a second copy, an
+// Abort in start-up).
 void TestPreload::endsWhetherOrNotTheApplicationStepCame()
 {
     {
@@ -146,7 +129,16 @@ void TestPreload::endsWhetherOrNotTheApplicationStepCame()
     {
         Preload preload;
         const Preload::Guard ends(preload);
+        preload.start();
         preload.proceed();
+        preload.proceed();
+    }
+    {
+        Preload preload;
+        {
+            const Preload::Guard ends(preload);
+        }
+        preload.start();
         preload.proceed();
     }
 }
@@ -211,6 +203,7 @@ void TestPreload::neverStartsABusWhereNoneExists()
     {
         Preload preload;
         const Preload::Guard ends(preload);
+        preload.start();
         preload.proceed();
     }
     forks = 0;
@@ -222,11 +215,6 @@ int main(int argc, char** argv)
 {
     mainThread = pthread_self();
     pthread_atfork([] { ++forks; }, nullptr, nullptr);
-    cachesMappedBeforePreload = fontCachesMapped();
-    {
-        Preload preload;
-    }
-    cachesMappedAfterPreload = fontCachesMapped();
     QApplication application(argc, argv);
     TestPreload test;
     return QTest::qExec(&test, argc, argv);

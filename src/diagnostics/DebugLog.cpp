@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <utility>
+
+#include <cstdio>
 
 namespace {
 void quotedLine(QString& out, const QString& text)
@@ -90,14 +92,20 @@ bool DebugLog::replace(const QByteArray& record) const
     const QFileInfo earlier(path());
     if (earlier.isSymLink() || (earlier.exists() && !earlier.isFile()))
         QFile::remove(path());
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
+    // A new file renamed over the old one, without a flush to the disk: the log is worth no disk
+    // flush at every start, and a rename never leaves half a log behind.
+    QTemporaryFile file(path() + QLatin1String(".XXXXXX"));
+    if (!file.open())
         return append(record); // a folder that takes no new file: the record goes behind the old ones
-    if (file.write(record) != record.size() || !file.flush()) {
-        file.cancelWriting();
+    if (file.write(record) != record.size() || !file.flush())
         return false;
-    }
-    return file.commit();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    const QByteArray from = QFile::encodeName(file.fileName());
+    if (std::rename(from.constData(), QFile::encodeName(path()).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 bool DebugLog::append(const QByteArray& record) const

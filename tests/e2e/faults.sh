@@ -274,7 +274,9 @@ if want 6 && [ "$(id -u)" -ne 0 ]; then
     echo "not tried: the full disk case needs root to mount a small tmpfs"
 elif want 6; then
     fresh
-    mount -t tmpfs -o size=48m tmpfs "$dir/home" && mounts+=("$dir/home") || echo "not tried: the full disk case, no tmpfs could be mounted"
+    # Room for the program (a sanitizer build is large) and a few MB the disk then fills with.
+    room=$(( $(stat -c %s "$dir/tippora") / 1048576 + 8 ))
+    mount -t tmpfs -o size=${room}m tmpfs "$dir/home" && mounts+=("$dir/home") || echo "not tried: the full disk case, no tmpfs could be mounted"
 fi
 if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     disk=$dir/home

@@ -2,17 +2,10 @@
 // The draw history measured in-process: importing 10,000 draws from CSV into a new database, and
 // opening the Draws window on them. "draws --make-db FOLDER" leaves such a database in FOLDER.
 #include "app/MDIForm1.h"
+#include "app/SystemServices.h"
 #include "data/AppData.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
-#include "diagnostics/AppContext.h"
-#include "platform/Clock.h"
-#include "platform/HelpViewer.h"
-#include "platform/MessageBox.h"
-#include "platform/PageDevice.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
 #include "windows/ChildWindow.h"
 
 #include <QApplication>
@@ -97,19 +90,13 @@ int main(int argc, char** argv)
     }
     std::printf("draws-import-%d-ms %.1f\n", Draws, median(imports));
 
-    QtMessageBox box;
-    QtSettingsStore settings;
-    SystemClock clock;
-    MersenneRandom random;
-    SystemShell shell;
-    HtmlHelpViewer help;
-    SystemPrinting printing;
+    SystemServices system;
     QTemporaryDir folder;
     if (!importInto(folder.path(), csv))
         return 1;
     std::vector<double> opens;
     for (int r = 0; r < Rounds; ++r) {
-        AppContext context(Services{box, settings, clock, random, shell, help, printing}, folder.path());
+        AppContext context(system.services(), folder.path());
         AppData data;
         MDIForm1 frame(context, data, [] {});
         frame.show();

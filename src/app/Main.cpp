@@ -9,20 +9,14 @@
 #include "app/NoDisplayExit.h"
 #include "app/SignalWatcher.h"
 #include "app/Startup.h"
+#include "app/SystemServices.h"
 #include "app/TipporaApplication.h"
 #include "app/frmSplash.h"
 #include "data/AppData.h"
 #include "diagnostics/AppContext.h"
-#include "platform/Clock.h"
-#include "platform/HelpViewer.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
-#include "platform/MessageBox.h"
-#include "platform/PageDevice.h"
 #include "platform/Preload.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
 #include "windows/Artwork.h"
 
 #include <QApplication>
@@ -72,15 +66,8 @@ int Main(int argc, char** argv, const MainOptions& options)
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
 
-    QtMessageBox box;
-    QtSettingsStore settings;
-    SystemClock clock;
-    MersenneRandom random;
-    SystemShell shell;
-    HtmlHelpViewer help;
-    SystemPrinting printing;
-    AppContext context(Services{box, settings, clock, random, shell, help, printing}, layout.dataFolder,
-                       layout.helpFolder);
+    SystemServices system;
+    AppContext context(system.services(), layout.dataFolder, layout.helpFolder);
     const TipporaApplication::Reporting lastResort(application, context.reporter);
     AppData data;
     FileInstanceLock lock;

@@ -2,13 +2,13 @@
 #include "app/Startup.h"
 
 #include "data/cTipporaLite.h"
-#include "diagnostics/AppContext.h"
+#include "run/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/SystemData.h"
 #include "diagnostics/cLocalSettings.h"
-#include "platform/FolderLock.h"
-#include "platform/InstanceLock.h"
-#include "platform/RandomSource.h"
+#include "platform/core/FolderLock.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/core/RandomSource.h"
 
 #include <utility>
 
@@ -41,7 +41,7 @@ bool Startup::Main()
         state.WindowsSystemDirectory = localSettings.prpWinSysDirectory();
     });
     p.step([&] { state.HelpFilePath = state.helpFolder + QStringLiteral("/tipporalite.hlp"); });
-    p.step([&] { WriteSystemData(state, m_context.log, m_context.reporter); });
+    p.step([&] { WriteSystemData(state.locale, state.ShortDateFormat, m_context.log, m_context.reporter); });
     p.step([&] {
         if (m_showSplash)
             m_showSplash();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "grid/RowEditor.h"
-#include "platform/WidgetKeypad.h"
+#include "platform/gui/WidgetKeypad.h"
 #include "windows/ChildWindow.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/HitKeypad.h"
 
-#include "diagnostics/AppState.h"
+#include "run/AppState.h"
 #include "engine/DrawCheck.h"
 #include "windows/CheckReport.h"
 

@@ -2,13 +2,13 @@
 #include "app/Startup.h"
 
 #include "data/cTipporaLite.h"
-#include "run/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/SystemData.h"
 #include "diagnostics/cLocalSettings.h"
 #include "platform/core/FolderLock.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/RandomSource.h"
+#include "run/AppContext.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "grid/RowEditor.h"
 
-#include "run/AppContext.h"
 #include "diagnostics/Procedure.h"
-#include "run/modKestrowMsg.h"
 #include "grid/cFlexGrid.h"
 #include "platform/core/NumberGrid.h"
+#include "run/AppContext.h"
+#include "run/modKestrowMsg.h"
 
 #include <utility>
 

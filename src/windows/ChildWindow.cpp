@@ -2,8 +2,8 @@
 #include "windows/ChildWindow.h"
 
 #include "platform/core/Keypad.h"
-#include "platform/gui/LiveText.h"
 #include "platform/core/Units.h"
+#include "platform/gui/LiveText.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
 

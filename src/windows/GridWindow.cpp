@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/GridWindow.h"
 
-#include "platform/gui/TableGrid.h"
 #include "platform/core/Units.h"
+#include "platform/gui/TableGrid.h"
 #include "windows/WindowServices.h"
 
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/gui/QtColour.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 

@@ -41,7 +41,8 @@ void WidgetKeypad::setFontBold(qint16 index, bool bold)
 
 qint32 WidgetKeypad::foreColor(qint16 index) const
 {
-    return Colour::fromQColor(widget(index)->palette().color(QPalette::Active, widget(index)->foregroundRole()));
+    return Colour::fromQColor(
+        widget(index)->palette().color(QPalette::Active, widget(index)->foregroundRole()));
 }
 
 void WidgetKeypad::setForeColor(qint16 index, qint32 color)
@@ -81,7 +82,8 @@ QString WidgetKeypad::marks(qint32 color, bool bold)
 void WidgetKeypad::describe(QWidget* key) const
 {
     const QString description =
-        marks(Colour::fromQColor(key->palette().color(QPalette::Active, key->foregroundRole())), key->font().bold());
+        marks(Colour::fromQColor(key->palette().color(QPalette::Active, key->foregroundRole())),
+              key->font().bold());
     // Setting it raises a change event for screen readers; only a real change should.
     if (key->accessibleDescription() != description)
         key->setAccessibleDescription(description);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/gui/HtmlHelpViewer.h"
 #include "platform/gui/HelpWindow.h"
+#include "platform/gui/HtmlHelpViewer.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/gui/Preload.h"
 #include "platform/core/SessionBus.h"
+#include "platform/gui/Preload.h"
 
 #include <QApplication>
 #include <QDBusConnection>

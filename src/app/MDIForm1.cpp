@@ -378,7 +378,9 @@ void MDIForm1::EndApp()
 void MDIForm1::endOnSignal()
 {
     if (m_ending) {
-        // A box of the close-down is open (the save's error): ending the event loops closes it.
+        // A box of the close-down is open (the save's error): ending the event loops closes it, and
+        // the save then tries once more without a box, after the writer has returned.
+        m_endedWhileAsked = true;
         m_endProcess();
         return;
     }
@@ -397,10 +399,17 @@ bool MDIForm1::save(ErrorReporter& reporter)
     // What the player typed counts, as if each box had been left.
     for (ChildWindow* child : openWindows())
         p.step([&] { child->takePendingEdits(); });
-    p.step([&] {
-        cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, reporter);
-        m_saved = lottoFile.WriteLottoFile();
-    });
+    const auto write = [&](ErrorReporter& reportTo) {
+        p.step([&] {
+            cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, reportTo);
+            m_saved = lottoFile.WriteLottoFile();
+        });
+    };
+    write(reporter);
+    // The process was ended while the save's error box was open: what is in memory is not given up
+    // (the player may have freed space meanwhile); a second failure goes to the log.
+    if (!m_saved && m_endedWhileAsked)
+        write(m_context.logOnly);
     return m_saved;
 }
 

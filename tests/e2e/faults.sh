@@ -278,6 +278,10 @@ elif want 6; then
     room=$(( $(stat -c %s "$dir/tippora") / 1048576 + 8 ))
     mount -t tmpfs -o size=${room}m tmpfs "$dir/home" && mounts+=("$dir/home") || echo "not tried: the full disk case, no tmpfs could be mounted"
 fi
+fill() { # the disk of $dir, to its last byte
+    dd if=/dev/zero of="$dir/filler" bs=4k >/dev/null 2>&1
+    while printf x >>"$dir/filler" 2>/dev/null; do :; done
+}
 if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     disk=$dir/home
     mkdir -p "$disk/home" "$disk/run" && chmod 700 "$disk/run"
@@ -286,8 +290,7 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     launch
     waitfor 20 frame
     old=$(md5sum <"$dir/Tippora.txt")
-    dd if=/dev/zero of="$dir/filler" bs=4k >/dev/null 2>&1
-    while printf x >>"$dir/filler" 2>/dev/null; do :; done
+    fill
     wmctrl -c 'Kestrow - Tippora '
     answer y
     check "full disk: the exit's write reports it" waitfor 20 box
@@ -299,6 +302,22 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     check "full disk: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
     check "full disk: every field is kept" normalbody
     check "full disk: the error is in the log" logged 61 WriteLottoFile
+
+    # SIGTERM while that box is open: the box goes, the save is tried once more without one.
+    launch
+    waitfor 20 frame
+    old=$(md5sum <"$dir/Tippora.txt")
+    fill
+    wmctrl -c 'Kestrow - Tippora '
+    answer y
+    check "full disk, SIGTERM in its box: the box shows" waitfor 20 box
+    rm -f "$dir/filler"
+    signal TERM
+    check "full disk, SIGTERM in its box: ends within a second (${took} ms)" within 1000
+    check "full disk, SIGTERM in its box: ends as the signal says (exit $rc)" test "$rc" -eq "$(code TERM)"
+    check "full disk, SIGTERM in its box: the file is written anew" test "$old" != "$(md5sum <"$dir/Tippora.txt")"
+    check "full disk, SIGTERM in its box: every field is kept" normalbody
+    check "full disk, SIGTERM in its box: nothing is left beside it" nothingbeside
 fi
 stopx
 

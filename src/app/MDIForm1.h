@@ -69,7 +69,10 @@ private:
     // frame goes back to its size unless the player has resized it meanwhile.
     void fitToWindows(bool closing);
     void closeDown(ErrorReporter& saveReporter);
+    // Takes the pending edits and writes the data file; false when it was not saved.
     bool save(ErrorReporter& reporter);
+    // The data file alone.
+    bool write(ErrorReporter& reporter);
 
     AppContext& m_context;
     AppData& m_data;
@@ -81,6 +84,7 @@ private:
     bool m_ending = false;
     bool m_saved = false;
     bool m_endedWhileAsked = false;
+    bool m_writing = false;
     std::unique_ptr<DrawStore> m_drawStore;
     std::unique_ptr<FileDialogs> m_ownFileDialogs;
     FileDialogs* m_fileDialogs = nullptr;

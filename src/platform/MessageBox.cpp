@@ -67,7 +67,8 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
     // Escape and the window's close button mean Cancel where there is one, No in a Yes/No question,
     // or the only button. Abort/Retry/Ignore has no answer that is safe without a choice: the player
-    // has to pick one, so its title bar offers no close button and Escape does nothing.
+    // has to pick one: Escape and a close do nothing, and the window manager is asked for no close
+    // button (some draw it anyway).
     bool escapes = false;
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const int answer = choices[i].answer;

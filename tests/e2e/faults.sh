@@ -328,15 +328,16 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     check "full disk, SIGTERM in its box: every field is kept" normalbody
     check "full disk, SIGTERM in its box: nothing is left beside it" nothingbeside
 fi
-# 8. Boxes closed from their title bar: Abort/Retry/Ignore offers no close button and stays until an
-#    answer is chosen; the exit question closed that way answers No.
+# 8. Boxes closed from their title bar: Abort/Retry/Ignore tells the window manager it cannot be closed
+#    (openbox draws the button all the same) and stays until an answer is chosen; the exit question
+#    closed that way answers No.
 if want 8; then
     fresh
     sed -i 's|^Win:.*|Win:\r|' "$dir/Tippora.txt"
     launch
     check "error box: shows" waitfor 20 box
     w=$(box)
-    check "error box: offers no close button" noclosebutton "$w"
+    check "error box: tells the window manager it has no close" noclosebutton "$w"
     wmctrl -i -c "$w"
     sleep 1
     check "error box: a close from the window manager leaves it open" test "$(box)" = "$w"
@@ -346,7 +347,7 @@ if want 8; then
     wmctrl -c 'Kestrow - Tippora '
     check "exit question: asked" waitfor 20 box
     w=$(box)
-    check "exit question: offers its close button" test -n "$w" -a -n "$(noclosebutton "$w" || echo offered)"
+    check "exit question: keeps its close" test -n "$w" -a -n "$(noclosebutton "$w" || echo offered)"
     wmctrl -i -c "$w"
     check "exit question: its close button closes it" waitfor 20 nobox
     sleep 0.5

@@ -2,6 +2,7 @@
 #include "windows/GridWindow.h"
 
 #include "diagnostics/Procedure.h"
+#include "engine/cLotto.h"
 #include "grid/GridRows.h"
 #include "platform/TableGrid.h"
 #include "platform/Units.h"
@@ -55,6 +56,14 @@ bool GridWindow::previewKeyDown(QKeyEvent* event)
     if (RowEditor::isCtrlToggle(event->key(), event->modifiers()))
         m_rowEditor->toggleShift();
     return false;
+}
+
+void GridWindow::toggleKeyBold(qint16 key)
+{
+    cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
+    lotto.setPrpControl(&m_cmdKey);
+    lotto.prpKeyIndex = key;
+    lotto.setPrpActionToDo(cLotto::ToggleBold);
 }
 
 void GridWindow::halveNumberColumns(Procedure& p)

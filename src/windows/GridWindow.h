@@ -41,6 +41,8 @@ protected:
     void buildKeypad(QWidget* frame, const QRect& firstKey, QPoint step,
                      const std::function<void(qint16)>& clicked);
 
+    // The key's bold mark toggled by the lotto engine.
+    void toggleKeyBold(qint16 key);
     // The column widths halved for the number columns 1 to the last, each a step of p.
     void halveNumberColumns(Procedure& p);
     // The window's load and store procedures under their own locations: the table's rows into the grid's

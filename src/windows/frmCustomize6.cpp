@@ -148,12 +148,7 @@ bool frmCustomize6::SetCustomToGrid()
 void frmCustomize6::SetCustomNumbers(qint16 i)
 {
     Procedure p(QStringLiteral("frmCustomize6.SetCustomNumbers"), m_env.ctx.reporter);
-    p.step([&] {
-        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
-        lotto.setPrpControl(&m_cmdKey);
-        lotto.prpKeyIndex = i;
-        lotto.setPrpActionToDo(cLotto::ToggleBold);
-    });
+    p.step([&] { toggleKeyBold(i); });
 }
 
 void frmCustomize6::SetAllNumbers()

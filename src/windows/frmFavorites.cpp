@@ -5,7 +5,6 @@
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/modKestrowMsg.h"
-#include "engine/cLotto.h"
 #include "grid/GridRows.h"
 #include "platform/Clock.h"
 #include "platform/PageDevice.h"
@@ -122,12 +121,7 @@ void frmFavorites::SetFavoriteNumbers(qint16 index)
         modKestrowMsg::msgOnlySixNumbers(m_env.ctx);
         return;
     }
-    p.step([&] {
-        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
-        lotto.setPrpControl(&m_cmdKey);
-        lotto.prpKeyIndex = index;
-        lotto.setPrpActionToDo(cLotto::ToggleBold);
-    });
+    p.step([&] { toggleKeyBold(index); });
 }
 
 bool frmFavorites::SetFavoritesToGrid()

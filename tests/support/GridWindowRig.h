@@ -72,13 +72,7 @@ template <class Window, WindowKind Kind, int ShownCells> struct GridWindowRig : 
     {
         return window->template findChild<QLabel*>(QStringLiteral("statBar1_panel1"))->text();
     }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& shown : box.shown)
-            out << shown.text;
-        return out;
-    }
+    QStringList messages() const { return box.texts(); }
 
     Window* window = nullptr;
     TableGrid* grid = nullptr;

@@ -6,6 +6,14 @@
 #include <memory>
 #include <stdexcept>
 
+QStringList FakeMessageBox::texts() const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        out << s.text;
+    return out;
+}
+
 int FakeMessageBox::show(const QString& text, int style, const QString& title)
 {
     shown.append({text, style, title});

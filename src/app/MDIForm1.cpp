@@ -230,6 +230,14 @@ void MDIForm1::bankrollChanged()
 {
     if (ChildWindow* bankroll = window(WindowKind::Bankroll))
         bankroll->reloadData();
+    if (m_ending)
+        return;
+    // A booking is in the draw database the moment it is made: its amounts go to the data file now,
+    // so that a crash cannot leave the two out of step. A failure is reported as at exit.
+    write(m_context.reporter);
+    // Ended while that save's error box was open: the close-down follows, its save without a box.
+    if (m_endedWhileAsked)
+        closeDown(m_context.logOnly);
 }
 
 QList<ChildWindow*> MDIForm1::openWindows() const
@@ -377,8 +385,10 @@ void MDIForm1::EndApp()
 
 void MDIForm1::endOnSignal()
 {
-    if (m_ending) {
-        // A box of the close-down is open (the save's error): ending the event loops closes it.
+    if (m_ending || m_writing) {
+        // A save's error box is open: ending the event loops closes it, and the save is then tried
+        // once more without a box, after the writer has returned.
+        m_endedWhileAsked = true;
         m_endProcess();
         return;
     }
@@ -397,11 +407,25 @@ bool MDIForm1::save(ErrorReporter& reporter)
     // What the player typed counts, as if each box had been left.
     for (ChildWindow* child : openWindows())
         p.step([&] { child->takePendingEdits(); });
+    m_saved = write(reporter);
+    // The process was ended while the save's error box was open: what is in memory is not given up
+    // (the player may have freed space meanwhile); a second failure goes to the log.
+    if (!m_saved && m_endedWhileAsked && &reporter != &m_context.logOnly)
+        m_saved = write(m_context.logOnly);
+    return m_saved;
+}
+
+bool MDIForm1::write(ErrorReporter& reporter)
+{
+    bool saved = false;
+    m_writing = true;
+    Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
     p.step([&] {
         cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, reporter);
-        m_saved = lottoFile.WriteLottoFile();
+        saved = lottoFile.WriteLottoFile();
     });
-    return m_saved;
+    m_writing = false;
+    return saved;
 }
 
 void MDIForm1::closeDown(ErrorReporter& saveReporter)

@@ -44,7 +44,8 @@ public:
     // The system is shutting down or the user logs off: no question.
     void sessionEnding() { EndApp(); }
     // The process is being ended (SIGTERM, SIGHUP, SIGINT): EndApp with no question and no box; an
-    // error of the save goes to the log. A close-down already under way is ended where it stands.
+    // error of the save goes to the log. A close-down already under way is ended where it stands; if
+    // its save failed, the save is tried once more without a box.
     void endOnSignal();
     // The display is gone and the process ends right after this: the tables are written, nothing is
     // shown and no window is touched on the screen.
@@ -68,7 +69,10 @@ private:
     // frame goes back to its size unless the player has resized it meanwhile.
     void fitToWindows(bool closing);
     void closeDown(ErrorReporter& saveReporter);
+    // Takes the pending edits and writes the data file; false when it was not saved.
     bool save(ErrorReporter& reporter);
+    // The data file alone.
+    bool write(ErrorReporter& reporter);
 
     AppContext& m_context;
     AppData& m_data;
@@ -79,6 +83,8 @@ private:
     QList<QPointer<QMdiSubWindow>> m_openOrder;
     bool m_ending = false;
     bool m_saved = false;
+    bool m_endedWhileAsked = false;
+    bool m_writing = false;
     std::unique_ptr<DrawStore> m_drawStore;
     std::unique_ptr<FileDialogs> m_ownFileDialogs;
     FileDialogs* m_fileDialogs = nullptr;

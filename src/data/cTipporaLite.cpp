@@ -70,6 +70,14 @@ QString linkBackup(const QString& target)
     return {};
 }
 
+// What an over-long line keeps of its start: the longest key of the bankroll section, "Large:".
+constexpr qsizetype KeyBytes = 6;
+
+bool isBalanceInput(const QByteArray& line)
+{
+    return line.startsWith("Win:") || line.startsWith("Loss:") || line.startsWith("Bal:");
+}
+
 int rowOf(const QString& line, bool anyFirstDigit)
 {
     if (line.startsWith(QLatin1String("1.")))
@@ -165,12 +173,19 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
     QByteArray line;
     bool tooLong = false;
     bool pendingCR = false;
+    bool balanceInputFailed = false;
     std::vector<char> chunk(64 * 1024);
     const auto finishLine = [&] {
-        if (tooLong)
-            p.step([] { throw RuntimeError(Err::Overflow); });
-        else
-            p.step([&] { readLine(line, section); });
+        bool failed = true;
+        p.step([&] {
+            failed = true;
+            if (tooLong)
+                throw RuntimeError(Err::Overflow);
+            readLine(line, section);
+            failed = false;
+        });
+        if (failed && section == WinLoss && isBalanceInput(line))
+            balanceInputFailed = true;
         line.clear();
         tooLong = false;
     };
@@ -199,7 +214,9 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
             if (!tooLong) {
                 if (line.size() + (stop - data) > MaxLineBytes) {
                     tooLong = true;
-                    line.clear();
+                    // Only its start is kept, enough to tell which field the line was for.
+                    line.append(data, std::min<qsizetype>(stop - data, KeyBytes));
+                    line.truncate(KeyBytes);
                 } else {
                     line.append(data, stop - data);
                 }
@@ -215,6 +232,12 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
     }
     if (!p.aborted() && (!line.isEmpty() || tooLong))
         finishLine();
+    // A Win, Loss or Bal that could not be read keeps an old value: the balance then follows the two
+    // amounts it is made of, so the file is not written back with one that disagrees with them.
+    if (balanceInputFailed) {
+        BankrollRecord& totals = m_data.BankrollTotals;
+        totals.Bal = totals.Win - totals.Loss;
+    }
 }
 
 void cTipporaLite::readLine(const QByteArray& raw, int& section)

@@ -65,11 +65,22 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     }
     const int defaultIndex = (style & 0xF00) >> 8;
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
-    // Escape means Cancel where there is one, or the only button; in Abort/Retry/Ignore and Yes/No
-    // it does nothing, so the player has to choose.
+    // Escape and the window's close button mean Cancel where there is one, No in a Yes/No question,
+    // or the only button. Abort/Retry/Ignore has no answer that is safe without a choice: the player
+    // has to pick one: Escape and a close do nothing, and the window manager is asked for no close
+    // button (some draw it anyway).
+    bool escapes = false;
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        if (choices[i].answer == MsgBox::Cancel || choices.size() == 1)
+        const int answer = choices[i].answer;
+        if (answer == MsgBox::Cancel || (answer == MsgBox::No && (style & 0x0F) == MsgBox::YesNo) ||
+            choices.size() == 1) {
             box.setEscapeButton(buttons[i]);
+            escapes = true;
+        }
+    }
+    if (!escapes) {
+        box.setWindowFlag(Qt::CustomizeWindowHint);
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();

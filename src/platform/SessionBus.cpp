@@ -9,6 +9,10 @@
 namespace {
 const char* const addressVariable = "DBUS_SESSION_BUS_ADDRESS";
 
+// What the variable was before settleAddress set it. Written while the process has one thread.
+enum class Before { Kept, Unset, Empty };
+Before g_before = Before::Kept;
+
 // The per-user bus of a systemd or elogind session; libdbus would look there too, but only
 // after deciding on its own, and its fallback is the autolaunch.
 QByteArray standardSocket()
@@ -28,11 +32,25 @@ QByteArray standardSocket()
 void SessionBus::settleAddress()
 {
     const char* address = std::getenv(addressVariable);
-    if (address != nullptr && *address != '\0')
+    if (address != nullptr && *address != '\0') {
+        g_before = Before::Kept;
         return;
+    }
+    g_before = address == nullptr ? Before::Unset : Before::Empty;
     const QByteArray socket = standardSocket();
     const QByteArray chosen = socket.isEmpty() ? noBusAddress() : socketAddress(socket);
     ::setenv(addressVariable, chosen.constData(), 1);
+}
+
+QProcessEnvironment SessionBus::childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString name = QString::fromLatin1(addressVariable);
+    if (g_before == Before::Unset)
+        environment.remove(name);
+    else if (g_before == Before::Empty)
+        environment.insert(name, QString());
+    return environment;
 }
 
 bool SessionBus::exists()

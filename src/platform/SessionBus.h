@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 
 // Where the session bus is, decided once while the process still has one thread. Given no
 // address, libdbus starts a bus itself through `dbus-launch`, forking from whichever thread asks
@@ -14,6 +15,10 @@ public:
     // Sets DBUS_SESSION_BUS_ADDRESS when it is unset or empty. Call before any thread starts:
     // changing the environment races with every reader of it.
     static void settleAddress();
+
+    // The environment as the player started this program, for the programs it starts (a browser, a
+    // calculator): what settleAddress set is this process's own business.
+    static QProcessEnvironment childEnvironment();
 
     // False when settleAddress found no bus: nothing needs connecting then.
     static bool exists();

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void typedEntriesAreStoredAtEnd();
     void failedSaveOfAnEndedProcessIsLoggedNotAsked_data();
     void failedSaveOfAnEndedProcessIsLoggedNotAsked();
+    void signalDuringTheCloseDownsBoxEndsIt_data();
     void signalDuringTheCloseDownsBoxEndsIt();
     void helpAndWebsite();
 };
@@ -388,26 +389,33 @@ void TestMDIForm1::failedSaveOfAnEndedProcessIsLoggedNotAsked()
     QCOMPARE(rig.processEnded, signal ? 1 : 0);
 }
 
+void TestMDIForm1::signalDuringTheCloseDownsBoxEndsIt_data()
+{
+    FrameRig::failedSaveRows();
+}
+
 void TestMDIForm1::signalDuringTheCloseDownsBoxEndsIt()
 {
+    QFETCH(bool, freed);
     FrameRig rig;
-    QVERIFY(QDir().mkdir(rig.path(QStringLiteral("Tippora.txt"))));
+    rig.data.BankrollTotals.Loss = 2000;
+    rig.data.FavoriteRows[3] = QStringLiteral("3;8;15;22;37;41;");
     rig.frame->openWindow(WindowKind::Favorites);
     // The player answered Yes, the save failed, and its box is open when the signal comes.
+    rig.endWhenASaveFails(freed);
     rig.box.answers = {MsgBox::Yes};
-    int endedWhileAsked = -1;
-    rig.box.onShow = [&](const FakeMessageBox::Shown& shown) {
-        if (shown.text.endsWith(QLatin1String("WriteLottoFile"))) {
-            rig.frame->endOnSignal();
-            endedWhileAsked = rig.processEnded;
-        }
-    };
-    rig.box.defaultAnswer = MsgBox::Cancel; // what an ended event loop gives back
     QVERIFY(FrameRig::trigger(rig.frame.get(), QStringLiteral("mnuExit")));
-    QCOMPARE(endedWhileAsked, 1);
-    QCOMPARE(rig.box.shown.size(), 2); // the question and the save's error, once
+    QCOMPARE(rig.endedWhileAsked, 1);
+    QCOMPARE(rig.box.shown.size(), 2); // the question and the save's error, once: no second box
     QTRY_VERIFY(rig.frame->openWindows().isEmpty());
     QVERIFY(!rig.frame->isVisible());
+    QCOMPARE(QFileInfo(rig.path(QStringLiteral("Tippora.txt"))).isFile(), freed);
+    QCOMPARE(rig.loggedSaveFailures(), freed ? 1 : 2);
+    if (freed) {
+        const QByteArray written = rig.read(QStringLiteral("Tippora.txt"));
+        QVERIFY2(written.contains("\r\n3.3;8;15;22;37;41;\r\n") && written.contains("\r\nLoss:2000\r\n"),
+                 written.constData());
+    }
 }
 
 void TestMDIForm1::helpAndWebsite()

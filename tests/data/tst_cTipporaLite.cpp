@@ -222,7 +222,7 @@ void TestTipporaLite::reader_data()
     QTest::newRow("digit then letters: a row of the base numbers only")
         << "row-digit-then-letters.txt" << en << QStringList{"C2=bc"} << 0;
     QTest::newRow("Win: without a value is reported, reading goes on")
-        << "win-without-value.txt" << en << QStringList{"Loss=7"} << 1;
+        << "win-without-value.txt" << en << QStringList{"Loss=7", "Bal=-7"} << 1;
     QTest::newRow("decimal comma under a decimal point reads as the decimal separator")
         << "amount-with-decimal-comma.txt" << en << QStringList{"Win=1250.5"} << 0;
     QTest::newRow("decimal comma under a decimal comma")
@@ -295,8 +295,15 @@ void TestTipporaLite::overlongLineIsReported_data()
     QTest::addColumn<QStringList>("changed"); // what differs from the normal file's tables
     QTest::newRow("a row of 10 MB: Ignore keeps the row and reads on")
         << 6 << QByteArray("2.") << int(MsgBox::Ignore) << QStringList{"C2="};
+    // The balance then follows the amounts it is made of, not the one the file held.
     QTest::newRow("a Win: value of 10 MB: Ignore keeps the amount and reads on")
-        << 29 << QByteArray("Win:") << int(MsgBox::Ignore) << QStringList{"Win=0"};
+        << 29 << QByteArray("Win:") << int(MsgBox::Ignore) << QStringList{"Win=0", "Bal=-2000"};
+    QTest::newRow("a Loss: value of 10 MB: the balance is the winnings")
+        << 30 << QByteArray("Loss:") << int(MsgBox::Ignore) << QStringList{"Loss=0", "Bal=1250.5"};
+    QTest::newRow("a Bal: value of 10 MB: the balance from the amounts")
+        << 31 << QByteArray("Bal:") << int(MsgBox::Ignore) << QStringList{};
+    QTest::newRow("a Large: value of 10 MB: the balance as read")
+        << 32 << QByteArray("Large:") << int(MsgBox::Ignore) << QStringList{"Large=0"};
     QTest::newRow("a line of 10 MB before the first header")
         << 1 << QByteArray("3/14/2026") << int(MsgBox::Ignore) << QStringList{};
     QTest::newRow("Abort ends reading there")
@@ -336,7 +343,15 @@ void TestTipporaLite::overlongLineIsReported()
                                       [&](const QString& f) { return f.startsWith(key); }),
                        expected.end());
     }
-    QCOMPARE(describe(data), expected);
+    // A changed field that is not empty or 0 shows with its new value.
+    for (const QString& field : changed) {
+        if (!field.endsWith(QLatin1Char('=')) && !field.endsWith(QLatin1String("=0")))
+            expected << field;
+    }
+    QStringList got = describe(data);
+    got.sort();
+    expected.sort();
+    QCOMPARE(got, expected);
     QVERIFY(
         rig.read(QStringLiteral("DebugLog.TXT")).contains("\"Number: 6\"\r\n\"Description: ReadLottoFile\""));
 }

@@ -4,12 +4,12 @@
 # start-up and with the frame open, an entry typed and not left, a second copy on the same folder, the
 # disk full, the X server gone. Each case has a program folder, home and runtime folder of its own; the X
 # server case has its own X server. Only processes this script started are ended, and only by their pid.
-#   faults.sh BUILD_DIR SOURCE_DIR [CASE ...]   (by default every case, 1 to 7)
+#   faults.sh BUILD_DIR SOURCE_DIR [CASE ...]   (by default every case, 1 to 8)
 set -u
 build=$(cd "$1" && pwd)
 normal=$(cd "$2" && pwd)/tests/data/fixtures/normal-player-file.txt
 shift 2
-cases=${*:-1 2 3 4 5 6 7}
+cases=${*:-1 2 3 4 5 6 7 8}
 want() { [[ " $cases " == *" $1 "* ]]; }
 for tool in Xvfb openbox xdotool wmctrl; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
@@ -122,6 +122,15 @@ logged() { grep -q "\"Number: $1\"" "$dir/DebugLog.TXT" && grep -q "\"Descriptio
 nothingbeside() { test -z "$(cd "$dir" && ls -A | grep '^Tippora\.txt\.')"; }
 normalbody() { test "$(tr -d '\r' <"$normal" | sed -n '2,32p')" = "$(lines '2,32p')"; }
 within() { test "$took" -ge 0 -a "$took" -le "$1"; }
+nobox() { [ -z "$(box)" ] && echo none; }
+# True when the window tells the window manager it cannot be closed (Motif hints: functions given,
+# the close function not among them).
+noclosebutton() {
+    local hints
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p')
+    set -- $hints
+    [ -n "${2:-}" ] && [ $(( $1 & 1 )) -ne 0 ] && [ $(( $2 & 32 )) -eq 0 ]
+}
 
 startx
 
@@ -278,6 +287,10 @@ elif want 6; then
     room=$(( $(stat -c %s "$dir/tippora") / 1048576 + 8 ))
     mount -t tmpfs -o size=${room}m tmpfs "$dir/home" && mounts+=("$dir/home") || echo "not tried: the full disk case, no tmpfs could be mounted"
 fi
+fill() { # the disk of $dir, to its last byte
+    dd if=/dev/zero of="$dir/filler" bs=4k >/dev/null 2>&1
+    while printf x >>"$dir/filler" 2>/dev/null; do :; done
+}
 if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     disk=$dir/home
     mkdir -p "$disk/home" "$disk/run" && chmod 700 "$disk/run"
@@ -286,8 +299,7 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     launch
     waitfor 20 frame
     old=$(md5sum <"$dir/Tippora.txt")
-    dd if=/dev/zero of="$dir/filler" bs=4k >/dev/null 2>&1
-    while printf x >>"$dir/filler" 2>/dev/null; do :; done
+    fill
     wmctrl -c 'Kestrow - Tippora '
     answer y
     check "full disk: the exit's write reports it" waitfor 20 box
@@ -299,7 +311,52 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     check "full disk: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
     check "full disk: every field is kept" normalbody
     check "full disk: the error is in the log" logged 61 WriteLottoFile
+
+    # SIGTERM while that box is open: the box goes, the save is tried once more without one.
+    launch
+    waitfor 20 frame
+    old=$(md5sum <"$dir/Tippora.txt")
+    fill
+    wmctrl -c 'Kestrow - Tippora '
+    answer y
+    check "full disk, SIGTERM in its box: the box shows" waitfor 20 box
+    rm -f "$dir/filler"
+    signal TERM
+    check "full disk, SIGTERM in its box: ends within a second (${took} ms)" within 1000
+    check "full disk, SIGTERM in its box: ends as the signal says (exit $rc)" test "$rc" -eq "$(code TERM)"
+    check "full disk, SIGTERM in its box: the file is written anew" test "$old" != "$(md5sum <"$dir/Tippora.txt")"
+    check "full disk, SIGTERM in its box: every field is kept" normalbody
+    check "full disk, SIGTERM in its box: nothing is left beside it" nothingbeside
 fi
+# 8. Boxes closed from their title bar: Abort/Retry/Ignore tells the window manager it cannot be closed
+#    (openbox draws the button all the same) and stays until an answer is chosen; the exit question
+#    closed that way answers No.
+if want 8; then
+    fresh
+    sed -i 's|^Win:.*|Win:\r|' "$dir/Tippora.txt"
+    launch
+    check "error box: shows" waitfor 20 box
+    w=$(box)
+    check "error box: tells the window manager it has no close" noclosebutton "$w"
+    wmctrl -i -c "$w"
+    sleep 1
+    check "error box: a close from the window manager leaves it open" test "$(box)" = "$w"
+    check "error box: Ignore goes on" answer alt+i
+    check "error box: the frame opens after it" waitfor 20 frame
+    focusframe
+    wmctrl -c 'Kestrow - Tippora '
+    check "exit question: asked" waitfor 20 box
+    w=$(box)
+    check "exit question: keeps its close" test -n "$w" -a -n "$(noclosebutton "$w" || echo offered)"
+    wmctrl -i -c "$w"
+    check "exit question: its close button closes it" waitfor 20 nobox
+    sleep 0.5
+    check "exit question closed: the program goes on, as with No" kill -0 "$pid"
+    check "exit question closed: the frame stays" test -n "$(frame)"
+    signal TERM
+    check "exit question closed: SIGTERM then saves (exit $rc)" test "$rc" -eq "$(code TERM)"
+fi
+
 stopx
 
 # 7. The X server goes away with the frame open and an amount typed: the file is written first.

@@ -99,8 +99,9 @@ void TestMessageBox::accessKeysAnswer_data()
     const int yesNo = MsgBox::YesNo | MsgBox::Question;
     QTest::newRow("Yes/No Alt+Y") << yesNo << QList<Key>{{Qt::Key_Y, alt}} << int(MsgBox::Yes);
     QTest::newRow("Yes/No Alt+N") << yesNo << QList<Key>{{Qt::Key_N, alt}} << int(MsgBox::No);
-    QTest::newRow("Escape does not end Yes/No")
-        << yesNo << QList<Key>{{Qt::Key_Escape, {}}, {Qt::Key_N, alt}} << int(MsgBox::No);
+    QTest::newRow("Yes/No Escape answers No") << yesNo << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::No);
+    QTest::newRow("Yes/No with No the default: Escape answers No")
+        << (yesNo | MsgBox::DefaultButton2) << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::No);
     const int yesNoCancel = MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton2;
     QTest::newRow("Yes/No/Cancel Alt+Y") << yesNoCancel << QList<Key>{{Qt::Key_Y, alt}} << int(MsgBox::Yes);
     QTest::newRow("Yes/No/Cancel Alt+N") << yesNoCancel << QList<Key>{{Qt::Key_N, alt}} << int(MsgBox::No);
@@ -225,11 +226,15 @@ void TestMessageBox::clickAnswers()
 void TestMessageBox::windowClose_data()
 {
     QTest::addColumn<int>("style");
-    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("closes"); // else the title bar has no close button, and a close does nothing
     QTest::addColumn<int>("answer");
     QTest::newRow("OK") << int(MsgBox::OKOnly) << true << int(MsgBox::OK);
+    QTest::newRow("OK/Cancel") << int(MsgBox::OKCancel) << true << int(MsgBox::Cancel);
     QTest::newRow("Yes/No/Cancel") << int(MsgBox::YesNoCancel) << true << int(MsgBox::Cancel);
-    QTest::newRow("Yes/No") << int(MsgBox::YesNo) << false << 0;
+    QTest::newRow("Yes/No") << int(MsgBox::YesNo) << true << int(MsgBox::No);
+    QTest::newRow("Yes/No, No the default")
+        << (MsgBox::YesNo | MsgBox::DefaultButton2) << true << int(MsgBox::No);
+    QTest::newRow("Retry/Cancel") << int(MsgBox::RetryCancel) << true << int(MsgBox::Cancel);
     QTest::newRow("Abort/Retry/Ignore") << int(MsgBox::AbortRetryIgnore) << false << 0;
 }
 
@@ -238,11 +243,17 @@ void TestMessageBox::windowClose()
     QFETCH(int, style);
     QFETCH(bool, closes);
     bool closed = false;
+    bool closeButton = false;
     const int got = showReal(style, [&](QMessageBox* box) {
+        closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                      !box->windowFlags().testFlag(Qt::CustomizeWindowHint);
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowTitleHint) ||
+                !box->windowFlags().testFlag(Qt::CustomizeWindowHint));
         box->close();
         QApplication::processEvents();
         closed = !box->isVisible();
     });
+    QCOMPARE(closeButton, closes);
     QCOMPARE(closed, closes);
     if (closes)
         QTEST(got, "answer");

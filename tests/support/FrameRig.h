@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -75,8 +76,36 @@ struct FrameRig : TestRig
         });
     }
 
+    // A folder takes the data file's place, so each save fails and shows its error box; when that box
+    // shows, the process is ended as by a signal, after the folder has gone if `freed`.
+    void endWhenASaveFails(bool freed)
+    {
+        QDir().mkdir(path(QStringLiteral("Tippora.txt")));
+        box.onShow = [this, freed](const FakeMessageBox::Shown& shown) {
+            if (!shown.text.endsWith(QLatin1String("WriteLottoFile")))
+                return;
+            if (freed)
+                QDir(path(QStringLiteral("Tippora.txt"))).removeRecursively();
+            frame->endOnSignal();
+            endedWhileAsked = processEnded;
+        };
+        box.defaultAnswer = MsgBox::Cancel; // what an ended event loop gives back
+    }
+    // The column "freed" for endWhenASaveFails: whether the cause of the failure went away meanwhile.
+    static void failedSaveRows()
+    {
+        QTest::addColumn<bool>("freed");
+        QTest::newRow("room made meanwhile: saved without a box") << true;
+        QTest::newRow("still failing: logged, not asked") << false;
+    }
+    qsizetype loggedSaveFailures() const
+    {
+        return read(QStringLiteral("DebugLog.TXT")).count("\"Description: WriteLottoFile\"");
+    }
+
     AppData data;
     FakeFileDialogs files;
     std::unique_ptr<MDIForm1> frame;
     int processEnded = 0;
+    int endedWhileAsked = -1; // the ends asked for when the failed save's box showed
 };

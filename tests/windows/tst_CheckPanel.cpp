@@ -97,6 +97,9 @@ private Q_SLOTS:
     void refusals();
     void bookingWithTheBankrollOpen();
     void bookingReachesTheDataFile();
+    void bookingIsInTheDataFileAtOnce();
+    void signalDuringTheBookingsSaveBox_data();
+    void signalDuringTheBookingsSaveBox();
     void takeBackFromTheList();
     void printout_data();
     void printout();
@@ -330,6 +333,62 @@ void TestCheckPanel::bookingReachesTheDataFile()
     QCOMPARE(reread.BankrollTotals.Win, 11.0);
     QCOMPARE(reread.BankrollTotals.Large, 11.0);
     QCOMPARE(reread.BankrollTotals.Bal, 9.8);
+}
+
+void TestCheckPanel::bookingIsInTheDataFileAtOnce()
+{
+    Check rig;
+    rig.data.BankrollTotals = {
+        .Bal = -1990, .Win = 10, .Loss = 2000, .Large = 5, .Date = QStringLiteral("1/2/2025")};
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(7); // favorite 3 in the draw of 10 January: class VIII, 11.00
+    rig.click("cmdBook");
+    // Without the close-down, as after a crash: the file holds what the draw database holds.
+    const auto bankrollLines = [&] {
+        const QList<QByteArray> lines = rig.read(QStringLiteral("Tippora.txt")).split('\n');
+        return lines.size() < 33 ? QByteArray() : QList<QByteArray>(lines.mid(28, 4)).join(' ');
+    };
+    QCOMPARE(bankrollLines(), QByteArray("Win:21\r Loss:2001.2\r Bal:-1980.2\r Large:11\r"));
+    QVERIFY(rig.box.shown.isEmpty());
+
+    rig.click("cmdBookings");
+    auto* list = rig.panel->findChild<frmBookings*>();
+    QVERIFY(list);
+    list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(bankrollLines(), QByteArray("Win:10\r Loss:2000\r Bal:-1990\r Large:5\r"));
+    list->close();
+    QCOMPARE(rig.processEnded, 0);
+}
+
+void TestCheckPanel::signalDuringTheBookingsSaveBox_data()
+{
+    FrameRig::failedSaveRows();
+}
+
+void TestCheckPanel::signalDuringTheBookingsSaveBox()
+{
+    QFETCH(bool, freed);
+    Check rig;
+    rig.endWhenASaveFails(freed);
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(7);
+    rig.click("cmdBook");
+    QCOMPARE(rig.endedWhileAsked, 1);
+    QCOMPARE(rig.box.shown.size(), 1); // the booking's save error, once: the close-down asks nothing
+    QTRY_VERIFY(rig.frame->openWindows().isEmpty());
+    QVERIFY(!rig.frame->isVisible());
+    QCOMPARE(rig.loggedSaveFailures(), freed ? 1 : 2);
+    QCOMPARE(QFileInfo(rig.path(QStringLiteral("Tippora.txt"))).isFile(), freed);
+    if (freed) {
+        AppData reread;
+        cTipporaLite(reread, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+        QCOMPARE(reread.BankrollTotals.Loss, 1.2);
+        QCOMPARE(reread.BankrollTotals.Win, 11.0);
+    }
 }
 
 void TestCheckPanel::takeBackFromTheList()

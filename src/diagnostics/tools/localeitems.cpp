@@ -64,8 +64,13 @@ int negativeCurrencyMode(const char* id)
     const std::u16string pattern(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(length));
     // Without a negative subpattern the negative form is the positive one with a leading minus.
     const std::size_t semicolon = pattern.find(u';');
-    const std::string form =
-        semicolon == std::u16string::npos ? "-" + shape(pattern) : shape(pattern.substr(semicolon + 1));
+    std::string form;
+    if (semicolon == std::u16string::npos) {
+        form = "-";
+        form += shape(pattern);
+    } else {
+        form = shape(pattern.substr(semicolon + 1));
+    }
     for (int mode = 0; mode < 16; ++mode) {
         if (form == forms[mode])
             return mode;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "data/Conversions.h"
 
+#include "diagnostics/cLocalSettings.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -207,8 +209,9 @@ QString FormatPattern(const QDateTime& value, const QString& pattern, const QLoc
 {
     if (pattern.isEmpty())
         return locale.toString(value.date(), QLocale::ShortFormat);
-    const QDate date = value.date();
     const QTime time = value.time();
+    // Digits are always ASCII, whatever digits the locale writes.
+    const QLocale digits = QLocale::c();
     QString out;
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n;) {
@@ -222,50 +225,27 @@ QString FormatPattern(const QDateTime& value, const QString& pattern, const QLoc
         qsizetype run = 1;
         while (i + run < n && pattern[i + run] == c)
             ++run;
-        const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-        const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-        switch (c.unicode()) {
-        case 'd':
-            out += run == 1   ? QString::number(date.day())
-                   : run == 2 ? two(date.day())
-                   : run == 3 ? locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)
-                              : locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
-            break;
-        case 'M':
-            out += run == 1   ? QString::number(date.month())
-                   : run == 2 ? two(date.month())
-                   : run == 3 ? locale.monthName(date.month(), QLocale::ShortFormat)
-                              : locale.monthName(date.month(), QLocale::LongFormat);
-            break;
-        case 'y':
-            out += run == 1   ? QString::number(date.year() % 100)
-                   : run == 2 ? two(date.year() % 100)
-                              : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
-            break;
-        case 'h':
-            out += run == 1 ? QString::number(hour12) : two(hour12);
-            break;
-        case 'H':
-            out += run == 1 ? QString::number(time.hour()) : two(time.hour());
-            break;
-        case 'm':
-            out += run == 1 ? QString::number(time.minute()) : two(time.minute());
-            break;
-        case 's':
-            out += run == 1 ? QString::number(time.second()) : two(time.second());
-            break;
-        case 't': {
-            const QString marker = time.hour() < 12 ? locale.amText() : locale.pmText();
-            out += run == 1 ? marker.left(1) : marker;
-            break;
-        }
-        case 'g':
-            break; // era: not used by Western calendars
-        default:
-            out += QString(run, c);
-            break;
-        }
         i += run;
+        const auto letter =
+            std::find_if(std::begin(PatternLetters), std::end(PatternLetters), [&](const PatternLetter& l) {
+                return l.windows[0] == c &&
+                       (l.windows.size() == run || (l.orLonger && l.windows.size() < run));
+            });
+        if (c == QLatin1Char('h')) {
+            // Always the 12-hour clock: Qt's h counts to twelve only beside its marker.
+            const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+            out += QStringLiteral("%1").arg(hour12, run == 1 ? 1 : 2, 10, QLatin1Char('0'));
+        } else if (c == QLatin1Char('y') && run == 1) {
+            out += QString::number(value.date().year() % 100);
+        } else if (c == QLatin1Char('t') && run == 1) {
+            out += (time.hour() < 12 ? locale.amText() : locale.pmText()).left(1);
+        } else if (c == QLatin1Char('g')) {
+            // era: not used by Western calendars
+        } else if (letter != std::end(PatternLetters)) {
+            out += (letter->named ? locale : digits).toString(value, QString(letter->qt));
+        } else {
+            out += QString(run, c);
+        }
     }
     return out;
 }

@@ -3,10 +3,6 @@
 
 #include <QStringDecoder>
 
-#include <unicode/ucnv.h>
-
-#include <memory>
-
 namespace TextCodec {
 
 QString decode(const QByteArray& bytes)
@@ -16,25 +12,16 @@ QString decode(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
 
+    // Qt reaches this code page through ICU. Every byte maps (0x81, 0x8D, 0x8F, 0x90 and 0x9D to the C1
+    // controls of the same value), so a single-byte decode carries no state from one line to the next.
     // Opened once: a converter costs more to open than to use.
-    static const std::unique_ptr<UConverter, void (*)(UConverter*)> shared = [] {
-        UErrorCode opened = U_ZERO_ERROR;
-        UConverter* c = ucnv_open("windows-1252", &opened);
-        return std::unique_ptr<UConverter, void (*)(UConverter*)>(U_FAILURE(opened) ? nullptr : c,
-                                                                  ucnv_close);
-    }();
-    UConverter* converter = shared.get();
-    if (!converter)
+    static QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);
+    if (!windows1252.isValid())
         return QString::fromLatin1(bytes);
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_reset(converter);
-    text.resize(bytes.size() * 2 + 1);
-    const int32_t length =
-        ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()),
-                      bytes.constData(), static_cast<int32_t>(bytes.size()), &status);
-    if (U_FAILURE(status))
+    windows1252.resetState();
+    text = windows1252.decode(bytes);
+    if (windows1252.hasError())
         return QString::fromLatin1(bytes);
-    text.resize(length);
     return text;
 }
 

@@ -149,23 +149,30 @@ QString cLocalSettings::toWindowsPattern(const QString& qtPattern)
 {
     QString out;
     bool quoted = false;
-    for (qsizetype i = 0; i < qtPattern.size(); ++i) {
+    for (qsizetype i = 0; i < qtPattern.size();) {
         const QChar c = qtPattern[i];
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
+        if (c == QLatin1Char('\'') || quoted) {
+            quoted = quoted != (c == QLatin1Char('\''));
             out += c;
-        } else if (quoted) {
-            out += c;
-        } else if (c == QLatin1Char('A') || c == QLatin1Char('a')) {
-            if (i + 1 < qtPattern.size() &&
-                (qtPattern[i + 1] == QLatin1Char('P') || qtPattern[i + 1] == QLatin1Char('p')))
-                ++i;
-            out += QLatin1String("tt");
-        } else if (c == QLatin1Char('t') || c == QLatin1Char('z')) {
-            // Time zone and milliseconds have no letter in the log's patterns: left out.
-        } else {
-            out += c;
+            ++i;
+            continue;
         }
+        qsizetype run = 1;
+        if (c == QLatin1Char('A') || c == QLatin1Char('a'))
+            run = i + 1 < qtPattern.size() && qtPattern[i + 1].toUpper() == QLatin1Char('P') ? 2 : 1;
+        else
+            while (i + run < qtPattern.size() && qtPattern[i + run] == c)
+                ++run;
+        const QStringView token = QStringView(qtPattern).mid(i, run);
+        const auto letter = std::find_if(std::begin(PatternLetters), std::end(PatternLetters),
+                                         [&](const PatternLetter& l) { return l.qt == token; });
+        if (letter != std::end(PatternLetters))
+            out += letter->windows;
+        else if (c.toUpper() == QLatin1Char('A'))
+            out += QLatin1String("tt"); // Qt's marker in any of its cases
+        else if (c != QLatin1Char('t') && c != QLatin1Char('z'))
+            out += token; // time zone (t) and milliseconds (z) have no letter in the log's patterns
+        i += run;
     }
     return collapseBlanks(out).trimmed();
 }

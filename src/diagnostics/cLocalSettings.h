@@ -4,6 +4,40 @@
 #include <QLocale>
 #include <QString>
 
+// A field of a date or time pattern in the locale items' letters and Qt's letters for it, longest first
+// per letter; orLonger takes a longer run of the letter too. Named fields are the locale's words (day and
+// month names, the AM/PM marker), the others digits. Quoted text, the era (g) and what Qt has no letter
+// for (a one-digit year, the marker's first letter, a 12-hour clock without a marker) stand apart.
+struct PatternLetter
+{
+    QLatin1StringView windows;
+    QLatin1StringView qt;
+    bool orLonger = false;
+    bool named = false;
+};
+inline constexpr PatternLetter PatternLetters[] = {
+    {QLatin1StringView("dddd"), QLatin1StringView("dddd"), true, true},
+    {QLatin1StringView("ddd"), QLatin1StringView("ddd"), false, true},
+    {QLatin1StringView("dd"), QLatin1StringView("dd")},
+    {QLatin1StringView("d"), QLatin1StringView("d")},
+    {QLatin1StringView("MMMM"), QLatin1StringView("MMMM"), true, true},
+    {QLatin1StringView("MMM"), QLatin1StringView("MMM"), false, true},
+    {QLatin1StringView("MM"), QLatin1StringView("MM")},
+    {QLatin1StringView("M"), QLatin1StringView("M")},
+    {QLatin1StringView("yyyy"), QLatin1StringView("yyyy"), true},
+    {QLatin1StringView("yyy"), QLatin1StringView("yyyy")},
+    {QLatin1StringView("yy"), QLatin1StringView("yy")},
+    {QLatin1StringView("hh"), QLatin1StringView("hh"), true},
+    {QLatin1StringView("h"), QLatin1StringView("h")},
+    {QLatin1StringView("HH"), QLatin1StringView("HH"), true},
+    {QLatin1StringView("H"), QLatin1StringView("H")},
+    {QLatin1StringView("mm"), QLatin1StringView("mm"), true},
+    {QLatin1StringView("m"), QLatin1StringView("m")},
+    {QLatin1StringView("ss"), QLatin1StringView("ss"), true},
+    {QLatin1StringView("s"), QLatin1StringView("s")},
+    {QLatin1StringView("tt"), QLatin1StringView("Ap"), true, true},
+};
+
 // The user's regional settings and machine names, each in the form the named locale item gives it
 // (language id 0407, dialling code 49, date patterns in d/M/y letters, ...). Names, currency and
 // measurement come from Qt's copy of the locale data, already in memory; what only ICU's data has

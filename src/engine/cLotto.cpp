@@ -18,20 +18,8 @@ constexpr int MaxNumbers = 49;
 Keypad& keypadOf(Keypad* keypad)
 {
     if (!keypad)
-        throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw RuntimeError(Err::ObjectNotSet);
     return *keypad;
-}
-
-// A key named by a cell's text: blanks around it are allowed, anything but a whole number is not.
-qint16 keyIndexFromText(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw RuntimeError(Err::TypeMismatch);
-    if (value < -32768 || value > 32767)
-        throw RuntimeError(Err::Overflow);
-    return static_cast<qint16>(value);
 }
 } // namespace
 
@@ -91,9 +79,9 @@ void cLotto::runLotto49()
     std::array<qint16, MaxNumbers> drawn;
     std::uint64_t taken = 0; // bit n: n is drawn already
     for (int i = 0; i < count; ++i) {
-        qint16 n = drawNumber();
+        qint16 n = nextRandomNumber();
         while (taken & (std::uint64_t{1} << n))
-            n = drawNumber();
+            n = nextRandomNumber();
         taken |= std::uint64_t{1} << n;
         drawn[static_cast<std::size_t>(i)] = n;
     }
@@ -152,13 +140,13 @@ void cLotto::runSetCustomNumbers()
     for (int c = m_minNumber; c <= m_highNumber && !stop && !p.aborted(); ++c) {
         p.step([&] {
             if (!m_grid)
-                throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+                throw RuntimeError(Err::ObjectNotSet);
             const QString text = m_grid->TextMatrix(m_rowNumber, c);
             if (text.trimmed().isEmpty()) {
                 stop = true;
                 return;
             }
-            keypadOf(m_control).setEnabled(keyIndexFromText(text), true);
+            keypadOf(m_control).setEnabled(IntegerFromText(text), true);
         });
     }
 }
@@ -186,7 +174,7 @@ void cLotto::runPlayCustomNumbers()
         p.step([&] {
             Keypad& keys = keypadOf(m_control);
             for (;;) {
-                const qint16 n = drawNumber();
+                const qint16 n = nextRandomNumber();
                 yield();
                 if (!(taken & (std::uint64_t{1} << n)) && keys.enabled(n)) {
                     taken |= std::uint64_t{1} << n;

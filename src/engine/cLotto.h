@@ -49,8 +49,11 @@ public:
     // True when the last code 7 found fewer than six enabled keys and drew nothing.
     bool prpDrawRefused() const { return m_drawRefused; }
 
-    // The whole part of 49 * r + 1 for the next random value r (in double, so it stays below 50).
-    qint16 drawNumber() { return static_cast<qint16>(49.0 * static_cast<double>(m_random.next()) + 1.0); }
+    // 1 to 49: the whole part of 49 * r + 1 for the next random value r (in double, so it stays below 50).
+    qint16 nextRandomNumber()
+    {
+        return static_cast<qint16>(49.0 * static_cast<double>(m_random.next()) + 1.0);
+    }
 
 private:
     void yield();

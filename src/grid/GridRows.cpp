@@ -30,9 +30,9 @@ QString build(const NumberGrid& grid, int row, int lastColumn)
     return out;
 }
 
-int firstFreeRow(const NumberGrid& grid)
+int firstFreeRow(const NumberGrid& grid, int lastRow)
 {
-    for (int r = 1; r <= 10; ++r)
+    for (int r = 1; r <= lastRow; ++r)
         if (grid.TextMatrix(r, 1).isEmpty())
             return r;
     return 0;
@@ -47,12 +47,12 @@ QList<int> boldKeys(const Keypad& keypad)
     return out;
 }
 
-void writeHeaders(NumberGrid& grid, const QString& corner, int lastColumn)
+void writeHeaders(NumberGrid& grid, const QString& corner, int lastColumn, int lastRow)
 {
     grid.setTextMatrix(0, 0, corner);
     for (int c = 1; c <= lastColumn; ++c)
         grid.setTextMatrix(0, c, QStringLiteral("# ") + QString::number(c));
-    for (int r = 1; r <= 10; ++r)
+    for (int r = 1; r <= lastRow; ++r)
         grid.setTextMatrix(r, 0, QString::number(r) + QLatin1Char('.'));
 }
 

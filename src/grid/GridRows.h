@@ -14,10 +14,10 @@ namespace GridRows {
 void fill(NumberGrid& grid, int row, const QString& rowString, int lastColumn);
 // The cells (row, 1) to (row, lastColumn), each followed by ";".
 QString build(const NumberGrid& grid, int row, int lastColumn);
-// The first row 1 to 10 whose cell in column 1 is empty; 0 when there is none.
-int firstFreeRow(const NumberGrid& grid);
+// The first row 1 to lastRow whose cell in column 1 is empty; 0 when there is none.
+int firstFreeRow(const NumberGrid& grid, int lastRow);
 // The numbers of the bold keys, ascending.
 QList<int> boldKeys(const Keypad& keypad);
-// Header texts: corner, "# c" over the numbers, "r." beside the rows.
-void writeHeaders(NumberGrid& grid, const QString& corner, int lastColumn);
+// Header texts: corner, "# c" over the numbers 1 to lastColumn, "r." beside the rows 1 to lastRow.
+void writeHeaders(NumberGrid& grid, const QString& corner, int lastColumn, int lastRow);
 } // namespace GridRows

@@ -11,12 +11,24 @@
 
 RowEditing RowEditing::customize6()
 {
-    return {QStringLiteral("frmCustomize6"), 49, false, -1, 0, 1, 0};
+    return {.windowName = QStringLiteral("frmCustomize6"),
+            .lastColumn = 49,
+            .doubleClickEndsShift = false,
+            .rowAfterRefusedDelete = -1,
+            .rowAfterDeclinedDelete = 0,
+            .rowInDeleteGridRow = 1,
+            .rowAfterDeletion = 0};
 }
 
 RowEditing RowEditing::favorites()
 {
-    return {QStringLiteral("frmFavorites"), 6, true, 0, 1, 0, -1};
+    return {.windowName = QStringLiteral("frmFavorites"),
+            .lastColumn = 6,
+            .doubleClickEndsShift = true,
+            .rowAfterRefusedDelete = 0,
+            .rowAfterDeclinedDelete = 1,
+            .rowInDeleteGridRow = 0,
+            .rowAfterDeletion = -1};
 }
 
 RowEditor::RowEditor(RowEditing config, NumberGrid& grid, AppContext& context, Hooks hooks)

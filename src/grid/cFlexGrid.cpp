@@ -10,7 +10,7 @@
 NumberGrid& cFlexGrid::grid() const
 {
     if (!m_grid)
-        throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw RuntimeError(Err::ObjectNotSet);
     return *m_grid;
 }
 

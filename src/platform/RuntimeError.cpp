@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/RuntimeError.h"
 
+#include <limits>
 #include <utility>
 
 RuntimeError::RuntimeError(int number) : m_number(number), m_description(standardDescription(number)) {}
@@ -24,6 +25,8 @@ QString RuntimeError::standardDescription(int number)
         return QStringLiteral("Division by zero");
     case Err::TypeMismatch:
         return QStringLiteral("Type mismatch");
+    case Err::ObjectNotSet:
+        return QStringLiteral("Object variable or With block variable not set");
     case Err::FileNotFound:
         return QStringLiteral("File not found");
     case Err::DiskFull:
@@ -45,4 +48,15 @@ QString RuntimeError::standardDescription(int number)
     default:
         return QStringLiteral("Application-defined or object-defined error");
     }
+}
+
+qint16 IntegerFromText(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw RuntimeError(Err::TypeMismatch);
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        throw RuntimeError(Err::Overflow);
+    return static_cast<qint16>(value);
 }

@@ -34,6 +34,7 @@ enum : int {
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
+    ObjectNotSet = 91,
     FileNotFound = 53,
     DiskFull = 61,
     PermissionDenied = 70,
@@ -45,6 +46,10 @@ enum : int {
     PrinterError = 482,
 };
 } // namespace Err
+
+// A whole number written as text, blanks around allowed, as a 16-bit integer: anything else fails with
+// error 13, a value outside -32768 to 32767 with error 6.
+qint16 IntegerFromText(const QString& text);
 
 // Runs `body`; what counts as a failure comes back: a RuntimeError it throws, or running out of
 // memory as error 7. Anything else passes through.

@@ -14,8 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
 constexpr int InsideWidth = 7260;
 constexpr int InsideHeight = 7200;
@@ -101,7 +99,7 @@ void frmCustomize6::buildMenu()
             &QAction::triggered, this, &frmCustomize6::SetAllNumbers);
     mnuCustom->addSeparator();
     connect(addMenuAction(mnuCustom, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("Delete Grid Row")),
-            &QAction::triggered, this, [this] { m_rows->deleteCommand(); });
+            &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuCustom->addSeparator();
     connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), QStringLiteral("File to Grid")),
             &QAction::triggered, this, &frmCustomize6::FileToGrid);
@@ -120,68 +118,37 @@ void frmCustomize6::SetFormProperties()
 {
     Procedure p(QStringLiteral("frmCustomize6.SetFormProperties"), m_env.ctx.reporter);
     p.step([&] {
-        m_grd1->setRows(11);
-        m_grd1->setCols(50);
+        m_grd1->setRows(RowTable::Rows + 1);
+        m_grd1->setCols(Numbers + 1);
     });
-    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Customized"), Numbers); });
-    for (int c = 1; c <= Numbers && !p.aborted(); ++c)
-        p.step([&] { m_grd1->setColWidth(c, static_cast<int>(std::nearbyint(m_grd1->ColWidth(c) / 2.0))); });
+    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Customized"), Numbers, RowTable::Rows); });
+    halveNumberColumns(p);
     p.step([&] { GetCustomizeUDTs(); });
 }
 
 void frmCustomize6::GetCustomizeUDTs()
 {
-    Procedure p(QStringLiteral("frmCustomize6.GetCustomizeUDTs"), m_env.ctx.reporter);
-    for (int r = 1; r <= 10 && !p.aborted(); ++r) {
-        p.step([&] { GridRows::fill(*m_grd1, r, m_env.data.CustomizeRows[r], Numbers); });
-    }
+    loadRows(QStringLiteral("frmCustomize6.GetCustomizeUDTs"), m_env.data.CustomizeRows);
 }
 
 void frmCustomize6::SetCustomizeUDTs()
 {
-    Procedure p(QStringLiteral("frmCustomize6.SetCustomizeUDTs"), m_env.ctx.reporter);
-    for (int r = 1; r <= 10 && !p.aborted(); ++r) {
-        p.step([&] { m_env.data.CustomizeRows[r] = GridRows::build(*m_grd1, r, Numbers); });
-    }
+    storeRowsInto(QStringLiteral("frmCustomize6.SetCustomizeUDTs"), m_env.data.CustomizeRows);
 }
 
 bool frmCustomize6::SetCustomToGrid()
 {
-    Procedure p(QStringLiteral("frmCustomize6.SetCustomToGrid"), m_env.ctx.reporter);
-    bool written = false;
-    int freeRow = 0;
-    p.step([&] { freeRow = GridRows::firstFreeRow(*m_grd1); });
-    if (p.aborted())
-        return false;
-    if (freeRow == 0) {
-        modKestrowMsg::msgMaxStammNumbers(m_env.ctx);
-        return false;
-    }
-    QList<int> selected;
-    p.step([&] { selected = GridRows::boldKeys(m_cmdKey); });
-    if (p.aborted())
-        return false;
-    if (selected.size() <= 6) {
-        modKestrowMsg::msgNotEnoughStammNumbers(m_env.ctx);
-        return false;
-    }
-    p.step([&] {
-        for (int i = 0; i < selected.size(); ++i)
-            m_grd1->setTextMatrix(freeRow, i + 1, QString::number(selected[i]));
-        written = true;
-    });
-    return written;
+    // A tip needs more base numbers than it draws.
+    return boldKeysToFreeRow(
+        QStringLiteral("frmCustomize6.SetCustomToGrid"), 7,
+        [this] { modKestrowMsg::msgMaxStammNumbers(m_env.ctx); },
+        [this] { modKestrowMsg::msgNotEnoughStammNumbers(m_env.ctx); });
 }
 
 void frmCustomize6::SetCustomNumbers(qint16 i)
 {
     Procedure p(QStringLiteral("frmCustomize6.SetCustomNumbers"), m_env.ctx.reporter);
-    p.step([&] {
-        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
-        lotto.setPrpControl(&m_cmdKey);
-        lotto.prpKeyIndex = i;
-        lotto.setPrpActionToDo(cLotto::ToggleBold);
-    });
+    p.step([&] { toggleKeyBold(i); });
 }
 
 void frmCustomize6::SetAllNumbers()

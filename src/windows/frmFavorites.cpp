@@ -5,7 +5,6 @@
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/modKestrowMsg.h"
-#include "engine/cLotto.h"
 #include "grid/GridRows.h"
 #include "platform/Clock.h"
 #include "platform/PageDevice.h"
@@ -15,8 +14,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace {
 constexpr int InsideWidth = 8415;
@@ -69,7 +66,7 @@ void frmFavorites::buildMenu()
     auto* mnuFavorite = new QMenu(QStringLiteral("Favorites"), this);
     mnuFavorite->setObjectName(QStringLiteral("mnuFavorite"));
     connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("Delete Grid Row")),
-            &QAction::triggered, this, [this] { m_rows->deleteCommand(); });
+            &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuFavorite->addSeparator();
     connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), QStringLiteral("Reset")),
             &QAction::triggered, this, &frmFavorites::Reset);
@@ -86,16 +83,15 @@ void frmFavorites::SetFormProperties()
 {
     Procedure p(QStringLiteral("frmFavorites.SetFormProperties"), m_env.ctx.reporter);
     p.step([&] {
-        m_grd1->setRows(11);
+        m_grd1->setRows(RowTable::Rows + 1);
         m_grd1->setCols(Columns + 1);
     });
-    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Favorites"), Columns); });
+    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Favorites"), Columns, RowTable::Rows); });
     p.step([&] {
         const int rowHeight = Twips::toTwips(m_grd1->rowHeight(0));
-        m_grd1->setFixedHeight(Twips::px(11 * rowHeight + 100));
+        m_grd1->setFixedHeight(Twips::px((RowTable::Rows + 1) * rowHeight + 100));
     });
-    for (int c = 1; c <= Columns && !p.aborted(); ++c)
-        p.step([&] { m_grd1->setColWidth(c, static_cast<int>(std::nearbyint(m_grd1->ColWidth(c) / 2.0))); });
+    halveNumberColumns(p);
     p.step(
         [&] { m_grd1->setFixedWidth(Twips::px(Columns * m_grd1->ColWidth(1) + m_grd1->ColWidth(0) + 150)); });
     p.step([&] { GetFavoriteUDTs(); });
@@ -103,16 +99,12 @@ void frmFavorites::SetFormProperties()
 
 void frmFavorites::GetFavoriteUDTs()
 {
-    Procedure p(QStringLiteral("frmFavorites.GetFavoriteUDTs"), m_env.ctx.reporter);
-    for (int r = 1; r <= 10 && !p.aborted(); ++r)
-        p.step([&] { GridRows::fill(*m_grd1, r, m_env.data.FavoriteRows[r], Columns); });
+    loadRows(QStringLiteral("frmFavorites.GetFavoriteUDTs"), m_env.data.FavoriteRows);
 }
 
 void frmFavorites::SetFavoriteUDTs()
 {
-    Procedure p(QStringLiteral("frmFavorites.SetFavoriteUDTs"), m_env.ctx.reporter);
-    for (int r = 1; r <= 10 && !p.aborted(); ++r)
-        p.step([&] { m_env.data.FavoriteRows[r] = GridRows::build(*m_grd1, r, Columns); });
+    storeRowsInto(QStringLiteral("frmFavorites.SetFavoriteUDTs"), m_env.data.FavoriteRows);
 }
 
 void frmFavorites::SetFavoriteNumbers(qint16 index)
@@ -129,40 +121,15 @@ void frmFavorites::SetFavoriteNumbers(qint16 index)
         modKestrowMsg::msgOnlySixNumbers(m_env.ctx);
         return;
     }
-    p.step([&] {
-        cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
-        lotto.setPrpControl(&m_cmdKey);
-        lotto.prpKeyIndex = index;
-        lotto.setPrpActionToDo(cLotto::ToggleBold);
-    });
+    p.step([&] { toggleKeyBold(index); });
 }
 
 bool frmFavorites::SetFavoritesToGrid()
 {
-    Procedure p(QStringLiteral("frmFavorites.SetFavoritesToGrid"), m_env.ctx.reporter);
-    int freeRow = 0;
-    p.step([&] { freeRow = GridRows::firstFreeRow(*m_grd1); });
-    if (p.aborted())
-        return false;
-    if (freeRow == 0) {
-        modKestrowMsg::msgMaxFavoriteNumbers(m_env.ctx);
-        return false;
-    }
-    QList<int> picked;
-    p.step([&] { picked = GridRows::boldKeys(m_cmdKey); });
-    if (p.aborted())
-        return false;
-    if (picked.size() < 2) {
-        modKestrowMsg::msgMoreNumbersRequired(m_env.ctx);
-        return false;
-    }
-    bool written = false;
-    p.step([&] {
-        for (int i = 0; i < picked.size(); ++i)
-            m_grd1->setTextMatrix(freeRow, i + 1, QString::number(picked[i]));
-        written = true;
-    });
-    return written;
+    return boldKeysToFreeRow(
+        QStringLiteral("frmFavorites.SetFavoritesToGrid"), 2,
+        [this] { modKestrowMsg::msgMaxFavoriteNumbers(m_env.ctx); },
+        [this] { modKestrowMsg::msgMoreNumbersRequired(m_env.ctx); });
 }
 
 void frmFavorites::Reset()
@@ -186,8 +153,7 @@ void frmFavorites::PrintFavoriteNumbers()
     const AppState& state = m_env.ctx.state;
     std::unique_ptr<PageDevice> page;
     p.step([&] {
-        page =
-            m_env.ctx.svc.printing.openDefaultPrinter(state.dataFolder + QStringLiteral("/Favorites.pdf"));
+        page = m_env.ctx.svc.printing.openDefaultPrinter(state.dataFolder + QStringLiteral("/Favorites.pdf"));
     });
     if (p.aborted() || !page)
         return;
@@ -218,7 +184,7 @@ void frmFavorites::PrintFavoriteNumbers()
         page->printLine(QString());
         page->printLine(QString());
     });
-    for (int r = 1; r <= 10 && !p.aborted(); ++r)
+    for (int r = 1; r <= RowTable::Rows && !p.aborted(); ++r)
         p.step([&] {
             page->printLine(QString::number(r) + QStringLiteral(". ") + m_env.data.FavoriteRows[r], 4);
         });

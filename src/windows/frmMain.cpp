@@ -175,13 +175,7 @@ void frmMain::SetFormProperties()
     p.step([&] {
         const QString stored = KestrowGetSetting(m_env.ctx.svc.settings, m_env.ctx.reporter,
                                                  QStringLiteral("system"), QStringLiteral("0"));
-        bool ok = false;
-        const int value = stored.trimmed().toInt(&ok);
-        if (!ok)
-            throw RuntimeError(Err::TypeMismatch);
-        if (value < -32768 || value > 32767)
-            throw RuntimeError(Err::Overflow);
-        idx = static_cast<qint16>(value);
+        idx = IntegerFromText(stored);
     });
     p.step([&] {
         // Selecting an option raises its click, as a player's click would.

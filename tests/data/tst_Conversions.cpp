@@ -302,6 +302,14 @@ void TestConversions::formatPattern_data()
     QTest::newRow("12-hour time") << "h:mm:ss tt" << English << "3:09:06 PM";
     QTest::newRow("24-hour time") << "HH:mm:ss" << German << "15:09:06";
     QTest::newRow("names and quotes") << "dddd, d. MMMM yyyy 'um'" << German << "Mittwoch, 4. März 2026 um";
+    QTest::newRow("12-hour clock without a marker") << "h:mm" << German << "3:09";
+    QTest::newRow("one-digit year") << "d/M/y" << English << "4/3/26";
+    QTest::newRow("the marker's first letter") << "hh t" << English << "03 P";
+    QTest::newRow("a longer run takes the longest field") << "ddddd yyy" << English << "Wednesday 2026";
+    QTest::newRow("fields apart after a dropped era") << "MgM" << English << "33";
+    QTest::newRow("letters without a field stay") << "d x" << English << "4 x";
+    QTest::newRow("digits stay ASCII where the locale has its own")
+        << "dd.MM.yyyy" << QLocale(QLocale::Arabic, QLocale::Egypt) << "04.03.2026";
 }
 
 void TestConversions::formatPattern()

@@ -232,6 +232,8 @@ void TestSystemData::windowsPatterns_data()
                              << "HH:mm:ss";
     QTest::newRow("quoted text kept") << "d 'de' MMMM 'de' yyyy"
                                       << "d 'de' MMMM 'de' yyyy";
+    QTest::newRow("lower-case marker, milliseconds left out") << "h:mm:ss.zzz ap"
+                                                              << "h:mm:ss. tt";
 }
 
 void TestSystemData::windowsPatterns()

@@ -63,7 +63,7 @@ class TestLotto : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void drawNumberCoversOneToFortyNine();
+    void nextRandomNumberCoversOneToFortyNine();
     void lotto49_data();
     void lotto49();
     void lotto49AboveFortyNineReportsInsteadOfHanging();
@@ -80,14 +80,14 @@ private Q_SLOTS:
     void playCustomIsUniformOverEnabledSet();
 };
 
-void TestLotto::drawNumberCoversOneToFortyNine()
+void TestLotto::nextRandomNumberCoversOneToFortyNine()
 {
     TestRig rig;
     rig.random.values = {0.0f, std::nextafter(1.0f, 0.0f), valueFor(17)};
     cLotto lotto(rig.random, rig.context.reporter);
-    QCOMPARE(lotto.drawNumber(), qint16(1));
-    QCOMPARE(lotto.drawNumber(), qint16(49));
-    QCOMPARE(lotto.drawNumber(), qint16(17));
+    QCOMPARE(lotto.nextRandomNumber(), qint16(1));
+    QCOMPARE(lotto.nextRandomNumber(), qint16(49));
+    QCOMPARE(lotto.nextRandomNumber(), qint16(17));
 }
 
 void TestLotto::lotto49_data()

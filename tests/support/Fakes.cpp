@@ -10,6 +10,14 @@
 
 #include <memory>
 
+QStringList FakeMessageBox::texts() const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        out << s.text;
+    return out;
+}
+
 int FakeMessageBox::show(const QString& text, int style, const QString& title)
 {
     shown.append({text, style, title});

@@ -31,6 +31,8 @@ public:
         QString title;
     };
     int show(const QString& text, int style, const QString& title) override;
+    // The texts of the boxes shown, in order.
+    QStringList texts() const;
 
     QList<int> answers;    // taken from the front
     int defaultAnswer = 0; // when the queue is empty; 0 picks by the button set

@@ -72,11 +72,13 @@ template <class Window, WindowKind Kind, int ShownCells> struct GridWindowRig : 
     {
         return window->template findChild<QLabel*>(QStringLiteral("statBar1_panel1"))->text();
     }
-    QStringList messages() const
+    QStringList messages() const { return box.texts(); }
+    // Where each error box shown so far says the error happened.
+    QStringList errorLocations() const
     {
         QStringList out;
-        for (const auto& shown : box.shown)
-            out << shown.text;
+        for (const QString& text : box.texts())
+            out << text.section(QStringLiteral("\r\n"), 2);
         return out;
     }
 

@@ -46,13 +46,7 @@ struct Bankroll : FrameRig
         edit->clearFocus();
         QApplication::processEvents();
     }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& shown : box.shown)
-            out << shown.text;
-        return out;
-    }
+    QStringList messages() const { return box.texts(); }
     frmBankroll* window = nullptr;
 };
 QWidget* nextTabStop(QWidget* w)

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void ctrlWithOtherModifiersDoesNothing();
     void deleteRow();
     void deleteRefusedOrDeclined();
+    void gridFaultsReportedUnderTheWindowsProcedures();
 };
 
 void TestCustomize6::firstStart()
@@ -366,6 +367,22 @@ void TestCustomize6::deleteRefusedOrDeclined()
     QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuDeleteGridRow")));
     QCOMPARE(rig.messages(), (QStringList{NoDeleteRow, NoDeleteRow}));
     QCOMPARE(rig.data.CustomizeRows[1], rowString({1, 2, 3, 4, 5, 6, 7}));
+}
+
+void TestCustomize6::gridFaultsReportedUnderTheWindowsProcedures()
+{
+    // A grid that lost its rows: filing and storing fail, each under the window's own procedure.
+    Customize rig;
+    rig.open();
+    rig.clickKeys({1, 2, 3, 4, 5, 6, 7});
+    rig.grid->setRows(1);
+    rig.box.answers = {MsgBox::Abort, MsgBox::Abort};
+    rig.click(QStringLiteral("cmdCopy"));
+    QCOMPARE(rig.bold(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Customize6));
+    QCOMPARE(rig.errorLocations(),
+             (QStringList{"frmCustomize6.SetCustomToGrid", "frmCustomize6.SetCustomizeUDTs"}));
 }
 
 QTEST_MAIN(TestCustomize6)

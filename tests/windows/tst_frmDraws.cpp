@@ -54,13 +54,7 @@ struct Draws : FrameRig
         type(QStringLiteral("txtNumbers"), numbers);
         type(QStringLiteral("txtSuperzahl"), superzahl);
     }
-    QStringList boxTexts() const
-    {
-        QStringList out;
-        for (const FakeMessageBox::Shown& s : box.shown)
-            out << s.text;
-        return out;
-    }
+    QStringList boxTexts() const { return box.texts(); }
     // What a second look at the file finds, through a store of its own.
     QList<Draw> stored() const
     {

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void printerRefusalIsReported();
     void withoutPrinterThePlayerLearnsWhereThePageWent();
     void printedPageReadsBack();
+    void gridFaultsReportedUnderTheWindowsProcedures();
 };
 
 void TestFavorites::layoutAndTexts()
@@ -360,6 +361,22 @@ void TestFavorites::printedPageReadsBack()
         QCOMPARE(pages[1][i].text, words[i].text);
         QCOMPARE(pages[1][i].yMin, words[i].yMin);
     }
+}
+
+void TestFavorites::gridFaultsReportedUnderTheWindowsProcedures()
+{
+    // A grid that lost its rows: filing and storing fail, each under the window's own procedure.
+    Favorites rig;
+    rig.open();
+    rig.clickKeys({8, 9});
+    rig.grid->setRows(1);
+    rig.box.answers = {MsgBox::Abort, MsgBox::Abort};
+    rig.click(QStringLiteral("cmdCopy"));
+    QCOMPARE(rig.bold(), (QList<int>{8, 9}));
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Favorites));
+    QCOMPARE(rig.errorLocations(),
+             (QStringList{"frmFavorites.SetFavoritesToGrid", "frmFavorites.SetFavoriteUDTs"}));
 }
 
 QTEST_MAIN(TestFavorites)

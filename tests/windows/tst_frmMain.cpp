@@ -143,6 +143,9 @@ void TestFrmMain::storedValueThatIsNoOption_data()
     QTest::newRow("letters, aborted")
         << "abc" << QList<int>{MsgBox::Abort} << QStringList{"13 Type mismatch frmMain.SetFormProperties"}
         << QList<int>{};
+    QTest::newRow("beyond a 16-bit integer, ignored")
+        << "40000" << QList<int>{MsgBox::Ignore} << QStringList{"6 Overflow frmMain.SetFormProperties"}
+        << QList<int>{0};
     QTest::newRow("no such option, ignored")
         << "12" << QList<int>{MsgBox::Ignore, MsgBox::Ignore}
         << QStringList{"340 Control array element doesn't exist frmMain.SetFormProperties",

@@ -184,7 +184,8 @@ int main(int argc, char** argv)
         const long tips = c.programPause ? 2000 : c.code == 7 ? 50000 : 200000;
         // Engine and limit side by side in rounds; the medians hold on a busy machine.
         std::vector<double> engineRates, limitRates, ratios;
-        for (int round = 0; round < 9; ++round) {
+        const int rounds = 21;
+        for (int round = 0; round < rounds; ++round) {
             random.count = 0;
             start = Steady::now();
             for (long t = 0; t < tips; ++t) {
@@ -216,8 +217,8 @@ int main(int argc, char** argv)
         }
         for (auto* list : {&engineRates, &limitRates, &ratios})
             std::sort(list->begin(), list->end());
-        std::printf("engine-%s tips-per-s %.0f limit-per-s %.0f ratio %.3f\n", c.name, engineRates[4],
-                    limitRates[4], ratios[4]);
+        std::printf("engine-%s tips-per-s %.0f limit-per-s %.0f ratio %.3f\n", c.name,
+                    engineRates[rounds / 2], limitRates[rounds / 2], ratios[rounds / 2]);
     }
     return 0;
 }

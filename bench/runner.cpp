@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Runs commands alternately, each RUNS times, and prints per command the median wall time from exec
-// to exit in ms, the median peak resident memory in kB, the CPU seconds and voluntary context
-// switches per run, and the median time from exec to the first window mapped on the display's root
-// in ms (-1 without a display), then the medians of each run's exec-to-exit and exec-to-map times
-// over those of the second command's run of the same round. The map is what a player sees: under
-// a window manager it is the frame the manager maps around the program's first window, after it
-// has handled the map request.
+// Runs commands alternately (every other round backwards), each RUNS times, and prints per command
+// the median wall time from exec to exit in ms, the median peak resident memory in kB, the CPU
+// seconds and voluntary context switches per run, and the median time from exec to the first window
+// mapped on the display's root in ms (-1 without a display), then the medians of each run's
+// exec-to-exit and exec-to-map times over those of the second command's run of the same round. The
+// map is what a player sees: under a window manager it is the frame the manager maps around the
+// program's first window, after it has handled the map request.
 //   bench_runner RUNS -- CMD1 ARGS... -- CMD2 ARGS...
 // With BENCH_VERBOSE set, every run and every map notification is also written to stderr.
 #include <algorithm>
@@ -170,8 +170,11 @@ int main(int argc, char** argv)
     }
     MapWatch watch;
     std::vector<std::vector<Run>> results(commands.size());
+    // Every other round in the reverse order, so that what one command leaves behind (the window
+    // manager still busy with its window, caches) weighs on each as often.
     for (int r = 0; r < runs; ++r) {
-        for (std::size_t c = 0; c < commands.size(); ++c) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const std::size_t c = r % 2 == 0 ? i : commands.size() - 1 - i;
             Run run;
             if (!runOnce(commands[c], watch, run))
                 return 1;

@@ -37,12 +37,15 @@ void nameTheApplication()
 }
 
 // The command line runs before any window system is touched: --help, --version and the other
-// commands need no display. Empty when the program is to start.
-std::optional<int> runCommandLine(int argc, char** argv, FileLayout& layout)
+// commands need no display. Empty when the program is to start. A start without arguments, as
+// from the desktop, skips it: its application object costs a start-up a good part of a millisecond.
+std::optional<int> runCommandLine(int argc, char** argv)
 {
+    if (argc <= 1)
+        return std::nullopt;
     QCoreApplication core(argc, argv);
     nameTheApplication();
-    layout = FileLayout::ofThisProgram();
+    const FileLayout layout = FileLayout::ofThisProgram();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return CommandLine(layout, out, err).run(QCoreApplication::arguments());
@@ -51,8 +54,7 @@ std::optional<int> runCommandLine(int argc, char** argv, FileLayout& layout)
 
 int Main(int argc, char** argv, const MainOptions& options)
 {
-    FileLayout layout;
-    if (const std::optional<int> ended = runCommandLine(argc, argv, layout))
+    if (const std::optional<int> ended = runCommandLine(argc, argv))
         return *ended;
 
     Preload preload;
@@ -65,6 +67,7 @@ int Main(int argc, char** argv, const MainOptions& options)
     const Preload::Guard preloadEnds(preload);
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
+    const FileLayout layout = FileLayout::ofThisProgram();
 
     SystemServices system;
     AppContext context(system.services(), layout.dataFolder, layout.helpFolder);

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "data/cTipporaLite.h"
+#include "diagnostics/DebugLog.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/SystemData.h"
 #include "diagnostics/cLocalSettings.h"
@@ -41,12 +42,19 @@ bool Startup::Main()
         state.WindowsSystemDirectory = localSettings.prpWinSysDirectory();
     });
     p.step([&] { state.HelpFilePath = state.helpFolder + QStringLiteral("/tipporalite.hlp"); });
-    p.step([&] { WriteSystemData(state.locale, state.ShortDateFormat, m_context.log, m_context.reporter); });
-    p.step([&] {
-        if (m_showSplash)
-            m_showSplash();
-        windowShown = true;
-    });
+    {
+        // The dump reaches the disk once the splash's window has been asked for, while the window
+        // manager maps it, and before anything else happens: an error box on the way writes it
+        // first, and the data file is read after it.
+        const DebugLog::Batch untilTheSplash(m_context.log);
+        p.step(
+            [&] { WriteSystemData(state.locale, state.ShortDateFormat, m_context.log, m_context.reporter); });
+        p.step([&] {
+            if (m_showSplash)
+                m_showSplash();
+            windowShown = true;
+        });
+    }
     p.step([&] { lottoFile.ReadLottoFile(); });
     return windowShown;
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <utility>
@@ -71,28 +72,52 @@ frmSplash::frmSplash(AppContext& context, std::function<void()> openFrame, int i
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(Twips::rect(105, 120, 480, 480));
     imgLogo->setPixmap(picture(splashLogoPixels, splashLogoWidth, splashLogoHeight, splashLogoFormat));
-
-    std::array<QLabel*, SplashLabels::All.size()> labels{};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const SplashLabels::Label& look = SplashLabels::All[i];
-        labels[i] = new DrawnLabel(this, splashLabelPictures[i]);
-        SplashLabels::style(*labels[i], look);
-        if (look.shows == SplashLabels::Shows::Fixed)
-            labels[i]->setText(QLatin1String(look.fixedText));
+    m_controls = {img1, imgLogo};
+    static_assert(std::tuple_size_v<decltype(m_labels)> == SplashLabels::All.size());
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i] = new DrawnLabel(this, splashLabelPictures[i]);
+        SplashLabels::style(*m_labels[i], SplashLabels::All[i]);
+        m_controls.push_back(m_labels[i]);
     }
+    // Shown, with their texts, once the window has been asked to map (see setVisible).
+    for (QWidget* control : m_controls)
+        control->setVisible(false);
 
     // Centred now that its size is known, then lifted 1500 twips above the centre.
     WindowServices::CenterForm(this, m_context.reporter);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (SplashLabels::All[i].shows != SplashLabels::Shows::Fixed)
-            labels[i]->setText(SplashLabels::loadedText(SplashLabels::All[i], m_context.state.AppTitle));
-    }
     move(x(), y() - Twips::px(1500));
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setSingleShot(true);
     m_timer1->setInterval(intervalMs);
     connect(m_timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     m_timer1->start();
+}
+
+void frmSplash::setVisible(bool visible)
+{
+    // The first text or control shown opens the accessibility bridge, whose session bus calls take a
+    // good part of a millisecond: the controls are shown, and the labels get their texts, as soon as
+    // the window has been asked to map, so the window manager maps it meanwhile. Still before the
+    // first paint: the window handles no event before.
+    if (visible && !m_filled) {
+        ensurePolished();
+        create();
+        connect(windowHandle(), &QWindow::visibleChanged, this, &frmSplash::fill, Qt::SingleShotConnection);
+    }
+    QWidget::setVisible(visible);
+    if (visible)
+        fill();
+}
+
+void frmSplash::fill()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(SplashLabels::loadedText(SplashLabels::All[i], m_context.state.AppTitle));
+    for (QWidget* control : m_controls)
+        control->setVisible(true);
 }
 
 void frmSplash::showEvent(QShowEvent* event)

@@ -3,9 +3,12 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 struct AppContext;
+class QLabel;
 class QTimer;
 
 // Shown while start-up runs; after its interval it closes and opens the frame.
@@ -22,12 +25,15 @@ public:
     // Called once, after the splash has been painted for the first time (for start-up measurement).
     void setOnFirstPaint(std::function<void()> callback) { m_onFirstPaint = std::move(callback); }
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fill();
     void Timer1_Timer();
     void closeAndOpenFrame();
 
@@ -35,6 +41,9 @@ private:
     std::function<void()> m_openFrame;
     std::function<void()> m_onFirstPaint;
     QTimer* m_timer1;
+    std::array<QLabel*, 7> m_labels{};
+    std::vector<QWidget*> m_controls; // the pictures and the labels
+    bool m_filled = false;
     bool m_startupDone = false;
     bool m_tickPending = false;
     bool m_done = false;

@@ -45,18 +45,21 @@ void TestStartup::startUpInOrder()
     rig.write(QStringLiteral("Tippora.txt"), "[Favorites]\r\n1.1;2;\r\n");
     AppData data;
     FakeInstanceLock lock;
-    QString seenAtSplash;
+    QString seenAtSplash = QStringLiteral("not shown");
     std::size_t seedsAtSoleCopy = 99;
     Startup startup(
         rig.context, data, lock,
         [&] {
-            // The dump is written before the splash shows; the data file is read after it.
-            seenAtSplash = rig.read(QStringLiteral("DebugLog.TXT")).right(40) + "|" + data.FavoriteRows[1];
+            // The dump is made before the splash shows (and reaches the disk as its window maps); the
+            // data file is read after it.
+            seenAtSplash = rig.context.state.ShortDateFormat + QLatin1Char('|') + data.FavoriteRows[1];
         },
         [&] { seedsAtSoleCopy = rig.random.seeds.size(); });
     QVERIFY(startup.Main());
     QCOMPARE(seedsAtSoleCopy, std::size_t(0)); // right after the lock, before the rest
-    QVERIFY(seenAtSplash.endsWith(QLatin1String("\"End of Debug Info Gathering \"\r\n\r\n\"\"\r\n\r\n|")));
+    QCOMPARE(seenAtSplash, rig.context.state.ShortDateFormat + QLatin1Char('|'));
+    QVERIFY(rig.read(QStringLiteral("DebugLog.TXT"))
+                .endsWith("\"End of Debug Info Gathering \"\r\n\r\n\"\"\r\n\r\n"));
     QCOMPARE(data.FavoriteRows[1], QStringLiteral("1;2;"));
     QCOMPARE(rig.random.seeds.size(), std::size_t(1));
     QCOMPARE(rig.context.state.MessageLanguage, qint16(1));
@@ -71,6 +74,10 @@ void TestStartup::abortBeforeTheSplashEndsTheProgram()
     AppData data;
     FakeInstanceLock lock;
     rig.box.answers = {MsgBox::Abort};
+    QByteArray logAtTheBox;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        logAtTheBox = rig.read(QStringLiteral("DebugLog.TXT"));
+    };
     bool splash = false;
     Startup startup(rig.context, data, lock, [&] {
         splash = true;
@@ -80,6 +87,12 @@ void TestStartup::abortBeforeTheSplashEndsTheProgram()
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nSub Main")));
     QVERIFY(splash);
+    // The error's record comes after the whole dump, both on disk before the box was shown.
+    QCOMPARE(logAtTheBox, rig.read(QStringLiteral("DebugLog.TXT")));
+    const QByteArray& log = logAtTheBox;
+    const qsizetype dumpEnd = log.indexOf("\"End of Debug Info Gathering \"\r\n\r\n\"\"\r\n\r\n");
+    QVERIFY(dumpEnd > 0);
+    QVERIFY(log.indexOf("\"Description: Sub Main\"") > dumpEnd);
 }
 
 void TestStartup::secondCopyOnTheSameFolderEndsSilently()

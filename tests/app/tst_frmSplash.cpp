@@ -18,6 +18,7 @@ class TestSplash : public QObject
 private Q_SLOTS:
     void looksAsDesigned();
     void labelsLookAsQtDrawsThem();
+    void firstPaintShowsEveryControl();
     void frameOpensAfterTheIntervalNotBefore();
     void earlyTickWaitsForStartUp();
     void keyPressOpensTheFrameAtOnce();
@@ -27,6 +28,7 @@ void TestSplash::looksAsDesigned()
 {
     TestRig rig;
     QPointer<frmSplash> splash = new frmSplash(rig.context, {});
+    splash->show();
     QCOMPARE(splash->size(), QSize(440, 215));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+$"))
@@ -72,6 +74,7 @@ void TestSplash::labelsLookAsQtDrawsThem()
 {
     TestRig rig;
     QPointer<frmSplash> splash = new frmSplash(rig.context, {});
+    splash->show();
     // The pictures drawn at build time, pixel for pixel what the fonts would draw here.
     for (const SplashLabels::Label& look : SplashLabels::All) {
         auto* label = splash->findChild<QLabel*>(QLatin1String(look.name));
@@ -83,6 +86,27 @@ void TestSplash::labelsLookAsQtDrawsThem()
     auto* version = splash->findChild<QLabel*>(QStringLiteral("lblVersion"));
     version->setText(QStringLiteral("Version 9.9"));
     QVERIFY(rendered(*version) == drawnByQt(SplashLabels::All[4], QStringLiteral("Version 9.9")));
+    delete splash;
+}
+
+void TestSplash::firstPaintShowsEveryControl()
+{
+    // The controls and the label texts come once the window is asked to map: never after its first paint.
+    TestRig rig;
+    QPointer<frmSplash> splash = new frmSplash(rig.context, {});
+    QStringList atFirstPaint;
+    splash->setOnFirstPaint([&] {
+        for (const QLabel* control : splash->findChildren<QLabel*>())
+            atFirstPaint << control->objectName() + QLatin1Char(control->isVisible() ? '+' : '-') +
+                                control->text();
+    });
+    splash->show();
+    QTRY_VERIFY(!atFirstPaint.isEmpty());
+    QStringList expected{QStringLiteral("img1+"), QStringLiteral("imgLogo+")};
+    for (const SplashLabels::Label& look : SplashLabels::All)
+        expected << QLatin1String(look.name) + QLatin1Char('+') +
+                        SplashLabels::loadedText(look, rig.context.state.AppTitle);
+    QCOMPARE(atFirstPaint, expected);
     delete splash;
 }
 

@@ -9,17 +9,24 @@ namespace {
 const QString Section = QStringLiteral("Tippora ");
 }
 
-QtSettingsStore::QtSettingsStore()
-    : m_file(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrow"),
-                       QStringLiteral("Kestrow"))
-                 .fileName())
-{}
+QtSettingsStore::QtSettingsStore() = default;
 
 QtSettingsStore::QtSettingsStore(const QString& file) : m_file(file) {}
 
+const QString& QtSettingsStore::file()
+{
+    // Found on first use: finding it reads every settings file on the search path, which start-up
+    // has no use for.
+    if (m_file.isEmpty())
+        m_file = QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrow"),
+                           QStringLiteral("Kestrow"))
+                     .fileName();
+    return m_file;
+}
+
 QString QtSettingsStore::get(const QString& key, const QString& defaultValue)
 {
-    QSettings settings(m_file, QSettings::IniFormat);
+    QSettings settings(file(), QSettings::IniFormat);
     // A damaged file reads as empty; the caller's default then serves.
     if (settings.status() != QSettings::NoError)
         return defaultValue;
@@ -28,7 +35,7 @@ QString QtSettingsStore::get(const QString& key, const QString& defaultValue)
 
 void QtSettingsStore::save(const QString& key, const QString& value)
 {
-    QSettings settings(m_file, QSettings::IniFormat);
+    QSettings settings(file(), QSettings::IniFormat);
     settings.setValue(Section + QLatin1Char('/') + key, value);
     settings.sync();
     if (settings.status() == QSettings::AccessError)

@@ -16,11 +16,13 @@ public:
 class QtSettingsStore : public SettingsStore
 {
 public:
-    QtSettingsStore();                             // ~/.config/Kestrow/Kestrow.conf
+    QtSettingsStore();                             // ~/.config/Kestrow/Kestrow.ini
     explicit QtSettingsStore(const QString& file); // for tests
     QString get(const QString& key, const QString& defaultValue) override;
     void save(const QString& key, const QString& value) override;
 
 private:
+    const QString& file();
+
     QString m_file;
 };

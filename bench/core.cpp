@@ -4,13 +4,13 @@
 //   bench_core --write-normal DIR  writes a normal data file (ten rows in each grid) into DIR
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
-#include "diagnostics/AppState.h"
 #include "diagnostics/ErrorReporter.h"
 #include "engine/cLotto.h"
-#include "platform/Clock.h"
-#include "platform/Keypad.h"
-#include "platform/MemoryGrid.h"
-#include "platform/RandomSource.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Keypad.h"
+#include "platform/core/MemoryGrid.h"
+#include "platform/core/RandomSource.h"
+#include "run/AppState.h"
 
 #include <QApplication>
 #include <QFile>

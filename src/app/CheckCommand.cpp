@@ -3,11 +3,11 @@
 
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
-#include "diagnostics/AppState.h"
 #include "diagnostics/ErrorReporter.h"
 #include "engine/TipChecker.h"
-#include "platform/Clock.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SettingsStore.h"
+#include "run/AppState.h"
 #include "windows/CheckSetup.h"
 
 #include <QCommandLineParser>

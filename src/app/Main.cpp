@@ -13,10 +13,10 @@
 #include "app/TipporaApplication.h"
 #include "app/frmSplash.h"
 #include "data/AppData.h"
-#include "diagnostics/AppContext.h"
-#include "platform/InstanceChannel.h"
-#include "platform/InstanceLock.h"
-#include "platform/Preload.h"
+#include "platform/core/InstanceChannel.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/gui/Preload.h"
+#include "run/AppContext.h"
 #include "windows/Artwork.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Version.h"
-#include "platform/Units.h"
+#include "platform/core/Units.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,14 +2,14 @@
 #include "app/Startup.h"
 
 #include "data/cTipporaLite.h"
-#include "diagnostics/AppContext.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/SystemData.h"
 #include "diagnostics/cLocalSettings.h"
-#include "platform/FolderLock.h"
-#include "platform/InstanceLock.h"
-#include "platform/RandomSource.h"
+#include "platform/core/FolderLock.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/core/RandomSource.h"
+#include "run/AppContext.h"
 
 #include <utility>
 
@@ -47,7 +47,8 @@ bool Startup::Main()
         // manager maps it, and before anything else happens: an error box on the way writes it
         // first, and the data file is read after it.
         const DebugLog::Batch untilTheSplash(m_context.log);
-        p.step([&] { WriteSystemData(state, m_context.log, m_context.reporter); });
+        p.step(
+            [&] { WriteSystemData(state.locale, state.ShortDateFormat, m_context.log, m_context.reporter); });
         p.step([&] {
             if (m_showSplash)
                 m_showSplash();

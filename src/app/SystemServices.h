@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "diagnostics/AppContext.h"
-#include "platform/Clock.h"
-#include "platform/HelpViewer.h"
-#include "platform/MessageBox.h"
-#include "platform/PageDevice.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/HtmlHelpViewer.h"
+#include "platform/gui/QtMessageBox.h"
+#include "platform/gui/SystemPrinting.h"
+#include "platform/gui/SystemShell.h"
+#include "run/AppContext.h"
 
 // The real implementations of the platform seams, as the program runs with them. Lives as long as
 // every AppContext made from services().

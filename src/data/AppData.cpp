@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 QString& RowTable::operator[](int row)
 {

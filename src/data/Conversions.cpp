@@ -2,7 +2,7 @@
 #include "data/Conversions.h"
 
 #include "diagnostics/cLocalSettings.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>

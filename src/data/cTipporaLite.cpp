@@ -4,10 +4,10 @@
 #include "data/AppData.h"
 #include "data/Conversions.h"
 #include "data/TextCodec.h"
-#include "diagnostics/AppState.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/cLocalSettings.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
+#include "run/AppState.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "diagnostics/ErrorReporter.h"
 
 #include "diagnostics/DebugLog.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MessageBox.h"
 
 #include <utility>
 

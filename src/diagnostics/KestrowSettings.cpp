@@ -2,7 +2,7 @@
 #include "diagnostics/KestrowSettings.h"
 
 #include "diagnostics/Procedure.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 QString KestrowGetSetting(SettingsStore& store, ErrorReporter& reporter, const QString& key,
                           const QString& defaultValue)

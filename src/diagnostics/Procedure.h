@@ -2,8 +2,8 @@
 #pragma once
 
 #include "diagnostics/ErrorReporter.h"
-#include "platform/MessageBox.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QString>
 

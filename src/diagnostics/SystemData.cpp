@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "diagnostics/SystemData.h"
 
-#include "diagnostics/AppState.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/cLocalSettings.h"
 
 #include <functional>
 
-void WriteSystemData(AppState& state, DebugLog& log, ErrorReporter& reporter)
+void WriteSystemData(const QLocale& locale, QString& shortDateFormat, DebugLog& log, ErrorReporter& reporter)
 {
     Procedure p(QStringLiteral("MainCode_Kestrow.WriteSystemData"), reporter);
-    cLocalSettings settings(state.locale);
+    cLocalSettings settings(locale);
     const DebugLog::Batch batch(log);
     using Property = std::function<QString()>;
     const std::pair<const char*, Property> records[] = {
@@ -59,5 +58,5 @@ void WriteSystemData(AppState& state, DebugLog& log, ErrorReporter& reporter)
         log.WriteDebugLog(-1, QStringLiteral("End of Debug Info Gathering "), QString(), QDateTime());
     });
     p.step([&] { log.WriteDebugLog(-1, QString(), QString(), QDateTime()); });
-    p.step([&] { state.ShortDateFormat = settings.prpShortDateFormat(); });
+    p.step([&] { shortDateFormat = settings.prpShortDateFormat(); });
 }

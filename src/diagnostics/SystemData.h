@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-struct AppState;
+#include <QString>
+
 class DebugLog;
 class ErrorReporter;
+class QLocale;
 
-// Writes the machine's regional settings into the debug log and sets ShortDateFormat.
-void WriteSystemData(AppState& state, DebugLog& log, ErrorReporter& reporter);
+// Writes the regional settings of locale into the debug log and sets shortDateFormat to its short date
+// pattern.
+void WriteSystemData(const QLocale& locale, QString& shortDateFormat, DebugLog& log, ErrorReporter& reporter);

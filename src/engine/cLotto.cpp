@@ -2,9 +2,9 @@
 #include "engine/cLotto.h"
 
 #include "diagnostics/Procedure.h"
-#include "platform/Keypad.h"
-#include "platform/NumberGrid.h"
-#include "platform/RandomSource.h"
+#include "platform/core/Keypad.h"
+#include "platform/core/NumberGrid.h"
+#include "platform/core/RandomSource.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 #include <QtGlobal>
 

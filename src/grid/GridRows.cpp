@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "grid/GridRows.h"
 
-#include "platform/Keypad.h"
-#include "platform/NumberGrid.h"
+#include "platform/core/Keypad.h"
+#include "platform/core/NumberGrid.h"
 
 namespace GridRows {
 

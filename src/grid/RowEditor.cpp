@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "grid/RowEditor.h"
 
-#include "diagnostics/AppContext.h"
 #include "diagnostics/Procedure.h"
-#include "diagnostics/modKestrowMsg.h"
 #include "grid/cFlexGrid.h"
-#include "platform/NumberGrid.h"
+#include "platform/core/NumberGrid.h"
+#include "run/AppContext.h"
+#include "run/modKestrowMsg.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include "grid/cFlexGrid.h"
 
 #include "diagnostics/Procedure.h"
-#include "platform/NumberGrid.h"
+#include "platform/core/NumberGrid.h"
 
 #include <cmath>
 #include <vector>

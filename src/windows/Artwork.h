@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "platform/Units.h"
+#include "platform/core/Units.h"
 
 // The program's pictures, drawn in code.
 namespace Artwork {

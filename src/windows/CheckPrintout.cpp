@@ -2,12 +2,12 @@
 #include "windows/CheckPrintout.h"
 
 #include "data/Conversions.h"
-#include "diagnostics/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "engine/DrawCheck.h"
-#include "platform/Clock.h"
-#include "platform/Keypad.h"
-#include "platform/PageDevice.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Keypad.h"
+#include "platform/core/PageDevice.h"
+#include "run/AppContext.h"
 #include "windows/CheckReport.h"
 
 #include <algorithm>

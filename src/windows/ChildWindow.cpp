@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/ChildWindow.h"
 
-#include "platform/Keypad.h"
-#include "platform/LiveText.h"
-#include "platform/Units.h"
+#include "platform/core/Keypad.h"
+#include "platform/core/Units.h"
+#include "platform/gui/LiveText.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
 

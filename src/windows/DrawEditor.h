@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Draw.h"
-#include "platform/WidgetKeypad.h"
+#include "platform/gui/WidgetKeypad.h"
 
 #include <QFrame>
 #include <QLocale>

@@ -3,9 +3,9 @@
 
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
-#include "diagnostics/AppContext.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
+#include "platform/gui/FileDialogs.h"
+#include "run/AppContext.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>

@@ -4,8 +4,8 @@
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
 #include "grid/GridRows.h"
-#include "platform/TableGrid.h"
-#include "platform/Units.h"
+#include "platform/core/Units.h"
+#include "platform/gui/TableGrid.h"
 #include "windows/WindowServices.h"
 
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 
 #include "data/AppData.h"
 #include "grid/RowEditor.h"
-#include "platform/WidgetKeypad.h"
+#include "platform/gui/WidgetKeypad.h"
 #include "windows/ChildWindow.h"
 
 #include <functional>

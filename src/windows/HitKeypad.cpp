@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/HitKeypad.h"
 
-#include "diagnostics/AppState.h"
 #include "engine/DrawCheck.h"
+#include "run/AppState.h"
 #include "windows/CheckReport.h"
 
 #include <QGridLayout>

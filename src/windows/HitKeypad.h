@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/WidgetKeypad.h"
+#include "platform/gui/WidgetKeypad.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Look.h"
 
-#include "platform/Units.h"
+#include "platform/core/Units.h"
 
 #include <QWidget>
 

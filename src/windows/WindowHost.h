@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/AppData.h"
-#include "diagnostics/AppContext.h"
+#include "run/AppContext.h"
 
 class ChildWindow;
 class DrawStore;

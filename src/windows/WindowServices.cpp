@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windows/WindowServices.h"
 
-#include "diagnostics/AppContext.h"
 #include "diagnostics/Procedure.h"
-#include "platform/HelpViewer.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/core/HelpViewer.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/Shell.h"
+#include "run/AppContext.h"
 #include "windows/frmURL.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
-#include "diagnostics/modKestrowMsg.h"
-#include "platform/Clock.h"
-#include "platform/Shell.h"
-#include "platform/Units.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Shell.h"
+#include "platform/core/Units.h"
+#include "run/modKestrowMsg.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
 

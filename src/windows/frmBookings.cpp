@@ -2,8 +2,8 @@
 #include "windows/frmBookings.h"
 
 #include "data/BookingStore.h"
-#include "diagnostics/modKestrowMsg.h"
-#include "platform/MessageBox.h"
+#include "platform/core/MessageBox.h"
+#include "run/modKestrowMsg.h"
 #include "windows/CheckReport.h"
 
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 #include "windows/frmCustomize6.h"
 
 #include "diagnostics/Procedure.h"
-#include "diagnostics/modKestrowMsg.h"
 #include "engine/cLotto.h"
 #include "grid/GridRows.h"
-#include "platform/TableGrid.h"
-#include "platform/Units.h"
+#include "platform/core/Units.h"
+#include "platform/gui/TableGrid.h"
+#include "run/modKestrowMsg.h"
 #include "windows/Look.h"
 
 #include <QGroupBox>

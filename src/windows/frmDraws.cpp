@@ -4,7 +4,7 @@
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"

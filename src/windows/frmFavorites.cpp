@@ -4,12 +4,13 @@
 #include "Version.h"
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
-#include "diagnostics/modKestrowMsg.h"
+#include "engine/cLotto.h"
 #include "grid/GridRows.h"
-#include "platform/Clock.h"
-#include "platform/PageDevice.h"
-#include "platform/TableGrid.h"
-#include "platform/Units.h"
+#include "platform/core/Clock.h"
+#include "platform/core/PageDevice.h"
+#include "platform/core/Units.h"
+#include "platform/gui/TableGrid.h"
+#include "run/modKestrowMsg.h"
 
 #include <QGroupBox>
 #include <QMenu>

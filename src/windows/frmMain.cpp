@@ -4,7 +4,7 @@
 #include "diagnostics/KestrowSettings.h"
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
-#include "platform/Units.h"
+#include "platform/core/Units.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/HelpViewer.h"
-#include "platform/TableGrid.h"
+#include "platform/gui/HtmlHelpViewer.h"
+#include "platform/gui/TableGrid.h"
 #include "support/GridWindowRig.h"
 #include "windows/frmCustomize6.h"
 #include "windows/frmFavorites.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/LiveText.h"
-#include "platform/TableGrid.h"
+#include "platform/gui/LiveText.h"
+#include "platform/gui/TableGrid.h"
 #include "support/FrameRig.h"
 #include "windows/Artwork.h"
 #include "windows/frmAbout.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Startup.h"
 #include "data/AppData.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include "support/TestFolder.h"
 

@@ -2,7 +2,7 @@
 #include "app/TipporaApplication.h"
 
 #include "diagnostics/ErrorReporter.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/Conversions.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QtTest>
 

@@ -134,7 +134,8 @@ void TestTipporaLite::datesInTheUsersShortForm()
     TestRig rig;
     rig.context.state.locale = locale;
     rig.context.state.ShortDateFormat.clear();
-    WriteSystemData(rig.context.state, rig.context.log, rig.context.reporter);
+    WriteSystemData(rig.context.state.locale, rig.context.state.ShortDateFormat, rig.context.log,
+                    rig.context.reporter);
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
     const QList<QByteArray> lines = rig.read(QStringLiteral("Tippora.txt")).split('\n');

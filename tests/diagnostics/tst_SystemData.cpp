@@ -174,7 +174,8 @@ void TestSystemData::dumpByLocale()
     TestRig rig;
     rig.context.state.locale = locale;
     rig.context.state.ShortDateFormat.clear();
-    WriteSystemData(rig.context.state, rig.context.log, rig.context.reporter);
+    WriteSystemData(rig.context.state.locale, rig.context.state.ShortDateFormat, rig.context.log,
+                    rig.context.reporter);
     const QByteArray log = rig.read(QStringLiteral("DebugLog.TXT"));
     QTEST(recordValue(log, label), "value");
     QCOMPARE(rig.context.state.ShortDateFormat, recordValue(log, QStringLiteral("Short Date Format: ")));
@@ -195,7 +196,8 @@ void TestSystemData::noEmptyRecord()
     QFETCH(QLocale, locale);
     TestRig rig;
     rig.context.state.locale = locale;
-    WriteSystemData(rig.context.state, rig.context.log, rig.context.reporter);
+    WriteSystemData(rig.context.state.locale, rig.context.state.ShortDateFormat, rig.context.log,
+                    rig.context.reporter);
     const QByteArray log = rig.read(QStringLiteral("DebugLog.TXT"));
     for (const QString& label : Labels) {
         const QString value = recordValue(log, label);
@@ -206,7 +208,8 @@ void TestSystemData::noEmptyRecord()
 void TestSystemData::dumpOrderAndEnd()
 {
     TestRig rig;
-    WriteSystemData(rig.context.state, rig.context.log, rig.context.reporter);
+    WriteSystemData(rig.context.state.locale, rig.context.state.ShortDateFormat, rig.context.log,
+                    rig.context.reporter);
     const QByteArray log = rig.read(QStringLiteral("DebugLog.TXT"));
     QVERIFY(log.startsWith("\"Computer Name: \"\r\n\"Version "));
     QVERIFY(log.endsWith("\"End of Debug Info Gathering \"\r\n\r\n\"\"\r\n\r\n"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/cLotto.h"
 
-#include "platform/Keypad.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/Keypad.h"
+#include "platform/core/RuntimeError.h"
 #include "support/Fakes.h"
 #include "support/TestFolder.h"
 

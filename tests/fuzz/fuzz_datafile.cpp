@@ -2,9 +2,9 @@
 // Feeds the data file reader arbitrary bytes; every failure is answered Ignore, so it reads to the end.
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
-#include "diagnostics/AppState.h"
 #include "diagnostics/ErrorReporter.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
+#include "run/AppState.h"
 
 #include <QBuffer>
 

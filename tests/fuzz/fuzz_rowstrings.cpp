@@ -2,7 +2,7 @@
 // Fills the Customize (49 columns) and Favorites (6 columns) grids from an arbitrary row string,
 // builds the row strings back, and checks their shape.
 #include "grid/GridRows.h"
-#include "platform/MemoryGrid.h"
+#include "platform/core/MemoryGrid.h"
 
 #include <cstdint>
 #include <cstdlib>

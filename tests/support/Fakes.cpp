@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "support/Fakes.h"
 
-#include "platform/RuntimeError.h"
-
-#include <QApplication>
-#include <QPointer>
-#include <QTest>
-#include <QWidget>
+#include "platform/core/RuntimeError.h"
 
 #include <memory>
+#include <stdexcept>
 
 QStringList FakeMessageBox::texts() const
 {
@@ -21,26 +17,17 @@ QStringList FakeMessageBox::texts() const
 int FakeMessageBox::show(const QString& text, int style, const QString& title)
 {
     shown.append({text, style, title});
-    std::unique_ptr<QWidget> window;
-    QPointer<QWidget> previous = QApplication::activeWindow();
+    std::function<void()> giveFocusBack;
     if (stealsFocus) {
-        window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
-        window->setObjectName(QStringLiteral("fakeMessageBox"));
-        window->setWindowTitle(title);
-        window->show();
-        window->activateWindow();
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
+        if (!focusThief)
+            throw std::logic_error("a box that steals the focus needs a rig with widgets");
+        giveFocusBack = focusThief(title);
     }
     if (onShow)
         onShow(shown.back());
     const int chosen = answer(style);
-    if (window) {
-        window.reset();
-        if (previous) {
-            previous->activateWindow();
-            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(previous);
-        }
-    }
+    if (giveFocusBack)
+        giveFocusBack();
     return chosen;
 }
 

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/FileDialogs.h"
-#include "platform/HelpViewer.h"
-#include "platform/InstanceLock.h"
-#include "platform/MemoryGrid.h"
-#include "platform/MessageBox.h"
-#include "platform/PageDevice.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/core/Clock.h"
+#include "platform/core/HelpViewer.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/core/MemoryGrid.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/PageDevice.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/Shell.h"
 
 #include <QList>
 #include <QMap>
@@ -41,6 +40,8 @@ public:
     std::function<void(const Shown&)> onShow;
     // As a real box: a window of its own takes the focus while it is open and gives it back after.
     bool stealsFocus = false;
+    // Opens that window and returns what closes it; only rigs with widgets have one (support/WindowFakes.h).
+    std::function<std::function<void()>(const QString& title)> focusThief;
 
 private:
     int answer(int style);
@@ -119,24 +120,6 @@ public:
     QString fallback;
     bool refuses = false;
     bool noPrinter = false; // the page goes to the fallback file
-};
-
-// Answers file choosers from a queue (cancel when it runs dry) and keeps what was asked.
-class FakeFileDialogs : public FileDialogs
-{
-public:
-    QString openFile(QWidget*, const QString& caption, const QString& folder, const QString&) override
-    {
-        asked << caption + QStringLiteral(" in ") + folder;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QString saveFile(QWidget*, const QString& caption, const QString& suggestion, const QString&) override
-    {
-        asked << caption + QStringLiteral(" as ") + suggestion;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QStringList answers;
-    QStringList asked;
 };
 
 class FakeInstanceLock : public InstanceLock

@@ -4,6 +4,7 @@
 #include "app/MDIForm1.h"
 #include "data/AppData.h"
 #include "support/TestFolder.h"
+#include "support/WindowFakes.h"
 #include "windows/ChildWindow.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ struct FrameRig : TestRig
 {
     FrameRig()
     {
+        box.focusThief = stealFocus;
         context.state.HelpFilePath = path(QStringLiteral("tipporalite.hlp"));
         frame = std::make_unique<MDIForm1>(context, data, [this] { ++processEnded; });
         frame->setFileDialogs(&files);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/TableGrid.h"
+#include "platform/gui/TableGrid.h"
 #include "support/FrameRig.h"
 #include "windows/GridWindow.h"
 

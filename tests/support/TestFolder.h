@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "diagnostics/AppContext.h"
+#include "run/AppContext.h"
 #include "support/Fakes.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/PageDevice.h"
+#include "platform/gui/SystemPrinting.h"
 #include "support/FrameRig.h"
 #include "windows/frmFavorites.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/TableGrid.h"
+#include "platform/gui/TableGrid.h"
 #include "support/GridWindowRig.h"
 #include "windows/frmCustomize6.h"
 

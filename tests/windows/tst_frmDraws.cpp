@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
-#include "platform/WidgetKeypad.h"
+#include "platform/gui/WidgetKeypad.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/DrawFrequencyPage.h"

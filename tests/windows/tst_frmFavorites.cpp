@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/PageDevice.h"
-#include "platform/TableGrid.h"
+#include "platform/gui/SystemPrinting.h"
+#include "platform/gui/TableGrid.h"
 #include "support/GridWindowRig.h"
 #include "windows/frmFavorites.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 #include "support/FrameRig.h"
 #include "windows/frmMain.h"
 

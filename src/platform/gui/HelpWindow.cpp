@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gui/HelpWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_contents(new QTreeWidget), m_page(new QTextBrowser)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Tippora Help"));
+    m_contents->setObjectName(QStringLiteral("helpContents"));
+    m_contents->setHeaderLabel(QStringLiteral("Contents"));
+    m_page->setObjectName(QStringLiteral("helpPage"));
+    m_page->setOpenExternalLinks(true);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_contents);
+    splitter->addWidget(m_page);
+    splitter->setStretchFactor(1, 3);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+    resize(820, 560);
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("helpClose"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        m_page->scrollToAnchor(item->data(0, Qt::UserRole).toString());
+    });
+    connect(m_contents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        m_page->scrollToAnchor(item->data(0, Qt::UserRole).toString());
+    });
+}
+
+void HelpWindow::load(const QString& helpFile)
+{
+    QFile file(helpFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_page->setHtml(
+            QStringLiteral("<h2>Help is not available</h2><p>The help file %1 could not be opened.</p>")
+                .arg(helpFile.toHtmlEscaped()));
+        m_contents->clear();
+        return;
+    }
+    m_page->setHtml(QString::fromUtf8(file.readAll()));
+    buildContents();
+}
+
+QString HelpWindow::pageText() const
+{
+    return m_page->toPlainText();
+}
+
+void HelpWindow::buildContents()
+{
+    m_contents->clear();
+    QTreeWidgetItem* section = nullptr;
+    for (QTextBlock block = m_page->document()->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 2 || level > 3 || block.text().trimmed().isEmpty())
+            continue;
+        QString anchor;
+        for (auto it = block.begin(); !it.atEnd() && anchor.isEmpty(); ++it) {
+            const QStringList names = it.fragment().charFormat().anchorNames();
+            if (!names.isEmpty())
+                anchor = names.first();
+        }
+        auto* item = new QTreeWidgetItem({block.text()});
+        item->setData(0, Qt::UserRole, anchor);
+        if (level == 2 || !section) {
+            m_contents->addTopLevelItem(item);
+            section = item;
+        } else {
+            section->addChild(item);
+        }
+    }
+    m_contents->expandAll();
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/HelpViewer.h"
+#include "platform/gui/HelpWindow.h"
+
+#include <QPointer>
+
+// The program's own viewer: the HTML help file beside a contents list of its headings.
+class HtmlHelpViewer : public HelpViewer
+{
+public:
+    ~HtmlHelpViewer() override;
+    void show(const QString& helpFile, int command, int data, QWidget* owner) override;
+    HelpWindow* window() const { return m_window; }
+
+private:
+    QPointer<HelpWindow> m_window;
+};

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gui/QtMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+struct ButtonChoice
+{
+    const char* caption;
+    int answer;
+};
+
+// The captions carry the usual access keys (Alt+A, Alt+R, Alt+I, Alt+Y, Alt+N).
+QList<ButtonChoice> buttonsFor(int set)
+{
+    switch (set) {
+    case MsgBox::OKCancel:
+        return {{"OK", MsgBox::OK}, {"Cancel", MsgBox::Cancel}};
+    case MsgBox::AbortRetryIgnore:
+        return {{"&Abort", MsgBox::Abort}, {"&Retry", MsgBox::Retry}, {"&Ignore", MsgBox::Ignore}};
+    case MsgBox::YesNoCancel:
+        return {{"&Yes", MsgBox::Yes}, {"&No", MsgBox::No}, {"Cancel", MsgBox::Cancel}};
+    case MsgBox::YesNo:
+        return {{"&Yes", MsgBox::Yes}, {"&No", MsgBox::No}};
+    case MsgBox::RetryCancel:
+        return {{"&Retry", MsgBox::Retry}, {"Cancel", MsgBox::Cancel}};
+    default:
+        return {{"OK", MsgBox::OK}};
+    }
+}
+
+QMessageBox::Icon iconFor(int icon)
+{
+    switch (icon) {
+    case MsgBox::Critical:
+        return QMessageBox::Critical;
+    case MsgBox::Question:
+        return QMessageBox::Question;
+    case MsgBox::Exclamation:
+        return QMessageBox::Warning;
+    case MsgBox::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+} // namespace
+
+int QtMessageBox::show(const QString& text, int style, const QString& title)
+{
+    const QList<ButtonChoice> choices = buttonsFor(style & 0x0F);
+    QMessageBox box(iconFor(style & 0x70), title,
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("msgBox"));
+    // One role for all keeps the buttons in the order given whatever the desktop's button layout;
+    // with no reject role among them, only an explicit escape button answers Escape.
+    QList<QPushButton*> buttons;
+    for (const ButtonChoice& choice : choices) {
+        QPushButton* button = box.addButton(QString::fromLatin1(choice.caption), QMessageBox::ActionRole);
+        button->setObjectName(QStringLiteral("msgBox_%1").arg(choice.answer));
+        buttons << button;
+    }
+    const int defaultIndex = (style & 0xF00) >> 8;
+    box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
+    // Escape and the window's close button mean Cancel where there is one, No in a Yes/No question,
+    // or the only button. Abort/Retry/Ignore has no answer that is safe without a choice: the player
+    // has to pick one: Escape and a close do nothing, and the window manager is asked for no close
+    // button (some draw it anyway).
+    bool escapes = false;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const int answer = choices[i].answer;
+        if (answer == MsgBox::Cancel || (answer == MsgBox::No && (style & 0x0F) == MsgBox::YesNo) ||
+            choices.size() == 1) {
+            box.setEscapeButton(buttons[i]);
+            escapes = true;
+        }
+    }
+    if (!escapes) {
+        box.setWindowFlag(Qt::CustomizeWindowHint);
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (buttons[i] == clicked)
+            return choices[i].answer;
+    }
+    return choices.size() == 1 ? choices.front().answer : MsgBox::Cancel;
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gui/HelpWindow.h"
+#include "platform/gui/HtmlHelpViewer.h"
+
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+// Each heading of the contents as "text #anchor", a section's headings indented under it.
+QStringList outline(const QTreeWidget* tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        out << item->text(0) + QStringLiteral(" #") + item->data(0, Qt::UserRole).toString();
+        for (int c = 0; c < item->childCount(); ++c)
+            out << QStringLiteral("  ") + item->child(c)->text(0) + QStringLiteral(" #") +
+                       item->child(c)->data(0, Qt::UserRole).toString();
+    }
+    return out;
+}
+} // namespace
+
+class TestHelpWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void contentsOfTheShippedHelp();
+    void contentsRules_data();
+    void contentsRules();
+    void aHeadingClickedScrollsThePage();
+    void aMissingFileSaysSo();
+    void theViewerKeepsOneWindow();
+};
+
+void TestHelpWindow::contentsOfTheShippedHelp()
+{
+    HelpWindow window;
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    QCOMPARE(outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
+             (QStringList{"Starting and ending #start", "6 From 49 #lotto", "Customize 6 #customize",
+                          "  Rearranging rows #rows", "Favorites #favorites", "Bankroll #bankroll",
+                          "Files #files", "When something goes wrong #errors"}));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tippora Help"));
+}
+
+void TestHelpWindow::contentsRules_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("sections and their headings")
+        << QByteArray("<h2><a name='a'>A</a></h2><p>x</p><h3><a name='a1'>A1</a></h3><h3>A2</h3>"
+                      "<h2><a name='b'>B</a></h2>")
+        << QStringList{"A #a", "  A1 #a1", "  A2 #", "B #b"};
+    QTest::newRow("a heading before any section stands alone")
+        << QByteArray("<h3><a name='early'>Early</a></h3><h2><a name='s'>S</a></h2>")
+        << QStringList{"Early #early", "S #s"};
+    QTest::newRow("titles, small headings and blank ones are left out")
+        << QByteArray("<h1>Title</h1><h2> </h2><h4>Small</h4><h2><a name='s'>S</a></h2>")
+        << QStringList{"S #s"};
+    QTest::newRow("no headings, no contents") << QByteArray("<p>Only text</p>") << QStringList{};
+}
+
+void TestHelpWindow::contentsRules()
+{
+    QFETCH(QByteArray, html);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("help.hlp"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(html);
+    out.close();
+    HelpWindow window;
+    window.load(file);
+    QTEST(outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))), "expected");
+}
+
+void TestHelpWindow::aHeadingClickedScrollsThePage()
+{
+    HelpWindow window;
+    window.resize(600, 300);
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    auto* page = window.findChild<QTextBrowser*>(QStringLiteral("helpPage"));
+    QCOMPARE(page->verticalScrollBar()->value(), 0);
+    const QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(last).center());
+    QTRY_VERIFY(page->verticalScrollBar()->value() > 0);
+}
+
+void TestHelpWindow::aMissingFileSaysSo()
+{
+    HelpWindow window;
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    window.load(QStringLiteral("/nonexistent/tipporalite.hlp"));
+    QVERIFY2(window.pageText().startsWith(QLatin1String("Help is not available")),
+             qPrintable(window.pageText()));
+    QVERIFY(window.pageText().contains(QLatin1String("/nonexistent/tipporalite.hlp")));
+    QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))->topLevelItemCount(), 0);
+}
+
+void TestHelpWindow::theViewerKeepsOneWindow()
+{
+    HtmlHelpViewer viewer;
+    viewer.show(QStringLiteral(TIPPORA_HELP_FILE), HelpViewer::HelpFinder, 0, nullptr);
+    HelpWindow* first = viewer.window();
+    QVERIFY(first && first->isVisible());
+    first->close();
+    viewer.show(QStringLiteral(TIPPORA_HELP_FILE), HelpViewer::HelpFinder, 0, nullptr);
+    QCOMPARE(viewer.window(), first);
+    QVERIFY(first->isVisible());
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_HelpWindow.moc"

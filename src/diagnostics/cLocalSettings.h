@@ -95,7 +95,7 @@ public:
     QString prpLocalLanguageEnglishName() const;
     QString prpLocalCurrency() const { return prpLocalCurrencySymbol(); }
     QString prpLocalCountry() const { return prpEnglishNameOfCountry(); }
-    // This platform has no Windows folders; both stay empty.
+    // Both stay empty: the log records no system folders.
     QString prpWinDirectory() const { return {}; }
     QString prpWinSysDirectory() const { return {}; }
 

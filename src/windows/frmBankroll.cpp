@@ -108,7 +108,7 @@ void frmBankroll::SetFormProperties()
     Procedure p(QStringLiteral("frmBankroll.SetFormProperties"), m_env.ctx.reporter);
     const BankrollRecord& totals = m_env.data.BankrollTotals;
     const QLocale& locale = m_env.ctx.state.locale;
-    // No Windows folders here: the calculator is a desktop one on the search path.
+    // The calculator is the desktop's own, found on the search path.
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
     p.step([&] {

@@ -57,6 +57,16 @@ start() {
     HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config \
         exec setsid "${dies_with[@]}" env "${program_env[@]}" "$dir/tippora" "$@"
 }
+# Waits for a copy and ends what is left of its group, then forgets the group: once its leader is
+# reaped and the group is empty, its number may be anyone's.
+reap() {
+    local p=$1 status=0 kept=() g
+    wait "$p" 2>/dev/null || status=$?
+    kill -KILL -- "-$p" 2>/dev/null
+    for g in "${groups[@]}"; do [ "$g" = "$p" ] || kept+=("$g"); done
+    groups=("${kept[@]}")
+    return $status
+}
 run() { # in the foreground, bounded: a copy that hangs is ended with its group
     (start "$@") &
     local p=$!
@@ -64,7 +74,7 @@ run() { # in the foreground, bounded: a copy that hangs is ended with its group
     local i
     for i in $(seq 300); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
     kill -KILL -- "-$p" 2>/dev/null
-    wait "$p"
+    reap "$p"
 }
 launch() {
     (start >/dev/null 2>&1) &
@@ -91,7 +101,7 @@ answer() { # a key into the program's message box ("Tippora ")
 }
 keys() { local k; for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.25; done; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-waitended() { local i; for i in $(seq 50); do ended && { wait "$pid" 2>/dev/null; return 0; }; sleep 0.1; done; return 1; }
+waitended() { local i; for i in $(seq 50); do ended && { reap "$pid"; return 0; }; sleep 0.1; done; return 1; }
 lines() { tr -d '\r' <"$dir/Tippora.txt" | sed -n "$1"; }
 focusframe() { xdotool windowactivate --sync "$(frame)" 2>/dev/null; sleep 0.3; }
 inside() { # the window's inside as WIDTHxHEIGHT

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void balanceColour();
     void lettersAreRefused();
     void anotherBoxLeavesTheTypingAlone();
+    void aMenuLeavesTheTypingAlone();
     void emptiedBoxChangesNothing();
     void startDate();
     void storedDateSurvivesOpening_data();
@@ -184,6 +186,26 @@ void TestBankroll::anotherBoxLeavesTheTypingAlone()
     QVERIFY(rig.messages()[0].startsWith(QLatin1String("Exiting ")));
     QCOMPARE(edit->text(), QStringLiteral("ten"));
     QTRY_VERIFY(edit->hasFocus());
+}
+
+// A menu opened and left with Escape: the typing is neither checked nor reformatted.
+void TestBankroll::aMenuLeavesTheTypingAlone()
+{
+    Bankroll rig;
+    rig.open();
+    QLineEdit* edit = rig.txt(1);
+    edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("ten"));
+    auto* menu = rig.window->findChild<QMenu*>();
+    QVERIFY(menu);
+    menu->popup(edit->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("ten"));
+    QVERIFY(rig.box.shown.isEmpty());
 }
 
 void TestBankroll::emptiedBoxChangesNothing()

@@ -4,6 +4,7 @@
 #include "windows/frmCustomize6.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void badCellReportedAndIgnored();
     void shiftExchangesTwoRows();
     void shiftRefusalsAndEnds();
+    void menuLeavesRowShiftingOn();
     void ctrlWithOtherModifiersDoesNothing();
     void deleteRow();
     void deleteRefusedOrDeclined();
@@ -301,6 +303,25 @@ void TestCustomize6::shiftRefusalsAndEnds()
     QVERIFY(rig.window->rowEditor().ShiftModeOn());
     QTest::keyClick(rig.window->findChild<QPushButton*>(QStringLiteral("cmdKey_8")), Qt::Key_Control);
     QVERIFY(!rig.window->rowEditor().ShiftModeOn());
+}
+
+// A menu opened and left with Escape takes the focus for a moment: the player has not left the grid.
+void TestCustomize6::menuLeavesRowShiftingOn()
+{
+    Customize rig;
+    rig.data.CustomizeRows[1] = rowString({1, 2, 3, 4, 5, 6, 7});
+    rig.open();
+    rig.grid->setFocus();
+    QTest::keyClick(rig.grid, Qt::Key_Control);
+    QVERIFY(rig.window->rowEditor().ShiftModeOn());
+    auto* menu = rig.window->findChild<QMenu*>(QStringLiteral("mnuCustom"));
+    QVERIFY(menu);
+    menu->popup(rig.grid->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(rig.window->rowEditor().ShiftModeOn());
+    QVERIFY(rig.box.shown.isEmpty());
 }
 
 void TestCustomize6::ctrlWithOtherModifiersDoesNothing()

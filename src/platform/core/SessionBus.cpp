@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/SessionBus.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include <sys/stat.h>
@@ -10,8 +13,19 @@ namespace {
 const char* const addressVariable = "DBUS_SESSION_BUS_ADDRESS";
 
 // What the variable was before settleAddress set it. Written while the process has one thread.
-enum class Before { Kept, Unset, Empty };
+enum class Before { Kept, Unset, Given };
 Before g_before = Before::Kept;
+QByteArray g_given;
+
+// An address that would have libdbus start a bus itself: none, or one that lists autolaunch.
+bool launchesABus(const char* address)
+{
+    if (address == nullptr || *address == '\0')
+        return true;
+    const QList<QByteArray> entries = QByteArray(address).split(';');
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const QByteArray& entry) { return entry.trimmed().startsWith("autolaunch:"); });
+}
 
 // The per-user bus of a systemd or elogind session; libdbus would look there too, but only
 // after deciding on its own, and its fallback is the autolaunch.
@@ -32,11 +46,12 @@ QByteArray standardSocket()
 void SessionBus::settleAddress()
 {
     const char* address = std::getenv(addressVariable);
-    if (address != nullptr && *address != '\0') {
+    if (!launchesABus(address)) {
         g_before = Before::Kept;
         return;
     }
-    g_before = address == nullptr ? Before::Unset : Before::Empty;
+    g_before = address == nullptr ? Before::Unset : Before::Given;
+    g_given = address == nullptr ? QByteArray() : QByteArray(address);
     const QByteArray socket = standardSocket();
     const QByteArray chosen = socket.isEmpty() ? noBusAddress() : socketAddress(socket);
     ::setenv(addressVariable, chosen.constData(), 1);
@@ -48,8 +63,8 @@ QProcessEnvironment SessionBus::childEnvironment()
     const QString name = QString::fromLatin1(addressVariable);
     if (g_before == Before::Unset)
         environment.remove(name);
-    else if (g_before == Before::Empty)
-        environment.insert(name, QString());
+    else if (g_before == Before::Given)
+        environment.insert(name, QString::fromLocal8Bit(g_given));
     return environment;
 }
 

@@ -12,8 +12,8 @@
 class SessionBus
 {
 public:
-    // Sets DBUS_SESSION_BUS_ADDRESS when it is unset or empty. Call before any thread starts:
-    // changing the environment races with every reader of it.
+    // Sets DBUS_SESSION_BUS_ADDRESS when it is unset, empty or lists an autolaunch. Call before any
+    // thread starts: changing the environment races with every reader of it.
     static void settleAddress();
 
     // The environment as the player started this program, for the programs it starts (a browser, a

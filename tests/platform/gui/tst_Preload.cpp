@@ -155,6 +155,10 @@ void TestPreload::settlesTheSessionBusAddress_data()
         << QByteArray("unix:path=/given") << true << true << QByteArray("unix:path=/given");
     QTest::newRow("the standard socket when none is given") << QByteArray() << true << true << socket;
     QTest::newRow("an empty address counts as none") << QByteArray("") << true << true << socket;
+    // libdbus would start a bus itself from Qt's bus thread.
+    QTest::newRow("an autolaunch counts as none") << QByteArray("autolaunch:") << true << true << socket;
+    QTest::newRow("an autolaunch after another address counts as none")
+        << QByteArray("unix:path=/given;autolaunch:") << false << true << SessionBus::noBusAddress();
     QTest::newRow("no socket: an address that fails at once")
         << QByteArray() << false << true << SessionBus::noBusAddress();
     QTest::newRow("no runtime folder: an address that fails at once")

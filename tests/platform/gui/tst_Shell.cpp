@@ -86,6 +86,8 @@ void TestShell::childrenGetThePlayersEnvironment_data()
     QTest::newRow("an empty one given: the child has it empty") << true << QByteArray() << QByteArray("set:");
     QTest::newRow("a bus given: the child has it")
         << true << QByteArray("unix:path=/given") << QByteArray("set:unix:path=/given");
+    QTest::newRow("an autolaunch given: the child has it")
+        << true << QByteArray("autolaunch:") << QByteArray("set:autolaunch:");
 }
 
 void TestShell::childrenGetThePlayersEnvironment()
@@ -98,7 +100,8 @@ void TestShell::childrenGetThePlayersEnvironment()
     else
         qunsetenv(BusVariable);
     SessionBus::settleAddress();
-    QCOMPARE(qgetenv(BusVariable), address.isEmpty() ? SessionBus::noBusAddress() : address);
+    const bool settled = address.isEmpty() || address.startsWith("autolaunch:");
+    QCOMPARE(qgetenv(BusVariable), settled ? SessionBus::noBusAddress() : address);
 
     SystemShell shell;
     QVERIFY(shell.startDetached(m_bin.filePath(QStringLiteral("calculator"))));

@@ -17,11 +17,12 @@ declare -A allowed=(
     [engine]="engine run diagnostics platform/core"
     [grid]="grid run diagnostics platform/core"
     [data]="data run diagnostics platform/core"
-    [windows]="windows engine grid data run diagnostics platform/gui platform/core"
-    [app]="app windows engine grid data run diagnostics platform/gui platform/core"
+    [play]="play engine data run diagnostics platform/core"
+    [windows]="windows play engine grid data run diagnostics platform/gui platform/core"
+    [app]="app windows play engine grid data run diagnostics platform/gui platform/core"
 )
 # Built on Qt Core (and Qt SQL) only.
-core_only=" platform/core diagnostics run engine grid data "
+core_only=" platform/core diagnostics run engine grid data play "
 gui_modules="QtGui QtWidgets QtPrintSupport QtOpenGL QtOpenGLWidgets QtSvg QtSvgWidgets QtCharts"
 
 # The layer a source file belongs to, from its path under src/, into $layer; empty when it has none.
@@ -122,6 +123,10 @@ self_check() {
         'data/Draw.h|#include <QtWidgets/QLabel>'
         'run/AppState.h|#include <QColor>'
         'engine/cLotto.h|#include <QtPrintSupport>'
+        'play/CheckSetup.cpp|#include "windows/CheckPanel.h"'
+        'play/CheckReport.h|#include "grid/cFlexGrid.h"'
+        'data/DrawStore.h|#include "play/CheckSetup.h"'
+        'play/CheckPrintout.cpp|#include <QPainter>'
     )
     for plant in "${plants[@]}"; do
         file=${plant%%|*}

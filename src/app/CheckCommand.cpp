@@ -8,7 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/SettingsStore.h"
 #include "run/AppState.h"
-#include "windows/CheckSetup.h"
+#include "play/CheckSetup.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/CheckModel.h"
 
-#include "windows/CheckReport.h"
+#include "play/CheckReport.h"
 
 #include <QBrush>
 #include <QColor>

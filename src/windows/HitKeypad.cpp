@@ -3,7 +3,7 @@
 
 #include "engine/DrawCheck.h"
 #include "run/AppState.h"
-#include "windows/CheckReport.h"
+#include "play/CheckReport.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "data/BookingStore.h"
 #include "platform/core/MessageBox.h"
 #include "run/modKestrowMsg.h"
-#include "windows/CheckReport.h"
+#include "play/CheckReport.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "support/TestFolder.h"
-#include "windows/CheckSetup.h"
+#include "play/CheckSetup.h"
 
 #include <QCommandLineParser>
 #include <QProcess>

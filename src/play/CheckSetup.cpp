@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windows/CheckSetup.h"
+#include "play/CheckSetup.h"
 
 #include "diagnostics/KestrowSettings.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windows/CheckReport.h"
+#include "play/CheckReport.h"
 
 #include "data/Conversions.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windows/CheckPrintout.h"
+#include "play/CheckPrintout.h"
 
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
@@ -8,7 +8,7 @@
 #include "platform/core/Keypad.h"
 #include "platform/core/PageDevice.h"
 #include "run/AppContext.h"
-#include "windows/CheckReport.h"
+#include "play/CheckReport.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "engine/TipChecker.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SettingsStore.h"
-#include "run/AppState.h"
 #include "play/CheckSetup.h"
+#include "run/AppState.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Keypad.h"
 #include "platform/core/PageDevice.h"
-#include "run/AppContext.h"
 #include "play/CheckReport.h"
+#include "run/AppContext.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "windows/HitKeypad.h"
 
 #include "engine/DrawCheck.h"
-#include "run/AppState.h"
 #include "play/CheckReport.h"
+#include "run/AppState.h"
 
 #include <QGridLayout>
 #include <QLabel>

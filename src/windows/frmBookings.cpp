@@ -3,8 +3,8 @@
 
 #include "data/BookingStore.h"
 #include "platform/core/MessageBox.h"
-#include "run/modKestrowMsg.h"
 #include "play/CheckReport.h"
+#include "run/modKestrowMsg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void printout_data();
     void printout();
     void accessKeysOfTheCheckPage();
+    void accessKeyReachesItsControl_data();
+    void accessKeyReachesItsControl();
 };
 
 void TestCheckPanel::periodPerDrawAndTip()
@@ -488,6 +490,52 @@ void TestCheckPanel::accessKeysOfTheCheckPage()
     // Fourteen on the page, three buttons under it, three tabs, four menus.
     QCOMPARE(keys.size(), 14 + 3 + 3 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void TestCheckPanel::accessKeyReachesItsControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    // A label's key moves the focus to its control; a button's key presses it.
+    QTest::newRow("Alt+S Superzahl") << int(Qt::Key_S) << QStringLiteral("spnSuperzahl");
+    QTest::newRow("Alt+W stake per row") << int(Qt::Key_W) << QStringLiteral("txtStake");
+    QTest::newRow("Alt+P tip") << int(Qt::Key_P) << QStringLiteral("txtTip");
+    QTest::newRow("Alt+M from") << int(Qt::Key_M) << QStringLiteral("dtpFrom");
+    QTest::newRow("Alt+N until") << int(Qt::Key_N) << QStringLiteral("dtpTo");
+    QTest::newRow("Alt+A Favorites") << int(Qt::Key_A) << QStringLiteral("chkFavorites");
+    QTest::newRow("Alt+6 the tip in 6 From 49") << int(Qt::Key_6) << QStringLiteral("chkLotto");
+    QTest::newRow("Alt+D add tip") << int(Qt::Key_D) << QStringLiteral("cmdAddTip");
+    QTest::newRow("Alt+V remove tip") << int(Qt::Key_V) << QStringLiteral("cmdRemoveTip");
+    QTest::newRow("Alt+C check draw") << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw");
+    QTest::newRow("Alt+E check period") << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod");
+    QTest::newRow("Alt+B book") << int(Qt::Key_B) << QStringLiteral("cmdBook");
+    QTest::newRow("Alt+G bookings") << int(Qt::Key_G) << QStringLiteral("cmdBookings");
+    QTest::newRow("Alt+U print result") << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck");
+}
+
+void TestCheckPanel::accessKeyReachesItsControl()
+{
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    Check rig;
+    rig.open();
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    tabs->setCurrentWidget(rig.panel);
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    auto* target = rig.panel->findChild<QWidget*>(control);
+    QVERIFY(target);
+    // Whatever the press opens (a box, the bookings list) is answered by the fakes or closed here.
+    rig.box.answers.clear();
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    QSignalSpy pressed(button ? button : static_cast<QObject*>(target),
+                       button ? SIGNAL(clicked(bool)) : SIGNAL(destroyed()));
+    // A focus inside the page, away from the target.
+    rig.find<QListWidget>("lstTips")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    if (button)
+        QTRY_COMPARE(pressed.count(), 1);
+    else
+        QTRY_COMPARE(QApplication::focusWidget(), target);
 }
 
 QTEST_MAIN(TestCheckPanel)

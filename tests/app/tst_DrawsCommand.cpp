@@ -50,6 +50,8 @@ class TestDrawsCommand : public QObject
 
 private Q_SLOTS:
     void importAndExportEndToEnd();
+    void exportedBytes_data();
+    void exportedBytes();
     void badLinesAndConflicts();
     void failures_data();
     void failures();
@@ -79,7 +81,6 @@ void TestDrawsCommand::importAndExportEndToEnd()
     DrawStore store(program.folder.path());
     QVERIFY(store.open());
     QCOMPARE(store.count(), 10);
-    QCOMPARE(bytesOf(exported), DrawCsv::content(store.draws()));
 
     // The export read back into a fresh folder gives the same file.
     Program other;
@@ -88,6 +89,29 @@ void TestDrawsCommand::importAndExportEndToEnd()
     const QString again = other.folder.filePath(QStringLiteral("again.csv"));
     QCOMPARE(other.run({QStringLiteral("--export-draws"), again}).code, 0);
     QCOMPARE(bytesOf(again), bytesOf(exported));
+}
+
+void TestDrawsCommand::exportedBytes_data()
+{
+    QTest::addColumn<QString>("imported");
+    QTest::addColumn<QString>("expected");
+    // Our own header, newest first, day.month.year with two-digit day and month, quotes with a point
+    // and two decimals, an empty field for a quote not known, CR LF.
+    QTest::newRow("draws without quotes") << QFINDTESTDATA("../data/fixtures/made-up-draws.csv")
+                                          << QFINDTESTDATA("fixtures/made-up-draws-as-exported.csv");
+    QTest::newRow("draws with some quotes") << QFINDTESTDATA("fixtures/january-draws-some-without-quotes.csv")
+                                            << QFINDTESTDATA("fixtures/january-draws-as-exported.csv");
+}
+
+void TestDrawsCommand::exportedBytes()
+{
+    QFETCH(QString, imported);
+    QFETCH(QString, expected);
+    Program program;
+    QCOMPARE(program.run({QStringLiteral("--import-draws"), imported}).code, 0);
+    const QString exported = program.folder.filePath(QStringLiteral("export.csv"));
+    QCOMPARE(program.run({QStringLiteral("--export-draws"), exported}).code, 0);
+    QCOMPARE(bytesOf(exported), bytesOf(expected));
 }
 
 void TestDrawsCommand::badLinesAndConflicts()
@@ -126,10 +150,14 @@ void TestDrawsCommand::failures_data()
     QTest::addColumn<bool>("import");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no such file") << true << "missing.csv" << "missing.csv does not exist.";
-    QTest::newRow("a folder") << true << "." << "is not a regular file.";
-    QTest::newRow("a damaged database, import") << true << "import.csv" << "is damaged";
-    QTest::newRow("a damaged database, export") << false << "out.csv" << "is damaged";
+    QTest::newRow("no such file") << true << "missing.csv"
+                                  << "missing.csv does not exist.";
+    QTest::newRow("a folder") << true << "."
+                              << "is not a regular file.";
+    QTest::newRow("a damaged database, import") << true << "import.csv"
+                                                << "is damaged";
+    QTest::newRow("a damaged database, export") << false << "out.csv"
+                                                << "is damaged";
 }
 
 void TestDrawsCommand::failures()

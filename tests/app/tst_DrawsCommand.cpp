@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "app/DrawsCommand.h"
-#include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 
 #include <QProcess>

@@ -10,6 +10,64 @@
 namespace modKestrowMsg {
 
 namespace {
+// One box: the procedure it is named after in the error location, its text (German where the player
+// chose German and the box has a German text; %1 is filled in by the caller), buttons and icon.
+struct Message
+{
+    const char* name;
+    const char* english;
+    const char* german;
+    int style;
+};
+
+// clang-format off
+constexpr Message DeleteGridRow{"msgDeleteGridRow",
+    "Do you want to delete this row from the grid?", nullptr,
+    MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton2};
+constexpr Message NoEmptyRow{"msgNoEmptyRow",
+    "The row you have selected is invalid. Please choose one with data in it.", nullptr,
+    MsgBox::OKOnly | MsgBox::Information};
+constexpr Message NoDeleteRow{"msgNoDeleteRow",
+    "You have either not selected a row to delete or there is no data in the row you have selected.\r\n"
+    "Please select a data filled row to delete before continuing", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message MaxStammNumbers{"msgMaxStammNumbers",
+    "You have reached the limit for your Customized numbers.\r\nTo add a new row you must first delete "
+    "one of your old Customized numbers", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message NotEnoughStammNumbers{"msgNotEnoughStammNumbers",
+    "You have not selected enough numbers to file-to-grid.\r\nPlease pick at least seven numbers and try "
+    "again", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+// %1: the application title.
+constexpr Message OnlySixNumbers{"msgOnlySixNumbers",
+    "You allready have 6 favorite numbers.\r\n%1 limits you to 6 numbers.\r\nTo continue, either "
+    "deselect a number or start a new favorite numbers listing.", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message MaxFavoriteNumbers{"msgMaxFavoriteNumbers",
+    "You have reached the limit for your Favorite numbers.\r\nTo add a new row you must first delete one "
+    "of your other listings", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message MoreNumbersRequired{"msgMoreNumbersRequired",
+    "You must have at least 2 Favorite numbers before filing to grid", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message EnterNumeric{"msgEnterNumeric",
+    "Please enter only a Numeric value", "Bitte ein Numeric wert eingaben",
+    MsgBox::OKOnly | MsgBox::Information};
+constexpr Message EnterDate{"msgEnterDate",
+    "Please enter a date", "Bitte geben Sie eine Datum ein",
+    MsgBox::OKOnly | MsgBox::Information};
+constexpr Message RowTooShort{"msgRowTooShort",
+    "This row holds fewer than six different numbers.\r\nA row needs at least six numbers for a tip.", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+// %1: the file the page went to.
+constexpr Message NoPrinter{"msgNoPrinter",
+    "No printer is set up. The page was saved as %1", nullptr,
+    MsgBox::OKOnly | MsgBox::Information};
+// clang-format on
+
+constexpr int German = 2;
+
 int show(AppContext& context, const QString& name, const QString& text, int style)
 {
     int answer = 0;
@@ -17,97 +75,77 @@ int show(AppContext& context, const QString& name, const QString& text, int styl
     p.step([&] { answer = context.svc.box.show(text, style, context.state.AppTitle); });
     return answer;
 }
+
+QString textOf(const AppContext& context, const Message& m)
+{
+    const bool german = m.german && context.state.MessageLanguage == German;
+    return QString::fromUtf8(german ? m.german : m.english);
+}
+
+int show(AppContext& context, const Message& m)
+{
+    return show(context, QString::fromLatin1(m.name), textOf(context, m), m.style);
+}
+
+int show(AppContext& context, const Message& m, const QString& filling)
+{
+    return show(context, QString::fromLatin1(m.name), textOf(context, m).arg(filling), m.style);
+}
 } // namespace
 
 bool msgDeleteGridRow(AppContext& context)
 {
-    return show(context, QStringLiteral("msgDeleteGridRow"),
-                QStringLiteral("Do you want to delete this row from the grid?"),
-                MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton2) == MsgBox::Yes;
+    return show(context, DeleteGridRow) == MsgBox::Yes;
 }
 
 void msgNoEmptyRow(AppContext& context)
 {
-    show(context, QStringLiteral("msgNoEmptyRow"),
-         QStringLiteral("The row you have selected is invalid. Please choose one with data in it."),
-         MsgBox::OKOnly | MsgBox::Information);
+    show(context, NoEmptyRow);
 }
 
 void msgNoDeleteRow(AppContext& context)
 {
-    show(
-        context, QStringLiteral("msgNoDeleteRow"),
-        QStringLiteral("You have either not selected a row to delete or there is no data in the row you have "
-                       "selected.\r\nPlease select a data filled row to delete before continuing"),
-        MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, NoDeleteRow);
 }
 
 void msgMaxStammNumbers(AppContext& context)
 {
-    show(context, QStringLiteral("msgMaxStammNumbers"),
-         QStringLiteral(
-             "You have reached the limit for your Customized numbers.\r\nTo add a new row you must first "
-             "delete one of your old Customized numbers"),
-         MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, MaxStammNumbers);
 }
 
 void msgNotEnoughStammNumbers(AppContext& context)
 {
-    show(context, QStringLiteral("msgNotEnoughStammNumbers"),
-         QStringLiteral("You have not selected enough numbers to file-to-grid.\r\nPlease pick at least seven "
-                        "numbers and try again"),
-         MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, NotEnoughStammNumbers);
 }
 
 void msgOnlySixNumbers(AppContext& context)
 {
-    show(context, QStringLiteral("msgOnlySixNumbers"),
-         QStringLiteral("You allready have 6 favorite numbers.\r\n") + context.state.AppTitle +
-             QStringLiteral(
-                 " limits you to 6 numbers.\r\nTo continue, either deselect a number or start a new "
-                 "favorite numbers listing."),
-         MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, OnlySixNumbers, context.state.AppTitle);
 }
 
 void msgMaxFavoriteNumbers(AppContext& context)
 {
-    show(context, QStringLiteral("msgMaxFavoriteNumbers"),
-         QStringLiteral(
-             "You have reached the limit for your Favorite numbers.\r\nTo add a new row you must first "
-             "delete one of your other listings"),
-         MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, MaxFavoriteNumbers);
 }
 
 void msgMoreNumbersRequired(AppContext& context)
 {
-    show(context, QStringLiteral("msgMoreNumbersRequired"),
-         QStringLiteral("You must have at least 2 Favorite numbers before filing to grid"),
-         MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, MoreNumbersRequired);
 }
 
 void msgEnterNumeric(AppContext& context)
 {
-    show(context, QStringLiteral("msgEnterNumeric"),
-         context.state.MessageLanguage == 2 ? QStringLiteral("Bitte ein Numeric wert eingaben")
-                                            : QStringLiteral("Please enter only a Numeric value"),
-         MsgBox::OKOnly | MsgBox::Information);
+    show(context, EnterNumeric);
 }
 
 void msgEnterDate(AppContext& context)
 {
-    show(context, QStringLiteral("msgEnterDate"),
-         context.state.MessageLanguage == 2 ? QStringLiteral("Bitte geben Sie eine Datum ein")
-                                            : QStringLiteral("Please enter a date"),
-         MsgBox::OKOnly | MsgBox::Information);
+    show(context, EnterDate);
 }
 
 void msgRowTooShort(AppContext& context)
 {
-    show(
-        context, QStringLiteral("msgRowTooShort"),
-        QStringLiteral("This row holds fewer than six different numbers.\r\nA row needs at least six numbers "
-                       "for a tip."),
-        MsgBox::OKOnly | MsgBox::Exclamation);
+    show(context, RowTooShort);
 }
 
 int msgCheck(AppContext& context, const QString& name, const QString& text, int style)
@@ -117,9 +155,7 @@ int msgCheck(AppContext& context, const QString& name, const QString& text, int 
 
 void msgNoPrinter(AppContext& context, const QString& savedAs)
 {
-    show(context, QStringLiteral("msgNoPrinter"),
-         QStringLiteral("No printer is set up. The page was saved as ") + QDir::toNativeSeparators(savedAs),
-         MsgBox::OKOnly | MsgBox::Information);
+    show(context, NoPrinter, QDir::toNativeSeparators(savedAs));
 }
 
 } // namespace modKestrowMsg

@@ -179,9 +179,14 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
         bool failed = true;
         p.step([&] {
             failed = true;
-            if (tooLong)
+            // Before the first header no line is looked at, so none is counted either.
+            const bool overflow =
+                section != None &&
+                (tooLong || (line.size() > MaxLineChars && TextCodec::decode(line).size() > MaxLineChars));
+            if (overflow)
                 throw RuntimeError(Err::Overflow);
-            readLine(line, section);
+            if (!tooLong)
+                readLine(line, section);
             failed = false;
         });
         if (failed && section == WinLoss && isBalanceInput(line))

@@ -46,8 +46,12 @@ public:
         m_failTimes = times;
     }
 
-    // Lines longer than this cannot be anything the program wrote; each is reported as an overflow.
-    static constexpr qsizetype MaxLineBytes = 64 * 1024;
+    // A line's length in characters is a 16-bit count: a longer line inside a section is reported
+    // as an overflow.
+    static constexpr qsizetype MaxLineChars = 32767;
+    // No line of more bytes than this decodes to MaxLineChars characters or fewer (UTF-8 takes at
+    // most three bytes for each UTF-16 unit); only this much of a line is held in memory.
+    static constexpr qsizetype MaxLineBytes = 3 * MaxLineChars;
 
 private:
     void removeStaleTemporaries() const;

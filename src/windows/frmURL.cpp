@@ -9,6 +9,7 @@
 #include "windows/WindowServices.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,7 +55,7 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Twips::rect(5175, 2610, 1275, 405));
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Cancel does nothing: the window closes by OK or its close box only.
 
     setWindowTitle(m_context.state.AppTitle + QStringLiteral(" - Website"));
     WindowServices::CenterForm(this, m_context.reporter);
@@ -84,4 +85,14 @@ bool frmURL::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [] { WindowServices::SelectAllText(); });
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmURL::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the keyboard's Cancel, and Cancel does nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 struct AppContext;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -17,6 +18,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetProperties();

@@ -16,13 +16,14 @@
 #include <unistd.h>
 
 namespace {
-// Two large states whose files the writer alternates between.
+// Two large states whose files the writer alternates between: every row as long as a line may be
+// (its key "10." included), so the file reads back without an error.
 AppData bigState(char fill)
 {
     AppData data;
     for (int r = 1; r <= 10; ++r) {
-        data.CustomizeRows[r] = QString(60000, QLatin1Char(fill));
-        data.FavoriteRows[r] = QString(60000, QLatin1Char(fill));
+        data.CustomizeRows[r] = QString(cTipporaLite::MaxLineChars - 3, QLatin1Char(fill));
+        data.FavoriteRows[r] = QString(cTipporaLite::MaxLineChars - 3, QLatin1Char(fill));
     }
     data.BankrollTotals.Date = QStringLiteral("1/1/2026");
     return data;

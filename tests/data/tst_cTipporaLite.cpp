@@ -82,6 +82,8 @@ private Q_SLOTS:
     void abortStopsReading();
     void overlongLineIsReported_data();
     void overlongLineIsReported();
+    void lineLengthLimit_data();
+    void lineLengthLimit();
     void specialFileIsReportedAndKept_data();
     void specialFileIsReportedAndKept();
     void failedSaveStepKeepsOldFile_data();
@@ -91,6 +93,10 @@ private Q_SLOTS:
     void retryWritesAgain();
     void staleTemporaryRemovedAtStart_data();
     void staleTemporaryRemovedAtStart();
+
+private:
+    void readNormalFileWithLine(int line, const QByteArray& replacement, int answer,
+                                const QStringList& changed, bool reported);
 };
 
 void TestTipporaLite::firstRunFile()
@@ -294,22 +300,24 @@ void TestTipporaLite::overlongLineIsReported_data()
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("changed"); // what differs from the normal file's tables
+    QTest::addColumn<bool>("reported");
     QTest::newRow("a row of 10 MB: Ignore keeps the row and reads on")
-        << 6 << QByteArray("2.") << int(MsgBox::Ignore) << QStringList{"C2="};
+        << 6 << QByteArray("2.") << int(MsgBox::Ignore) << QStringList{"C2="} << true;
     // The balance then follows the amounts it is made of, not the one the file held.
     QTest::newRow("a Win: value of 10 MB: Ignore keeps the amount and reads on")
-        << 29 << QByteArray("Win:") << int(MsgBox::Ignore) << QStringList{"Win=0", "Bal=-2000"};
+        << 29 << QByteArray("Win:") << int(MsgBox::Ignore) << QStringList{"Win=0", "Bal=-2000"} << true;
     QTest::newRow("a Loss: value of 10 MB: the balance is the winnings")
-        << 30 << QByteArray("Loss:") << int(MsgBox::Ignore) << QStringList{"Loss=0", "Bal=1250.5"};
+        << 30 << QByteArray("Loss:") << int(MsgBox::Ignore) << QStringList{"Loss=0", "Bal=1250.5"} << true;
     QTest::newRow("a Bal: value of 10 MB: the balance from the amounts")
-        << 31 << QByteArray("Bal:") << int(MsgBox::Ignore) << QStringList{};
+        << 31 << QByteArray("Bal:") << int(MsgBox::Ignore) << QStringList{} << true;
     QTest::newRow("a Large: value of 10 MB: the balance as read")
-        << 32 << QByteArray("Large:") << int(MsgBox::Ignore) << QStringList{"Large=0"};
-    QTest::newRow("a line of 10 MB before the first header")
-        << 1 << QByteArray("3/14/2026") << int(MsgBox::Ignore) << QStringList{};
+        << 32 << QByteArray("Large:") << int(MsgBox::Ignore) << QStringList{"Large=0"} << true;
+    // Lines before the first header are never looked at, whatever their length.
+    QTest::newRow("a line of 10 MB before the first header is passed over")
+        << 1 << QByteArray("3/14/2026") << int(MsgBox::Ignore) << QStringList{} << false;
     QTest::newRow("Abort ends reading there")
         << 17 << QByteArray("1.") << int(MsgBox::Abort)
-        << QStringList{"F1=", "F2=", "F3=", "Win=0", "Loss=0", "Bal=0", "Large=0", "Date="};
+        << QStringList{"F1=", "F2=", "F3=", "Win=0", "Loss=0", "Bal=0", "Large=0", "Date="} << true;
 }
 
 void TestTipporaLite::overlongLineIsReported()
@@ -318,6 +326,68 @@ void TestTipporaLite::overlongLineIsReported()
     QFETCH(QByteArray, start);
     QFETCH(int, answer);
     QFETCH(QStringList, changed);
+    QFETCH(bool, reported);
+    readNormalFileWithLine(line, start + QByteArray(10 << 20, '7'), answer, changed, reported);
+}
+
+void TestTipporaLite::lineLengthLimit_data()
+{
+    QTest::addColumn<int>("line"); // of the normal file, 1-based
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("character"); // repeated after the start up to the line's length
+    QTest::addColumn<int>("length");           // in characters, the start included
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("overflows");
+    const QByteArray seven("7");
+    const QByteArray umlaut("\xc3\xbc"); // two bytes in UTF-8
+    QTest::newRow("a row of 32,767 characters is read")
+        << 6 << QByteArray("2.") << seven << 32767 << "C2" << false;
+    QTest::newRow("a row of 32,768 characters overflows")
+        << 6 << QByteArray("2.") << seven << 32768 << "C2" << true;
+    QTest::newRow("a row of 40,008 characters overflows")
+        << 6 << QByteArray("2.") << seven << 40008 << "C2" << true;
+    QTest::newRow("a favourites row of 32,768 characters overflows")
+        << 18 << QByteArray("2.") << seven << 32768 << "F2" << true;
+    QTest::newRow("a Date: of 32,767 characters is read")
+        << 33 << QByteArray("Date:") << seven << 32767 << "Date" << false;
+    QTest::newRow("a Date: of 32,768 characters overflows")
+        << 33 << QByteArray("Date:") << seven << 32768 << "Date" << true;
+    // Characters are counted, not bytes.
+    QTest::newRow("a row of 32,767 two-byte characters is read")
+        << 6 << QByteArray("2.") << umlaut << 32767 << "C2" << false;
+    QTest::newRow("a row of 32,768 two-byte characters overflows")
+        << 6 << QByteArray("2.") << umlaut << 32768 << "C2" << true;
+    QTest::newRow("a line of 40,008 characters in a section that matches no key overflows")
+        << 15 << QByteArray("x") << seven << 40008 << QString() << true;
+    QTest::newRow("a line of 40,008 characters before the first header is passed over")
+        << 2 << QByteArray("Tampering") << seven << 40008 << QString() << false;
+}
+
+void TestTipporaLite::lineLengthLimit()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, character);
+    QFETCH(int, length);
+    QFETCH(QString, field);
+    QFETCH(bool, overflows);
+    QByteArray text = start;
+    for (qsizetype n = start.size(); n < length; ++n)
+        text += character;
+    QCOMPARE(QString::fromUtf8(text).size(), length);
+    QStringList changed;
+    if (!field.isEmpty()) {
+        const qsizetype key = start.size();
+        changed << field + QLatin1Char('=') + (overflows ? QString() : QString::fromUtf8(text.mid(key)));
+    }
+    readNormalFileWithLine(line, text, MsgBox::Ignore, changed, overflows);
+}
+
+// Reads the normal file with one of its lines replaced; every field but the ones changed keeps what
+// the normal file gives it, and an overflow is reported once when `reported`.
+void TestTipporaLite::readNormalFileWithLine(int line, const QByteArray& replacement, int answer,
+                                             const QStringList& changed, bool reported)
+{
     TestRig rig;
     QFile fixture(QFINDTESTDATA("fixtures/normal-player-file.txt"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
@@ -329,14 +399,15 @@ void TestTipporaLite::overlongLineIsReported()
         cTipporaLite(normal, reference.context.state, reference.clock, reference.context.reporter)
             .ReadLottoFile();
     }
-    lines[line - 1] = start + QByteArray(10 << 20, '7') + "\r";
+    lines[line - 1] = replacement + "\r";
     rig.write(QStringLiteral("Tippora.txt"), lines.join('\n'));
     rig.box.answers = {answer};
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QCOMPARE(rig.box.shown.size(), 1);
-    QCOMPARE(rig.box.shown[0].text, QStringLiteral("An error has occured: 6\r\nOverflow\r\nReadLottoFile"));
-    // Every field but the ones named keeps what the normal file gives it.
+    QCOMPARE(rig.box.shown.size(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(rig.box.shown[0].text,
+                 QStringLiteral("An error has occured: 6\r\nOverflow\r\nReadLottoFile"));
     QStringList expected = describe(normal);
     for (const QString& field : changed) {
         const QString key = field.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
@@ -353,8 +424,9 @@ void TestTipporaLite::overlongLineIsReported()
     got.sort();
     expected.sort();
     QCOMPARE(got, expected);
-    QVERIFY(
-        rig.read(QStringLiteral("DebugLog.TXT")).contains("\"Number: 6\"\r\n\"Description: ReadLottoFile\""));
+    if (reported)
+        QVERIFY(rig.read(QStringLiteral("DebugLog.TXT"))
+                    .contains("\"Number: 6\"\r\n\"Description: ReadLottoFile\""));
 }
 
 void TestTipporaLite::specialFileIsReportedAndKept_data()

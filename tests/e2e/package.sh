@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package made from this build, unpacked into a temporary root and run from there as an
-# installed program: its desktop files are checked, then the program runs under a private Xvfb with
-# openbox, a home of its own and its data in $XDG_DATA_HOME/tippora.
+# The Debian package made from this build, checked by lintian, unpacked into a temporary root and run
+# from there as an installed program: its binary's hardening and its desktop files are checked, then
+# the program runs under a private Xvfb with openbox, a home of its own and its data in
+# $XDG_DATA_HOME/tippora.
 #   package.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli man strace Xvfb openbox xdotool xprop; do
+for tool in cpack dpkg-deb lintian readelf desktop-file-validate appstreamcli man strace Xvfb openbox xdotool xprop; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 tmp=$(mktemp -d)
@@ -42,24 +43,64 @@ check "the package needs the fonts the program draws with" grep -q 'fonts-libera
 check "the libraries are taken from the binary ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
 check "the package needs Qt SQL's SQLite driver, a plugin the library scan cannot see" \
     grep -q 'libqt6sql6-sqlite' <<<"$depends"
+check "the package is in a section that is not games ($(dpkg-deb -f "$deb" Section))" \
+    test "$(dpkg-deb -f "$deb" Section)" = utils
+check "no line of the description is longer than 80 characters" \
+    test -z "$(dpkg-deb -f "$deb" Description | awk 'length > 80')"
+# Errors and warnings fail; the tags of lesser weight are shown for the log.
+lintian --fail-on error,warning --display-level '>=pedantic' "$deb" >"$tmp/lintian" 2>&1; rc=$?
+check "lintian finds no error or warning (exit $rc): $(tr '\n' ' ' <"$tmp/lintian")" test $rc -eq 0
 root=$tmp/root
 dpkg -x "$deb" "$root"
 usr=$root/usr
+check "the changelog is there, for this version" \
+    grep -q '^tippora (1.0.0) ' <(gzip -dc "$usr/share/doc/tippora/changelog.gz")
+
+# The binary's hardening, from its ELF headers; fortified functions exist only where the optimiser ran.
+bin=$usr/bin/tippora
+buildtype=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+dynamic=$(readelf -dW "$bin")
+symbols=$(readelf --dyn-syms -W "$bin")
+check "the binary is position independent" grep -q 'Flags:.* PIE' <<<"$dynamic"
+check "its relocations are made read-only after loading" grep -q 'GNU_RELRO' <(readelf -lW "$bin")
+check "its symbols are bound at load" grep -qE '\(FLAGS\).*BIND_NOW|Flags:.* NOW' <<<"$dynamic"
+check "it is built with the stack protector" grep -q ' __stack_chk_fail' <<<"$symbols"
+case $buildtype in
+Release | RelWithDebInfo | MinSizeRel)
+    check "it calls the fortified functions" grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbols"
+    fortify=""
+    ;;
+*)
+    echo "the fortified functions are not checked in a $buildtype build"
+    fortify=--nofortify
+    ;;
+esac
+# Control flow protection is not asked for: the C library's start files on Debian 12 carry no CET
+# marks, so no program linked there has them.
+if command -v hardening-check >/dev/null; then
+    check "hardening-check passes ($(hardening-check --nocfprotection $fortify "$bin" 2>&1 | tr '\n' ' '))" \
+        hardening-check --quiet --nocfprotection $fortify "$bin"
+fi
+
 id=com.kestrow.Tippora
 check "the desktop entry is valid" desktop-file-validate "$usr/share/applications/$id.desktop"
 check "the desktop entry starts the program by name" grep -qx 'Exec=tippora' "$usr/share/applications/$id.desktop"
 check "the desktop entry names the icon" grep -qx "Icon=$id" "$usr/share/applications/$id.desktop"
 check "the metainfo is valid" appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null
 check "the metainfo's id is the application id" grep -q "<id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml"
+check "the metainfo names the draw history, the checks and the bookings" \
+    grep -q 'history of the drawn numbers.*Checks your tips.*Books a check' <(tr -s ' \n' ' ' <"$usr/share/metainfo/$id.metainfo.xml")
 check "the metainfo holds the release" grep -q '<release version="1.0.0"' "$usr/share/metainfo/$id.metainfo.xml"
 for side in 16 22 24 32 48 64 128 256; do
     check "the icon theme has the ${side} pixel icon" \
         grep -q "PNG image data, $side x $side" <(file "$usr/share/icons/hicolor/${side}x${side}/apps/$id.png")
 done
 check "the icon theme has the scalable icon" grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "the desktop menu shows the program under Utility" \
+    grep -qx 'Categories=Utility;' "$usr/share/applications/$id.desktop"
 check "the man page shows without warnings" \
-    same "" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man6/tippora.6.gz" 2>&1 >/dev/null)"
-check "the man page is in section 6" grep -q '^TIPPORA(6)' <(LC_ALL=C.UTF-8 man -l "$usr/share/man/man6/tippora.6.gz" 2>/dev/null)
+    same "" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/tippora.1.gz" 2>&1 >/dev/null)"
+check "the man page is in section 1" grep -q '^TIPPORA(1)' <(LC_ALL=C.UTF-8 man -l "$usr/share/man/man1/tippora.1.gz" 2>/dev/null)
 check "the licence is there" grep -q 'MIT License' "$usr/share/doc/tippora/copyright"
 check "the help page is there" test -s "$usr/share/tippora/tipporalite.hlp"
 tree() { find "$root" -printf '%p %s %T@ %m\n' | sort; }

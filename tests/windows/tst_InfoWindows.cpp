@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 class TestInfoWindows : public QObject
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void aboutDoubleClickStopsAndOpensHomePage();
     void urlWindowTexts();
     void urlBoxesSelectOnFocusAndIgnoreTyping();
+    void urlCancelDoesNothing_data();
+    void urlCancelDoesNothing();
 };
 
 void TestInfoWindows::aboutShowsTitleVersionAndUser()
@@ -104,6 +107,41 @@ void TestInfoWindows::urlBoxesSelectOnFocusAndIgnoreTyping()
         QTest::keyClick(box, Qt::Key_Delete);
         QCOMPARE(box->text(), before);
     }
+}
+
+void TestInfoWindows::urlCancelDoesNothing_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::newRow("a click on Cancel") << "click";
+    QTest::newRow("Space on Cancel") << "space";
+    QTest::newRow("Escape") << "escape";
+}
+
+void TestInfoWindows::urlCancelDoesNothing()
+{
+    QFETCH(QString, press);
+    TestRig rig;
+    frmURL window(rig.context);
+    auto* cmdCancel = window.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    QCOMPARE(cmdCancel->text(), QStringLiteral("Cancel"));
+    // In the window's own modal loop, as the program shows it.
+    bool stillShown = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (press == QLatin1String("click")) {
+            QTest::mouseClick(cmdCancel, Qt::LeftButton);
+        } else if (press == QLatin1String("space")) {
+            cmdCancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cmdCancel, Qt::Key_Space);
+        } else {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        stillShown = window.isVisible();
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    });
+    QCOMPARE(window.exec(), int(QDialog::Accepted));
+    QVERIFY(stillShown);
+    QVERIFY(rig.box.shown.isEmpty());
 }
 
 QTEST_MAIN(TestInfoWindows)

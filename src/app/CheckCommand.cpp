@@ -152,7 +152,13 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
             err << store.lastError() << Qt::endl;
             return Failed;
         }
-        draws = store.draws(period->from, period->to);
+        // A read that fails is said as such, never as "no draw".
+        Fetched<QList<Draw>> read = store.draws(period->from, period->to);
+        if (!read.ok()) {
+            err << read.error().text << Qt::endl;
+            return Failed;
+        }
+        draws = read.take();
         if (draws.isEmpty())
             err << "No draw is stored from " << period->from.toString(DateForm) << " to "
                 << period->to.toString(DateForm) << Qt::endl;

@@ -16,7 +16,7 @@ class CheckCommand
 {
 public:
     static constexpr int Done = 0;
-    static constexpr int Failed = 1;      // the draws could not be read
+    static constexpr int Failed = 1;      // the draws could not be read (busy, damaged, unreadable)
     static constexpr int BadArgument = 2; // the reason is on err
 
     // --check with its companions --tip and --superzahl, on the settings of this user.

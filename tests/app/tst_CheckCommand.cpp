@@ -29,7 +29,7 @@ void fillFolder(TestRig& rig)
     QVERIFY2(import, qPrintable(error));
     QCOMPARE(import->inserts.size(), 3);
     QVERIFY(import->bad.isEmpty());
-    QCOMPARE(DrawCsv::store(store, *import), DrawCsv::Outcome::Stored);
+    QCOMPARE(store.importDraws(*import).outcome, DrawImportResult::Outcome::Stored);
 }
 
 const QStringList JanuaryLines{
@@ -95,13 +95,20 @@ void TestCheckCommand::favoriteRowsThatMakeTips_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("tip"); // empty: the row is passed over
-    QTest::newRow("six numbers") << "40;3;7;19;22;31;" << "3 7 19 22 31 40";
-    QTest::newRow("three numbers") << "1;2;3;;;;" << "";
-    QTest::newRow("never filled") << "" << "";
-    QTest::newRow("a repeat") << "3;3;19;22;31;1;" << "";
-    QTest::newRow("a letter") << "3;x;19;22;31;1;" << "";
-    QTest::newRow("fifty") << "3;7;19;22;31;50;" << "";
-    QTest::newRow("blanks around the cells") << " 3; 7;19 ;22;31;1;" << "1 3 7 19 22 31";
+    QTest::newRow("six numbers") << "40;3;7;19;22;31;"
+                                 << "3 7 19 22 31 40";
+    QTest::newRow("three numbers") << "1;2;3;;;;"
+                                   << "";
+    QTest::newRow("never filled") << ""
+                                  << "";
+    QTest::newRow("a repeat") << "3;3;19;22;31;1;"
+                              << "";
+    QTest::newRow("a letter") << "3;x;19;22;31;1;"
+                              << "";
+    QTest::newRow("fifty") << "3;7;19;22;31;50;"
+                           << "";
+    QTest::newRow("blanks around the cells") << " 3; 7;19 ;22;31;1;"
+                                             << "1 3 7 19 22 31";
 }
 
 void TestCheckCommand::favoriteRowsThatMakeTips()

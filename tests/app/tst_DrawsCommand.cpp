@@ -78,8 +78,8 @@ void TestDrawsCommand::importAndExportEndToEnd()
     QCOMPARE(r.code, 0);
     DrawStore store(program.folder.path());
     QVERIFY(store.open());
-    QCOMPARE(store.count(), 10);
-    QCOMPARE(bytesOf(exported), DrawCsv::content(store.draws()));
+    QCOMPARE(*store.count(), 10);
+    QCOMPARE(bytesOf(exported), DrawCsv::content(*store.draws()));
 
     // The export read back into a fresh folder gives the same file.
     Program other;
@@ -117,8 +117,8 @@ void TestDrawsCommand::badLinesAndConflicts()
     QCOMPARE(r.code, 1);
     DrawStore store(program.folder.path());
     QVERIFY(store.open());
-    QCOMPARE(store.count(), 12);
-    QCOMPARE(store.draw(QDate(2025, 1, 4))->numbers[5], 49);
+    QCOMPARE(*store.count(), 12);
+    QCOMPARE((*store.draw(QDate(2025, 1, 4)))->numbers[5], 49);
 }
 
 void TestDrawsCommand::failures_data()
@@ -126,10 +126,14 @@ void TestDrawsCommand::failures_data()
     QTest::addColumn<bool>("import");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no such file") << true << "missing.csv" << "missing.csv does not exist.";
-    QTest::newRow("a folder") << true << "." << "is not a regular file.";
-    QTest::newRow("a damaged database, import") << true << "import.csv" << "is damaged";
-    QTest::newRow("a damaged database, export") << false << "out.csv" << "is damaged";
+    QTest::newRow("no such file") << true << "missing.csv"
+                                  << "missing.csv does not exist.";
+    QTest::newRow("a folder") << true << "."
+                              << "is not a regular file.";
+    QTest::newRow("a damaged database, import") << true << "import.csv"
+                                                << "is damaged";
+    QTest::newRow("a damaged database, export") << false << "out.csv"
+                                                << "is damaged";
 }
 
 void TestDrawsCommand::failures()
@@ -156,7 +160,7 @@ void TestDrawsCommand::failures()
     const QString path = QDir(folder.path()).filePath(file);
     const int code = import ? DrawsCommand::importDraws(path, folder.path(), outStream, errStream)
                             : DrawsCommand::exportDraws(path, folder.path(), errStream);
-    QCOMPARE(code, DrawsCommand::Failed);
+    QCOMPARE(code, import ? DrawsCommand::Failed : DrawsCommand::ExportFailed);
     QVERIFY2(err.startsWith(QLatin1String("tippora: ")) && err.contains(message), qPrintable(err));
     QCOMPARE(out, QString());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.csv"))));

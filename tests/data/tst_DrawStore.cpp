@@ -72,7 +72,7 @@ void TestDrawStore::nothingHappensBeforeOpen()
     {
         DrawStore store(folder.path());
         QVERIFY(!store.isOpen());
-        QVERIFY(store.draws().isEmpty());
+        QVERIFY(!store.draws().ok());
         QVERIFY(!store.insert(First));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
@@ -94,7 +94,7 @@ void TestDrawStore::drawReadBackFieldByField()
     d.quotes[8] = 6;
     QVERIFY2(store.insert(d), qPrintable(store.lastError()));
 
-    const std::optional<Draw> back = store.draw(QDate(2024, 12, 28));
+    const std::optional<Draw> back = *store.draw(QDate(2024, 12, 28));
     QVERIFY(back);
     QCOMPARE(back->date, QDate(2024, 12, 28));
     const std::array<int, 6> ascending{1, 2, 17, 33, 48, 49};
@@ -106,8 +106,8 @@ void TestDrawStore::drawReadBackFieldByField()
                                                       std::nullopt, std::nullopt, 6.0};
     for (int c = 0; c < 9; ++c)
         QCOMPARE(back->quotes[c], quotes[c]);
-    QVERIFY(!store.draw(QDate(2024, 12, 29)));
-    QCOMPARE(store.count(), 1);
+    QVERIFY(!*store.draw(QDate(2024, 12, 29)));
+    QCOMPARE(*store.count(), 1);
 }
 
 void TestDrawStore::listsNewestFirstAndByPeriod()
@@ -123,10 +123,10 @@ void TestDrawStore::listsNewestFirstAndByPeriod()
             out << d.date.day();
         return out;
     };
-    QCOMPARE(dates(store.draws()), QList<int>({5, 4, 3, 2, 1}));
-    QCOMPARE(dates(store.draws(QDate(2025, 3, 2), QDate(2025, 3, 4))), QList<int>({4, 3, 2}));
-    QCOMPARE(dates(store.draws(QDate(2025, 3, 4), QDate())), QList<int>({5, 4}));
-    QCOMPARE(dates(store.latest(2)), QList<int>({5, 4}));
+    QCOMPARE(dates(*store.draws()), QList<int>({5, 4, 3, 2, 1}));
+    QCOMPARE(dates(*store.draws(QDate(2025, 3, 2), QDate(2025, 3, 4))), QList<int>({4, 3, 2}));
+    QCOMPARE(dates(*store.draws(QDate(2025, 3, 4), QDate())), QList<int>({5, 4}));
+    QCOMPARE(dates(*store.latest(2)), QList<int>({5, 4}));
 }
 
 void TestDrawStore::changesSurviveANewStore()
@@ -140,7 +140,7 @@ void TestDrawStore::changesSurviveANewStore()
     }
     DrawStore again(folder.path());
     QVERIFY(again.open());
-    QCOMPARE(again.draws(), QList<Draw>({Second, First}));
+    QCOMPARE(*again.draws(), QList<Draw>({Second, First}));
     QCOMPARE(sqlOn(again.path(), QStringLiteral("PRAGMA user_version")).toInt(),
              DrawSchema::currentVersion());
 }
@@ -158,19 +158,19 @@ void TestDrawStore::updateAndRemove()
     corrected.numbers = {4, 11, 17, 28, 40, 49};
     corrected.quotes[3] = 4321.1;
     QVERIFY2(store.update(First.date, corrected), qPrintable(store.lastError()));
-    QVERIFY(!store.draw(First.date));
-    QCOMPARE(store.draw(corrected.date), corrected);
+    QVERIFY(!*store.draw(First.date));
+    QCOMPARE(*store.draw(corrected.date), corrected);
 
     // Moving onto a stored date, or changing a date not stored, changes nothing.
     Draw onto = corrected;
     onto.date = Second.date;
     QVERIFY(!store.update(corrected.date, onto));
     QVERIFY(!store.update(QDate(2020, 1, 1), corrected));
-    QCOMPARE(store.draws(), QList<Draw>({Second, corrected}));
+    QCOMPARE(*store.draws(), QList<Draw>({Second, corrected}));
 
     QVERIFY(store.remove(Second.date));
     QVERIFY(!store.remove(Second.date));
-    QCOMPARE(store.draws(), QList<Draw>({corrected}));
+    QCOMPARE(*store.draws(), QList<Draw>({corrected}));
 }
 
 void TestDrawStore::refusals_data()
@@ -212,7 +212,7 @@ void TestDrawStore::refusals()
     // Changing the stored draw into the refused one is refused alike (a draw may keep its own date).
     if (draw.date != First.date)
         QVERIFY(!store.update(First.date, draw));
-    QCOMPARE(store.draws(), QList<Draw>({First}));
+    QCOMPARE(*store.draws(), QList<Draw>({First}));
 }
 
 void TestDrawStore::transactionRollsBackEveryChange()
@@ -222,9 +222,9 @@ void TestDrawStore::transactionRollsBackEveryChange()
     QVERIFY(store.open());
     QVERIFY(store.insert(First));
     QVERIFY(!store.transaction([&] { return store.insert(Second) && store.remove(First.date) && false; }));
-    QCOMPARE(store.draws(), QList<Draw>({First}));
+    QCOMPARE(*store.draws(), QList<Draw>({First}));
     QVERIFY(store.transaction([&] { return store.insert(Second) && store.remove(First.date); }));
-    QCOMPARE(store.draws(), QList<Draw>({Second}));
+    QCOMPARE(*store.draws(), QList<Draw>({Second}));
 }
 
 void TestDrawStore::damagedFileReportedAndKept_data()
@@ -275,8 +275,8 @@ void TestDrawStore::damagedFileReportedAndKept()
     QVERIFY(!store.open());
     QVERIFY2(store.lastError().contains(path), qPrintable(store.lastError()));
     QVERIFY2(store.lastError().contains(QLatin1String("damaged")), qPrintable(store.lastError()));
-    QVERIFY(!store.open()); // the same answer, without touching the file again
-    QVERIFY(store.draws().isEmpty());
+    QVERIFY(!store.open()); // tried again: the same answer, and the file still untouched
+    QVERIFY(!store.draws().ok());
     QVERIFY(!store.insert(First));
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("Tippora.db")}));
@@ -329,7 +329,7 @@ void TestDrawStore::twoStoresAtOnce()
     QVERIFY(a.open());
     QVERIFY(b.open());
     QVERIFY(a.insert(First));
-    QCOMPARE(b.draws(), QList<Draw>({First}));
+    QCOMPARE(*b.draws(), QList<Draw>({First}));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

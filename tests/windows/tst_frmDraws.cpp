@@ -59,7 +59,7 @@ struct Draws : FrameRig
     QList<Draw> stored() const
     {
         DrawStore store(folder.path());
-        return store.open() ? store.draws() : QList<Draw>();
+        return store.open() ? *store.draws() : QList<Draw>();
     }
     void storeDraws(const QList<Draw>& draws) const
     {

@@ -100,7 +100,7 @@ QCommandLineOption CheckCommand::superzahlOption()
 }
 
 int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
-                      QTextStream& out, QTextStream& err)
+                      QTextStream& out, QTextStream& err, int busyTimeoutMs)
 {
     const QCommandLineOption checkOption = CheckCommand::checkOption();
     const QCommandLineOption tipOption = CheckCommand::tipOption();
@@ -144,7 +144,7 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     }
 
     QList<Draw> draws;
-    DrawStore store(dataFolder);
+    DrawStore store(dataFolder, busyTimeoutMs);
     if (!QFile::exists(store.path())) {
         err << "No draws are stored in " << store.path() << Qt::endl;
     } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "data/DrawStore.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -26,7 +27,8 @@ public:
     static QCommandLineOption tipOption();
     static QCommandLineOption superzahlOption();
 
-    // parser has read the command line with the three options.
+    // parser has read the command line with the three options. The store is waited for busyTimeoutMs
+    // when another Tippora holds it.
     static int run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
-                   QTextStream& out, QTextStream& err);
+                   QTextStream& out, QTextStream& err, int busyTimeoutMs = DrawStore::BusyTimeoutMs);
 };

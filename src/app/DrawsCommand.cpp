@@ -20,9 +20,10 @@ bool opened(DrawStore& store, QTextStream& err)
 
 namespace DrawsCommand {
 
-int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err)
+int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err,
+                int busyTimeoutMs)
 {
-    DrawStore store(dataFolder);
+    DrawStore store(dataFolder, busyTimeoutMs);
     if (!opened(store, err))
         return Failed;
     // The file is read first; what it brings is measured against the store under the write lock.
@@ -55,9 +56,9 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     return notes.isEmpty() ? Clean : LinesLeftOut;
 }
 
-int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err)
+int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err, int busyTimeoutMs)
 {
-    DrawStore store(dataFolder);
+    DrawStore store(dataFolder, busyTimeoutMs);
     if (!opened(store, err))
         return ExportFailed;
     // A failed read leaves the file as it was.

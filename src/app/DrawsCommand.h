@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "data/DrawStore.h"
 
 #include <QString>
 
@@ -22,9 +23,12 @@ constexpr int ExportFailed = 1;
 
 // Imports the good lines; prints "imported N, unchanged U, conflicts C, bad B" on out, and each bad line
 // and conflict on err with its line number.
-int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err);
+// Both wait busyTimeoutMs for another Tippora holding the store, then say it is in use.
+int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err,
+                int busyTimeoutMs = DrawStore::BusyTimeoutMs);
 // Writes every stored draw to the file; the reason of a failure goes to err.
-int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err);
+int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err,
+                int busyTimeoutMs = DrawStore::BusyTimeoutMs);
 
 // The two as entries of the command line.
 std::vector<CommandLine::Command> commands();

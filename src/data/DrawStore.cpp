@@ -130,11 +130,6 @@ bool DrawStore::failWith(StoreError error) const
     return false;
 }
 
-bool DrawStore::failWith(const QSqlError& error) const
-{
-    return failWith(errorOf(error));
-}
-
 StoreError DrawStore::errorOf(const QSqlError& error) const
 {
     return errorOf(error, QStringLiteral("%1: %2"));

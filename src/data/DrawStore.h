@@ -42,7 +42,8 @@ public:
     QString lastError() const;
     StoreFault lastFault() const { return m_lastFailure.fault; }
     const StoreError& lastFailure() const { return m_lastFailure; }
-    // A failure of a statement on this store's connection, classified (busy, damaged, read-only folder).
+    // A failure of a statement on this store's connection, classified (busy, damaged, read-only folder),
+    // for code in this folder that keeps its own tables in the same file.
     StoreError errorOf(const QSqlError& error) const;
     QString path() const;
     // The name of this store's Qt SQL connection, for code in this folder that keeps its own tables in
@@ -71,13 +72,7 @@ public:
     DrawImportResult importDraws(const DrawImport& import, const DrawProgress& progress = {});
 
     // Runs changes in one write transaction: committed when they return true, rolled back otherwise.
-    // A change that fails sets the failure through fail() or failWith().
     bool transaction(const std::function<bool()>& changes);
-    bool inTransaction() const { return m_inTransaction; }
-
-    // Records a failure for lastError() and returns false.
-    bool fail(const QString& what) const;
-    bool failWith(const QSqlError& error) const;
 
     // The window reports a lasting failure to open once per run (a busy store every time).
     bool failureReported() const { return m_failureReported; }
@@ -85,6 +80,8 @@ public:
 
 private:
     struct Connection;
+    // Record a failure for lastError() and return false.
+    bool fail(const QString& what) const;
     bool openConnection();
     void closeConnection();
     bool failWith(StoreError error) const;

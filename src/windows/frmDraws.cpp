@@ -258,6 +258,10 @@ void frmDraws::loadDraws(QDate select)
             m_env.ctx.svc.box.show(QStringLiteral("The draws cannot be read.\r\n\r\n") + draws.error().text,
                                    MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
             m_lblStatus->setText(draws.error().text);
+            if (m_model->rowCount() == 0) {
+                m_lblEmpty->setText(QStringLiteral("No draws shown: ") + draws.error().text);
+                m_lblEmpty->show();
+            }
             return;
         }
         m_model->setDraws(draws.take());

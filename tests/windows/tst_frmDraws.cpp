@@ -104,6 +104,7 @@ QWidget* nextTabStop(QWidget* start)
 
 const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 const Draw Later = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
+const Draw New = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
 } // namespace
 
 class TestDraws : public QObject
@@ -551,6 +552,12 @@ void TestDraws::storeThatCannotBeRead_data()
         << "cmdExport"
         << "held past the wait"
         << "The draws cannot be exported.\r\n\r\nTippora.db is in use by another Tippora; try again";
+    // Another import in the middle of storing: this one reads, then waits to store, and stores nothing.
+    QTest::newRow("import, another import stores past the wait")
+        << "cmdImport"
+        << "held past the wait"
+        << "The draws cannot be stored; nothing is imported.\r\n\r\nTippora.db is in use by another "
+           "Tippora; try again";
 }
 
 void TestDraws::storeThatCannotBeRead()
@@ -564,12 +571,14 @@ void TestDraws::storeThatCannotBeRead()
     const QByteArray earlier = DrawCsv::content({Stored});
     rig.write(QStringLiteral("out.csv"), earlier);
     rig.files.answers = {button == QLatin1String("cmdExport") ? rig.path(QStringLiteral("out.csv"))
-                                                              : rig.csv(DrawCsv::content({Later}))};
+                                                              : rig.csv(DrawCsv::content({Later, New}))};
     std::optional<StoreLock> other;
     if (store == QLatin1String("no draws table"))
         rig.dropDrawsTable();
     else
-        other.emplace(rig.path(QStringLiteral("Tippora.db")), StoreLock::Kind::Exclusive,
+        other.emplace(rig.path(QStringLiteral("Tippora.db")),
+                      button == QLatin1String("cmdImport") ? StoreLock::Kind::Writer
+                                                           : StoreLock::Kind::Exclusive,
                       store == QLatin1String("held a second") ? 1000 : int(StoreLock::UntilReleased));
     QElapsedTimer waited;
     waited.start();
@@ -591,6 +600,8 @@ void TestDraws::storeThatCannotBeRead()
     // The list keeps what it showed, and the file what it held.
     QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, Stored}));
     QCOMPARE(rig.read(QStringLiteral("out.csv")), earlier);
+    if (store != QLatin1String("no draws table"))
+        QCOMPARE(rig.stored(), QList<Draw>({Later, Stored}));
 }
 
 void TestDraws::busyWhenTheWindowOpens()

@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     qint64 checksum = 0;
     for (int i = 0; i < rounds; ++i) {
         auto start = Steady::now();
-        const QList<Draw> draws = store.draws();
+        const QList<Draw> draws = store.draws().take();
         const double read = msSince(start);
         start = Steady::now();
         const DrawCheck result = CheckSetup::check(draws, tips, 4, 120);

@@ -60,8 +60,8 @@ bool importInto(const QString& folder, const QString& csv)
     QString error;
     if (!store.open())
         return false;
-    const std::optional<DrawImport> import = DrawCsv().readFile(csv, store.draws(), &error);
-    return import && DrawCsv::store(store, *import) == DrawCsv::Outcome::Stored;
+    const std::optional<DrawImport> import = DrawCsv().readFile(csv, {}, &error);
+    return import && store.importDraws(*import).outcome == DrawImportResult::Outcome::Stored;
 }
 } // namespace
 

@@ -100,7 +100,7 @@ QCommandLineOption CheckCommand::superzahlOption()
 }
 
 int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
-                      QTextStream& out, QTextStream& err)
+                      QTextStream& out, QTextStream& err, int busyTimeoutMs)
 {
     const QCommandLineOption checkOption = CheckCommand::checkOption();
     const QCommandLineOption tipOption = CheckCommand::tipOption();
@@ -144,7 +144,7 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     }
 
     QList<Draw> draws;
-    DrawStore store(dataFolder);
+    DrawStore store(dataFolder, busyTimeoutMs);
     if (!QFile::exists(store.path())) {
         err << "No draws are stored in " << store.path() << Qt::endl;
     } else {
@@ -152,7 +152,13 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
             err << store.lastError() << Qt::endl;
             return Failed;
         }
-        draws = store.draws(period->from, period->to);
+        // A read that fails is said as such, never as "no draw".
+        Fetched<QList<Draw>> read = store.draws(period->from, period->to);
+        if (!read.ok()) {
+            err << read.error().text << Qt::endl;
+            return Failed;
+        }
+        draws = read.take();
         if (draws.isEmpty())
             err << "No draw is stored from " << period->from.toString(DateForm) << " to "
                 << period->to.toString(DateForm) << Qt::endl;

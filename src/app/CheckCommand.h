@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "data/DrawStore.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -16,7 +17,7 @@ class CheckCommand
 {
 public:
     static constexpr int Done = 0;
-    static constexpr int Failed = 1;      // the draws could not be read
+    static constexpr int Failed = 1;      // the draws could not be read (busy, damaged, unreadable)
     static constexpr int BadArgument = 2; // the reason is on err
 
     // --check with its companions --tip and --superzahl, on the settings of this user.
@@ -26,7 +27,8 @@ public:
     static QCommandLineOption tipOption();
     static QCommandLineOption superzahlOption();
 
-    // parser has read the command line with the three options.
+    // parser has read the command line with the three options. The store is waited for busyTimeoutMs
+    // when another Tippora holds it.
     static int run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
-                   QTextStream& out, QTextStream& err);
+                   QTextStream& out, QTextStream& err, int busyTimeoutMs = DrawStore::BusyTimeoutMs);
 };

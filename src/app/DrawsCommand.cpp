@@ -20,45 +20,57 @@ bool opened(DrawStore& store, QTextStream& err)
 
 namespace DrawsCommand {
 
-int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err)
+int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err,
+                int busyTimeoutMs)
 {
-    DrawStore store(dataFolder);
+    DrawStore store(dataFolder, busyTimeoutMs);
     if (!opened(store, err))
         return Failed;
+    // The file is read first; what it brings is measured against the store under the write lock.
     QString error;
-    const std::optional<DrawImport> import = DrawCsv(QLocale::system()).readFile(file, store.draws(), &error);
+    const std::optional<DrawImport> import = DrawCsv(QLocale::system()).readFile(file, {}, &error);
     if (!import) {
         err << "tippora: " << error << '\n';
         return Failed;
     }
-    if (DrawCsv::store(store, *import) != DrawCsv::Outcome::Stored) {
-        err << "tippora: the draws cannot be stored; nothing is imported: " << store.lastError() << '\n';
+    const DrawImportResult stored = store.importDraws(*import);
+    if (stored.outcome != DrawImportResult::Outcome::Stored) {
+        if (store.lastFault() == StoreFault::Busy)
+            err << "tippora: " << store.lastError() << "; nothing is imported\n";
+        else
+            err << "tippora: the draws cannot be stored; nothing is imported: " << store.lastError() << '\n';
         return Failed;
     }
     // Bad lines and conflicts in the file's order.
     QList<std::pair<int, QString>> notes;
     for (const DrawCsvNote& n : import->bad)
         notes.append({n.line, n.reason});
-    for (const DrawCsvNote& n : import->conflicts)
+    for (const DrawCsvNote& n : stored.conflicts)
         notes.append({n.line, QStringLiteral("conflict: ") + n.reason});
     std::stable_sort(notes.begin(), notes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [line, text] : notes)
         err << "line " << line << ": " << text << '\n';
-    out << "imported " << import->imported() << ", unchanged " << import->unchanged << ", conflicts "
-        << import->conflicts.size() << ", bad " << import->bad.size() << '\n';
+    out << "imported " << stored.imported() << ", unchanged " << stored.unchanged << ", conflicts "
+        << stored.conflicts.size() << ", bad " << import->bad.size() << '\n';
     return notes.isEmpty() ? Clean : LinesLeftOut;
 }
 
-int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err)
+int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err, int busyTimeoutMs)
 {
-    DrawStore store(dataFolder);
+    DrawStore store(dataFolder, busyTimeoutMs);
     if (!opened(store, err))
-        return Failed;
+        return ExportFailed;
+    // A failed read leaves the file as it was.
+    const Fetched<QList<Draw>> draws = store.draws();
+    if (!draws.ok()) {
+        err << "tippora: the draws cannot be exported: " << draws.error().text << '\n';
+        return ExportFailed;
+    }
     QString error;
-    if (!DrawCsv::writeFile(file, store.draws(), &error)) {
+    if (!DrawCsv::writeFile(file, *draws, &error)) {
         err << "tippora: " << error << '\n';
-        return Failed;
+        return ExportFailed;
     }
     return Clean;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "data/DrawStore.h"
 
 #include <QString>
 
@@ -14,14 +15,20 @@ class QTextStream;
 namespace DrawsCommand {
 
 constexpr int Clean = 0;
-constexpr int LinesLeftOut = 1; // bad lines or conflicts
-constexpr int Failed = 2;       // the file or the database could not be used; nothing changed
+constexpr int LinesLeftOut = 1; // import: bad lines or conflicts
+constexpr int Failed = 2;       // import: the file or the database could not be used; nothing changed
+// Export: the draws could not be read (the store busy, damaged, unreadable) or the file not written;
+// the file is left as it was.
+constexpr int ExportFailed = 1;
 
 // Imports the good lines; prints "imported N, unchanged U, conflicts C, bad B" on out, and each bad line
 // and conflict on err with its line number.
-int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err);
-// Writes every stored draw to the file.
-int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err);
+// Both wait busyTimeoutMs for another Tippora holding the store, then say it is in use.
+int importDraws(const QString& file, const QString& dataFolder, QTextStream& out, QTextStream& err,
+                int busyTimeoutMs = DrawStore::BusyTimeoutMs);
+// Writes every stored draw to the file; the reason of a failure goes to err.
+int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err,
+                int busyTimeoutMs = DrawStore::BusyTimeoutMs);
 
 // The two as entries of the command line.
 std::vector<CommandLine::Command> commands();

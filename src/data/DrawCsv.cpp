@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 
-#include "data/DrawStore.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,35 +71,6 @@ std::optional<double> amountOf(QString text)
     if (!ok || !std::isfinite(value) || value < 0)
         return std::nullopt;
     return std::round(value * 100) / 100;
-}
-
-QString numbersText(const Draw& d)
-{
-    QStringList parts;
-    for (const int n : d.numbers)
-        parts << QString::number(n);
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" Superzahl %1").arg(d.superzahl);
-}
-
-bool sameQuote(const std::optional<double>& a, const std::optional<double>& b)
-{
-    return a && b && std::abs(*a - *b) < 0.005;
-}
-
-// The stored draw with the file's quotes added; nullopt with *why set when a quote contradicts it.
-std::optional<Draw> merged(const Draw& kept, const Draw& incoming, QString* why)
-{
-    Draw out = kept;
-    for (int c = 0; c < Draw::Classes; ++c) {
-        if (!incoming.quotes[c])
-            continue;
-        if (kept.quotes[c] && !sameQuote(kept.quotes[c], incoming.quotes[c])) {
-            *why = QStringLiteral("the quote of class %1 differs").arg(DrawRules::className(c));
-            return std::nullopt;
-        }
-        out.quotes[c] = incoming.quotes[c];
-    }
-    return out;
 }
 
 // Splits on LF, CR LF and lone CR, reading at most MaxLineBytes of any one line.
@@ -256,17 +225,8 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, bool withQuote
 std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& stored,
                                         const Progress& progress) const
 {
-    QHash<QDate, Draw> known;
-    known.reserve(stored.size());
-    for (const Draw& d : stored)
-        known.insert(d.date, d);
-    // The first line of each date in the file.
-    struct Seen
-    {
-        int line;
-        Draw draw;
-    };
-    QHash<QDate, Seen> seen;
+    // The line of the first draw of each date in the file.
+    QHash<QDate, qsizetype> seen;
 
     DrawImport out;
     LineReader reader(device);
@@ -300,41 +260,36 @@ std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& st
             continue;
         }
         const Draw& d = *parsed;
-        const QString day = d.date.toString(Qt::ISODate);
         if (const auto earlier = seen.constFind(d.date); earlier != seen.cend()) {
-            const Draw& first = earlier->draw;
-            if (first.numbers != d.numbers || first.superzahl != d.superzahl || !merged(first, d, &why) ||
-                !merged(d, first, &why)) {
-                out.conflicts.append(
+            const DrawLine& first = out.lines[*earlier];
+            if (first.draw.numbers != d.numbers || first.draw.superzahl != d.superzahl ||
+                !DrawMerging::withQuotesOf(first.draw, d, &why) ||
+                !DrawMerging::withQuotesOf(d, first.draw, &why)) {
+                out.fileConflicts.append(
                     {lineNumber, QStringLiteral("%1 differs from line %2 (%3); line %2 is taken")
-                                     .arg(day)
-                                     .arg(earlier->line)
-                                     .arg(numbersText(first))});
+                                     .arg(d.date.toString(Qt::ISODate))
+                                     .arg(first.line)
+                                     .arg(DrawMerging::numbersText(first.draw))});
             } else {
-                ++out.unchanged;
+                ++out.repeated;
             }
             continue;
         }
-        seen.insert(d.date, {lineNumber, d});
-        const auto storedDraw = known.constFind(d.date);
-        if (storedDraw == known.cend()) {
-            out.inserts.append(d);
-            continue;
-        }
-        const Draw& kept = *storedDraw;
-        std::optional<Draw> withAdded;
-        if (kept.numbers == d.numbers && kept.superzahl == d.superzahl)
-            withAdded = merged(kept, d, &why);
-        if (!withAdded) {
-            out.conflicts.append(
-                {lineNumber,
-                 QStringLiteral("%1 is stored as %2; the stored draw is kept").arg(day, numbersText(kept))});
-        } else if (*withAdded == kept) {
-            ++out.unchanged;
-        } else {
-            out.updates.append(*withAdded);
-        }
+        seen.insert(d.date, out.lines.size());
+        out.lines.append({lineNumber, d});
     }
+    QHash<QDate, const Draw*> known;
+    known.reserve(stored.size());
+    for (const Draw& d : stored)
+        known.insert(d.date, &d);
+    out.unchanged = out.repeated;
+    out.conflicts = out.fileConflicts;
+    for (const DrawLine& line : out.lines) {
+        const Draw* kept = known.value(line.draw.date);
+        out.add(line, DrawMerging::merge(kept ? std::optional<Draw>(*kept) : std::nullopt, line));
+    }
+    std::stable_sort(out.conflicts.begin(), out.conflicts.end(),
+                     [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
     if (progress && !progress(total, total))
         return std::nullopt;
     return out;
@@ -366,33 +321,6 @@ std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Dra
         return std::nullopt;
     }
     return out;
-}
-
-DrawCsv::Outcome DrawCsv::store(DrawStore& store, const DrawImport& import, const Progress& progress)
-{
-    const qint64 total = import.imported();
-    qint64 done = 0;
-    bool cancelled = false;
-    const auto tick = [&] {
-        ++done;
-        if (progress && done % 256 == 0 && !progress(done, total))
-            cancelled = true;
-        return !cancelled;
-    };
-    const bool ok = store.transaction([&] {
-        for (const Draw& d : import.inserts) {
-            if (!store.insert(d) || !tick())
-                return false;
-        }
-        for (const Draw& d : import.updates) {
-            if (!store.update(d.date, d) || !tick())
-                return false;
-        }
-        return !progress || progress(total, total) || (cancelled = true, false);
-    });
-    if (ok)
-        return Outcome::Stored;
-    return cancelled ? Outcome::Cancelled : Outcome::Failed;
 }
 
 QByteArray DrawCsv::content(const QList<Draw>& draws)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Draw.h"
+#include "data/DrawImport.h"
 
 #include <QList>
 #include <QLocale>
@@ -10,27 +11,7 @@
 #include <functional>
 #include <optional>
 
-class DrawStore;
 class QIODevice;
-
-// A line of an import file that was not taken, and why.
-struct DrawCsvNote
-{
-    int line = 0;
-    QString reason;
-    bool operator==(const DrawCsvNote&) const = default;
-};
-
-// What an import file holds, measured against the stored draws.
-struct DrawImport
-{
-    QList<Draw> inserts; // dates not stored yet
-    QList<Draw> updates; // stored draws that gain quotes from the file
-    int unchanged = 0;   // lines that add nothing to what is stored (or to an earlier line)
-    QList<DrawCsvNote> bad;
-    QList<DrawCsvNote> conflicts; // the stored draw (or the file's earlier line) is kept
-    int imported() const { return int(inserts.size() + updates.size()); }
-};
 
 // Draws as CSV: a date, the six numbers, the Superzahl and, under a header that names the classes I
 // to IX, their quotes. Fields are separated by ";", "," or a tab; dates are dd.MM.yyyy, d.M.yyyy,
@@ -39,24 +20,20 @@ struct DrawImport
 class DrawCsv
 {
 public:
-    // Called now and then with the work done so far; false cancels.
-    using Progress = std::function<bool(qint64 done, qint64 total)>;
-    enum class Outcome { Stored, Cancelled, Failed };
+    using Progress = DrawProgress;
 
     explicit DrawCsv(QLocale locale = QLocale::c());
 
     std::optional<QDate> parseDate(const QString& text) const;
     // The locale's short date with a four-digit year.
     static QString shortDateFormat(const QLocale& locale);
-    // Reads the device's lines against the stored draws; nullopt when cancelled.
+    // Reads the device's lines against the stored draws (a preview: an import measures the file's draws
+    // again inside its own transaction, DrawStore::importDraws); nullopt when cancelled.
     std::optional<DrawImport> read(QIODevice& device, const QList<Draw>& stored,
                                    const Progress& progress = {}) const;
     // Opens a regular file and reads it; nullopt with *error set when it cannot be read or was cancelled.
     std::optional<DrawImport> readFile(const QString& path, const QList<Draw>& stored, QString* error,
                                        const Progress& progress = {}) const;
-
-    // Stores the import's draws in one transaction; nothing is kept when it is cancelled or fails.
-    static Outcome store(DrawStore& store, const DrawImport& import, const Progress& progress = {});
 
     // The file's text: a header, then one line per draw as "dd.MM.yyyy;n1;...;n6;sz;I;...;IX", CR LF.
     static QByteArray content(const QList<Draw>& draws);

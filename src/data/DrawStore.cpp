@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -55,6 +57,12 @@ QString sqlText(const QSqlError& error)
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.isEmpty() ? QStringLiteral("unknown error") : text;
 }
+
+// SQLite's primary result codes (the low byte of an extended one).
+enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, CantOpen = 14, NotADatabase = 26 };
+
+const QString CannotRead = QStringLiteral("%1 cannot be read: %2");
+const QString CannotWrite = QStringLiteral("%1 cannot be written: %2");
 } // namespace
 
 struct DrawStore::Connection
@@ -64,7 +72,13 @@ struct DrawStore::Connection
     std::optional<QSqlQuery> insert;
 };
 
-DrawStore::DrawStore(QString dataFolder) : m_folder(std::move(dataFolder))
+QString DrawStore::inUseText()
+{
+    return QStringLiteral("Tippora.db is in use by another Tippora; try again");
+}
+
+DrawStore::DrawStore(QString dataFolder, int busyTimeoutMs)
+    : m_folder(std::move(dataFolder)), m_busyTimeoutMs(busyTimeoutMs)
 {
     static std::atomic<int> serial{0};
     m_connectionName = QStringLiteral("tippora-draws-%1").arg(++serial);
@@ -72,12 +86,17 @@ DrawStore::DrawStore(QString dataFolder) : m_folder(std::move(dataFolder))
 
 DrawStore::~DrawStore()
 {
-    if (m_connection) {
-        m_connection->insert.reset();
-        m_connection->db.close();
-        m_connection.reset();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+    closeConnection();
+}
+
+void DrawStore::closeConnection()
+{
+    if (!m_connection)
+        return;
+    m_connection->insert.reset();
+    m_connection->db.close();
+    m_connection.reset();
+    QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 QString DrawStore::path() const
@@ -92,32 +111,63 @@ QString DrawStore::connectionName() const
 
 QString DrawStore::lastError() const
 {
-    return m_lastError;
+    return m_lastFailure.text;
 }
 
 bool DrawStore::isOpen() const
 {
-    return m_opened.value_or(false);
+    return m_opened;
 }
 
 bool DrawStore::fail(const QString& what) const
 {
-    m_lastError = what;
+    return failWith(StoreError{StoreFault::Failed, what});
+}
+
+bool DrawStore::failWith(StoreError error) const
+{
+    m_lastFailure = std::move(error);
     return false;
+}
+
+StoreError DrawStore::errorOf(const QSqlError& error) const
+{
+    return errorOf(error, QStringLiteral("%1: %2"));
+}
+
+StoreError DrawStore::errorOf(const QSqlError& error, const QString& doing) const
+{
+    const QString where = QDir::toNativeSeparators(path());
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case Busy:
+    case Locked:
+        return {StoreFault::Busy, inUseText()};
+    case Corrupt:
+    case NotADatabase:
+        return {StoreFault::Damaged, QStringLiteral("%1 is damaged: %2").arg(where, sqlText(error))};
+    case ReadOnly:
+    case CantOpen:
+        // Also an interrupted change that cannot be rolled back, because its journal cannot be removed.
+        if (!QFileInfo(m_folder).isWritable())
+            return {StoreFault::FolderReadOnly,
+                    QStringLiteral("The folder %1 cannot be written, so %2 cannot be used: %3")
+                        .arg(QDir::toNativeSeparators(m_folder), QLatin1String(FileName), sqlText(error))};
+        break;
+    default:
+        break;
+    }
+    return {StoreFault::Failed, doing.arg(where, sqlText(error))};
 }
 
 bool DrawStore::open()
 {
-    if (!m_opened) {
-        m_opened = openConnection();
-        if (!*m_opened && m_connection) {
-            // Nothing more touches the file this run.
-            m_connection->db.close();
-            m_connection.reset();
-            QSqlDatabase::removeDatabase(m_connectionName);
-        }
-    }
-    return *m_opened;
+    if (m_opened)
+        return true;
+    m_opened = openConnection();
+    // Nothing holds the file until the next try.
+    if (!m_opened)
+        closeConnection();
+    return m_opened;
 }
 
 bool DrawStore::openConnection()
@@ -135,68 +185,87 @@ bool DrawStore::openConnection()
         return fail(QStringLiteral("The SQLite driver of Qt SQL is not installed (Debian package "
                                    "libqt6sql6-sqlite)."));
     db.setDatabaseName(path());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     const QString where = QDir::toNativeSeparators(path());
     if (!db.open())
-        return fail(QStringLiteral("%1 cannot be opened: %2").arg(where, sqlText(db.lastError())));
+        return failWith(errorOf(db.lastError(), QStringLiteral("%1 cannot be opened: %2")));
 
     QSqlQuery q(db);
     // A file that is not a database, or one whose pages are broken, is left alone.
     if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return fail(QStringLiteral("%1 is damaged: %2").arg(where, sqlText(q.lastError())));
+        return failWith(errorOf(q.lastError(), CannotRead));
     QStringList problems;
     while (q.next())
         problems << q.value(0).toString();
+    if (q.lastError().isValid())
+        return failWith(errorOf(q.lastError(), CannotRead));
     if (problems != QStringList{QStringLiteral("ok")})
-        return fail(
-            QStringLiteral("%1 is damaged: %2").arg(where, problems.mid(0, 3).join(QLatin1String("; "))));
+        return failWith(
+            {StoreFault::Damaged,
+             QStringLiteral("%1 is damaged: %2").arg(where, problems.mid(0, 3).join(QLatin1String("; ")))});
 
     if (!q.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return fail(QStringLiteral("%1 cannot be set up: %2").arg(where, sqlText(q.lastError())));
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return fail(QStringLiteral("%1 cannot be read: %2").arg(where, sqlText(q.lastError())));
-    const int version = q.value(0).toInt();
+        return failWith(errorOf(q.lastError(), QStringLiteral("%1 cannot be set up: %2")));
+    const auto version = [&]() -> std::optional<int> {
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            failWith(errorOf(q.lastError(), CannotRead));
+            return std::nullopt;
+        }
+        const int v = q.value(0).toInt();
+        q.finish();
+        return v;
+    };
     const int current = DrawSchema::currentVersion();
-    if (version > current)
+    const auto newer = [&](int v) {
         return fail(QStringLiteral("%1 was written by a newer version of Tippora (layout %2; this one knows "
                                    "up to %3).")
                         .arg(where)
-                        .arg(version)
+                        .arg(v)
                         .arg(current));
-    if (version == current)
+    };
+    const std::optional<int> seen = version();
+    if (!seen)
+        return false;
+    if (*seen > current)
+        return newer(*seen);
+    if (*seen == current)
         return true;
 
-    if (!db.transaction())
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(where, sqlText(db.lastError())));
+    // Another Tippora may be upgrading at the same moment: the version is read again under the write lock.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failWith(errorOf(q.lastError(), CannotWrite));
+    const auto rollBack = [&](const StoreError& error) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return failWith(error);
+    };
+    const std::optional<int> locked = version();
+    if (!locked)
+        return rollBack(m_lastFailure);
+    if (*locked > current) {
+        newer(*locked);
+        return rollBack(m_lastFailure);
+    }
     const QList<QStringList>& steps = DrawSchema::steps();
-    for (int v = version; v < current; ++v) {
+    for (int v = *locked; v < current; ++v) {
         for (const QString& statement : steps[v]) {
-            if (!q.exec(statement)) {
-                const QString reason = sqlText(q.lastError());
-                db.rollback();
-                return fail(QStringLiteral("%1 cannot be brought to layout %2: %3")
-                                .arg(where)
-                                .arg(v + 1)
-                                .arg(reason));
-            }
+            if (!q.exec(statement))
+                return rollBack(errorOf(q.lastError(), QStringLiteral("%1 cannot be brought to layout ") +
+                                                           QString::number(v + 1) + QStringLiteral(": %2")));
         }
     }
     // A pragma takes no bound value; the number is the program's own.
-    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(current)) || !db.commit()) {
-        const QString reason = sqlText(q.lastError().isValid() ? q.lastError() : db.lastError());
-        db.rollback();
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(where, reason));
-    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(current)) || !q.exec(QStringLiteral("COMMIT")))
+        return rollBack(errorOf(q.lastError(), CannotWrite));
     return true;
 }
 
-QList<Draw> DrawStore::draws() const
+Fetched<QList<Draw>> DrawStore::draws() const
 {
     return draws(QDate(), QDate());
 }
 
-QList<Draw> DrawStore::draws(QDate from, QDate to) const
+Fetched<QList<Draw>> DrawStore::draws(QDate from, QDate to) const
 {
     QString where;
     QVariantList values;
@@ -213,48 +282,57 @@ QList<Draw> DrawStore::draws(QDate from, QDate to) const
     return select(where + QStringLiteral("ORDER BY date DESC"), values);
 }
 
-QList<Draw> DrawStore::latest(int count) const
+Fetched<QList<Draw>> DrawStore::latest(int count) const
 {
     return select(QStringLiteral("ORDER BY date DESC LIMIT ?"), {qMax(0, count)});
 }
 
-std::optional<Draw> DrawStore::draw(QDate date) const
+Fetched<std::optional<Draw>> DrawStore::draw(QDate date) const
 {
-    const QList<Draw> found = select(QStringLiteral("WHERE date = ?"), {isoDate(date)});
-    if (found.isEmpty())
-        return std::nullopt;
-    return found.front();
+    Fetched<QList<Draw>> found = select(QStringLiteral("WHERE date = ?"), {isoDate(date)});
+    if (!found.ok())
+        return found.error();
+    if (found->isEmpty())
+        return std::optional<Draw>();
+    return std::optional<Draw>(found->front());
 }
 
-QList<Draw> DrawStore::select(const QString& tail, const QVariantList& values) const
+Fetched<QList<Draw>> DrawStore::select(const QString& tail, const QVariantList& values) const
 {
-    QList<Draw> out;
     if (!isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
-        return out;
+        return m_lastFailure;
     }
     QSqlQuery q(m_connection->db);
     q.setForwardOnly(true);
-    q.prepare(Select + tail);
+    const auto failed = [&] {
+        failWith(errorOf(q.lastError(), CannotRead));
+        return m_lastFailure;
+    };
+    if (!q.prepare(Select + tail))
+        return failed();
     for (const QVariant& value : values)
         q.addBindValue(value);
-    if (!q.exec()) {
-        fail(sqlText(q.lastError()));
-        return out;
-    }
+    if (!q.exec())
+        return failed();
+    QList<Draw> out;
     while (q.next())
         out.append(drawFrom(q));
+    if (q.lastError().isValid())
+        return failed();
     return out;
 }
 
-int DrawStore::count() const
+Fetched<int> DrawStore::count() const
 {
-    if (!isOpen())
-        return 0;
+    if (!isOpen()) {
+        fail(QStringLiteral("The draw database is not open."));
+        return m_lastFailure;
+    }
     QSqlQuery q(m_connection->db);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM draws")) || !q.next()) {
-        fail(sqlText(q.lastError()));
-        return 0;
+        failWith(errorOf(q.lastError(), CannotRead));
+        return m_lastFailure;
     }
     return q.value(0).toInt();
 }
@@ -265,18 +343,34 @@ bool DrawStore::transaction(const std::function<bool()>& changes)
         return fail(QStringLiteral("The draw database is not open."));
     if (m_inTransaction)
         return changes();
-    QSqlDatabase& db = m_connection->db;
-    if (!db.transaction())
-        return fail(sqlText(db.lastError()));
+    QSqlQuery q(m_connection->db);
+    // The write lock first: whatever the changes read is then what they write over.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failWith(errorOf(q.lastError(), CannotWrite));
     m_inTransaction = true;
     const bool ok = changes();
     m_inTransaction = false;
-    if (ok && db.commit())
+    if (ok && q.exec(QStringLiteral("COMMIT")))
         return true;
     if (ok)
-        m_lastError = sqlText(db.lastError());
-    db.rollback();
+        failWith(errorOf(q.lastError(), CannotWrite));
+    // A COMMIT refused while busy leaves the transaction open.
+    QSqlQuery(m_connection->db).exec(QStringLiteral("ROLLBACK"));
     return false;
+}
+
+std::optional<QSqlQuery>& DrawStore::insertQuery()
+{
+    std::optional<QSqlQuery>& q = m_connection->insert;
+    if (!q) {
+        q.emplace(m_connection->db);
+        if (!q->prepare(QStringLiteral("INSERT INTO draws (") + Columns + QStringLiteral(") VALUES (") +
+                        Placeholders + QStringLiteral(")"))) {
+            failWith(errorOf(q->lastError(), CannotWrite));
+            q.reset();
+        }
+    }
+    return q;
 }
 
 bool DrawStore::insert(const Draw& draw)
@@ -286,24 +380,127 @@ bool DrawStore::insert(const Draw& draw)
     if (const QString why = DrawRules::fault(d); !why.isEmpty())
         return fail(why);
     return transaction([&] {
-        std::optional<QSqlQuery>& q = m_connection->insert;
-        if (!q) {
-            q.emplace(m_connection->db);
-            if (!q->prepare(QStringLiteral("INSERT INTO draws (") + Columns + QStringLiteral(") VALUES (") +
-                            Placeholders + QStringLiteral(")"))) {
-                const QString reason = sqlText(q->lastError());
-                q.reset();
-                return fail(reason);
-            }
-        }
+        std::optional<QSqlQuery>& q = insertQuery();
+        if (!q)
+            return false;
         bindDraw(*q, d);
         if (q->exec())
             return true;
-        const QString reason = sqlText(q->lastError());
-        if (this->draw(d.date))
+        const QSqlError error = q->lastError();
+        const Fetched<std::optional<Draw>> stored = this->draw(d.date);
+        if (stored.ok() && *stored)
             return fail(QStringLiteral("A draw of %1 is already stored.").arg(isoDate(d.date)));
-        return fail(reason);
+        return failWith(errorOf(error, CannotWrite));
     });
+}
+
+DrawImportResult DrawStore::importDraws(const DrawImport& import, const DrawProgress& progress)
+{
+    DrawImportResult result;
+    const qint64 total = import.lines.size();
+    qint64 done = 0;
+    bool cancelled = false;
+    const auto tick = [&] {
+        ++done;
+        if (progress && done % 256 == 0 && !progress(done, total))
+            cancelled = true;
+        return !cancelled;
+    };
+    const bool ok = transaction([&] {
+        result = DrawImportResult{};
+        return storeImport(import, result, tick) &&
+               (!progress || progress(total, total) || (cancelled = true, false));
+    });
+    if (ok) {
+        result.outcome = DrawImportResult::Outcome::Stored;
+        return result;
+    }
+    DrawImportResult nothing;
+    nothing.outcome = cancelled ? DrawImportResult::Outcome::Cancelled : DrawImportResult::Outcome::Failed;
+    return nothing;
+}
+
+bool DrawStore::storeImport(const DrawImport& import, DrawImportResult& result,
+                            const std::function<bool()>& tick)
+{
+    // The file's draws are checked and sorted already (one line per date): here they are only measured
+    // against what is stored now, under the write lock, and written.
+    QHash<QDate, qsizetype> byDate;
+    byDate.reserve(import.lines.size());
+    QDate first;
+    QDate last;
+    for (qsizetype i = 0; i < import.lines.size(); ++i) {
+        const QDate date = import.lines[i].draw.date;
+        byDate.insert(date, i);
+        first = first.isValid() ? std::min(first, date) : date;
+        last = last.isValid() ? std::max(last, date) : date;
+    }
+    // Only the stored draws of the file's dates are kept in memory, read as one stream.
+    QHash<qsizetype, DrawMerge> stored;
+    if (!byDate.isEmpty()) {
+        QSqlQuery q(m_connection->db);
+        q.setForwardOnly(true);
+        if (!q.prepare(Select + QStringLiteral("WHERE date BETWEEN ? AND ?")))
+            return failWith(errorOf(q.lastError(), CannotRead));
+        q.addBindValue(isoDate(first));
+        q.addBindValue(isoDate(last));
+        if (!q.exec())
+            return failWith(errorOf(q.lastError(), CannotRead));
+        while (q.next()) {
+            const Draw kept = drawFrom(q);
+            if (const auto found = byDate.constFind(kept.date); found != byDate.cend())
+                stored.insert(*found, DrawMerging::merge(kept, import.lines[*found]));
+        }
+        if (q.lastError().isValid())
+            return failWith(errorOf(q.lastError(), CannotRead));
+    }
+
+    std::optional<QSqlQuery>& insert = insertQuery();
+    if (!insert)
+        return false;
+    // Only the quotes the file brings are written; a class it leaves empty keeps the stored quote.
+    QSqlQuery update(m_connection->db);
+    if (!update.prepare(QStringLiteral("UPDATE draws SET q1 = coalesce(?, q1), q2 = coalesce(?, q2), "
+                                       "q3 = coalesce(?, q3), q4 = coalesce(?, q4), q5 = coalesce(?, q5), "
+                                       "q6 = coalesce(?, q6), q7 = coalesce(?, q7), q8 = coalesce(?, q8), "
+                                       "q9 = coalesce(?, q9) WHERE date = ?")))
+        return failWith(errorOf(update.lastError(), CannotWrite));
+    result.unchanged = import.repeated;
+    result.conflicts = import.fileConflicts;
+    for (qsizetype i = 0; i < import.lines.size(); ++i) {
+        const DrawLine& line = import.lines[i];
+        const auto found = stored.constFind(i);
+        const DrawMerge::Kind kind = found == stored.cend() ? DrawMerge::Kind::Insert : found->kind;
+        switch (kind) {
+        case DrawMerge::Kind::Insert:
+            bindDraw(*insert, line.draw);
+            if (!insert->exec())
+                return failWith(errorOf(insert->lastError(), CannotWrite));
+            ++result.inserted;
+            break;
+        case DrawMerge::Kind::Update:
+            for (int c = 0; c < Draw::Classes; ++c) {
+                const std::optional<double>& quote = line.draw.quotes[c];
+                update.bindValue(c, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<double>()));
+            }
+            update.bindValue(Draw::Classes, isoDate(line.draw.date));
+            if (!update.exec())
+                return failWith(errorOf(update.lastError(), CannotWrite));
+            ++result.updated;
+            break;
+        case DrawMerge::Kind::Unchanged:
+            ++result.unchanged;
+            break;
+        case DrawMerge::Kind::Conflict:
+            result.conflicts.append({line.line, found->conflict});
+            break;
+        }
+        if (!tick())
+            return false;
+    }
+    std::stable_sort(result.conflicts.begin(), result.conflicts.end(),
+                     [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
+    return true;
 }
 
 bool DrawStore::update(QDate original, const Draw& draw)
@@ -313,17 +510,25 @@ bool DrawStore::update(QDate original, const Draw& draw)
     if (const QString why = DrawRules::fault(d); !why.isEmpty())
         return fail(why);
     return transaction([&] {
-        if (!this->draw(original))
+        const Fetched<std::optional<Draw>> stored = this->draw(original);
+        if (!stored.ok())
+            return false;
+        if (!*stored)
             return fail(QStringLiteral("No draw of %1 is stored.").arg(isoDate(original)));
-        if (d.date != original && this->draw(d.date))
-            return fail(QStringLiteral("A draw of %1 is already stored.").arg(isoDate(d.date)));
+        if (d.date != original) {
+            const Fetched<std::optional<Draw>> onto = this->draw(d.date);
+            if (!onto.ok())
+                return false;
+            if (*onto)
+                return fail(QStringLiteral("A draw of %1 is already stored.").arg(isoDate(d.date)));
+        }
         QSqlQuery q(m_connection->db);
         q.prepare(QStringLiteral("UPDATE draws SET date = ?, n1 = ?, n2 = ?, n3 = ?, n4 = ?, n5 = ?, n6 = ?, "
                                  "superzahl = ?, q1 = ?, q2 = ?, q3 = ?, q4 = ?, q5 = ?, q6 = ?, q7 = ?, "
                                  "q8 = ?, q9 = ? WHERE date = ?"));
         bindDraw(q, d);
         q.bindValue(Draw::Numbers + Draw::Classes + 2, isoDate(original));
-        return q.exec() || fail(sqlText(q.lastError()));
+        return q.exec() || failWith(errorOf(q.lastError(), CannotWrite));
     });
 }
 
@@ -334,7 +539,7 @@ bool DrawStore::remove(QDate date)
         q.prepare(QStringLiteral("DELETE FROM draws WHERE date = ?"));
         q.addBindValue(isoDate(date));
         if (!q.exec())
-            return fail(sqlText(q.lastError()));
+            return failWith(errorOf(q.lastError(), CannotWrite));
         return q.numRowsAffected() > 0 || fail(QStringLiteral("No draw of %1 is stored.").arg(isoDate(date)));
     });
 }

@@ -2,70 +2,100 @@
 #pragma once
 
 #include "data/Draw.h"
+#include "data/DrawImport.h"
+#include "data/StoreError.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
+
+class QSqlError;
+class QSqlQuery;
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 // The draw history in "Tippora.db" in the data folder (SQLite). Nothing is opened until open() is
-// called; a file that cannot be opened or is damaged is left exactly as it is and the store stays closed.
-// Every change is one transaction; several changes share one through transaction().
+// called; a file that cannot be opened or is damaged is left exactly as it is and the store stays closed
+// until the next open() tries again. Every change is one write transaction (BEGIN IMMEDIATE), so what it
+// reads inside is what it writes; several changes share one through transaction(). Opening and every
+// statement wait up to the busy timeout for another Tippora holding the file.
 class DrawStore
 {
 public:
     static constexpr const char* FileName = "Tippora.db";
+    static constexpr int BusyTimeoutMs = 5000;
+    // What the player is told when another Tippora holds the file longer than the busy timeout.
+    static QString inUseText();
 
-    explicit DrawStore(QString dataFolder);
+    explicit DrawStore(QString dataFolder, int busyTimeoutMs = BusyTimeoutMs);
     ~DrawStore();
     DrawStore(const DrawStore&) = delete;
     DrawStore& operator=(const DrawStore&) = delete;
 
-    // Opens the database (creating or upgrading it) on the first call; later calls return the same result.
+    // Opens the database (creating or upgrading it); once open, later calls return at once, and after a
+    // failure the next call tries again.
     bool open();
     bool isOpen() const;
     // What went wrong last, in words, with the file's place where that helps.
     QString lastError() const;
+    StoreFault lastFault() const { return m_lastFailure.fault; }
+    const StoreError& lastFailure() const { return m_lastFailure; }
+    // A failure of a statement on this store's connection, classified (busy, damaged, read-only folder),
+    // for code in this folder that keeps its own tables in the same file.
+    StoreError errorOf(const QSqlError& error) const;
     QString path() const;
     // The name of this store's Qt SQL connection, for code in this folder that keeps its own tables in
     // the same file (valid while the store is open).
     QString connectionName() const;
 
+    // Every read says when it failed; an empty list is only ever "no draws".
     // Newest first.
-    QList<Draw> draws() const;
+    Fetched<QList<Draw>> draws() const;
     // From and to included; newest first.
-    QList<Draw> draws(QDate from, QDate to) const;
+    Fetched<QList<Draw>> draws(QDate from, QDate to) const;
     // The newest `count` draws, newest first.
-    QList<Draw> latest(int count) const;
-    std::optional<Draw> draw(QDate date) const;
-    int count() const;
+    Fetched<QList<Draw>> latest(int count) const;
+    // nullopt inside: no draw of that date is stored.
+    Fetched<std::optional<Draw>> draw(QDate date) const;
+    Fetched<int> count() const;
 
     // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
     // not stored (update, remove). The numbers may come in any order.
     bool insert(const Draw& draw);
     bool update(QDate original, const Draw& draw);
     bool remove(QDate date);
-    // Runs changes in one transaction: committed when they return true, rolled back otherwise.
+    // Stores an import file's draws in one write transaction, measured against the draws as stored at
+    // that moment: new dates are inserted, a stored draw gains the quotes the file brings (the others are
+    // kept), a conflict keeps the stored draw. Nothing is kept when it is cancelled or fails.
+    DrawImportResult importDraws(const DrawImport& import, const DrawProgress& progress = {});
+
+    // Runs changes in one write transaction: committed when they return true, rolled back otherwise.
     bool transaction(const std::function<bool()>& changes);
 
-    // The window reports a failure to open once per run.
+    // The window reports a lasting failure to open once per run (a busy store every time).
     bool failureReported() const { return m_failureReported; }
     void setFailureReported() { m_failureReported = true; }
 
 private:
     struct Connection;
-    bool openConnection();
+    // Record a failure for lastError() and return false.
     bool fail(const QString& what) const;
-    QList<Draw> select(const QString& tail, const QVariantList& values) const;
+    bool openConnection();
+    void closeConnection();
+    bool failWith(StoreError error) const;
+    StoreError errorOf(const QSqlError& error, const QString& doing) const;
+    Fetched<QList<Draw>> select(const QString& tail, const QVariantList& values) const;
+    std::optional<QSqlQuery>& insertQuery();
+    bool storeImport(const DrawImport& import, DrawImportResult& result, const std::function<bool()>& tick);
 
     QString m_folder;
     QString m_connectionName;
+    int m_busyTimeoutMs;
     std::unique_ptr<Connection> m_connection;
-    std::optional<bool> m_opened;
-    mutable QString m_lastError;
+    bool m_opened = false;
+    mutable StoreError m_lastFailure;
     bool m_inTransaction = false;
     bool m_failureReported = false;
 };

@@ -332,7 +332,14 @@ void CheckPanel::checkPeriod()
     const QLocale& locale = m_env.ctx.state.locale;
     m_period = QStringLiteral("Draws from %1 to %2")
                    .arg(CheckReport::date(from, pattern, locale), CheckReport::date(to, pattern, locale));
-    runCheck(m_store.draws(from, to));
+    Fetched<QList<Draw>> draws = m_store.draws(from, to);
+    if (!draws.ok()) {
+        say(QStringLiteral("msgNoDrawStore"),
+            QStringLiteral("The draws cannot be read.\r\n") + draws.error().text,
+            MsgBox::OKOnly | MsgBox::Exclamation);
+        return;
+    }
+    runCheck(draws.take());
 }
 
 void CheckPanel::loadBooked()

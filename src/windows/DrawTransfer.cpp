@@ -34,8 +34,8 @@ const QString Cancelled = QStringLiteral("The import was cancelled; nothing is s
 
 namespace DrawTransfer {
 
-QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
-                   int progressDelayMs)
+Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
+                    int progressDelayMs)
 {
     const QString path = files.openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
                                         QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
@@ -57,22 +57,36 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
             return !progress.wasCanceled();
         };
     };
+    const auto cannotImport = [&](const QString& why) {
+        progress.close();
+        tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + why,
+             MsgBox::OKOnly | MsgBox::Exclamation);
+    };
+    // What is stored now, for the question; the store measures the file again when it stores.
+    const Fetched<QList<Draw>> stored = store.draws();
+    if (!stored.ok()) {
+        cannotImport(stored.error().text);
+        return {QStringLiteral("Nothing is imported."), false};
+    }
     QString error;
     const std::optional<DrawImport> import =
-        DrawCsv(context.state.locale).readFile(path, store.draws(), &error, stage(0));
+        DrawCsv(context.state.locale).readFile(path, *stored, &error, stage(0));
     if (!import) {
-        progress.close();
-        if (progress.wasCanceled())
-            return Cancelled;
-        tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + error,
-             MsgBox::OKOnly | MsgBox::Exclamation);
+        if (progress.wasCanceled()) {
+            progress.close();
+            return {Cancelled, false};
+        }
+        cannotImport(error);
         return {};
     }
-    const QString summary = QStringLiteral("%1 new or completed, %2 unchanged, %3 conflicts, %4 bad lines")
-                                .arg(import->imported())
-                                .arg(import->unchanged)
-                                .arg(import->conflicts.size())
-                                .arg(import->bad.size());
+    const auto summaryOf = [&](int imported, int unchanged, qsizetype conflicts) {
+        return QStringLiteral("%1 new or completed, %2 unchanged, %3 conflicts, %4 bad lines")
+            .arg(imported)
+            .arg(unchanged)
+            .arg(conflicts)
+            .arg(import->bad.size());
+    };
+    const QString summary = summaryOf(import->imported(), import->unchanged, import->conflicts.size());
     if (!import->bad.isEmpty() || !import->conflicts.isEmpty()) {
         progress.hide();
         const QStringList notes =
@@ -85,25 +99,27 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
         if (import->imported() == 0) {
             tell(context, text + QStringLiteral("\r\n\r\nThere is nothing to import."),
                  MsgBox::OKOnly | MsgBox::Exclamation);
-            return QStringLiteral("Nothing is imported.");
+            return {QStringLiteral("Nothing is imported."), false};
         }
         if (tell(context, text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
                  MsgBox::YesNo | MsgBox::Question) != MsgBox::Yes)
-            return QStringLiteral("Nothing is imported.");
+            return {QStringLiteral("Nothing is imported."), false};
         progress.show();
     }
     progress.setLabelText(QStringLiteral("Storing %1 draws ...").arg(import->imported()));
-    const DrawCsv::Outcome outcome = DrawCsv::store(store, *import, stage(500));
+    const DrawImportResult result = store.importDraws(*import, stage(500));
     progress.close();
-    if (outcome == DrawCsv::Outcome::Cancelled)
-        return Cancelled;
-    if (outcome == DrawCsv::Outcome::Failed) {
+    if (result.outcome == DrawImportResult::Outcome::Cancelled)
+        return {Cancelled, false};
+    if (result.outcome == DrawImportResult::Outcome::Failed) {
         tell(context,
              QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") + store.lastError(),
              MsgBox::OKOnly | MsgBox::Exclamation);
-        return QStringLiteral("Nothing is imported.");
+        return {QStringLiteral("Nothing is imported."), false};
     }
-    return QStringLiteral("Imported: ") + summary + QStringLiteral(".");
+    return {QStringLiteral("Imported: ") +
+                summaryOf(result.imported(), result.unchanged, result.conflicts.size()) + QStringLiteral("."),
+            true};
 }
 
 QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store)
@@ -113,14 +129,19 @@ QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return {};
-    QString error;
-    const QList<Draw> draws = store.draws();
-    if (!DrawCsv::writeFile(path, draws, &error)) {
-        tell(context, QStringLiteral("The draws cannot be exported.\r\n\r\n") + error,
+    const auto cannotExport = [&](const QString& why) {
+        tell(context, QStringLiteral("The draws cannot be exported.\r\n\r\n") + why,
              MsgBox::OKOnly | MsgBox::Exclamation);
-        return {};
-    }
-    return QStringLiteral("%1 draws exported to %2.").arg(draws.size()).arg(QFileInfo(path).fileName());
+        return QString();
+    };
+    // A failed read never replaces the file.
+    const Fetched<QList<Draw>> draws = store.draws();
+    if (!draws.ok())
+        return cannotExport(draws.error().text);
+    QString error;
+    if (!DrawCsv::writeFile(path, *draws, &error))
+        return cannotExport(error);
+    return QStringLiteral("%1 draws exported to %2.").arg(draws->size()).arg(QFileInfo(path).fileName());
 }
 
 } // namespace DrawTransfer

@@ -12,11 +12,18 @@ struct AppContext;
 // line for the window's status (empty when the player cancelled the file dialog).
 namespace DrawTransfer {
 
+struct Imported
+{
+    QString status;
+    bool stored = false; // draws were written, so the window reads them again
+};
+
 // Reads the file, lists its bad lines and conflicts and asks whether to import the good lines, then
-// stores them in one transaction. A progress dialog with Cancel (which keeps nothing) shows when the
-// work takes longer than progressDelayMs.
-QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
-                   int progressDelayMs);
+// stores them in one transaction, measured again against the store at that moment. A progress dialog
+// with Cancel (which keeps nothing) shows when the work takes longer than progressDelayMs.
+Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
+                    int progressDelayMs);
+// A failed read of the draws is reported and leaves an existing file as it was.
 QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store);
 
 } // namespace DrawTransfer

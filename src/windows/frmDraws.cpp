@@ -132,7 +132,11 @@ void frmDraws::buildControls()
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
     m_check = new CheckPanel(
         m_env, m_store,
-        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
+        [this]() -> std::optional<Draw> {
+            const int row = m_selected ? m_model->rowOf(*m_selected) : -1;
+            return row >= 0 ? std::optional<Draw>(m_model->draw(row)) : std::nullopt;
+        },
+        this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     m_lblStatus = new QLabel(this);
@@ -198,31 +202,72 @@ int frmDraws::refuse(const QString& text)
     return m_env.ctx.svc.box.show(text, MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
 }
 
+bool frmDraws::storeOpened()
+{
+    if (m_store.open())
+        return true;
+    // A busy store is said every time (it may be free in a moment); a lasting failure once per run.
+    const bool busy = m_store.lastFault() == StoreFault::Busy;
+    if (busy || !m_store.failureReported()) {
+        if (!busy)
+            m_store.setFailureReported();
+        m_env.ctx.svc.box.show(busy
+                                   ? m_store.lastError()
+                                   : QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
+                                                    "file is kept as it is; the rest of the program works as "
+                                                    "before.")
+                                         .arg(m_store.lastError()),
+                               MsgBox::OKOnly | (busy ? MsgBox::Exclamation : 0), m_env.ctx.state.AppTitle);
+    }
+    return false;
+}
+
+bool frmDraws::usable()
+{
+    if (m_store.isOpen())
+        return true;
+    loadDraws(m_selected.value_or(QDate()));
+    return m_store.isOpen();
+}
+
+void frmDraws::enableEditing(bool enabled)
+{
+    for (QPushButton* button : m_editButtons)
+        button->setEnabled(enabled);
+    for (const char* name : {"mnuNew", "mnuAdd", "mnuChange", "mnuDelete", "mnuImport", "mnuExport"})
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
 void frmDraws::loadDraws(QDate select)
 {
     Procedure p(QStringLiteral("frmDraws.loadDraws"), m_env.ctx.reporter);
     p.step([&] {
-        m_usable = m_store.open();
-        if (!m_usable && !m_store.failureReported()) {
-            m_store.setFailureReported();
-            m_env.ctx.svc.box.show(
-                QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe file is "
-                               "kept as it is; the rest of the program works as before.")
-                    .arg(m_store.lastError()),
-                MsgBox::OKOnly, m_env.ctx.state.AppTitle);
-        }
-        m_model->setDraws(m_usable ? m_store.draws() : QList<Draw>());
-        m_frequencies->setDraws(m_model->draws(), m_env.ctx.svc.clock.now().date());
-        for (QPushButton* button : m_editButtons)
-            button->setEnabled(m_usable);
-        for (const char* name : {"mnuNew", "mnuAdd", "mnuChange", "mnuDelete", "mnuImport", "mnuExport"})
-            findChild<QAction*>(QString::fromLatin1(name))->setEnabled(m_usable);
-        if (!m_usable)
+        if (!storeOpened()) {
+            // Busy: the next action tries again. Otherwise the window stays as it is until it is opened
+            // again.
+            enableEditing(m_store.lastFault() == StoreFault::Busy);
             m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") +
                                 m_store.lastError());
-        else
-            m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
-                                               "file of draws with Import."));
+            m_lblEmpty->setVisible(m_model->rowCount() == 0);
+            return;
+        }
+        enableEditing(true);
+        Fetched<QList<Draw>> draws = m_store.draws();
+        if (!draws.ok()) {
+            // The list keeps what it showed; a failed read is not an empty history.
+            m_env.ctx.svc.box.show(QStringLiteral("The draws cannot be read.\r\n\r\n") + draws.error().text,
+                                   MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
+            m_lblStatus->setText(draws.error().text);
+            if (m_model->rowCount() == 0) {
+                m_lblEmpty->setText(QStringLiteral("No draws shown: ") + draws.error().text);
+                m_lblEmpty->show();
+            }
+            return;
+        }
+        m_model->setDraws(draws.take());
+        m_frequencies->setDraws(m_model->draws(), m_env.ctx.svc.clock.now().date());
+        m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
+                                           "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);
         const int row = select.isValid() ? m_model->rowOf(select) : -1;
         if (row >= 0) {
@@ -271,7 +316,14 @@ void frmDraws::cmdAdd_Click()
         const std::optional<Draw> d = editedDraw();
         if (!d)
             return;
-        if (m_store.draw(d->date)) {
+        if (!usable())
+            return;
+        const Fetched<std::optional<Draw>> stored = m_store.draw(d->date);
+        if (!stored.ok()) {
+            refuse(QStringLiteral("The draw cannot be stored: ") + stored.error().text);
+            return;
+        }
+        if (*stored) {
             refuse(QStringLiteral("A draw of %1 is already stored. Choose it in the list to change it.")
                        .arg(dateText(d->date)));
             return;
@@ -296,9 +348,18 @@ void frmDraws::cmdChange_Click()
         const std::optional<Draw> d = editedDraw();
         if (!d)
             return;
-        if (d->date != *m_selected && m_store.draw(d->date)) {
-            refuse(QStringLiteral("A draw of %1 is already stored.").arg(dateText(d->date)));
+        if (!usable())
             return;
+        if (d->date != *m_selected) {
+            const Fetched<std::optional<Draw>> onto = m_store.draw(d->date);
+            if (!onto.ok()) {
+                refuse(QStringLiteral("The draw cannot be changed: ") + onto.error().text);
+                return;
+            }
+            if (*onto) {
+                refuse(QStringLiteral("A draw of %1 is already stored.").arg(dateText(d->date)));
+                return;
+            }
         }
         if (!m_store.update(*m_selected, *d)) {
             refuse(QStringLiteral("The draw cannot be changed: ") + m_store.lastError());
@@ -323,6 +384,8 @@ void frmDraws::cmdDelete_Click()
                                    m_env.ctx.state.AppTitle) != MsgBox::Yes)
             return;
         const int row = m_model->rowOf(date);
+        if (!usable())
+            return;
         if (!m_store.remove(date)) {
             refuse(QStringLiteral("The draw cannot be deleted: ") + m_store.lastError());
             return;
@@ -340,14 +403,14 @@ void frmDraws::cmdImport_Click()
 {
     Procedure p(QStringLiteral("frmDraws.cmdImport_Click"), m_env.ctx.reporter);
     p.step([&] {
-        if (!m_usable)
+        if (!usable())
             return;
-        const QString status =
+        const DrawTransfer::Imported imported =
             DrawTransfer::importFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store, m_progressDelayMs);
-        if (status.isEmpty())
-            return;
-        loadDraws(m_selected.value_or(QDate()));
-        m_lblStatus->setText(status);
+        if (imported.stored)
+            loadDraws(m_selected.value_or(QDate()));
+        if (!imported.status.isEmpty())
+            m_lblStatus->setText(imported.status);
     });
 }
 
@@ -355,7 +418,7 @@ void frmDraws::cmdExport_Click()
 {
     Procedure p(QStringLiteral("frmDraws.cmdExport_Click"), m_env.ctx.reporter);
     p.step([&] {
-        if (!m_usable)
+        if (!usable())
             return;
         const QString status = DrawTransfer::exportFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store);
         if (!status.isEmpty())

@@ -49,15 +49,19 @@ private:
     void buildControls();
     QTableView* buildList();
     void buildOwnMenus();
-    // Opens the store on the first look (reporting a failure once) and fills the list.
+    // Opens the store when it is not open (telling the player why it cannot be) and fills the list; a
+    // failed read keeps the list as it was.
     void loadDraws(QDate select = {});
+    bool storeOpened();
+    // The store is open, or could be opened now.
+    bool usable();
+    void enableEditing(bool enabled);
     void selectionChanged();
     std::optional<Draw> editedDraw();
     int refuse(const QString& text);
     QString dateText(QDate date) const;
 
     DrawStore& m_store;
-    bool m_usable = false;
     DrawListModel* m_model = nullptr;
     DrawEditor* m_editor = nullptr;
     QTabWidget* m_tabs = nullptr;

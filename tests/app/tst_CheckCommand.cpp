@@ -5,10 +5,13 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "play/CheckSetup.h"
+#include "support/StoreLock.h"
 #include "support/TestFolder.h"
 
 #include <QCommandLineParser>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -29,7 +32,7 @@ void fillFolder(TestRig& rig)
     QVERIFY2(import, qPrintable(error));
     QCOMPARE(import->inserts.size(), 3);
     QVERIFY(import->bad.isEmpty());
-    QCOMPARE(DrawCsv::store(store, *import), DrawCsv::Outcome::Stored);
+    QCOMPARE(store.importDraws(*import).outcome, DrawImportResult::Outcome::Stored);
 }
 
 const QStringList JanuaryLines{
@@ -53,7 +56,7 @@ struct Outcome
     QString err;
 };
 
-Outcome runIn(TestRig& rig, const QStringList& arguments)
+Outcome runIn(TestRig& rig, const QStringList& arguments, int busyTimeoutMs = DrawStore::BusyTimeoutMs)
 {
     QCommandLineParser parser;
     parser.addOptions(
@@ -65,7 +68,7 @@ Outcome runIn(TestRig& rig, const QStringList& arguments)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    o.code = CheckCommand::run(parser, rig.folder.path(), rig.settings, outStream, errStream);
+    o.code = CheckCommand::run(parser, rig.folder.path(), rig.settings, outStream, errStream, busyTimeoutMs);
     outStream.flush();
     errStream.flush();
     o.out = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -88,6 +91,8 @@ private Q_SLOTS:
     void badArguments_data();
     void badArguments();
     void noDatabaseNoLines();
+    void storeThatCannotBeRead_data();
+    void storeThatCannotBeRead();
     void realProgramWithoutADisplay();
 };
 
@@ -226,6 +231,58 @@ void TestCheckCommand::noDatabaseNoLines()
     QVERIFY(o.err.contains(QStringLiteral("No draws are stored")));
     // Asking does not make a database.
     QVERIFY(!QFile::exists(rig.path(QStringLiteral("Tippora.db"))));
+}
+
+void TestCheckCommand::storeThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("message"); // empty: the check is done
+    QTest::newRow("no draws table") << "no draws table"
+                                    << "Tippora.db cannot be read: no such table: draws";
+    QTest::newRow("held a moment by another Tippora") << "held a moment"
+                                                      << "";
+    QTest::newRow("held past the wait") << "held past the wait"
+                                        << "Tippora.db is in use by another Tippora; try again";
+}
+
+void TestCheckCommand::storeThatCannotBeRead()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, message);
+    TestRig rig;
+    fillFolder(rig);
+    const QString db = rig.path(QStringLiteral("Tippora.db"));
+    std::optional<StoreLock> other;
+    if (store == QLatin1String("no draws table")) {
+        {
+            QSqlDatabase direct =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            direct.setDatabaseName(db);
+            QVERIFY(direct.open());
+            QVERIFY(QSqlQuery(direct).exec(QStringLiteral("DROP TABLE draws")));
+            direct.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+    } else {
+        // Another Tippora committing: readers wait for it.
+        other.emplace(db, StoreLock::Kind::Exclusive,
+                      store == QLatin1String("held a moment") ? 150 : int(StoreLock::UntilReleased));
+        QVERIFY(other->held());
+    }
+    const Outcome o = runIn(
+        rig, {"--check", "2026-01-01..2026-01-31", "--superzahl", "4", "--tip", "40 31 22 19 7 3 1"}, 600);
+    if (message.isEmpty()) {
+        QCOMPARE(o.code, CheckCommand::Done);
+        QCOMPARE(o.out, JanuaryLines);
+        QCOMPARE(o.err, QString());
+        return;
+    }
+    // The reason, and neither "no draw" nor a total of nothing.
+    QCOMPARE(o.code, CheckCommand::Failed);
+    QCOMPARE(o.out, QStringList());
+    QVERIFY2(o.err.contains(message) && !o.err.contains(QLatin1String("No draw")) &&
+                 !o.err.contains(QLatin1String("damaged")),
+             qPrintable(o.err));
 }
 
 void TestCheckCommand::realProgramWithoutADisplay()

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/DrawsCommand.h"
+#include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "support/DrawMaker.h"
+#include "support/StoreLock.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,12 +28,20 @@ struct Program
     Result run(const QStringList& arguments) const
     {
         QProcess process;
+        start(process, arguments);
+        return finished(process);
+    }
+    void start(QProcess& process, const QStringList& arguments) const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process.setProcessEnvironment(env);
         process.start(path(), arguments);
+    }
+    static Result finished(QProcess& process)
+    {
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -41,6 +55,45 @@ QByteArray bytesOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A store of today's layout whose draws' table another tool has dropped.
+void dropDrawsTable(const QString& folder)
+{
+    {
+        DrawStore store(folder);
+        QVERIFY(store.open());
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+        db.setDatabaseName(QDir(folder).filePath(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("DROP TABLE draws")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+}
+
+// The draws of n days from a start, each with one class's quote (none when klass < 0).
+QList<Draw> daysOf(QDate start, int n, int klass, double quote)
+{
+    QList<Draw> out;
+    for (int i = 0; i < n; ++i) {
+        Draw d = makeDraw(start.addDays(i), {1 + i % 7, 10, 20, 30, 40, 41 + i % 9}, i % 10);
+        if (klass >= 0)
+            d.quotes[klass] = quote;
+        out << d;
+    }
+    return out;
+}
+
+constexpr int ShortWaitMs = 600;
 } // namespace
 
 class TestDrawsCommand : public QObject
@@ -55,6 +108,10 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void missingFileNameIsAUsageError();
+    void storeThatCannotBeRead_data();
+    void storeThatCannotBeRead();
+    void twoProgramsImportAtOnce_data();
+    void twoProgramsImportAtOnce();
 };
 
 void TestDrawsCommand::importAndExportEndToEnd()
@@ -79,7 +136,7 @@ void TestDrawsCommand::importAndExportEndToEnd()
     QCOMPARE(r.code, 0);
     DrawStore store(program.folder.path());
     QVERIFY(store.open());
-    QCOMPARE(store.count(), 10);
+    QCOMPARE(*store.count(), 10);
 
     // The export read back into a fresh folder gives the same file.
     Program other;
@@ -140,8 +197,8 @@ void TestDrawsCommand::badLinesAndConflicts()
     QCOMPARE(r.code, 1);
     DrawStore store(program.folder.path());
     QVERIFY(store.open());
-    QCOMPARE(store.count(), 12);
-    QCOMPARE(store.draw(QDate(2025, 1, 4))->numbers[5], 49);
+    QCOMPARE(*store.count(), 12);
+    QCOMPARE((*store.draw(QDate(2025, 1, 4)))->numbers[5], 49);
 }
 
 void TestDrawsCommand::failures_data()
@@ -183,12 +240,156 @@ void TestDrawsCommand::failures()
     const QString path = QDir(folder.path()).filePath(file);
     const int code = import ? DrawsCommand::importDraws(path, folder.path(), outStream, errStream)
                             : DrawsCommand::exportDraws(path, folder.path(), errStream);
-    QCOMPARE(code, DrawsCommand::Failed);
+    QCOMPARE(code, import ? DrawsCommand::Failed : DrawsCommand::ExportFailed);
     QVERIFY2(err.startsWith(QLatin1String("tippora: ")) && err.contains(message), qPrintable(err));
     QCOMPARE(out, QString());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.csv"))));
     if (damaged)
         QCOMPARE(bytesOf(folder.filePath(QStringLiteral("Tippora.db"))), noise);
+}
+
+void TestDrawsCommand::storeThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("message"); // empty: it works
+    for (const bool import : {false, true}) {
+        const char* command = import ? "import" : "export";
+        QTest::addRow("%s, no draws table", command) << import << "no draws table"
+                                                     << "Tippora.db cannot be read: no such table: draws";
+        QTest::addRow("%s, held a moment by another Tippora", command) << import << "held a moment"
+                                                                       << "";
+        QTest::addRow("%s, held past the wait", command)
+            << import << "held past the wait"
+            << "Tippora.db is in use by another Tippora; try again";
+    }
+}
+
+void TestDrawsCommand::storeThatCannotBeRead()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, store);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString db = folder.filePath(QStringLiteral("Tippora.db"));
+    const QString csv = folder.filePath(QStringLiteral("draws.csv"));
+    // The export target is a player's earlier export; the import file brings one new draw.
+    const QByteArray earlier = DrawCsv::content(daysOf(QDate(2025, 1, 4), 3, 0, 10));
+    writeBytes(csv, import ? DrawCsv::content(daysOf(QDate(2025, 2, 1), 1, -1, 0)) : earlier);
+    std::optional<StoreLock> other;
+    if (store == QLatin1String("no draws table")) {
+        dropDrawsTable(folder.path());
+    } else {
+        {
+            DrawStore setup(folder.path());
+            QVERIFY(setup.open());
+            QVERIFY(setup.insert(daysOf(QDate(2025, 1, 4), 1, -1, 0).front()));
+        }
+        other.emplace(db, import ? StoreLock::Kind::Writer : StoreLock::Kind::Exclusive,
+                      store == QLatin1String("held a moment") ? 150 : int(StoreLock::UntilReleased));
+        QVERIFY(other->held());
+    }
+    const QByteArray storedBefore = bytesOf(db);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int code = import ? DrawsCommand::importDraws(csv, folder.path(), outStream, errStream, ShortWaitMs)
+                            : DrawsCommand::exportDraws(csv, folder.path(), errStream, ShortWaitMs);
+    outStream.flush();
+    errStream.flush();
+    other.reset();
+    if (message.isEmpty()) {
+        QCOMPARE(code, DrawsCommand::Clean);
+        QCOMPARE(err, QString());
+        if (import)
+            QCOMPARE(out, QStringLiteral("imported 1, unchanged 0, conflicts 0, bad 0\n"));
+        else
+            QCOMPARE(bytesOf(csv), DrawCsv::content(daysOf(QDate(2025, 1, 4), 1, -1, 0)));
+        return;
+    }
+    QCOMPARE(code, import ? DrawsCommand::Failed : DrawsCommand::ExportFailed);
+    QVERIFY2(err.startsWith(QLatin1String("tippora: ")) && err.contains(message), qPrintable(err));
+    QVERIFY2(!err.contains(QLatin1String("damaged")), qPrintable(err));
+    QCOMPARE(out, QString());
+    // Nothing replaced, nothing stored.
+    if (!import)
+        QCOMPARE(bytesOf(csv), earlier);
+    QCOMPARE(bytesOf(db), storedBefore);
+}
+
+void TestDrawsCommand::twoProgramsImportAtOnce_data()
+{
+    QTest::addColumn<bool>("classIFirst");
+    QTest::addColumn<bool>("heldPastTheWait");
+    QTest::newRow("class I starts first") << true << false;
+    QTest::newRow("class II starts first") << false << false;
+    QTest::newRow("the store held past the wait: both refused") << true << true;
+}
+
+void TestDrawsCommand::twoProgramsImportAtOnce()
+{
+    QFETCH(bool, classIFirst);
+    QFETCH(bool, heldPastTheWait);
+    Program program;
+    const QDate start(2020, 1, 1);
+    constexpr int Shared = 300;
+    {
+        DrawStore store(program.folder.path());
+        QVERIFY(store.open());
+        QVERIFY(store.transaction([&] {
+            const QList<Draw> draws = daysOf(start, Shared, -1, 0);
+            return std::all_of(draws.begin(), draws.end(), [&](const Draw& d) { return store.insert(d); });
+        }));
+    }
+    // The same draws with a class I quote, and with a class II quote plus many new dates.
+    const QString classI = program.folder.filePath(QStringLiteral("classI.csv"));
+    const QString classII = program.folder.filePath(QStringLiteral("classII.csv"));
+    writeBytes(classI, DrawCsv::content(daysOf(start, Shared, 0, 1000000)));
+    writeBytes(classII, DrawCsv::content(daysOf(start.addDays(-20000), 20000, -1, 0) +
+                                         daysOf(start, Shared, 1, 5000)));
+    const QString db = program.folder.filePath(QStringLiteral("Tippora.db"));
+    const QByteArray before = bytesOf(db);
+
+    QElapsedTimer waited;
+    waited.start();
+    // Another writer holds the store while both start, so both wait for it and then for each other.
+    std::optional<StoreLock> other;
+    other.emplace(db, StoreLock::Kind::Writer, heldPastTheWait ? int(StoreLock::UntilReleased) : 1000);
+    QProcess first;
+    QProcess second;
+    program.start(first, {QStringLiteral("--import-draws"), classIFirst ? classI : classII});
+    QVERIFY(first.waitForStarted());
+    program.start(second, {QStringLiteral("--import-draws"), classIFirst ? classII : classI});
+    const Result one = Program::finished(first);
+    const Result two = Program::finished(second);
+    other.reset();
+
+    if (heldPastTheWait) {
+        QVERIFY2(waited.elapsed() >= DrawStore::BusyTimeoutMs - 100,
+                 qPrintable(QString::number(waited.elapsed())));
+        for (const Result& r : {one, two}) {
+            QCOMPARE(r.code, DrawsCommand::Failed);
+            QCOMPARE(r.out, QString());
+            QCOMPARE(r.err,
+                     QStringLiteral("tippora: Tippora.db is in use by another Tippora; try again; nothing is "
+                                    "imported\n"));
+        }
+        QCOMPARE(bytesOf(db), before);
+        return;
+    }
+    QVERIFY2(one.code == DrawsCommand::Clean, qPrintable(one.err));
+    QVERIFY2(two.code == DrawsCommand::Clean, qPrintable(two.err));
+    DrawStore store(program.folder.path());
+    QVERIFY(store.open());
+    QCOMPARE(*store.count(), Shared + 20000);
+    const Fetched<QList<Draw>> shared = store.draws(start, start.addDays(Shared - 1));
+    QVERIFY(shared.ok());
+    QCOMPARE(shared->size(), Shared);
+    for (const Draw& d : *shared) {
+        QCOMPARE(d.quotes[0], std::optional<double>(1000000));
+        QCOMPARE(d.quotes[1], std::optional<double>(5000));
+    }
 }
 
 void TestDrawsCommand::missingFileNameIsAUsageError()

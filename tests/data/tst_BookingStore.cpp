@@ -240,7 +240,7 @@ void TestBookingStore::bookingsSurviveReopening()
     QCOMPARE(bookings.bookings().size(), 1);
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),
              BookingStore::Result::AlreadyBooked);
-    QCOMPARE(draws.count(), 1);
+    QCOMPARE(*draws.count(), 1);
 }
 
 void TestBookingStore::closedStoreBooksNothing()
@@ -279,7 +279,7 @@ void TestBookingStore::upgradeFromTheFirstLayoutKeepsTheDraws()
     QSqlDatabase::removeDatabase(QStringLiteral("layout-1"));
     DrawStore draws(folder.path());
     QVERIFY(draws.open());
-    QCOMPARE(draws.count(), 1);
+    QCOMPARE(*draws.count(), 1);
     BookingStore bookings(draws);
     BankrollRecord totals;
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),

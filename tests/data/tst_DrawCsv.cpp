@@ -205,14 +205,14 @@ void TestDrawCsv::storesTheGoodLinesInOneTransaction()
     QVERIFY(store.insert(Stored));
     QString error;
     const std::optional<DrawImport> import =
-        DrawCsv().readFile(QFINDTESTDATA("fixtures/made-up-draws.csv"), store.draws(), &error);
+        DrawCsv().readFile(QFINDTESTDATA("fixtures/made-up-draws.csv"), *store.draws(), &error);
     QVERIFY2(import, qPrintable(error));
     QCOMPARE(import->imported(), 9);
     QCOMPARE(import->unchanged, 1);
     QVERIFY(import->bad.isEmpty());
-    QCOMPARE(DrawCsv::store(store, *import), DrawCsv::Outcome::Stored);
-    QCOMPARE(store.count(), 10);
-    QCOMPARE(store.draws().front(), makeDraw(QDate(2025, 2, 5), {10, 20, 30, 40, 45, 49}, 6));
+    QCOMPARE(store.importDraws(*import).outcome, DrawImportResult::Outcome::Stored);
+    QCOMPARE(*store.count(), 10);
+    QCOMPARE(store.draws()->front(), makeDraw(QDate(2025, 2, 5), {10, 20, 30, 40, 45, 49}, 6));
 }
 
 void TestDrawCsv::cancelLeavesTheDatabaseUnchanged_data()
@@ -238,16 +238,16 @@ void TestDrawCsv::cancelLeavesTheDatabaseUnchanged()
     int calls = 0;
     const DrawCsv::Progress cancelSoon = [&](qint64, qint64) { return ++calls < 3; };
     const std::optional<DrawImport> import =
-        readText(file, store.draws(), whileReading ? cancelSoon : nullptr);
+        readText(file, *store.draws(), whileReading ? cancelSoon : nullptr);
     if (whileReading) {
         QVERIFY(!import);
     } else {
         QVERIFY(import);
         QCOMPARE(import->imported(), 3000);
-        QCOMPARE(DrawCsv::store(store, *import, cancelSoon), DrawCsv::Outcome::Cancelled);
+        QCOMPARE(store.importDraws(*import, cancelSoon).outcome, DrawImportResult::Outcome::Cancelled);
     }
     QCOMPARE(calls, 3);
-    QCOMPARE(store.draws(), QList<Draw>({Stored}));
+    QCOMPARE(*store.draws(), QList<Draw>({Stored}));
     QFile after(store.path());
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
@@ -264,10 +264,11 @@ void TestDrawCsv::exportThenImportIsAFixedPoint()
             return std::all_of(draws.begin(), draws.end(), [&](const Draw& d) { return store.insert(d); });
         }));
         QString error;
-        QVERIFY2(DrawCsv::writeFile(folder.filePath("export.csv"), store.draws(), &error), qPrintable(error));
+        QVERIFY2(DrawCsv::writeFile(folder.filePath("export.csv"), *store.draws(), &error),
+                 qPrintable(error));
         // Into the same database: nothing changes.
         const std::optional<DrawImport> again =
-            DrawCsv().readFile(folder.filePath("export.csv"), store.draws(), &error);
+            DrawCsv().readFile(folder.filePath("export.csv"), *store.draws(), &error);
         QVERIFY(again);
         QCOMPARE(describe(*again), QStringList({"unchanged 500"}));
     }
@@ -278,11 +279,11 @@ void TestDrawCsv::exportThenImportIsAFixedPoint()
     QString error;
     const std::optional<DrawImport> import = DrawCsv().readFile(folder.filePath("export.csv"), {}, &error);
     QVERIFY(import);
-    QCOMPARE(DrawCsv::store(fresh, *import), DrawCsv::Outcome::Stored);
-    QCOMPARE(fresh.draws(), draws);
+    QCOMPARE(fresh.importDraws(*import).outcome, DrawImportResult::Outcome::Stored);
+    QCOMPARE(*fresh.draws(), draws);
     QFile first(folder.filePath("export.csv"));
     QVERIFY(first.open(QIODevice::ReadOnly));
-    QCOMPARE(DrawCsv::content(fresh.draws()), first.readAll());
+    QCOMPARE(DrawCsv::content(*fresh.draws()), first.readAll());
 }
 
 void TestDrawCsv::fileThatIsNoRegularFile()

@@ -3,8 +3,10 @@
 #include "data/DrawStore.h"
 
 #include "support/DrawMaker.h"
+#include "support/StoreLock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -44,6 +46,65 @@ QVariant sqlOn(const QString& path, const QString& statement)
 
 const Draw First = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 const Draw Second = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
+const Draw Third = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
+
+// A unit store waits this long for another Tippora (the program waits DrawStore::BusyTimeoutMs).
+constexpr int ShortWaitMs = 600;
+
+Draw withQuote(Draw d, int klass, double quote)
+{
+    d.quotes[klass] = quote;
+    return d;
+}
+
+// An import file's draws as the reader gives them, one line each.
+DrawImport importOf(const QList<Draw>& draws)
+{
+    DrawImport out;
+    for (qsizetype i = 0; i < draws.size(); ++i)
+        out.lines.append({int(i) + 2, draws[i]});
+    return out;
+}
+
+QList<Draw> storedIn(const QString& folder)
+{
+    DrawStore store(folder);
+    if (!store.open())
+        return {};
+    Fetched<QList<Draw>> draws = store.draws();
+    return draws.ok() ? draws.take() : QList<Draw>();
+}
+
+// Runs one kind of work on the store; nullopt when it worked, else why it did not.
+std::optional<StoreError> attempt(DrawStore& store, const QString& operation)
+{
+    const auto read = [&](const auto& fetched) {
+        return fetched.ok() ? std::nullopt : std::optional<StoreError>(fetched.error());
+    };
+    const auto wrote = [&](bool ok) {
+        return ok ? std::nullopt : std::optional<StoreError>(store.lastFailure());
+    };
+    if (operation == QLatin1String("open"))
+        return wrote(store.open());
+    if (operation == QLatin1String("draws"))
+        return read(store.draws());
+    if (operation == QLatin1String("draws of a period"))
+        return read(store.draws(QDate(2025, 1, 1), QDate(2025, 1, 31)));
+    if (operation == QLatin1String("latest"))
+        return read(store.latest(3));
+    if (operation == QLatin1String("draw"))
+        return read(store.draw(First.date));
+    if (operation == QLatin1String("count"))
+        return read(store.count());
+    if (operation == QLatin1String("insert"))
+        return wrote(store.insert(Second));
+    if (operation == QLatin1String("update"))
+        return wrote(store.update(First.date, withQuote(First, 0, 5)));
+    if (operation == QLatin1String("import"))
+        return wrote(store.importDraws(importOf({Second, withQuote(First, 1, 7)})).outcome ==
+                     DrawImportResult::Outcome::Stored);
+    qFatal("no operation %s", qPrintable(operation));
+}
 } // namespace
 
 class TestDrawStore : public QObject
@@ -64,6 +125,14 @@ private Q_SLOTS:
     void newerLayoutRefusedAndKept();
     void upgradeFromEmptySchema();
     void twoStoresAtOnce();
+    void busyStoreWaitsThenSaysInUse_data();
+    void busyStoreWaitsThenSaysInUse();
+    void busyStoreWaitsTheFullTimeout();
+    void missingDrawsTableIsAReadError_data();
+    void missingDrawsTableIsAReadError();
+    void twoImportsAtOnce_data();
+    void twoImportsAtOnce();
+    void importAddsOnlyTheQuotesTheFileBrings();
 };
 
 void TestDrawStore::nothingHappensBeforeOpen()
@@ -72,7 +141,7 @@ void TestDrawStore::nothingHappensBeforeOpen()
     {
         DrawStore store(folder.path());
         QVERIFY(!store.isOpen());
-        QVERIFY(store.draws().isEmpty());
+        QVERIFY(!store.draws().ok());
         QVERIFY(!store.insert(First));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
@@ -94,7 +163,7 @@ void TestDrawStore::drawReadBackFieldByField()
     d.quotes[8] = 6;
     QVERIFY2(store.insert(d), qPrintable(store.lastError()));
 
-    const std::optional<Draw> back = store.draw(QDate(2024, 12, 28));
+    const std::optional<Draw> back = *store.draw(QDate(2024, 12, 28));
     QVERIFY(back);
     QCOMPARE(back->date, QDate(2024, 12, 28));
     const std::array<int, 6> ascending{1, 2, 17, 33, 48, 49};
@@ -106,8 +175,8 @@ void TestDrawStore::drawReadBackFieldByField()
                                                       std::nullopt, std::nullopt, 6.0};
     for (int c = 0; c < 9; ++c)
         QCOMPARE(back->quotes[c], quotes[c]);
-    QVERIFY(!store.draw(QDate(2024, 12, 29)));
-    QCOMPARE(store.count(), 1);
+    QVERIFY(!*store.draw(QDate(2024, 12, 29)));
+    QCOMPARE(*store.count(), 1);
 }
 
 void TestDrawStore::listsNewestFirstAndByPeriod()
@@ -123,10 +192,10 @@ void TestDrawStore::listsNewestFirstAndByPeriod()
             out << d.date.day();
         return out;
     };
-    QCOMPARE(dates(store.draws()), QList<int>({5, 4, 3, 2, 1}));
-    QCOMPARE(dates(store.draws(QDate(2025, 3, 2), QDate(2025, 3, 4))), QList<int>({4, 3, 2}));
-    QCOMPARE(dates(store.draws(QDate(2025, 3, 4), QDate())), QList<int>({5, 4}));
-    QCOMPARE(dates(store.latest(2)), QList<int>({5, 4}));
+    QCOMPARE(dates(*store.draws()), QList<int>({5, 4, 3, 2, 1}));
+    QCOMPARE(dates(*store.draws(QDate(2025, 3, 2), QDate(2025, 3, 4))), QList<int>({4, 3, 2}));
+    QCOMPARE(dates(*store.draws(QDate(2025, 3, 4), QDate())), QList<int>({5, 4}));
+    QCOMPARE(dates(*store.latest(2)), QList<int>({5, 4}));
 }
 
 void TestDrawStore::changesSurviveANewStore()
@@ -140,7 +209,7 @@ void TestDrawStore::changesSurviveANewStore()
     }
     DrawStore again(folder.path());
     QVERIFY(again.open());
-    QCOMPARE(again.draws(), QList<Draw>({Second, First}));
+    QCOMPARE(*again.draws(), QList<Draw>({Second, First}));
     QCOMPARE(sqlOn(again.path(), QStringLiteral("PRAGMA user_version")).toInt(),
              DrawSchema::currentVersion());
 }
@@ -158,19 +227,19 @@ void TestDrawStore::updateAndRemove()
     corrected.numbers = {4, 11, 17, 28, 40, 49};
     corrected.quotes[3] = 4321.1;
     QVERIFY2(store.update(First.date, corrected), qPrintable(store.lastError()));
-    QVERIFY(!store.draw(First.date));
-    QCOMPARE(store.draw(corrected.date), corrected);
+    QVERIFY(!*store.draw(First.date));
+    QCOMPARE(*store.draw(corrected.date), corrected);
 
     // Moving onto a stored date, or changing a date not stored, changes nothing.
     Draw onto = corrected;
     onto.date = Second.date;
     QVERIFY(!store.update(corrected.date, onto));
     QVERIFY(!store.update(QDate(2020, 1, 1), corrected));
-    QCOMPARE(store.draws(), QList<Draw>({Second, corrected}));
+    QCOMPARE(*store.draws(), QList<Draw>({Second, corrected}));
 
     QVERIFY(store.remove(Second.date));
     QVERIFY(!store.remove(Second.date));
-    QCOMPARE(store.draws(), QList<Draw>({corrected}));
+    QCOMPARE(*store.draws(), QList<Draw>({corrected}));
 }
 
 void TestDrawStore::refusals_data()
@@ -212,7 +281,7 @@ void TestDrawStore::refusals()
     // Changing the stored draw into the refused one is refused alike (a draw may keep its own date).
     if (draw.date != First.date)
         QVERIFY(!store.update(First.date, draw));
-    QCOMPARE(store.draws(), QList<Draw>({First}));
+    QCOMPARE(*store.draws(), QList<Draw>({First}));
 }
 
 void TestDrawStore::transactionRollsBackEveryChange()
@@ -222,9 +291,9 @@ void TestDrawStore::transactionRollsBackEveryChange()
     QVERIFY(store.open());
     QVERIFY(store.insert(First));
     QVERIFY(!store.transaction([&] { return store.insert(Second) && store.remove(First.date) && false; }));
-    QCOMPARE(store.draws(), QList<Draw>({First}));
+    QCOMPARE(*store.draws(), QList<Draw>({First}));
     QVERIFY(store.transaction([&] { return store.insert(Second) && store.remove(First.date); }));
-    QCOMPARE(store.draws(), QList<Draw>({Second}));
+    QCOMPARE(*store.draws(), QList<Draw>({Second}));
 }
 
 void TestDrawStore::damagedFileReportedAndKept_data()
@@ -275,8 +344,9 @@ void TestDrawStore::damagedFileReportedAndKept()
     QVERIFY(!store.open());
     QVERIFY2(store.lastError().contains(path), qPrintable(store.lastError()));
     QVERIFY2(store.lastError().contains(QLatin1String("damaged")), qPrintable(store.lastError()));
-    QVERIFY(!store.open()); // the same answer, without touching the file again
-    QVERIFY(store.draws().isEmpty());
+    QCOMPARE(store.lastFault(), StoreFault::Damaged);
+    QVERIFY(!store.open()); // tried again: the same answer, and the file still untouched
+    QVERIFY(!store.draws().ok());
     QVERIFY(!store.insert(First));
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("Tippora.db")}));
@@ -329,7 +399,167 @@ void TestDrawStore::twoStoresAtOnce()
     QVERIFY(a.open());
     QVERIFY(b.open());
     QVERIFY(a.insert(First));
-    QCOMPARE(b.draws(), QList<Draw>({First}));
+    QCOMPARE(*b.draws(), QList<Draw>({First}));
+}
+
+void TestDrawStore::busyStoreWaitsThenSaysInUse_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("holdMs");
+    const QStringList operations = {
+        QStringLiteral("open"),   QStringLiteral("draws"),  QStringLiteral("draws of a period"),
+        QStringLiteral("latest"), QStringLiteral("draw"),   QStringLiteral("count"),
+        QStringLiteral("insert"), QStringLiteral("update"), QStringLiteral("import")};
+    for (const QString& operation : operations) {
+        QTest::addRow("%s: held a moment, waits and works", qPrintable(operation)) << operation << 150;
+        QTest::addRow("%s: held past the wait, in use", qPrintable(operation))
+            << operation << int(StoreLock::UntilReleased);
+    }
+}
+
+void TestDrawStore::busyStoreWaitsThenSaysInUse()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, holdMs);
+    QTemporaryDir folder;
+    {
+        DrawStore setup(folder.path());
+        QVERIFY(setup.open());
+        QVERIFY(setup.insert(First));
+    }
+    DrawStore store(folder.path(), ShortWaitMs);
+    if (operation != QLatin1String("open"))
+        QVERIFY(store.open());
+    // A writer keeps other writers waiting; readers wait only for one that is committing.
+    const bool writes = operation == QLatin1String("insert") || operation == QLatin1String("update") ||
+                        operation == QLatin1String("import");
+    std::optional<StoreLock> other;
+    other.emplace(store.path(), writes ? StoreLock::Kind::Writer : StoreLock::Kind::Exclusive, holdMs);
+    QVERIFY(other->held());
+    QElapsedTimer waited;
+    waited.start();
+    const std::optional<StoreError> failure = attempt(store, operation);
+    if (holdMs != StoreLock::UntilReleased) {
+        QVERIFY2(!failure, qPrintable(failure ? failure->text : QString()));
+        QVERIFY2(waited.elapsed() >= 100, qPrintable(QString::number(waited.elapsed())));
+        return;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure->fault, StoreFault::Busy);
+    QCOMPARE(failure->text, QStringLiteral("Tippora.db is in use by another Tippora; try again"));
+    QVERIFY2(waited.elapsed() >= ShortWaitMs - 50, qPrintable(QString::number(waited.elapsed())));
+    other.reset();
+    // Nothing was changed; once the other lets go, the same work is done (an open is tried again too).
+    QCOMPARE(storedIn(folder.path()), QList<Draw>({First}));
+    const std::optional<StoreError> again = attempt(store, operation);
+    QVERIFY2(!again, qPrintable(again ? again->text : QString()));
+}
+
+void TestDrawStore::busyStoreWaitsTheFullTimeout()
+{
+    QTemporaryDir folder;
+    {
+        DrawStore setup(folder.path());
+        QVERIFY(setup.open());
+    }
+    DrawStore store(folder.path());
+    const StoreLock other(store.path(), StoreLock::Kind::Exclusive);
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!store.open());
+    QVERIFY2(waited.elapsed() >= DrawStore::BusyTimeoutMs - 100,
+             qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(store.lastFault(), StoreFault::Busy);
+    QCOMPARE(store.lastError(), DrawStore::inUseText());
+}
+
+void TestDrawStore::missingDrawsTableIsAReadError_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char* operation : {"draws", "draws of a period", "latest", "draw", "count", "import"})
+        QTest::newRow(operation) << QString::fromLatin1(operation);
+}
+
+void TestDrawStore::missingDrawsTableIsAReadError()
+{
+    QFETCH(QString, operation);
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/Tippora.db");
+    // The layout number of today's file, but the draws' table gone (dropped by another tool).
+    sqlOn(path, QStringLiteral("CREATE TABLE bookings (id INTEGER PRIMARY KEY)"));
+    sqlOn(path, QStringLiteral("PRAGMA user_version = %1").arg(DrawSchema::currentVersion()));
+    DrawStore store(folder.path());
+    QVERIFY2(store.open(), qPrintable(store.lastError()));
+    const std::optional<StoreError> failure = attempt(store, operation);
+    QVERIFY(failure);
+    QCOMPARE(failure->fault, StoreFault::Failed);
+    QVERIFY2(failure->text.contains(QLatin1String("no such table: draws")) && failure->text.contains(path),
+             qPrintable(failure->text));
+}
+
+void TestDrawStore::twoImportsAtOnce_data()
+{
+    QTest::addColumn<bool>("classIFirst");
+    QTest::newRow("class I stores first, class II waits") << true;
+    QTest::newRow("class II stores first, class I waits") << false;
+}
+
+void TestDrawStore::twoImportsAtOnce()
+{
+    QFETCH(bool, classIFirst);
+    QTemporaryDir folder;
+    DrawStore one(folder.path(), ShortWaitMs);
+    DrawStore two(folder.path(), ShortWaitMs);
+    QVERIFY(one.open());
+    QVERIFY(two.open());
+    QVERIFY(one.insert(First));
+    QVERIFY(one.insert(Second));
+    // Both files were read (and their questions asked) before either stored.
+    const DrawImport classI = importOf({withQuote(First, 0, 1000000), withQuote(Second, 0, 2000000)});
+    const DrawImport classII = importOf({withQuote(First, 1, 5000), withQuote(Second, 1, 6000), Third});
+    const DrawImport& first = classIFirst ? classI : classII;
+    const DrawImport& second = classIFirst ? classII : classI;
+
+    QVERIFY(one.transaction([&] {
+        if (one.importDraws(first).outcome != DrawImportResult::Outcome::Stored)
+            return false;
+        // While the first holds the write lock, the second is refused and stores nothing.
+        const DrawImportResult refused = two.importDraws(second);
+        return refused.outcome == DrawImportResult::Outcome::Failed && two.lastFault() == StoreFault::Busy &&
+               two.lastError() == DrawStore::inUseText();
+    }));
+    QCOMPARE(storedIn(folder.path()).size(), classIFirst ? 2 : 3);
+    // Tried again, it measures its file against what the first stored: every quote of both is kept.
+    const DrawImportResult result = two.importDraws(second);
+    QCOMPARE(result.outcome, DrawImportResult::Outcome::Stored);
+    QCOMPARE(result.conflicts, QList<DrawCsvNote>());
+    Draw both = withQuote(withQuote(First, 0, 1000000), 1, 5000);
+    Draw bothSecond = withQuote(withQuote(Second, 0, 2000000), 1, 6000);
+    QCOMPARE(storedIn(folder.path()), QList<Draw>({Third, bothSecond, both}));
+}
+
+void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
+{
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    QVERIFY(store.open());
+    QVERIFY(store.insert(withQuote(withQuote(First, 0, 1000000), 8, 6)));
+    // Class I is left empty by the file, class IX repeats the stored quote, class V is new; a line that
+    // differs from the stored draw is a conflict and changes nothing.
+    Draw other = Second;
+    QVERIFY(store.insert(Second));
+    other.numbers = {1, 2, 3, 4, 5, 6};
+    const DrawImportResult result =
+        store.importDraws(importOf({withQuote(withQuote(First, 8, 6), 4, 44.5), withQuote(other, 0, 9)}));
+    QCOMPARE(result.outcome, DrawImportResult::Outcome::Stored);
+    QCOMPARE(result.updated, 1);
+    QCOMPARE(result.inserted, 0);
+    QCOMPARE(
+        result.conflicts,
+        QList<DrawCsvNote>({{3, QStringLiteral("2025-01-08 is stored as 7 9 22 31 36 44 Superzahl 0; the "
+                                               "stored draw is kept")}}));
+    QCOMPARE(storedIn(folder.path()),
+             QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 1000000), 8, 6), 4, 44.5)}));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

@@ -4,6 +4,7 @@
 #include "platform/gui/WidgetKeypad.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
+#include "support/StoreLock.h"
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
 #include "windows/FrequencyChart.h"
@@ -11,12 +12,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -59,7 +62,7 @@ struct Draws : FrameRig
     QList<Draw> stored() const
     {
         DrawStore store(folder.path());
-        return store.open() ? store.draws() : QList<Draw>();
+        return store.open() ? *store.draws() : QList<Draw>();
     }
     void storeDraws(const QList<Draw>& draws) const
     {
@@ -73,6 +76,18 @@ struct Draws : FrameRig
         const QString name = path(QStringLiteral("import.csv"));
         write(QStringLiteral("import.csv"), content);
         return name;
+    }
+    // Another tool drops the draws' table behind the window's back.
+    void dropDrawsTable() const
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            db.setDatabaseName(path(QStringLiteral("Tippora.db")));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("DROP TABLE draws")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
     }
     frmDraws* window = nullptr;
 };
@@ -89,6 +104,7 @@ QWidget* nextTabStop(QWidget* start)
 
 const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 const Draw Later = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
+const Draw New = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
 } // namespace
 
 class TestDraws : public QObject
@@ -112,6 +128,10 @@ private Q_SLOTS:
     void importAsksAboutBadLines();
     void cancelDuringImportStoresNothing();
     void exportWritesTheFile();
+    void importMeasuresAgainAfterTheQuestion();
+    void storeThatCannotBeRead_data();
+    void storeThatCannotBeRead();
+    void busyWhenTheWindowOpens();
     void frequencies();
     void tabOrderAndAccessKeys();
 };
@@ -477,6 +497,136 @@ void TestDraws::exportWritesTheFile()
     // Cancelled: nothing asked further, nothing written.
     rig.click(QStringLiteral("cmdExport"));
     QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestDraws::importMeasuresAgainAfterTheQuestion()
+{
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    // The file brings class II for the stored draw, and a new draw; one bad line makes it ask.
+    rig.files.answers = {rig.csv("Datum;1;2;3;4;5;6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\r\n"
+                                 "04.01.2025;3;11;17;28;40;49;5;;5000;;;;;;;\r\n"
+                                 "08.01.2025;7;9;22;31;36;44;0;;;;;;;;;\r\n"
+                                 "11.01.2025;1;2;3;4;5;50;1;;;;;;;;;\r\n")};
+    // While the question is open, another Tippora stores class I of the same draw, and the new draw.
+    Draw classI = Stored;
+    classI.quotes[0] = 1000000;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        DrawStore other(rig.folder.path());
+        QVERIFY(other.open());
+        QVERIFY(other.update(Stored.date, classI));
+        QVERIFY(other.insert(Later));
+    };
+    rig.box.answers = {MsgBox::Yes};
+    rig.click(QStringLiteral("cmdImport"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown.front().text.startsWith(
+                 QLatin1String("import.csv: 2 new or completed, 0 unchanged, 0 conflicts, 1 bad lines.")),
+             qPrintable(rig.box.shown.front().text));
+    Draw both = classI;
+    both.quotes[1] = 5000;
+    QCOMPARE(rig.stored(), QList<Draw>({Later, both}));
+    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, both}));
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("Imported: 1 new or completed, 1 unchanged, 0 conflicts, 1 bad lines."));
+}
+
+void TestDraws::storeThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("message"); // empty: it works
+    QTest::newRow("export, no draws table")
+        << "cmdExport"
+        << "no draws table"
+        << "The draws cannot be exported.\r\n\r\n%1 cannot be read: no such table: draws";
+    QTest::newRow("import, no draws table")
+        << "cmdImport"
+        << "no draws table"
+        << "The draws cannot be imported.\r\n\r\n%1 cannot be read: no such table: draws";
+    QTest::newRow("export, held a second by another Tippora") << "cmdExport"
+                                                              << "held a second"
+                                                              << "";
+    QTest::newRow("export, held past the wait")
+        << "cmdExport"
+        << "held past the wait"
+        << "The draws cannot be exported.\r\n\r\nTippora.db is in use by another Tippora; try again";
+    // Another import in the middle of storing: this one reads, then waits to store, and stores nothing.
+    QTest::newRow("import, another import stores past the wait")
+        << "cmdImport"
+        << "held past the wait"
+        << "The draws cannot be stored; nothing is imported.\r\n\r\nTippora.db is in use by another "
+           "Tippora; try again";
+}
+
+void TestDraws::storeThatCannotBeRead()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, store);
+    QFETCH(QString, message);
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    const QByteArray earlier = DrawCsv::content({Stored});
+    rig.write(QStringLiteral("out.csv"), earlier);
+    rig.files.answers = {button == QLatin1String("cmdExport") ? rig.path(QStringLiteral("out.csv"))
+                                                              : rig.csv(DrawCsv::content({Later, New}))};
+    std::optional<StoreLock> other;
+    if (store == QLatin1String("no draws table"))
+        rig.dropDrawsTable();
+    else
+        other.emplace(rig.path(QStringLiteral("Tippora.db")),
+                      button == QLatin1String("cmdImport") ? StoreLock::Kind::Writer
+                                                           : StoreLock::Kind::Exclusive,
+                      store == QLatin1String("held a second") ? 1000 : int(StoreLock::UntilReleased));
+    QElapsedTimer waited;
+    waited.start();
+    rig.click(button);
+    const qint64 elapsed = waited.elapsed();
+    other.reset();
+    if (message.isEmpty()) {
+        QVERIFY2(elapsed >= 900, qPrintable(QString::number(elapsed)));
+        QCOMPARE(rig.box.shown.size(), 0);
+        QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({Later, Stored}));
+        return;
+    }
+    if (store == QLatin1String("held past the wait"))
+        QVERIFY2(elapsed >= DrawStore::BusyTimeoutMs - 100, qPrintable(QString::number(elapsed)));
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(rig.path(QStringLiteral("Tippora.db")));
+    QCOMPARE(rig.box.texts(), QStringList{message});
+    QCOMPARE(rig.box.shown.front().style, MsgBox::OKOnly | MsgBox::Exclamation);
+    // The list keeps what it showed, and the file what it held.
+    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, Stored}));
+    QCOMPARE(rig.read(QStringLiteral("out.csv")), earlier);
+    if (store != QLatin1String("no draws table"))
+        QCOMPARE(rig.stored(), QList<Draw>({Later, Stored}));
+}
+
+void TestDraws::busyWhenTheWindowOpens()
+{
+    Draws rig;
+    rig.storeDraws({Stored});
+    std::optional<StoreLock> other;
+    other.emplace(rig.path(QStringLiteral("Tippora.db")), StoreLock::Kind::Exclusive);
+    rig.open();
+    // Not "damaged": in use, and the window stays ready to try again.
+    QCOMPARE(rig.box.texts(), QStringList{"Tippora.db is in use by another Tippora; try again"});
+    QCOMPARE(rig.box.shown.front().style, MsgBox::OKOnly | MsgBox::Exclamation);
+    QVERIFY2(rig.get<QLabel>(QStringLiteral("lblEmpty"))
+                 ->text()
+                 .endsWith(QLatin1String("in use by another Tippora; try again")),
+             qPrintable(rig.get<QLabel>(QStringLiteral("lblEmpty"))->text()));
+    QVERIFY(rig.get<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+    other.reset();
+    // The next time it is needed, the store is opened.
+    rig.files.answers = {rig.path(QStringLiteral("out.csv"))};
+    rig.click(QStringLiteral("cmdExport"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({Stored}));
+    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Stored}));
+    QVERIFY(!rig.get<QLabel>(QStringLiteral("lblEmpty"))->isVisible());
 }
 
 void TestDraws::frequencies()

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "data/Draw.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Called now and then with the work done so far; false cancels.
+using DrawProgress = std::function<bool(qint64 done, qint64 total)>;
+
+// A line of an import file that was not taken, and why.
+struct DrawCsvNote
+{
+    int line = 0;
+    QString reason;
+    bool operator==(const DrawCsvNote&) const = default;
+};
+
+// A draw of an import file: the first line of its date, as the file gives it.
+struct DrawLine
+{
+    int line = 0;
+    Draw draw;
+};
+
+// What a draw of the file does to the stored draw of its date.
+struct DrawMerge
+{
+    enum class Kind { Insert, Update, Unchanged, Conflict };
+    Kind kind = Kind::Insert;
+    Draw draw;        // insert: the file's draw; update: the stored one with the file's quotes added
+    QString conflict; // why the stored draw is kept
+};
+
+namespace DrawMerging {
+// kept with the quotes of incoming added; nullopt with *why set when a quote contradicts it.
+std::optional<Draw> withQuotesOf(const Draw& kept, const Draw& incoming, QString* why);
+DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line);
+// "3 11 17 28 40 49 Superzahl 5"
+QString numbersText(const Draw& draw);
+} // namespace DrawMerging
+
+// What an import file holds, measured against the stored draws.
+struct DrawImport
+{
+    QList<DrawLine> lines; // the file's draws, one per date: what an import stores from
+    QList<Draw> inserts;   // dates not stored yet
+    QList<Draw> updates;   // stored draws that gain quotes from the file
+    int unchanged = 0;     // lines that add nothing to what is stored (or to an earlier line)
+    QList<DrawCsvNote> bad;
+    QList<DrawCsvNote> conflicts; // the stored draw (or the file's earlier line) is kept
+    // What the file says of itself, whatever is stored: later lines that repeat an earlier one of their
+    // date, and those that contradict it.
+    int repeated = 0;
+    QList<DrawCsvNote> fileConflicts;
+
+    int imported() const { return int(inserts.size() + updates.size()); }
+    void add(const DrawLine& line, const DrawMerge& merge);
+};
+
+// What an import stored, measured inside its own write transaction.
+struct DrawImportResult
+{
+    enum class Outcome { Stored, Cancelled, Failed };
+    Outcome outcome = Outcome::Failed;
+    int inserted = 0;
+    int updated = 0;
+    int unchanged = 0;
+    QList<DrawCsvNote> conflicts; // in the file's order
+    int imported() const { return inserted + updated; }
+};

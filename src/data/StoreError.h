@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <utility>
+
+// Why the draw database could not be used. A busy store is not a damaged one: the player is told to try
+// again, never that the file is broken.
+enum class StoreFault {
+    None,
+    Busy,           // another Tippora holds it longer than the busy timeout
+    Damaged,        // SQLite itself reports the file as corrupt or not a database
+    FolderReadOnly, // a change (or an interrupted one) needs the folder to be writable
+    Failed,         // anything else, said in the text
+};
+
+struct StoreError
+{
+    StoreFault fault = StoreFault::None;
+    QString text;
+};
+
+// A read from the store: the value, or why it could not be read. There is deliberately no conversion to
+// bool, so a found-or-not answer (Fetched<std::optional<Draw>>) cannot be mistaken for success.
+template <typename T> class [[nodiscard]] Fetched
+{
+public:
+    Fetched(T value) : m_value(std::move(value)) {}
+    Fetched(StoreError error) : m_error(std::move(error)) {}
+
+    bool ok() const { return m_value.has_value(); }
+    const T& operator*() const
+    {
+        Q_ASSERT(ok());
+        return *m_value;
+    }
+    const T* operator->() const { return &operator*(); }
+    T take() { return std::move(operator*()); }
+    const StoreError& error() const { return m_error; }
+
+private:
+    std::optional<T> m_value;
+    StoreError m_error;
+};

@@ -196,21 +196,36 @@ QList<Draw> DrawStore::draws() const
     return draws(QDate(), QDate());
 }
 
-QList<Draw> DrawStore::draws(QDate from, QDate to) const
+namespace {
+// The WHERE of a period with either end open, and its values.
+QString periodWhere(QDate from, QDate to, QVariantList& values)
 {
-    QString where;
-    QVariantList values;
-    if (from.isValid() && to.isValid())
-        where = QStringLiteral("WHERE date BETWEEN ? AND ? ");
-    else if (from.isValid())
-        where = QStringLiteral("WHERE date >= ? ");
-    else if (to.isValid())
-        where = QStringLiteral("WHERE date <= ? ");
     if (from.isValid())
         values << isoDate(from);
     if (to.isValid())
         values << isoDate(to);
+    if (from.isValid() && to.isValid())
+        return QStringLiteral("WHERE date BETWEEN ? AND ? ");
+    if (from.isValid())
+        return QStringLiteral("WHERE date >= ? ");
+    if (to.isValid())
+        return QStringLiteral("WHERE date <= ? ");
+    return {};
+}
+} // namespace
+
+QList<Draw> DrawStore::draws(QDate from, QDate to) const
+{
+    QVariantList values;
+    const QString where = periodWhere(from, to, values);
     return select(where + QStringLiteral("ORDER BY date DESC"), values);
+}
+
+bool DrawStore::forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const
+{
+    QVariantList values;
+    const QString where = periodWhere(from, to, values);
+    return query(where + QStringLiteral("ORDER BY date ASC"), values, visit);
 }
 
 QList<Draw> DrawStore::latest(int count) const
@@ -229,22 +244,32 @@ std::optional<Draw> DrawStore::draw(QDate date) const
 QList<Draw> DrawStore::select(const QString& tail, const QVariantList& values) const
 {
     QList<Draw> out;
-    if (!isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
-        return out;
-    }
+    if (!query(tail, values, [&](const Draw& d) {
+            out.append(d);
+            return true;
+        }))
+        return {};
+    return out;
+}
+
+bool DrawStore::query(const QString& tail, const QVariantList& values,
+                      const std::function<bool(const Draw&)>& visit) const
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
     QSqlQuery q(m_connection->db);
     q.setForwardOnly(true);
     q.prepare(Select + tail);
     for (const QVariant& value : values)
         q.addBindValue(value);
-    if (!q.exec()) {
-        fail(sqlText(q.lastError()));
-        return out;
-    }
+    if (!q.exec())
+        return fail(sqlText(q.lastError()));
     while (q.next())
-        out.append(drawFrom(q));
-    return out;
+        if (!visit(drawFrom(q)))
+            return true;
+    if (q.lastError().isValid())
+        return fail(sqlText(q.lastError()));
+    return true;
 }
 
 int DrawStore::count() const

@@ -41,6 +41,9 @@ public:
     // The newest `count` draws, newest first.
     QList<Draw> latest(int count) const;
     std::optional<Draw> draw(QDate date) const;
+    // From and to included (either may be invalid: no bound), oldest first, one at a time as they are
+    // read; visit returns false to stop. False when they cannot be read (lastError says why).
+    bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const;
     int count() const;
 
     // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
@@ -60,6 +63,8 @@ private:
     bool openConnection();
     bool fail(const QString& what) const;
     QList<Draw> select(const QString& tail, const QVariantList& values) const;
+    bool query(const QString& tail, const QVariantList& values,
+               const std::function<bool(const Draw&)>& visit) const;
 
     QString m_folder;
     QString m_connectionName;

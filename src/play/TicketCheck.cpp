@@ -58,3 +58,30 @@ bool TicketCheck::run(const DrawStore& store, QDate from, QDate to,
         return true;
     });
 }
+
+bool TicketCheck::pending(const Ticket& ticket, const DrawStore& store, QDate until, QList<PendingDraw>& out)
+{
+    out.clear();
+    const QList<QDate> covered = ticket.drawDates(until);
+    if (covered.isEmpty())
+        return true;
+    const QList<Draw> newest = store.latest(1);
+    const QDate latest = newest.isEmpty() ? QDate() : newest.front().date;
+    // The covered dates and the stored ones, both in date order, walked side by side.
+    qsizetype next = 0;
+    const auto passUntil = [&](QDate stored) {
+        while (next < covered.size() && (!stored.isValid() || covered[next] < stored)) {
+            out << PendingDraw{.date = covered[next], .missing = latest.isValid() && covered[next] < latest};
+            ++next;
+        }
+        if (next < covered.size() && covered[next] == stored)
+            ++next;
+    };
+    if (!store.forEach(covered.front(), covered.back(), [&](const Draw& d) {
+            passUntil(d.date);
+            return next < covered.size();
+        }))
+        return false;
+    passUntil(QDate());
+    return true;
+}

@@ -23,6 +23,15 @@ struct TicketResult
     TipMoney money;
 };
 
+// A draw a ticket covers that is not stored: still to come, or missing when a later draw is stored.
+struct PendingDraw
+{
+    QDate date;
+    bool missing = false;
+
+    bool operator==(const PendingDraw&) const = default;
+};
+
 // Checks tickets against the stored draws they cover, draw by draw in date order, and hands each
 // result to the caller as it is made: nothing is kept but the totals, however many draws there are.
 class TicketCheck
@@ -36,6 +45,10 @@ public:
              const std::function<void(const TicketResult&)>& each);
     // Checks one draw; what run does for each stored draw.
     void check(const CheckDraw& draw, const std::function<void(const TicketResult&)>& each);
+
+    // The draws of the ticket that are not stored, oldest first: up to its last day, or for an open
+    // ticket up to until. False when the draws cannot be read.
+    static bool pending(const Ticket& ticket, const DrawStore& store, QDate until, QList<PendingDraw>& out);
 
     const QList<Ticket>& tickets() const { return m_tickets; }
     // The sums of everything checked so far.

@@ -155,6 +155,8 @@ private Q_SLOTS:
     void resultsAgainstExpansion();
     void ticketsInDateOrder_data();
     void ticketsInDateOrder();
+    void pendingDraws_data();
+    void pendingDraws();
     void noTicketsNothingRead();
     void closedStoreIsAFailure();
 };
@@ -260,6 +262,46 @@ void TestTicketCheck::ticketsInDateOrder()
         QCOMPARE(&r.ticket, &check.tickets()[r.ticketIndex]);
     }));
     QCOMPARE(seen, lines);
+}
+
+void TestTicketCheck::pendingDraws_data()
+{
+    QTest::addColumn<Ticket>("ticket");
+    QTest::addColumn<QDate>("until");
+    QTest::addColumn<QStringList>("pending"); // "date missing" or "date to come"
+    QTest::newRow("both days across the year's end, one missing")
+        << ticketOf({"1 2 3 4 5 6"}, 1, "both", QDate(2025, 12, 27), 2) << QDate()
+        << QStringList{"2025-12-31 missing"};
+    QTest::newRow("Saturdays beyond the newest draw")
+        << ticketOf({"1 2 3 4 5 6"}, 1, "sat", QDate(2026, 1, 10), 3) << QDate()
+        << QStringList{"2026-01-17 to come", "2026-01-24 to come"};
+    QTest::newRow("Wednesdays, missing and to come")
+        << ticketOf({"1 2 3 4 5 6"}, 1, "wed", QDate(2025, 12, 24), 5) << QDate()
+        << QStringList{"2025-12-24 missing", "2025-12-31 missing", "2026-01-21 to come"};
+    QTest::newRow("open, up to a day")
+        << ticketOf({"1 2 3 4 5 6"}, 1, "wed", QDate(2026, 1, 7), 0) << QDate(2026, 1, 28)
+        << QStringList{"2026-01-21 to come", "2026-01-28 to come"};
+    QTest::newRow("every draw stored")
+        << ticketOf({"1 2 3 4 5 6"}, 1, "sat", QDate(2026, 1, 3), 2) << QDate() << QStringList{};
+}
+
+void TestTicketCheck::pendingDraws()
+{
+    QFETCH(Ticket, ticket);
+    QFETCH(QDate, until);
+    QFETCH(QStringList, pending);
+    Store store;
+    QList<PendingDraw> out{{QDate(2000, 1, 1), true}};
+    QVERIFY(TicketCheck::pending(ticket, store.draws, until, out));
+    QStringList seen;
+    for (const PendingDraw& p : out)
+        seen << p.date.toString(Qt::ISODate) +
+                    (p.missing ? QStringLiteral(" missing") : QStringLiteral(" to come"));
+    QCOMPARE(seen, pending);
+
+    QTemporaryDir folder;
+    DrawStore closed(folder.path());
+    QVERIFY(!TicketCheck::pending(ticket, closed, until, out));
 }
 
 void TestTicketCheck::noTicketsNothingRead()

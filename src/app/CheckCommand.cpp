@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/CheckCommand.h"
 
+#include "app/CommandArguments.h"
+
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/ErrorReporter.h"
@@ -16,39 +18,6 @@
 
 namespace {
 const QString DateForm = QStringLiteral("yyyy-MM-dd");
-
-// Failures while reading the settings or the data file go to the console; the check goes on.
-class ConsoleReporter : public ErrorReporter
-{
-public:
-    explicit ConsoleReporter(QTextStream& err) : m_err(err) {}
-    qint16 ReportError(qint32 number, const QString& description, const QString& location) override
-    {
-        m_err << location << ": error " << number << ": " << description << Qt::endl;
-        return 5; // Ignore
-    }
-
-private:
-    QTextStream& m_err;
-};
-
-struct Period
-{
-    QDate from;
-    QDate to;
-};
-
-std::optional<Period> parsePeriod(const QString& text)
-{
-    const QStringList parts = text.split(QStringLiteral(".."));
-    if (parts.size() > 2)
-        return std::nullopt;
-    const QDate from = QDate::fromString(parts.first().trimmed(), DateForm);
-    const QDate to = QDate::fromString(parts.last().trimmed(), DateForm);
-    if (!from.isValid() || !to.isValid() || to < from)
-        return std::nullopt;
-    return Period{from, to};
-}
 
 QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
 {
@@ -86,17 +55,20 @@ QCommandLineOption CheckCommand::checkOption()
 
 QCommandLineOption CheckCommand::tipOption()
 {
-    return {
-        QStringLiteral("tip"),
-        QStringLiteral("With --check: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated)."),
-        QStringLiteral("\"N N N N N N ...\"")};
+    return {QStringLiteral("tip"),
+            QStringLiteral(
+                "With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be "
+                "repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26)."),
+            QStringLiteral("\"N N N N N N ...\"")};
 }
 
 QCommandLineOption CheckCommand::superzahlOption()
 {
-    return {QStringLiteral("superzahl"),
-            QStringLiteral("With --check: the ticket's Superzahl, 0 to 9 (default: the one last entered)."),
-            QStringLiteral("D")};
+    return {
+        QStringLiteral("superzahl"),
+        QStringLiteral("With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the "
+                       "one last entered)."),
+        QStringLiteral("D")};
 }
 
 int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
@@ -111,21 +83,20 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     };
     if (parser.values(checkOption).size() != 1)
         return bad(QStringLiteral("--check takes one date (yyyy-MM-dd) or one period FROM..TO."));
-    const std::optional<Period> period = parsePeriod(parser.value(checkOption));
+    const std::optional<CommandArguments::Period> period =
+        CommandArguments::period(parser.value(checkOption));
     if (!period)
         return bad(QStringLiteral("--check: \"%1\" is no date yyyy-MM-dd and no period FROM..TO with FROM "
                                   "not after TO.")
                        .arg(parser.value(checkOption)));
 
-    ConsoleReporter reporter(err);
+    CommandArguments::ConsoleReporter reporter(err);
     std::optional<int> superzahl;
     if (parser.isSet(superzahlOption)) {
-        bool ok = false;
-        const QString text = parser.value(superzahlOption);
-        const int value = text.toInt(&ok);
-        if (!ok || value < 0 || value > 9 || text.trimmed().size() != 1)
-            return bad(QStringLiteral("--superzahl: \"%1\" is no digit from 0 to 9.").arg(text));
-        superzahl = value;
+        superzahl = CommandArguments::superzahl(parser.value(superzahlOption));
+        if (!superzahl)
+            return bad(QStringLiteral("--superzahl: \"%1\" is no digit from 0 to 9.")
+                           .arg(parser.value(superzahlOption)));
     } else {
         superzahl = CheckSetup::storedSuperzahl(settings, reporter);
         if (!superzahl)
@@ -134,14 +105,12 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     }
 
     QList<CheckTip> tips = favoriteTips(dataFolder, reporter);
-    const QStringList typed = parser.values(tipOption);
-    for (int t = 0; t < typed.size(); ++t) {
-        QList<int> numbers;
-        QString why;
-        if (!TipChecker::parseTip(typed[t], numbers, why))
-            return bad(QStringLiteral("--tip \"%1\": %2").arg(typed[t], why));
-        tips << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1), .numbers = TipChecker::setOf(numbers)};
-    }
+    QList<NumberSet> typed;
+    QString why;
+    if (!CommandArguments::tips(parser.values(tipOption), typed, why))
+        return bad(why);
+    for (int t = 0; t < typed.size(); ++t)
+        tips << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1), .numbers = typed[t]};
 
     QList<Draw> draws;
     DrawStore store(dataFolder, busyTimeoutMs);

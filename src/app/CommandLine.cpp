@@ -4,8 +4,11 @@
 #include "Version.h"
 #include "app/CheckCommand.h"
 #include "app/DrawsCommand.h"
+#include "app/TicketsCommand.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 // Qt's own options for the window system, taken by the application object after this parse:
@@ -48,6 +51,8 @@ std::vector<CommandLine::Command> CommandLine::programCommands()
     std::vector<Command> all{CheckCommand::command()};
     for (Command& command : DrawsCommand::commands())
         all.push_back(std::move(command));
+    for (Command& command : TicketsCommand::commands())
+        all.push_back(std::move(command));
     return all;
 }
 
@@ -67,10 +72,14 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                                      QStringLiteral("Shows the version and ends."));
     m_parser.addOption(help);
     m_parser.addOption(version);
+    QStringList added;
     for (const Command& command : m_commands) {
         m_parser.addOption(command.option);
         for (const QCommandLineOption& companion : command.companions)
-            m_parser.addOption(companion);
+            if (!added.contains(companion.names().constLast())) {
+                added << companion.names().constLast();
+                m_parser.addOption(companion);
+            }
     }
     for (const char* name : QtOptionsWithValue)
         m_parser.addOption(
@@ -80,9 +89,13 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
 
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText());
-    if (!m_parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+    const QStringList positional = m_parser.positionalArguments();
+    const auto takesArgument = [&](const Command& command) {
+        return command.optionalValue && m_parser.isSet(command.option);
+    };
+    if (positional.size() > 1 ||
+        (positional.size() == 1 && std::none_of(m_commands.begin(), m_commands.end(), takesArgument)))
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(positional.constLast()));
     if (m_parser.isSet(help)) {
         m_out << helpText(m_parser);
         m_out.flush();
@@ -93,20 +106,28 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         m_out.flush();
         return 0;
     }
-    for (const Command& command : m_commands) {
-        if (m_parser.isSet(command.option))
+    for (const QString& companion : added) {
+        if (!m_parser.isSet(companion))
             continue;
-        for (const QCommandLineOption& companion : command.companions)
-            if (m_parser.isSet(companion))
-                return usageError(
-                    QStringLiteral("--%1 goes with --%2.")
-                        .arg(companion.names().constLast(), command.option.names().constLast()));
+        QStringList owners;
+        bool ownerSet = false;
+        for (const Command& command : m_commands)
+            if (std::any_of(
+                    command.companions.begin(), command.companions.end(),
+                    [&](const QCommandLineOption& o) { return o.names().constLast() == companion; })) {
+                owners << QStringLiteral("--") + command.option.names().constLast();
+                ownerSet = ownerSet || m_parser.isSet(command.option);
+            }
+        if (!ownerSet)
+            return usageError(
+                QStringLiteral("--%1 goes with %2.").arg(companion, owners.join(QStringLiteral(" or "))));
     }
     for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))
             continue;
-        const QString value =
-            command.option.valueName().isEmpty() ? QString() : m_parser.value(command.option);
+        const QString value = command.optionalValue                  ? positional.value(0)
+                              : command.option.valueName().isEmpty() ? QString()
+                                                                     : m_parser.value(command.option);
         const int code = command.run({m_parser, value, m_layout, m_out, m_err});
         m_out.flush();
         m_err.flush();

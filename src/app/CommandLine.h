@@ -32,8 +32,11 @@ public:
     {
         QCommandLineOption option;
         std::function<int(const CommandContext&)> run;
-        // Options that only go with this command (--tip with --check).
+        // Options that only go with this command (--tip with --check); several commands may share one.
         QList<QCommandLineOption> companions = {};
+        // An option without a value whose value may follow it as the one argument: "--check-tickets
+        // [FROM..TO]".
+        bool optionalValue = false;
     };
 
     static constexpr int UsageError = 2;

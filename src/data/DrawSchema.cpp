@@ -29,6 +29,22 @@ const QList<QStringList>& steps()
                         " raised_large INTEGER NOT NULL,"
                         " booked_at TEXT NOT NULL,"
                         " UNIQUE (draw_date, tip))")},
+        // The player's tickets, each with one to twelve tips in order (the numbers ascending,
+        // blank-separated). An open ticket (no weeks) may be ended at a date.
+        {QStringLiteral(
+             "CREATE TABLE tickets ("
+             " id INTEGER PRIMARY KEY,"
+             " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
+             " days TEXT NOT NULL CHECK (days IN ('wed', 'sat', 'both')),"
+             " first_date TEXT NOT NULL CHECK (length(first_date) = 10),"
+             " weeks INTEGER NOT NULL CHECK (weeks BETWEEN 0 AND 52),"
+             " ended_date TEXT CHECK (ended_date IS NULL OR (weeks = 0 AND length(ended_date) = 10)),"
+             " stake_cents INTEGER NOT NULL CHECK (stake_cents >= 0))"),
+         QStringLiteral("CREATE TABLE ticket_tips ("
+                        " ticket_id INTEGER NOT NULL REFERENCES tickets (id) ON DELETE CASCADE,"
+                        " position INTEGER NOT NULL CHECK (position BETWEEN 1 AND 12),"
+                        " numbers TEXT NOT NULL CHECK (length(numbers) BETWEEN 11 AND 77),"
+                        " PRIMARY KEY (ticket_id, position)) WITHOUT ROWID")},
     };
     return list;
 }

@@ -265,21 +265,36 @@ Fetched<QList<Draw>> DrawStore::draws() const
     return draws(QDate(), QDate());
 }
 
-Fetched<QList<Draw>> DrawStore::draws(QDate from, QDate to) const
+namespace {
+// The WHERE of a period with either end open, and its values.
+QString periodWhere(QDate from, QDate to, QVariantList& values)
 {
-    QString where;
-    QVariantList values;
-    if (from.isValid() && to.isValid())
-        where = QStringLiteral("WHERE date BETWEEN ? AND ? ");
-    else if (from.isValid())
-        where = QStringLiteral("WHERE date >= ? ");
-    else if (to.isValid())
-        where = QStringLiteral("WHERE date <= ? ");
     if (from.isValid())
         values << isoDate(from);
     if (to.isValid())
         values << isoDate(to);
+    if (from.isValid() && to.isValid())
+        return QStringLiteral("WHERE date BETWEEN ? AND ? ");
+    if (from.isValid())
+        return QStringLiteral("WHERE date >= ? ");
+    if (to.isValid())
+        return QStringLiteral("WHERE date <= ? ");
+    return {};
+}
+} // namespace
+
+Fetched<QList<Draw>> DrawStore::draws(QDate from, QDate to) const
+{
+    QVariantList values;
+    const QString where = periodWhere(from, to, values);
     return select(where + QStringLiteral("ORDER BY date DESC"), values);
+}
+
+bool DrawStore::forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const
+{
+    QVariantList values;
+    const QString where = periodWhere(from, to, values);
+    return query(where + QStringLiteral("ORDER BY date ASC"), values, visit);
 }
 
 Fetched<QList<Draw>> DrawStore::latest(int count) const
@@ -299,28 +314,35 @@ Fetched<std::optional<Draw>> DrawStore::draw(QDate date) const
 
 Fetched<QList<Draw>> DrawStore::select(const QString& tail, const QVariantList& values) const
 {
-    if (!isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+    QList<Draw> out;
+    if (!query(tail, values, [&](const Draw& d) {
+            out.append(d);
+            return true;
+        }))
         return m_lastFailure;
-    }
+    return out;
+}
+
+bool DrawStore::query(const QString& tail, const QVariantList& values,
+                      const std::function<bool(const Draw&)>& visit) const
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
     QSqlQuery q(m_connection->db);
     q.setForwardOnly(true);
-    const auto failed = [&] {
-        failWith(errorOf(q.lastError(), CannotRead));
-        return m_lastFailure;
-    };
+    const auto failed = [&] { return failWith(errorOf(q.lastError(), CannotRead)); };
     if (!q.prepare(Select + tail))
         return failed();
     for (const QVariant& value : values)
         q.addBindValue(value);
     if (!q.exec())
         return failed();
-    QList<Draw> out;
     while (q.next())
-        out.append(drawFrom(q));
+        if (!visit(drawFrom(q)))
+            return true;
     if (q.lastError().isValid())
         return failed();
-    return out;
+    return true;
 }
 
 Fetched<int> DrawStore::count() const

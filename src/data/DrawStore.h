@@ -59,6 +59,9 @@ public:
     Fetched<QList<Draw>> latest(int count) const;
     // nullopt inside: no draw of that date is stored.
     Fetched<std::optional<Draw>> draw(QDate date) const;
+    // From and to included (either may be invalid: no bound), oldest first, one at a time as they are
+    // read; visit returns false to stop. False when they cannot be read (lastError says why).
+    bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const;
     Fetched<int> count() const;
 
     // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
@@ -87,6 +90,8 @@ private:
     bool failWith(StoreError error) const;
     StoreError errorOf(const QSqlError& error, const QString& doing) const;
     Fetched<QList<Draw>> select(const QString& tail, const QVariantList& values) const;
+    bool query(const QString& tail, const QVariantList& values,
+               const std::function<bool(const Draw&)>& visit) const;
     std::optional<QSqlQuery>& insertQuery();
     bool storeImport(const DrawImport& import, DrawImportResult& result, const std::function<bool()>& tick);
 

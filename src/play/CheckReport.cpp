@@ -28,13 +28,13 @@ QString classes(const ClassCounts& counts)
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 
-QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced)
+QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced, const QString& between)
 {
     QStringList parts;
     for (std::size_t c = 0; c < unpriced.size(); ++c)
         if (unpriced[c])
             parts << PrizeClasses::roman(static_cast<int>(c) + 1);
-    return parts.join(QStringLiteral(", "));
+    return parts.join(between);
 }
 
 QString date(const QDate& date, const QString& shortDatePattern, const QLocale& locale)

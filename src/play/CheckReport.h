@@ -14,7 +14,8 @@ QString hits(const TipCheck& check);
 // "IV 1, VI 5", or "none".
 QString classes(const ClassCounts& counts);
 // "VIII, IX": the classes won without a quote; empty when there are none.
-QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced);
+QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced,
+                 const QString& between = QStringLiteral(", "));
 // The date as the player reads dates: the short date pattern, with a four-digit year.
 QString date(const QDate& date, const QString& shortDatePattern, const QLocale& locale);
 // The period's rows per class, cost, win and net, one item a line.

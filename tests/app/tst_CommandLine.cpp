@@ -22,6 +22,14 @@ struct Run
                                 context.out << "drawn\n";
                                 return 5;
                             }});
+        commands.push_back(
+            {QCommandLineOption(QStringLiteral("list-tips"), QStringLiteral("Lists tips [FROM].")),
+             [](const CommandContext& context) {
+                 context.out << "listed " << context.value << "\n";
+                 return 6;
+             },
+             {},
+             true});
         CommandLine commandLine(FileLayout{.dataFolder = QStringLiteral("/data"), .helpFolder = {}},
                                 outStream, errStream, std::move(commands));
         code = commandLine.run(QStringList{QStringLiteral("tippora")} + arguments);
@@ -74,7 +82,20 @@ void TestCommandLine::run_data()
     QTest::newRow("missing value") << QStringList{"--draw-tips"} << 2 << ""
                                    << "tippora: Missing value after '--draw-tips'.";
     QTest::newRow("a companion without its command") << QStringList{"--tip", "1 2 3 4 5 6"} << 2 << ""
-                                                     << "tippora: --tip goes with --check.";
+                                                     << "tippora: --tip goes with --check or --add-ticket.";
+    QTest::newRow("an optional value given")
+        << QStringList{"--list-tips", "2026-01-03"} << 6 << "listed 2026-01-03\n"
+        << "";
+    QTest::newRow("an optional value given before its option")
+        << QStringList{"2026-01-03", "--list-tips"} << 6 << "listed 2026-01-03\n"
+        << "";
+    QTest::newRow("an optional value left out") << QStringList{"--list-tips"} << 6 << "listed \n"
+                                                << "";
+    QTest::newRow("two values after an optional one") << QStringList{"--list-tips", "a", "b"} << 2 << ""
+                                                      << "tippora: Unexpected argument 'b'.";
+    QTest::newRow("a value after a command without one")
+        << QStringList{"--draw-tips", "3", "2026-01-03"} << 2 << ""
+        << "tippora: Unexpected argument '2026-01-03'.";
     QTest::newRow("a command's exit code") << QStringList{"--draw-tips", "3"} << 5 << "drawn\n"
                                            << "";
     QTest::newRow("Qt's -style starts the program") << QStringList{"-style", "fusion"} << -1 << ""

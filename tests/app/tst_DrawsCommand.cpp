@@ -5,6 +5,8 @@
 #include "support/DrawMaker.h"
 #include "support/StoreLock.h"
 
+#include "support/Program.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -13,48 +15,7 @@
 #include <QtTest>
 
 namespace {
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// The real program, copied into a folder of its own (so that folder is its data folder), with no display.
-struct Program
-{
-    Program() { QVERIFY(QFile::copy(QStringLiteral(TIPPORA_EXECUTABLE), path())); }
-    QString path() const { return folder.filePath(QStringLiteral("tippora")); }
-    Result run(const QStringList& arguments) const
-    {
-        QProcess process;
-        start(process, arguments);
-        return finished(process);
-    }
-    void start(QProcess& process, const QStringList& arguments) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
-        process.start(path(), arguments);
-    }
-    static Result finished(QProcess& process)
-    {
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-    QTemporaryDir folder;
-};
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Result = ProgramResult;
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -118,7 +79,7 @@ void TestDrawsCommand::importAndExportEndToEnd()
 {
     Program program;
     const QString fixture = QFINDTESTDATA("../data/fixtures/made-up-draws.csv");
-    Result r = program.run({QStringLiteral("--import-draws"), fixture});
+    ProgramResult r = program.run({QStringLiteral("--import-draws"), fixture});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out, QStringLiteral("imported 10, unchanged 0, conflicts 0, bad 0\n"));
     QCOMPARE(r.code, 0);
@@ -187,7 +148,7 @@ void TestDrawsCommand::badLinesAndConflicts()
               "15.02.2025;1;2;3;4;5;6\r\n"
               "2025-02-19;9;8;7;6;5;4;3\r\n");
     csv.close();
-    const Result r = program.run({QStringLiteral("--import-draws"), file});
+    const ProgramResult r = program.run({QStringLiteral("--import-draws"), file});
     QCOMPARE(r.out, QStringLiteral("imported 2, unchanged 0, conflicts 1, bad 2\n"));
     QCOMPARE(r.err,
              QStringLiteral("line 3: conflict: 2025-01-04 is stored as 3 11 17 28 40 49 Superzahl 5; the "
@@ -395,7 +356,7 @@ void TestDrawsCommand::twoProgramsImportAtOnce()
 void TestDrawsCommand::missingFileNameIsAUsageError()
 {
     Program program;
-    const Result r = program.run({QStringLiteral("--import-draws")});
+    const ProgramResult r = program.run({QStringLiteral("--import-draws")});
     QCOMPARE(r.code, 2);
     QVERIFY2(r.err.contains(QLatin1String("import-draws")), qPrintable(r.err));
     QVERIFY(!QFile::exists(program.folder.filePath(QStringLiteral("Tippora.db"))));

@@ -266,11 +266,13 @@ void TestBookingStore::upgradeFromTheFirstLayoutKeepsTheDraws()
         QVERIFY(draws.insert(drawOf(QDate(2026, 3, 14))));
     }
     {
-        // A file as the first layout left it: the draws, no bookings.
+        // A file as the first layout left it: the draws, no bookings, nor anything later.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("layout-1"));
         db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
         QVERIFY(db.open());
         QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE ticket_tips")));
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE tickets")));
         QVERIFY(q.exec(QStringLiteral("DROP TABLE bookings")));
         QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
         q.finish();

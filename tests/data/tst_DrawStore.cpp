@@ -115,6 +115,7 @@ private Q_SLOTS:
     void nothingHappensBeforeOpen();
     void drawReadBackFieldByField();
     void listsNewestFirstAndByPeriod();
+    void visitsOldestFirstOneAtATime();
     void changesSurviveANewStore();
     void updateAndRemove();
     void refusals_data();
@@ -196,6 +197,31 @@ void TestDrawStore::listsNewestFirstAndByPeriod()
     QCOMPARE(dates(*store.draws(QDate(2025, 3, 2), QDate(2025, 3, 4))), QList<int>({4, 3, 2}));
     QCOMPARE(dates(*store.draws(QDate(2025, 3, 4), QDate())), QList<int>({5, 4}));
     QCOMPARE(dates(*store.latest(2)), QList<int>({5, 4}));
+}
+
+void TestDrawStore::visitsOldestFirstOneAtATime()
+{
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    const auto visited = [&](QDate from, QDate to, int stopAfter) {
+        QList<int> out;
+        const bool ok = store.forEach(from, to, [&](const Draw& d) {
+            out << d.date.day();
+            return out.size() < stopAfter;
+        });
+        return ok ? out : QList<int>{-1};
+    };
+    QCOMPARE(visited({}, {}, 10), QList<int>{-1});
+    QCOMPARE(store.lastError(), QStringLiteral("The draw database is not open."));
+    QVERIFY(store.open());
+    for (int day = 5; day >= 1; --day)
+        QVERIFY(store.insert(makeDraw(QDate(2025, 3, day), {1, 2, 3, 4, 5, 5 + day}, day)));
+    QCOMPARE(visited({}, {}, 10), QList<int>({1, 2, 3, 4, 5}));
+    QCOMPARE(visited(QDate(2025, 3, 2), QDate(2025, 3, 4), 10), QList<int>({2, 3, 4}));
+    QCOMPARE(visited(QDate(2025, 3, 4), {}, 10), QList<int>({4, 5}));
+    QCOMPARE(visited({}, QDate(2025, 3, 2), 10), QList<int>({1, 2}));
+    // Stopping is no failure.
+    QCOMPARE(visited({}, {}, 2), QList<int>({1, 2}));
 }
 
 void TestDrawStore::changesSurviveANewStore()

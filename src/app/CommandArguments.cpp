@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "app/CommandArguments.h"
+
+namespace CommandArguments {
+
+qint16 ConsoleReporter::ReportError(qint32 number, const QString& description, const QString& location)
+{
+    m_err << location << ": error " << number << ": " << description << Qt::endl;
+    return 5; // Ignore
+}
+
+QDate date(const QString& text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<Period> period(const QString& text)
+{
+    const QStringList parts = text.split(QStringLiteral(".."));
+    if (parts.size() > 2)
+        return std::nullopt;
+    const QDate from = date(parts.first());
+    const QDate to = date(parts.last());
+    if (!from.isValid() || !to.isValid() || to < from)
+        return std::nullopt;
+    return Period{from, to};
+}
+
+std::optional<int> superzahl(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > 9 || text.trimmed().size() != 1)
+        return std::nullopt;
+    return value;
+}
+
+bool tips(const QStringList& typed, QList<NumberSet>& tips, QString& why)
+{
+    for (const QString& text : typed) {
+        QList<int> numbers;
+        QString reason;
+        if (!TipChecker::parseTip(text, numbers, reason)) {
+            why = QStringLiteral("--tip \"%1\": %2").arg(text, reason);
+            return false;
+        }
+        tips << TipChecker::setOf(numbers);
+    }
+    return true;
+}
+
+} // namespace CommandArguments

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "diagnostics/ErrorReporter.h"
+#include "engine/TipChecker.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+// What the commands of the command line read from their values, in one form for all of them.
+namespace CommandArguments {
+
+// Failures while reading the settings or the data file go to the console; the command goes on.
+class ConsoleReporter : public ErrorReporter
+{
+public:
+    explicit ConsoleReporter(QTextStream& err) : m_err(err) {}
+    qint16 ReportError(qint32 number, const QString& description, const QString& location) override;
+
+private:
+    QTextStream& m_err;
+};
+
+struct Period
+{
+    QDate from;
+    QDate to;
+};
+
+// "yyyy-MM-dd"; invalid for anything else.
+QDate date(const QString& text);
+// DATE or FROM..TO (yyyy-MM-dd), FROM not after TO.
+std::optional<Period> period(const QString& text);
+// One digit from 0 to 9.
+std::optional<int> superzahl(const QString& text);
+// The --tip values in order; false with the reason ("--tip "1 2 3": ...") at the first that is no tip.
+bool tips(const QStringList& typed, QList<NumberSet>& tips, QString& why);
+
+} // namespace CommandArguments

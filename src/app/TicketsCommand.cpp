@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+#include "app/TicketsCommand.h"
+
+#include "app/CheckCommand.h"
+#include "app/CommandArguments.h"
+#include "data/DrawStore.h"
+#include "data/TicketStore.h"
+#include "engine/CheckLine.h"
+#include "platform/core/SettingsStore.h"
+#include "play/CheckReport.h"
+#include "play/CheckSetup.h"
+#include "play/TicketCheck.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+const QString FirstName = QStringLiteral("first");
+const QString DaysName = QStringLiteral("days");
+const QString WeeksName = QStringLiteral("weeks");
+const QString StakeName = QStringLiteral("stake");
+constexpr qint64 HighestStakeCents = 100000000;
+
+int bad(QTextStream& err, const QString& reason)
+{
+    err << "tippora: " << reason << Qt::endl;
+    return TicketsCommand::BadArgument;
+}
+
+int failed(QTextStream& err, const QString& reason)
+{
+    err << "tippora: " << reason << Qt::endl;
+    return TicketsCommand::Failed;
+}
+
+// "1.20", "1.2" or "1": an amount with a point and at most two decimals.
+std::optional<qint64> stakeCents(const QString& text)
+{
+    static const QRegularExpression Amount(QStringLiteral("^(\\d{1,7})(?:\\.(\\d{1,2}))?$"));
+    const QRegularExpressionMatch m = Amount.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const qint64 cents =
+        m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    if (cents > HighestStakeCents)
+        return std::nullopt;
+    return cents;
+}
+
+// yyyy-MM-dd without the cost of QDate::toString, for a line per draw.
+QString isoDate(QDate date)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    date.getDate(&y, &m, &d);
+    const char text[10] = {char('0' + y / 1000 % 10),
+                           char('0' + y / 100 % 10),
+                           char('0' + y / 10 % 10),
+                           char('0' + y % 10),
+                           '-',
+                           char('0' + m / 10),
+                           char('0' + m % 10),
+                           '-',
+                           char('0' + d / 10),
+                           char('0' + d % 10)};
+    return QString::fromLatin1(text, 10);
+}
+
+// The store when the database file exists; none with nothing said when it does not, so that asking
+// makes no database. failedToOpen is set when it exists but cannot be used.
+bool openExisting(DrawStore& store, QTextStream& err, bool& failedToOpen)
+{
+    failedToOpen = false;
+    if (!QFile::exists(store.path()))
+        return false;
+    if (store.open())
+        return true;
+    err << "tippora: " << store.lastError() << Qt::endl;
+    failedToOpen = true;
+    return false;
+}
+
+// The stored tickets as tickets; false with the reason on err when one of them makes none.
+bool readTickets(DrawStore& store, QList<Ticket>& tickets, QTextStream& err)
+{
+    const TicketStore ticketStore(store);
+    const QList<StoredTicket> stored = ticketStore.tickets();
+    if (!ticketStore.lastError().isEmpty()) {
+        err << "tippora: the tickets cannot be read: " << ticketStore.lastError() << Qt::endl;
+        return false;
+    }
+    for (const StoredTicket& s : stored) {
+        QString why;
+        const std::optional<Ticket> ticket = Tickets::fromStored(s, &why);
+        if (!ticket) {
+            err << "tippora: " << why << Qt::endl;
+            return false;
+        }
+        tickets << *ticket;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace TicketsCommand {
+
+QList<QCommandLineOption> addTicketOptions()
+{
+    return {
+        QCommandLineOption(FirstName, QStringLiteral("With --add-ticket: the ticket's first draw date."),
+                           QStringLiteral("YYYY-MM-DD")),
+        QCommandLineOption(DaysName, QStringLiteral("With --add-ticket: the draw days."),
+                           QStringLiteral("wed|sat|both")),
+        QCommandLineOption(WeeksName,
+                           QStringLiteral("With --add-ticket: the weeks it runs, 1 to 52, or 0 while open."),
+                           QStringLiteral("N")),
+        QCommandLineOption(
+            StakeName, QStringLiteral("With --add-ticket: the stake per row (default: the stake setting)."),
+            QStringLiteral("A"))};
+}
+
+int addTicket(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
+              QTextStream& out, QTextStream& err)
+{
+    for (const QString& name :
+         {FirstName, DaysName, WeeksName, StakeName, CheckCommand::superzahlOption().names().constLast()})
+        if (parser.values(name).size() > 1)
+            return bad(err, QStringLiteral("--%1 is given more than once.").arg(name));
+    for (const QString& name :
+         {FirstName, DaysName, WeeksName, CheckCommand::superzahlOption().names().constLast()})
+        if (!parser.isSet(name))
+            return bad(err, QStringLiteral("--add-ticket needs --%1.").arg(name));
+
+    Ticket ticket;
+    QString why;
+    if (!CommandArguments::tips(parser.values(CheckCommand::tipOption()), ticket.tips, why))
+        return bad(err, why);
+    if (ticket.tips.isEmpty())
+        return bad(err, QStringLiteral("--add-ticket needs at least one --tip."));
+    const QString superzahl = parser.value(CheckCommand::superzahlOption());
+    if (const std::optional<int> value = CommandArguments::superzahl(superzahl))
+        ticket.superzahl = *value;
+    else
+        return bad(err, QStringLiteral("--superzahl: \"%1\" is no digit from 0 to 9.").arg(superzahl));
+    ticket.first = CommandArguments::date(parser.value(FirstName));
+    if (!ticket.first.isValid())
+        return bad(err,
+                   QStringLiteral("--first: \"%1\" is no date yyyy-MM-dd.").arg(parser.value(FirstName)));
+    if (const std::optional<Ticket::Days> days = Tickets::daysFrom(parser.value(DaysName)))
+        ticket.days = *days;
+    else
+        return bad(
+            err, QStringLiteral("--days: \"%1\" is none of wed, sat and both.").arg(parser.value(DaysName)));
+    bool ok = false;
+    ticket.weeks = parser.value(WeeksName).toInt(&ok);
+    if (!ok || ticket.weeks < 0 || ticket.weeks > Ticket::MaxWeeks)
+        return bad(err, QStringLiteral("--weeks: \"%1\" is no number of weeks from 1 to 52, nor 0 for open.")
+                            .arg(parser.value(WeeksName)));
+    if (parser.isSet(StakeName)) {
+        const std::optional<qint64> cents = stakeCents(parser.value(StakeName));
+        if (!cents)
+            return bad(err, QStringLiteral("--stake: \"%1\" is no amount from 0 to 1000000.00 with a point.")
+                                .arg(parser.value(StakeName)));
+        ticket.stakeCents = *cents;
+    } else {
+        CommandArguments::ConsoleReporter reporter(err);
+        ticket.stakeCents = CheckSetup::stakeCents(settings, reporter);
+    }
+    if (const QString reason = Tickets::whyNot(ticket); !reason.isEmpty())
+        return bad(err, reason);
+
+    DrawStore store(dataFolder);
+    if (!store.open())
+        return failed(err, store.lastError());
+    TicketStore tickets(store);
+    const qint64 id = tickets.add(Tickets::stored(ticket));
+    if (id == 0)
+        return failed(err, QStringLiteral("the ticket cannot be stored: ") + tickets.lastError());
+    out << "ticket " << id << '\n';
+    return Done;
+}
+
+int listTickets(const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    DrawStore store(dataFolder);
+    bool failedToOpen = false;
+    if (!openExisting(store, err, failedToOpen))
+        return failedToOpen ? Failed : Done;
+    QList<Ticket> tickets;
+    if (!readTickets(store, tickets, err))
+        return Failed;
+    for (const Ticket& t : tickets) {
+        out << "ticket " << t.id << "\tfirst=" << isoDate(t.first) << " days=" << Tickets::daysName(t.days)
+            << " weeks=" << (t.isOpen() ? QStringLiteral("open") : QString::number(t.weeks))
+            << " sz=" << t.superzahl << " rows=" << t.rows() << " stake=" << CheckMoney::plain(t.stakeCents);
+        if (t.ended.isValid())
+            out << " ended=" << isoDate(t.ended);
+        out << '\n';
+    }
+    return Done;
+}
+
+int checkTickets(const QString& period, const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    std::optional<CommandArguments::Period> within;
+    if (!period.isEmpty()) {
+        within = CommandArguments::period(period);
+        if (!within)
+            return bad(err, QStringLiteral("--check-tickets: \"%1\" is no date yyyy-MM-dd and no period "
+                                           "FROM..TO with FROM not after TO.")
+                                .arg(period));
+    }
+    DrawStore store(dataFolder);
+    bool failedToOpen = false;
+    QList<Ticket> tickets;
+    if (!openExisting(store, err, failedToOpen)) {
+        if (failedToOpen)
+            return Failed;
+        err << "No draws are stored in " << store.path() << Qt::endl;
+    } else if (!readTickets(store, tickets, err)) {
+        return Failed;
+    } else if (tickets.isEmpty()) {
+        err << "No ticket is stored." << Qt::endl;
+    }
+
+    // Each tip's label and numbers are written once, not once a line.
+    QList<QStringList> labels;
+    for (const Ticket& t : tickets) {
+        QStringList ofTicket;
+        for (int k = 0; k < t.tips.size(); ++k)
+            ofTicket << QStringLiteral("ticket %1 tip %2\t%3")
+                            .arg(t.id)
+                            .arg(k + 1)
+                            .arg(TipChecker::text(t.tips[k]));
+        labels << ofTicket;
+    }
+    TicketCheck check(tickets);
+    QDate drawDate;
+    QString dateText;
+    const bool read = check.run(
+        store, within ? within->from : QDate(), within ? within->to : QDate(), [&](const TicketResult& r) {
+            if (r.draw.date != drawDate) {
+                drawDate = r.draw.date;
+                dateText = isoDate(drawDate);
+            }
+            out << dateText << '\t' << labels[r.ticketIndex][r.tip] << "\thits=" << r.check.hits
+                << (r.check.superzahl ? " sz=yes\t" : " sz=no\t") << CheckLine::classes(r.check.classes)
+                << '\n';
+        });
+    if (!read)
+        return failed(err, QStringLiteral("the draws cannot be read: ") + store.lastError());
+    const CheckTotals& totals = check.totals();
+    out << CheckLine::total(totals.costCents(), totals.winCents());
+    if (totals.anyUnpriced())
+        out << " unpriced=" << CheckReport::unpriced(totals.unpriced(), QStringLiteral(","));
+    out << '\n';
+    return Done;
+}
+
+std::vector<CommandLine::Command> commands()
+{
+    QList<QCommandLineOption> companions{CheckCommand::tipOption(), CheckCommand::superzahlOption()};
+    companions << addTicketOptions();
+    return {
+        {QCommandLineOption(QStringLiteral("add-ticket"),
+                            QStringLiteral("Stores a ticket of the tips given and prints its number.")),
+         [](const CommandContext& c) {
+             c.layout.createDataFolder();
+             QtSettingsStore settings;
+             return addTicket(c.parser, c.layout.dataFolder, settings, c.out, c.err);
+         },
+         companions},
+        {QCommandLineOption(QStringLiteral("tickets"), QStringLiteral("Lists the stored tickets.")),
+         [](const CommandContext& c) { return listTickets(c.layout.dataFolder, c.out, c.err); }},
+        {QCommandLineOption(QStringLiteral("check-tickets"),
+                            QStringLiteral("Checks the tickets against the stored draws they cover, of all "
+                                           "of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).")),
+         [](const CommandContext& c) { return checkTickets(c.value, c.layout.dataFolder, c.out, c.err); },
+         {},
+         true}};
+}
+
+} // namespace TicketsCommand

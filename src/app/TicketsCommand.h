@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QString>
+
+#include <vector>
+
+class QCommandLineParser;
+class QTextStream;
+class SettingsStore;
+
+// "--add-ticket", "--tickets" and "--check-tickets [FROM..TO]": the player's tickets from the command
+// line, with no display, in the draw database of the data folder.
+namespace TicketsCommand {
+
+constexpr int Done = 0;
+constexpr int Failed = 1;      // the draw database could not be used
+constexpr int BadArgument = 2; // the reason is on err
+
+// --add-ticket with --tip (one to twelve), --superzahl, --first, --days, --weeks and --stake; prints
+// "ticket T". The stake per row is the stake setting unless given.
+int addTicket(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
+              QTextStream& out, QTextStream& err);
+// One line per ticket: "ticket T<tab>first=... days=... weeks=...|open sz=D rows=R stake=A".
+int listTickets(const QString& dataFolder, QTextStream& out, QTextStream& err);
+// One line per stored draw a ticket covers, ticket and tip, oldest first, then the total line; written
+// as each is made. period is empty, DATE or FROM..TO.
+int checkTickets(const QString& period, const QString& dataFolder, QTextStream& out, QTextStream& err);
+
+// The options --add-ticket takes besides --tip and --superzahl.
+QList<QCommandLineOption> addTicketOptions();
+// The three as entries of the command line.
+std::vector<CommandLine::Command> commands();
+
+} // namespace TicketsCommand

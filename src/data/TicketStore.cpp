@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+#include "data/TicketStore.h"
+
+#include "data/DrawStore.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+const QString Columns = QStringLiteral("id, superzahl, days, first_date, weeks, ended_date, stake_cents");
+
+QSqlDatabase databaseOf(const DrawStore& store)
+{
+    return QSqlDatabase::database(store.connectionName(), false);
+}
+
+QString sqlText(const QSqlError& error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+}
+
+QVariant dateValue(QDate date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>());
+}
+
+// Binds the columns after id in their order.
+void bindTicket(QSqlQuery& q, const StoredTicket& t)
+{
+    q.addBindValue(t.superzahl);
+    q.addBindValue(t.days);
+    q.addBindValue(dateValue(t.first));
+    q.addBindValue(t.weeks);
+    q.addBindValue(dateValue(t.ended));
+    q.addBindValue(t.stakeCents);
+}
+} // namespace
+
+TicketStore::TicketStore(DrawStore& draws) : m_draws(draws) {}
+
+bool TicketStore::fail(const QString& what) const
+{
+    m_lastError = what;
+    return false;
+}
+
+bool TicketStore::writeTips(qint64 id, const QStringList& tips)
+{
+    QSqlQuery q(databaseOf(m_draws));
+    q.prepare(QStringLiteral("DELETE FROM ticket_tips WHERE ticket_id = ?"));
+    q.addBindValue(id);
+    if (!q.exec())
+        return fail(sqlText(q.lastError()));
+    q.prepare(QStringLiteral("INSERT INTO ticket_tips (ticket_id, position, numbers) VALUES (?, ?, ?)"));
+    for (int i = 0; i < tips.size(); ++i) {
+        q.addBindValue(id);
+        q.addBindValue(i + 1);
+        q.addBindValue(tips[i]);
+        if (!q.exec())
+            return fail(sqlText(q.lastError()));
+    }
+    return true;
+}
+
+qint64 TicketStore::add(const StoredTicket& ticket)
+{
+    if (!m_draws.isOpen()) {
+        fail(QStringLiteral("The draw database is not open."));
+        return 0;
+    }
+    m_lastError.clear();
+    qint64 id = 0;
+    const bool ok = m_draws.transaction([&] {
+        QSqlQuery q(databaseOf(m_draws));
+        q.prepare(QStringLiteral("INSERT INTO tickets (superzahl, days, first_date, weeks, ended_date, "
+                                 "stake_cents) VALUES (?, ?, ?, ?, ?, ?)"));
+        bindTicket(q, ticket);
+        if (!q.exec())
+            return fail(sqlText(q.lastError()));
+        id = q.lastInsertId().toLongLong();
+        return writeTips(id, ticket.tips);
+    });
+    if (!ok) {
+        if (m_lastError.isEmpty())
+            m_lastError = m_draws.lastError();
+        return 0;
+    }
+    return id;
+}
+
+bool TicketStore::update(const StoredTicket& ticket)
+{
+    if (!m_draws.isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
+    m_lastError.clear();
+    const bool ok = m_draws.transaction([&] {
+        QSqlQuery q(databaseOf(m_draws));
+        q.prepare(QStringLiteral("UPDATE tickets SET superzahl = ?, days = ?, first_date = ?, weeks = ?, "
+                                 "ended_date = ?, stake_cents = ? WHERE id = ?"));
+        bindTicket(q, ticket);
+        q.addBindValue(ticket.id);
+        if (!q.exec())
+            return fail(sqlText(q.lastError()));
+        if (q.numRowsAffected() != 1)
+            return fail(QStringLiteral("Ticket %1 is not stored.").arg(ticket.id));
+        return writeTips(ticket.id, ticket.tips);
+    });
+    if (!ok && m_lastError.isEmpty())
+        m_lastError = m_draws.lastError();
+    return ok;
+}
+
+bool TicketStore::end(qint64 id, QDate lastDay)
+{
+    if (!m_draws.isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
+    m_lastError.clear();
+    // Read and written in one transaction, so a change made beside us in between is not undone.
+    const bool ok = m_draws.transaction([&] {
+        std::optional<StoredTicket> ticket = this->ticket(id);
+        if (!ticket)
+            return m_lastError.isEmpty() ? fail(QStringLiteral("Ticket %1 is not stored.").arg(id)) : false;
+        if (ticket->weeks != 0)
+            return fail(QStringLiteral("Ticket %1 runs for %2 weeks; only an open ticket is ended.")
+                            .arg(id)
+                            .arg(ticket->weeks));
+        ticket->ended = lastDay;
+        return update(*ticket);
+    });
+    if (!ok && m_lastError.isEmpty())
+        m_lastError = m_draws.lastError();
+    return ok;
+}
+
+bool TicketStore::remove(qint64 id)
+{
+    if (!m_draws.isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
+    m_lastError.clear();
+    const bool ok = m_draws.transaction([&] {
+        QSqlQuery q(databaseOf(m_draws));
+        // The tips go with it (ON DELETE CASCADE).
+        q.prepare(QStringLiteral("DELETE FROM tickets WHERE id = ?"));
+        q.addBindValue(id);
+        if (!q.exec())
+            return fail(sqlText(q.lastError()));
+        return q.numRowsAffected() == 1 || fail(QStringLiteral("Ticket %1 is not stored.").arg(id));
+    });
+    if (!ok && m_lastError.isEmpty())
+        m_lastError = m_draws.lastError();
+    return ok;
+}
+
+QList<StoredTicket> TicketStore::tickets() const
+{
+    return select(QString(), 0);
+}
+
+std::optional<StoredTicket> TicketStore::ticket(qint64 id) const
+{
+    const QList<StoredTicket> found = select(QStringLiteral("WHERE id = ? "), id);
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.front();
+}
+
+QList<StoredTicket> TicketStore::select(const QString& where, qint64 id) const
+{
+    QList<StoredTicket> out;
+    if (!m_draws.isOpen()) {
+        fail(QStringLiteral("The draw database is not open."));
+        return out;
+    }
+    m_lastError.clear();
+    QSqlQuery q(databaseOf(m_draws));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM tickets ") + where +
+              QStringLiteral("ORDER BY id"));
+    if (!where.isEmpty())
+        q.addBindValue(id);
+    if (!q.exec()) {
+        fail(sqlText(q.lastError()));
+        return {};
+    }
+    while (q.next()) {
+        StoredTicket t;
+        t.id = q.value(0).toLongLong();
+        t.superzahl = q.value(1).toInt();
+        t.days = q.value(2).toString();
+        t.first = QDate::fromString(q.value(3).toString(), Qt::ISODate);
+        t.weeks = q.value(4).toInt();
+        t.ended = QDate::fromString(q.value(5).toString(), Qt::ISODate);
+        t.stakeCents = q.value(6).toLongLong();
+        out << t;
+    }
+    // The tips of all of them in one pass, in ticket and position order as the tickets are.
+    QSqlQuery tips(databaseOf(m_draws));
+    tips.setForwardOnly(true);
+    tips.prepare(QStringLiteral("SELECT ticket_id, numbers FROM ticket_tips ") +
+                 (where.isEmpty() ? QString() : QStringLiteral("WHERE ticket_id = ? ")) +
+                 QStringLiteral("ORDER BY ticket_id, position"));
+    if (!where.isEmpty())
+        tips.addBindValue(id);
+    if (!tips.exec()) {
+        fail(sqlText(tips.lastError()));
+        return {};
+    }
+    qsizetype t = 0;
+    while (tips.next()) {
+        const qint64 owner = tips.value(0).toLongLong();
+        while (t < out.size() && out[t].id < owner)
+            ++t;
+        if (t < out.size() && out[t].id == owner)
+            out[t].tips << tips.value(1).toString();
+    }
+    return out;
+}

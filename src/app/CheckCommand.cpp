@@ -6,11 +6,13 @@
 #include "diagnostics/ErrorReporter.h"
 #include "engine/TipChecker.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
 #include "run/AppState.h"
 #include "windows/CheckSetup.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -50,7 +52,10 @@ std::optional<Period> parsePeriod(const QString& text)
     return Period{from, to};
 }
 
-QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
+// Empty when the data file is there but cannot be read: a check without the Favorites rows would
+// look complete and be wrong.
+std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorReporter& reporter,
+                                            QTextStream& err)
 {
     AppData data;
     AppState state;
@@ -58,9 +63,21 @@ QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
     const SystemClock clock;
     cTipporaLite file(data, state, clock, reporter);
     // Read only: the program may be running and saving beside us, so nothing in the folder is tidied.
-    QFile device(file.path());
-    if (device.exists() && device.open(QIODevice::ReadOnly))
+    QFile device;
+    switch (RegularFile::openForReading(device, file.path())) {
+    case RegularFile::Status::Opened:
         file.readFrom(device);
+        break;
+    case RegularFile::Status::Missing:
+        break;
+    case RegularFile::Status::NotRegular:
+        err << "tippora: " << RegularFile::notRegular(file.path()) << "; the Favorites rows cannot be read."
+            << Qt::endl;
+        return std::nullopt;
+    case RegularFile::Status::Failed:
+        err << "tippora: " << QDir::toNativeSeparators(file.path()) << " cannot be read." << Qt::endl;
+        return std::nullopt;
+    }
     return CheckSetup::favoriteTips(data.FavoriteRows);
 }
 } // namespace
@@ -133,7 +150,10 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
                 QStringLiteral("--superzahl: none given, and the ticket's Superzahl was never entered."));
     }
 
-    QList<CheckTip> tips = favoriteTips(dataFolder, reporter);
+    const std::optional<QList<CheckTip>> favorites = favoriteTips(dataFolder, reporter, err);
+    if (!favorites)
+        return Failed;
+    QList<CheckTip> tips = *favorites;
     const QStringList typed = parser.values(tipOption);
     for (int t = 0; t < typed.size(); ++t) {
         QList<int> numbers;

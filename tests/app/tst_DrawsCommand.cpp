@@ -127,7 +127,7 @@ void TestDrawsCommand::failures_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("no such file") << true << "missing.csv" << "missing.csv does not exist.";
-    QTest::newRow("a folder") << true << "." << "is not a regular file.";
+    QTest::newRow("a folder") << true << "." << "is not a regular file (a folder).";
     QTest::newRow("a damaged database, import") << true << "import.csv" << "is damaged";
     QTest::newRow("a damaged database, export") << false << "out.csv" << "is damaged";
 }

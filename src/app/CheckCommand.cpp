@@ -89,7 +89,8 @@ CommandLine::Command CheckCommand::command()
                 QtSettingsStore settings;
                 return run(c.parser, c.layout.dataFolder, settings, c.out, c.err);
             },
-            {tipOption(), superzahlOption()}};
+            {tipOption(), superzahlOption()},
+            {tipOption().names().constLast()}};
 }
 
 QCommandLineOption CheckCommand::checkOption()

@@ -358,7 +358,8 @@ void TestDraws::germanDatesAndAmounts()
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList());
     QCOMPARE(rig.stored().front().quotes[4], std::optional<double>(3456.7));
-    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3,456.7"));
+    // "3.456" could be three thousand or three with three decimals: refused, never guessed.
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456"));
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(),
              QStringList{"The quote of class V is not an amount. Write it as 1.234,50, or leave it empty."});

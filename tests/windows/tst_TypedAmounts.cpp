@@ -28,20 +28,6 @@ struct Rig : FrameRig
         context.state.locale = locale;
         context.state.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
     }
-    // Types as the player would, the narrow no-break space included, into an emptied box.
-    static void typeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        for (const QChar c : text) {
-            if (c.unicode() < 256)
-                QTest::keyClick(edit, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
     qint64 cents(double amount) const { return std::llround(amount * 100); }
 
     // What the box took, in cents, or Refused with the message the player saw.

@@ -6,6 +6,7 @@
 #include "data/DrawStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "run/ListedLines.h"
 #include "run/modKestrowMsg.h"
 #include "windows/CheckModel.h"
 #include "windows/CheckPrintout.h"
@@ -295,7 +296,8 @@ BookingStore* CheckPanel::bookings()
 {
     if (!m_store.open()) {
         say(QStringLiteral("msgNoDrawStore"),
-            QStringLiteral("The draws cannot be read.\r\n") + m_store.lastError(),
+            QStringLiteral("The draws cannot be read.\r\n") +
+                ListedLines::capped(m_env.ctx, QStringLiteral("CheckPanel.bookings"), m_store.lastError()),
             MsgBox::OKOnly | MsgBox::Exclamation);
         return nullptr;
     }
@@ -421,11 +423,10 @@ void CheckPanel::bookSelected()
     loadBooked();
     m_model->refreshBooked();
     if (!refused.isEmpty()) {
-        if (refused.size() > 10)
-            refused = refused.mid(0, 10) << QStringLiteral("... and %1 more.").arg(refused.size() - 10);
         say(QStringLiteral("msgAlreadyBooked"),
             QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
-                refused.join(QStringLiteral("\r\n")),
+                ListedLines::capped(m_env.ctx, QStringLiteral("msgAlreadyBooked"), refused)
+                    .join(QStringLiteral("\r\n")),
             MsgBox::OKOnly | MsgBox::Exclamation);
     }
 }

@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
+#include "run/ListedLines.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"
@@ -132,7 +133,8 @@ void frmDraws::buildControls()
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
     m_check = new CheckPanel(
         m_env, m_store,
-        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
+        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; },
+        this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     m_lblStatus = new QLabel(this);
@@ -208,7 +210,8 @@ void frmDraws::loadDraws(QDate select)
             m_env.ctx.svc.box.show(
                 QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe file is "
                                "kept as it is; the rest of the program works as before.")
-                    .arg(m_store.lastError()),
+                    .arg(ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.loadDraws"),
+                                             m_store.lastError())),
                 MsgBox::OKOnly, m_env.ctx.state.AppTitle);
         }
         m_model->setDraws(m_usable ? m_store.draws() : QList<Draw>());
@@ -219,7 +222,7 @@ void frmDraws::loadDraws(QDate select)
             findChild<QAction*>(QString::fromLatin1(name))->setEnabled(m_usable);
         if (!m_usable)
             m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") +
-                                m_store.lastError());
+                                m_store.lastError().section(QLatin1Char('\n'), 0, 0));
         else
             m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
                                                "file of draws with Import."));

@@ -2,6 +2,7 @@
 #include "app/DrawsCommand.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "support/Headless.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,11 +24,7 @@ struct Program
     Result run(const QStringList& arguments) const
     {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(withoutDisplay());
         process.start(path(), arguments);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return {};

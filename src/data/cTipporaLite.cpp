@@ -144,6 +144,7 @@ QString cTipporaLite::path() const
 void cTipporaLite::removeStaleTemporaries() const
 {
     // Only names a save of this program makes are removed: every other "Tippora.txt.*" is the player's.
+    // Matched by hand: a name filter or pattern would load and compile a regular expression engine at start.
     QDirIterator entries(m_state.dataFolder, QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();

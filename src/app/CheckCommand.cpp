@@ -8,18 +8,23 @@
 #include "diagnostics/ErrorReporter.h"
 #include "engine/TipChecker.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
 #include "play/CheckSetup.h"
 #include "run/AppState.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
 namespace {
 const QString DateForm = QStringLiteral("yyyy-MM-dd");
 
-QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
+// Empty when the data file is there but cannot be read: a check without the Favorites rows would
+// look complete and be wrong.
+std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorReporter& reporter,
+                                            QTextStream& err)
 {
     AppData data;
     AppState state;
@@ -27,21 +32,35 @@ QList<CheckTip> favoriteTips(const QString& dataFolder, ErrorReporter& reporter)
     const SystemClock clock;
     cTipporaLite file(data, state, clock, reporter);
     // Read only: the program may be running and saving beside us, so nothing in the folder is tidied.
-    QFile device(file.path());
-    if (device.exists() && device.open(QIODevice::ReadOnly))
+    QFile device;
+    switch (RegularFile::openForReading(device, file.path())) {
+    case RegularFile::Status::Opened:
         file.readFrom(device);
+        break;
+    case RegularFile::Status::Missing:
+        break;
+    case RegularFile::Status::NotRegular:
+        err << "tippora: " << RegularFile::notRegular(file.path()) << "; the Favorites rows cannot be read."
+            << Qt::endl;
+        return std::nullopt;
+    case RegularFile::Status::Failed:
+        err << "tippora: " << QDir::toNativeSeparators(file.path()) << " cannot be read." << Qt::endl;
+        return std::nullopt;
+    }
     return CheckSetup::favoriteTips(data.FavoriteRows);
 }
 } // namespace
 
 CommandLine::Command CheckCommand::command()
 {
-    return {checkOption(),
-            [](const CommandContext& c) {
-                QtSettingsStore settings;
-                return run(c.parser, c.layout.dataFolder, settings, c.out, c.err);
-            },
-            {tipOption(), superzahlOption()}};
+    return {.option = checkOption(),
+            .run =
+                [](const CommandContext& c) {
+                    QtSettingsStore settings;
+                    return run(c.parser, c.layout.dataFolder, settings, c.out, c.err);
+                },
+            .companions = {tipOption(), superzahlOption()},
+            .repeatable = {tipOption().names().constLast()}};
 }
 
 QCommandLineOption CheckCommand::checkOption()
@@ -104,7 +123,10 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
                 QStringLiteral("--superzahl: none given, and the ticket's Superzahl was never entered."));
     }
 
-    QList<CheckTip> tips = favoriteTips(dataFolder, reporter);
+    const std::optional<QList<CheckTip>> favorites = favoriteTips(dataFolder, reporter, err);
+    if (!favorites)
+        return Failed;
+    QList<CheckTip> tips = *favorites;
     QList<NumberSet> typed;
     QString why;
     if (!CommandArguments::tips(parser.values(tipOption), typed, why))

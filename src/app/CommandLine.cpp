@@ -70,22 +70,25 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and ends."));
-    m_parser.addOption(help);
-    m_parser.addOption(version);
-    QStringList added;
+    QStringList added; // the companions' names, each added once though several commands share it
+    const auto add = [this](const QCommandLineOption& option) {
+        m_parser.addOption(option);
+        m_options << option;
+    };
+    add(help);
+    add(version);
     for (const Command& command : m_commands) {
-        m_parser.addOption(command.option);
+        add(command.option);
         for (const QCommandLineOption& companion : command.companions)
             if (!added.contains(companion.names().constLast())) {
                 added << companion.names().constLast();
-                m_parser.addOption(companion);
+                add(companion);
             }
     }
     for (const char* name : QtOptionsWithValue)
-        m_parser.addOption(
-            hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
+        add(hidden(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value"))));
     for (const char* name : QtOptionsWithoutValue)
-        m_parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name), {})));
+        add(hidden(QCommandLineOption(QString::fromLatin1(name), {})));
 
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText());
@@ -96,6 +99,8 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
     if (positional.size() > 1 ||
         (positional.size() == 1 && std::none_of(m_commands.begin(), m_commands.end(), takesArgument)))
         return usageError(QStringLiteral("Unexpected argument '%1'.").arg(positional.constLast()));
+    if (const QString twice = givenTwice(); !twice.isEmpty())
+        return usageError(QStringLiteral("--%1 is given more than once.").arg(twice));
     if (m_parser.isSet(help)) {
         m_out << helpText(m_parser);
         m_out.flush();
@@ -106,6 +111,13 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         m_out.flush();
         return 0;
     }
+    QStringList given;
+    for (const Command& command : m_commands)
+        if (m_parser.isSet(command.option))
+            given << QStringLiteral("--") + command.option.names().constLast();
+    if (given.size() > 1)
+        return usageError(QStringLiteral("%1 cannot be given together; one command per run.")
+                              .arg(given.join(QStringLiteral(" and "))));
     for (const QString& companion : added) {
         if (!m_parser.isSet(companion))
             continue;
@@ -134,6 +146,28 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         return code;
     }
     return std::nullopt;
+}
+
+// The first option given twice that may be given only once, by its long name; empty when none is.
+QString CommandLine::givenTwice() const
+{
+    QStringList repeatable;
+    for (const Command& command : m_commands)
+        repeatable << command.repeatable;
+    QStringList seen;
+    for (const QString& name : m_parser.optionNames()) {
+        // The option's long name stands for its short one too: -v and --version are one option.
+        QString option = name;
+        for (const QCommandLineOption& known : m_options)
+            if (known.names().contains(name))
+                option = known.names().constLast();
+        if (repeatable.contains(option))
+            continue;
+        if (seen.contains(option))
+            return option;
+        seen << option;
+    }
+    return {};
 }
 
 int CommandLine::usageError(const QString& message)

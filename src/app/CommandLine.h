@@ -37,6 +37,8 @@ public:
         // An option without a value whose value may follow it as the one argument: "--check-tickets
         // [FROM..TO]".
         bool optionalValue = false;
+        // Those of the companions that may be given more than once (--tip).
+        QStringList repeatable = {};
     };
 
     static constexpr int UsageError = 2;
@@ -49,15 +51,17 @@ public:
                 std::vector<Command> commands = programCommands());
 
     // The exit code when the run ends here; empty when the program is to start. --help and
-    // --version go before any command; of several commands the first in the list runs.
+    // --version go before any command; one command per run, and each option once.
     std::optional<int> run(const QStringList& arguments);
 
 private:
     int usageError(const QString& message);
+    QString givenTwice() const;
 
     FileLayout m_layout;
     QTextStream& m_out;
     QTextStream& m_err;
     std::vector<Command> m_commands;
     QCommandLineParser m_parser;
+    QList<QCommandLineOption> m_options; // every option the parser knows
 };

@@ -3,6 +3,7 @@
 
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "platform/core/RegularFile.h"
 
 #include <QTextStream>
 
@@ -58,6 +59,11 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
 
 int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err, int busyTimeoutMs)
 {
+    // Said before the store is opened: a FIFO or a device named by mistake is the player's to mend.
+    if (!RegularFile::replaceable(file)) {
+        err << "tippora: " << RegularFile::notRegular(file) << "; nothing is written.\n";
+        return ExportRefused;
+    }
     DrawStore store(dataFolder, busyTimeoutMs);
     if (!opened(store, err))
         return ExportFailed;

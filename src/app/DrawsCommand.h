@@ -20,6 +20,7 @@ constexpr int Failed = 2;       // import: the file or the database could not be
 // Export: the draws could not be read (the store busy, damaged, unreadable) or the file not written;
 // the file is left as it was.
 constexpr int ExportFailed = 1;
+constexpr int ExportRefused = 2; // export: the file named is no regular file; nothing is touched
 
 // Imports the good lines; prints "imported N, unchanged U, conflicts C, bad B" on out, and each bad line
 // and conflict on err with its line number.

@@ -273,7 +273,9 @@ std::vector<CommandLine::Command> commands()
              QtSettingsStore settings;
              return addTicket(c.parser, c.layout.dataFolder, settings, c.out, c.err);
          },
-         companions},
+         companions,
+         false,
+         {CheckCommand::tipOption().names().constLast()}},
         {QCommandLineOption(QStringLiteral("tickets"), QStringLiteral("Lists the stored tickets.")),
          [](const CommandContext& c) { return listTickets(c.layout.dataFolder, c.out, c.err); }},
         {QCommandLineOption(QStringLiteral("check-tickets"),

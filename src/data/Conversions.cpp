@@ -161,6 +161,100 @@ double StoredTextToDouble(const QString& text, const QLocale& locale)
     return checked(parsed, value);
 }
 
+namespace {
+// Whether the digit groups of a whole part stand as a locale writes them: by threes, or as the
+// locale's own grouping does (twos after the first three in some).
+bool wellGrouped(const QList<QString>& groups, const QLocale& locale)
+{
+    if (groups.size() == 1)
+        return true;
+    const auto sizes = [](const QStringList& parts) {
+        QList<qsizetype> out;
+        for (const QString& part : parts)
+            out << part.size();
+        return out;
+    };
+    const QList<qsizetype> typed = sizes(groups);
+    if (typed.front() >= 1 && typed.front() <= 3 &&
+        std::all_of(typed.cbegin() + 1, typed.cend(), [](qsizetype n) { return n == 3; }))
+        return true;
+    const QString group = locale.groupSeparator();
+    if (group.isEmpty())
+        return false;
+    return sizes(groupWhole(groups.join(QString()).toLatin1(), locale).split(group)) == typed;
+}
+} // namespace
+
+std::optional<double> TypedAmount(const QString& text, const QLocale& locale, TypedForm form)
+{
+    QString s = text.trimmed();
+    bool negative = false;
+    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
+        negative = s[0] == QLatin1Char('-');
+        s.remove(0, 1);
+    } else if (const QString minus = locale.negativeSign(); !minus.isEmpty() && s.startsWith(minus)) {
+        negative = true;
+        s.remove(0, minus.size());
+    }
+    QString exponent;
+    if (const qsizetype e = s.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive); e >= 0) {
+        exponent = s.mid(e + 1);
+        s.truncate(e);
+        const qsizetype sign = exponent.startsWith(QLatin1Char('+')) || exponent.startsWith(QLatin1Char('-'));
+        if (form != TypedForm::AnyNumber || exponent.size() == sign ||
+            !std::all_of(exponent.cbegin() + sign, exponent.cend(),
+                         [](QChar c) { return c.unicode() < 128 && c.isDigit(); }))
+            return std::nullopt;
+    }
+    // Digit runs and the one character between each two of them.
+    const QString localeGroup = locale.groupSeparator();
+    QStringList runs{QString()};
+    QString separators;
+    for (const QChar c : std::as_const(s)) {
+        if (c.unicode() < 128 && c.isDigit()) {
+            runs.last() += c;
+            continue;
+        }
+        const bool separator = c == QLatin1Char('.') || c == QLatin1Char(',') || isBlank(c) ||
+                               (localeGroup.size() == 1 && c == localeGroup[0]);
+        if (!separator || (runs.last().isEmpty() && runs.size() > 1))
+            return std::nullopt; // a sign, a letter, or two separators in a row
+        separators += isBlank(c) ? QLatin1Char(' ') : c;
+        runs << QString();
+    }
+    QString decimals;
+    if (!separators.isEmpty()) {
+        const QChar last = separators.back();
+        const bool mark = last == QLatin1Char('.') || last == QLatin1Char(',');
+        // A point or comma that stands once is the decimal; given more than once it can only group.
+        if (mark && separators.count(last) == 1) {
+            decimals = runs.takeLast();
+            separators.chop(1);
+            const bool localeDecimal = locale.decimalPoint() == QString(last);
+            if (decimals.size() > 2 && (form == TypedForm::Cents || !localeDecimal))
+                return std::nullopt;
+        }
+    }
+    // What is left before the decimal is one group separator throughout, between runs of digits.
+    if (!separators.isEmpty()) {
+        if (separators.count(separators[0]) != separators.size() ||
+            std::any_of(runs.cbegin(), runs.cend(), [](const QString& r) { return r.isEmpty(); }) ||
+            !wellGrouped(runs, locale))
+            return std::nullopt;
+    }
+    const QString whole = runs.join(QString());
+    if (whole.isEmpty() && decimals.isEmpty())
+        return std::nullopt;
+    QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.') + decimals;
+    if (!exponent.isEmpty())
+        plain += QLatin1Char('e') + exponent;
+    bool ok = false;
+    const double value = plain.toLatin1().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return negative && value != 0 ? -value : value;
+}
+
 bool IsNumeric(const QString& text, const QLocale& locale)
 {
     double value = 0;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // The number and date conversions between values and text, over the user's locale.
 namespace Conversions {
 
@@ -21,6 +23,23 @@ double TextToDouble(const QString& text, const QLocale& locale);
 // one point or comma that is not the locale's decimal separator was written under a locale whose
 // separator it is and is read with it ("99,75" is 99.75 under en_US). Everything else as TextToDouble.
 double StoredTextToDouble(const QString& text, const QLocale& locale);
+
+// What a box takes beyond the two decimals of a sum of money.
+enum class TypedForm {
+    Cents,     // at most two decimals, no exponent (a quote, the stake)
+    AnyNumber, // with the locale's own decimal separator, more decimals and an exponent (the Bankroll's
+               // boxes, which round what they take to cents)
+};
+
+// An amount typed in a box, read as the data file's amounts are: a lone point or comma is the decimal
+// separator whichever the locale's is ("3000,00" is 3000.00 under en_US, "3000.00" under de_DE); with
+// both, the last is the decimal and the other groups ("1.234,56" and "1,234.56" are 1234.56); a blank or
+// the locale's own separator groups too, where a locale puts groups. A point or comma that is not the
+// locale's decimal with three or more digits after it could be either ("1,234" under en_US) and is no
+// amount, like a separator given twice as a decimal or any other sign: empty, never a multiple of what
+// was meant.
+std::optional<double> TypedAmount(const QString& text, const QLocale& locale,
+                                  TypedForm form = TypedForm::Cents);
 
 // True where TextToDouble would succeed.
 bool IsNumeric(const QString& text, const QLocale& locale);

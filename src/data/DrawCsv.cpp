@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 
+#include "platform/core/LineReader.h"
+#include "platform/core/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +11,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 const int QuoteColumn = 1 + Draw::Numbers + 1; // after the date, the numbers and the Superzahl
@@ -73,52 +78,6 @@ std::optional<double> amountOf(QString text)
     return std::round(value * 100) / 100;
 }
 
-// Splits on LF, CR LF and lone CR, reading at most MaxLineBytes of any one line.
-class LineReader
-{
-public:
-    explicit LineReader(QIODevice& device) : m_device(device) {}
-
-    // False at the end; *overlong is set for a line cut at the limit (the rest of it is passed over).
-    bool next(QByteArray* line, bool* overlong)
-    {
-        *overlong = false;
-        line->clear();
-        while (true) {
-            if (m_pos >= m_pending.size()) {
-                m_pending = m_device.read(64 * 1024);
-                m_pos = 0;
-                if (m_pending.isEmpty())
-                    return !line->isEmpty() || *overlong;
-            }
-            if (m_skipLf) {
-                m_skipLf = false;
-                if (m_pending[m_pos] == '\n')
-                    ++m_pos;
-                continue;
-            }
-            qsizetype end = m_pos;
-            while (end < m_pending.size() && m_pending[end] != '\n' && m_pending[end] != '\r')
-                ++end;
-            const qsizetype room = DrawCsv::MaxLineBytes - line->size();
-            if (end - m_pos > room)
-                *overlong = true;
-            line->append(m_pending.constData() + m_pos, std::min(end - m_pos, room));
-            if (end < m_pending.size()) {
-                m_skipLf = m_pending[end] == '\r';
-                m_pos = end + 1;
-                return true;
-            }
-            m_pos = end;
-        }
-    }
-
-private:
-    QIODevice& m_device;
-    QByteArray m_pending;
-    qsizetype m_pos = 0;
-    bool m_skipLf = false;
-};
 } // namespace
 
 DrawCsv::DrawCsv(QLocale locale) : m_locale(std::move(locale))
@@ -229,7 +188,7 @@ std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& st
     QHash<QDate, qsizetype> seen;
 
     DrawImport out;
-    LineReader reader(device);
+    LineReader reader(device, MaxLineBytes);
     QByteArray raw;
     bool overlong = false;
     bool withQuotes = false;
@@ -298,19 +257,20 @@ std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& st
 std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Draw>& stored, QString* error,
                                             const Progress& progress) const
 {
-    const QFileInfo info(path);
     const QString where = QDir::toNativeSeparators(path);
-    if (!info.exists()) {
+    QFile file;
+    switch (RegularFile::openForReading(file, path)) {
+    case RegularFile::Status::Opened:
+        break;
+    case RegularFile::Status::Missing:
         *error = QStringLiteral("%1 does not exist.").arg(where);
         return std::nullopt;
-    }
-    if (!info.isFile()) {
-        *error = QStringLiteral("%1 is not a regular file.").arg(where);
+    case RegularFile::Status::NotRegular:
+        *error = RegularFile::notRegular(path) + QLatin1Char('.');
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 cannot be read: %2").arg(where, file.errorString());
+    case RegularFile::Status::Failed:
+        *error =
+            QStringLiteral("%1 cannot be read: %2").arg(where, QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
     std::optional<DrawImport> out = read(file, stored, progress);
@@ -346,8 +306,13 @@ QByteArray DrawCsv::content(const QList<Draw>& draws)
 
 bool DrawCsv::writeFile(const QString& path, const QList<Draw>& draws, QString* error)
 {
-    QSaveFile file(path);
     const QString where = QDir::toNativeSeparators(path);
+    // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
+    if (!RegularFile::replaceable(path)) {
+        *error = RegularFile::notRegular(path) + QStringLiteral("; nothing is written.");
+        return false;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
         return false;

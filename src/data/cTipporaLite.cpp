@@ -7,13 +7,14 @@
 #include "diagnostics/Procedure.h"
 #include "diagnostics/cLocalSettings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/LineReader.h"
+#include "platform/core/RegularFile.h"
 #include "run/AppState.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -53,15 +54,39 @@ int syncFolder(const QString& folder)
     return error == EINVAL || error == ENOTSUP ? 0 : error;
 }
 
-// A second name for the file a save replaces, so that a save whose folder sync fails can put the old
-// file back. Named like the save's own temporary file, so whatever a killed save leaves is cleared.
-QString linkBackup(const QString& target)
+// "." + name + "." + six letters or digits + ".tmp": the name of a save's temporary file and of the
+// old file's second name during a save, beside the file saved. Hidden, and with a suffix nothing
+// else gives a data file, so that what a killed save leaves is told from the player's own copies.
+constexpr qsizetype RandomLetters = 6;
+const QString TemporarySuffix = QStringLiteral(".tmp");
+
+QString temporaryName(const QString& target)
 {
     static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(target);
+    QString name = info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+    for (int i = 0; i < RandomLetters; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+    return name + TemporarySuffix;
+}
+
+bool isTemporaryOf(const QString& name, const QString& fileName)
+{
+    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+    if (name.size() != prefix.size() + RandomLetters + TemporarySuffix.size() || !name.startsWith(prefix) ||
+        !name.endsWith(TemporarySuffix))
+        return false;
+    const auto letters = name.cbegin() + prefix.size();
+    return std::all_of(letters, letters + RandomLetters,
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+// A second name for the file a save replaces, so that a save whose folder sync fails can put the old
+// file back.
+QString linkBackup(const QString& target)
+{
     for (int attempt = 0; attempt < 8; ++attempt) {
-        QString name = target + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+        const QString name = temporaryName(target);
         if (::link(encoded(target).constData(), encoded(name).constData()) == 0)
             return name;
         if (errno != EEXIST)
@@ -70,8 +95,19 @@ QString linkBackup(const QString& target)
     return {};
 }
 
-// What an over-long line keeps of its start: the longest key of the bankroll section, "Large:".
-constexpr qsizetype KeyBytes = 6;
+// The save's new file, created under a name of its own; empty with errno set when none can be made.
+QString createTemporary(const QString& target, int* fd)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = temporaryName(target);
+        *fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (*fd >= 0)
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
 
 bool isBalanceInput(const QByteArray& line)
 {
@@ -97,7 +133,7 @@ int rowOf(const QString& line, bool anyFirstDigit)
 
 cTipporaLite::cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter)
     : m_data(data), m_state(state), m_clock(clock), m_reporter(reporter),
-      m_saveFileFactory([](const QString& path) { return std::make_unique<QSaveFile>(path); })
+      m_saveFileFactory([](const QString& path) { return std::make_unique<QFile>(path); })
 {}
 
 QString cTipporaLite::path() const
@@ -107,45 +143,26 @@ QString cTipporaLite::path() const
 
 void cTipporaLite::removeStaleTemporaries() const
 {
-    // What a save killed between writing and renaming leaves: "Tippora.txt.XXXXXX". Matched by
-    // hand: a name filter or pattern would load and compile a regular expression engine at start.
-    const QString prefix = FileName + QLatin1Char('.');
-    const auto isTemporary = [&](const QString& name) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            return false;
-        return std::all_of(name.cbegin() + prefix.size(), name.cend(),
-                           [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
-    };
+    // Only names a save of this program makes are removed: every other "Tippora.txt.*" is the player's.
+    // Matched by hand: a name filter or pattern would load and compile a regular expression engine at start.
     QDirIterator entries(m_state.dataFolder, QDir::Files | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
         entries.next();
-        if (isTemporary(entries.fileName()))
+        if (isTemporaryOf(entries.fileName(), FileName))
             QFile::remove(entries.filePath());
     }
 }
 
 bool cTipporaLite::openRegular(QFile& file) const
 {
-    // Only a regular file is read: a FIFO would wait for a writer for ever and a device never ends.
-    const QByteArray name = encoded(path());
-    struct stat info = {};
-    if (::stat(name.constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return false;
+    switch (RegularFile::openForReading(file, path())) {
+    case RegularFile::Status::Opened:
+        return true;
+    case RegularFile::Status::Missing:
+        return false;
+    default:
         throw RuntimeError(Err::PathFileAccess);
     }
-    if (!S_ISREG(info.st_mode))
-        throw RuntimeError(Err::PathFileAccess);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw RuntimeError(Err::PathFileAccess);
-    // Checked again on what was opened: the name may have been replaced in between.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw RuntimeError(Err::PathFileAccess);
-    }
-    return true;
 }
 
 void cTipporaLite::ReadLottoFile()
@@ -170,12 +187,19 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
 {
     // Line by line in fixed-size chunks: time linear in the size, memory bounded whatever the file holds.
     int section = None;
+    bool balanceInputFailed = false;
+    LineReader reader(device, MaxLineBytes);
     QByteArray line;
     bool tooLong = false;
-    bool pendingCR = false;
-    bool balanceInputFailed = false;
-    std::vector<char> chunk(64 * 1024);
-    const auto finishLine = [&] {
+    for (;;) {
+        bool more = false;
+        p.step([&] {
+            more = reader.next(&line, &tooLong);
+            if (reader.failed())
+                throw RuntimeError(Err::PathFileAccess);
+        });
+        if (p.aborted() || !more)
+            break;
         bool failed = true;
         p.step([&] {
             failed = true;
@@ -189,54 +213,12 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
                 readLine(line, section);
             failed = false;
         });
+        // An over-long line still tells by its start which field it was for.
         if (failed && section == WinLoss && isBalanceInput(line))
             balanceInputFailed = true;
-        line.clear();
-        tooLong = false;
-    };
-    for (;;) {
-        qint64 got = 0;
-        p.step([&] {
-            got = device.read(chunk.data(), static_cast<qint64>(chunk.size()));
-            if (got < 0)
-                throw RuntimeError(Err::PathFileAccess);
-        });
-        if (p.aborted() || got <= 0)
-            break;
-        const char* data = chunk.data();
-        const char* const end = data + got;
-        while (data < end && !p.aborted()) {
-            if (pendingCR) {
-                pendingCR = false;
-                if (*data == '\n') {
-                    ++data; // the LF of a CR LF
-                    continue;
-                }
-            }
-            const char* stop = data;
-            while (stop < end && *stop != '\r' && *stop != '\n')
-                ++stop;
-            if (!tooLong) {
-                if (line.size() + (stop - data) > MaxLineBytes) {
-                    tooLong = true;
-                    // Only its start is kept, enough to tell which field the line was for.
-                    line.append(data, std::min<qsizetype>(stop - data, KeyBytes));
-                    line.truncate(KeyBytes);
-                } else {
-                    line.append(data, stop - data);
-                }
-            }
-            if (stop == end)
-                break;
-            pendingCR = *stop == '\r';
-            finishLine();
-            data = stop + 1;
-        }
         if (p.aborted())
             break;
     }
-    if (!p.aborted() && (!line.isEmpty() || tooLong))
-        finishLine();
     // A Win, Loss or Bal that could not be read keeps an old value: the balance then follows the two
     // amounts it is made of, so the file is not written back with one that disagrees with them.
     if (balanceInputFailed) {
@@ -332,39 +314,50 @@ QString cTipporaLite::saveTarget() const
 
 void cTipporaLite::commit(const QByteArray& content)
 {
-    // Written beside the old file and renamed over it. Every step is checked, so a failure at any
-    // point leaves the old file as it was and is reported.
+    // Written beside the old file under a name of its own and renamed over it. Every step is checked,
+    // so a failure at any point leaves the old file as it was and is reported.
     const QString target = saveTarget();
-    struct stat info = {};
-    if (::stat(encoded(target).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (!RegularFile::replaceable(target))
         throw RuntimeError(Err::PathFileAccess); // a folder, FIFO or device is never replaced by a file
-    std::unique_ptr<QSaveFile> file = m_saveFileFactory(path());
-    if (!file->open(QIODevice::WriteOnly))
-        throw RuntimeError(file->error() == QFileDevice::PermissionsError ? Err::PermissionDenied
-                                                                          : Err::PathFileAccess);
-    const auto fail = [&](int error) {
-        file->cancelWriting();
-        throw fileError(error);
-    };
+    int fd = -1;
+    const QString temporary = createTemporary(target, &fd);
+    if (temporary.isEmpty())
+        throw RuntimeError(errno == EACCES || errno == EPERM || errno == EROFS ? Err::PermissionDenied
+                                                                               : Err::PathFileAccess);
+    bool renamed = false;
+    const auto dropTemporary = qScopeGuard([&] {
+        if (!renamed)
+            ::unlink(encoded(temporary).constData());
+    });
+    // The new file keeps the old one's permissions.
+    struct stat info = {};
+    if (::stat(encoded(target).constData(), &info) == 0)
+        ::fchmod(fd, info.st_mode & 07777);
+    std::unique_ptr<QFile> file = m_saveFileFactory(temporary);
+    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw RuntimeError(Err::PathFileAccess);
+    }
     errno = 0;
     if (file->write(content) != content.size())
-        fail(errno);
+        throw fileError(errno);
     // The content sits in the write buffer: a full disk shows up at this flush or not at all.
     errno = 0;
     if (const int error = injected(SaveStep::Flush); error != 0 || !file->flush())
-        fail(error != 0 ? error : errno);
+        throw fileError(error != 0 ? error : errno);
     if (const int error = injected(SaveStep::SyncFile); error != 0 || ::fsync(file->handle()) != 0)
-        fail(error != 0 ? error : errno);
+        throw fileError(error != 0 ? error : errno);
+    file->close();
     const QString backup = linkBackup(target);
     const auto dropBackup = qScopeGuard([&] {
         if (!backup.isEmpty())
             ::unlink(encoded(backup).constData());
     });
     if (const int error = injected(SaveStep::Commit); error != 0)
-        fail(error);
-    errno = 0;
-    if (!file->commit())
+        throw fileError(error);
+    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0)
         throw fileError(errno);
+    renamed = true;
     int error = injected(SaveStep::SyncFolder);
     if (error == 0)
         error = syncFolder(QFileInfo(target).path());

@@ -12,14 +12,14 @@ class ErrorReporter;
 class Procedure;
 class QFile;
 class QIODevice;
-class QSaveFile;
 struct AppData;
 
 // Reads and writes "Tippora.txt" in the data folder. Holds nothing of its own.
 class cTipporaLite
 {
 public:
-    using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
+    // The new file of a save, given its temporary name; the writer opens it on the descriptor it created.
+    using SaveFileFactory = std::function<std::unique_ptr<QFile>(const QString& temporaryPath)>;
 
     cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter);
 

@@ -9,6 +9,7 @@
 #include "play/CheckPrintout.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
+#include "run/ListedLines.h"
 #include "run/modKestrowMsg.h"
 #include "windows/CheckModel.h"
 #include "windows/HitKeypad.h"
@@ -222,8 +223,8 @@ void CheckPanel::stakeEdited()
 {
     const QLocale& locale = m_env.ctx.state.locale;
     const QString text = m_txtStake->text();
-    if (Conversions::IsNumeric(text, locale) && Conversions::TextToDouble(text, locale) >= 0) {
-        m_stakeCents = CheckMoney::cents(Conversions::TextToDouble(text, locale));
+    if (const std::optional<double> stake = Conversions::TypedAmount(text, locale); stake && *stake >= 0) {
+        m_stakeCents = CheckMoney::cents(*stake);
         CheckSetup::saveStakeCents(m_env.ctx.svc.settings, m_env.ctx.reporter, m_stakeCents);
     } else {
         modKestrowMsg::msgEnterNumeric(m_env.ctx);
@@ -295,7 +296,8 @@ BookingStore* CheckPanel::bookings()
 {
     if (!m_store.open()) {
         say(QStringLiteral("msgNoDrawStore"),
-            QStringLiteral("The draws cannot be read.\r\n") + m_store.lastError(),
+            QStringLiteral("The draws cannot be read.\r\n") +
+                ListedLines::capped(m_env.ctx, QStringLiteral("CheckPanel.bookings"), m_store.lastError()),
             MsgBox::OKOnly | MsgBox::Exclamation);
         return nullptr;
     }
@@ -428,11 +430,10 @@ void CheckPanel::bookSelected()
     loadBooked();
     m_model->refreshBooked();
     if (!refused.isEmpty()) {
-        if (refused.size() > 10)
-            refused = refused.mid(0, 10) << QStringLiteral("... and %1 more.").arg(refused.size() - 10);
         say(QStringLiteral("msgAlreadyBooked"),
             QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
-                refused.join(QStringLiteral("\r\n")),
+                ListedLines::capped(m_env.ctx, QStringLiteral("msgAlreadyBooked"), refused)
+                    .join(QStringLiteral("\r\n")),
             MsgBox::OKOnly | MsgBox::Exclamation);
     }
 }

@@ -216,13 +216,14 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
         const QString text = m_txtQuote[c]->text().trimmed();
         if (text.isEmpty())
             continue;
-        if (!Conversions::IsNumeric(text, m_locale) || Conversions::TextToDouble(text, m_locale) < 0) {
+        const std::optional<double> quote = Conversions::TypedAmount(text, m_locale);
+        if (!quote || *quote < 0) {
             *refusal =
                 QStringLiteral("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
                     .arg(DrawRules::className(c), Conversions::FormatAmount(1234.5, m_locale));
             return std::nullopt;
         }
-        d.quotes[c] = std::round(Conversions::TextToDouble(text, m_locale) * 100) / 100;
+        d.quotes[c] = std::round(*quote * 100) / 100;
     }
     return d;
 }

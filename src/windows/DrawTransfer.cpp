@@ -6,21 +6,18 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gui/FileDialogs.h"
 #include "run/AppContext.h"
+#include "run/ListedLines.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
 
 namespace {
-constexpr int ListedNotes = 15;
-
-// "line 3: why" for the first few notes, and how many more there are.
+// "line 3: why" for every note.
 QStringList listed(const QList<DrawCsvNote>& notes, const QString& kind)
 {
     QStringList out;
-    for (qsizetype i = 0; i < notes.size() && i < ListedNotes; ++i)
-        out << QStringLiteral("line %1: %2%3").arg(notes[i].line).arg(kind, notes[i].reason);
-    if (notes.size() > ListedNotes)
-        out << QStringLiteral("... and %1 more").arg(notes.size() - ListedNotes);
+    for (const DrawCsvNote& note : notes)
+        out << QStringLiteral("line %1: %2%3").arg(note.line).arg(kind, note.reason);
     return out;
 }
 
@@ -72,10 +69,11 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
     const std::optional<DrawImport> import =
         DrawCsv(context.state.locale).readFile(path, *stored, &error, stage(0));
     if (!import) {
-        if (progress.wasCanceled()) {
-            progress.close();
+        // Asked before the close: closing the dialog counts as its Cancel.
+        const bool cancelled = progress.wasCanceled();
+        progress.close();
+        if (cancelled)
             return {Cancelled, false};
-        }
         cannotImport(error);
         return {};
     }
@@ -95,7 +93,8 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
             name + QStringLiteral(": ") + summary +
             QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw is "
                            "kept.\r\n\r\n") +
-            notes.join(QStringLiteral("\r\n"));
+            ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes)
+                .join(QStringLiteral("\r\n"));
         if (import->imported() == 0) {
             tell(context, text + QStringLiteral("\r\n\r\nThere is nothing to import."),
                  MsgBox::OKOnly | MsgBox::Exclamation);
@@ -113,7 +112,8 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
         return {Cancelled, false};
     if (result.outcome == DrawImportResult::Outcome::Failed) {
         tell(context,
-             QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") + store.lastError(),
+             QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") +
+                 ListedLines::capped(context, QStringLiteral("frmDraws.Import"), store.lastError()),
              MsgBox::OKOnly | MsgBox::Exclamation);
         return {QStringLiteral("Nothing is imported."), false};
     }

@@ -171,7 +171,9 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             });
         }
     } else {
-        if (!Conversions::IsNumeric(box->text(), locale)) {
+        const std::optional<double> typed =
+            Conversions::TypedAmount(box->text(), locale, Conversions::TypedForm::AnyNumber);
+        if (!typed) {
             if (tell) {
                 modKestrowMsg::msgEnterNumeric(m_env.ctx);
                 box->clear();
@@ -180,8 +182,7 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             return;
         }
         p.step([&] {
-            const QString formatted =
-                Conversions::FormatAmount(Conversions::TextToDouble(box->text(), locale), locale);
+            const QString formatted = Conversions::FormatAmount(*typed, locale);
             if (tell)
                 box->setText(formatted);
             const double value = Conversions::TextToDouble(formatted, locale);

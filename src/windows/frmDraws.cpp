@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
+#include "run/ListedLines.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"
@@ -216,7 +217,8 @@ bool frmDraws::storeOpened()
                                    : QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
                                                     "file is kept as it is; the rest of the program works as "
                                                     "before.")
-                                         .arg(m_store.lastError()),
+                                         .arg(ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.loadDraws"),
+                                                                  m_store.lastError())),
                                MsgBox::OKOnly | (busy ? MsgBox::Exclamation : 0), m_env.ctx.state.AppTitle);
     }
     return false;
@@ -247,7 +249,7 @@ void frmDraws::loadDraws(QDate select)
             // again.
             enableEditing(m_store.lastFault() == StoreFault::Busy);
             m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") +
-                                m_store.lastError());
+                                m_store.lastError().section(QLatin1Char('\n'), 0, 0));
             m_lblEmpty->setVisible(m_model->rowCount() == 0);
             return;
         }

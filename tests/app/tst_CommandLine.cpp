@@ -9,7 +9,7 @@ namespace {
 // Runs one command line with a command "--draw-tips COUNT" of the test's own beside the program's.
 struct Run
 {
-    explicit Run(const QStringList& arguments)
+    explicit Run(const QStringList& arguments, const QString& folder = QStringLiteral("/data"))
     {
         QTextStream outStream(&out);
         QTextStream errStream(&err);
@@ -30,8 +30,9 @@ struct Run
              },
              {},
              true});
-        CommandLine commandLine(FileLayout{.dataFolder = QStringLiteral("/data"), .helpFolder = {}},
-                                outStream, errStream, std::move(commands));
+        
+        CommandLine commandLine(FileLayout{.dataFolder = folder, .helpFolder = {}}, outStream, errStream,
+                                std::move(commands));
         code = commandLine.run(QStringList{QStringLiteral("tippora")} + arguments);
     }
     std::optional<int> code;
@@ -104,6 +105,51 @@ void TestCommandLine::run_data()
                                                        << "";
     QTest::newRow("Qt's --reverse starts the program") << QStringList{"--reverse"} << -1 << ""
                                                        << "";
+
+    // One command per run, each option once: anything else is refused before any command runs.
+    const QString together = QStringLiteral(" cannot be given together; one command per run.");
+    QTest::newRow("import and export")
+        << QStringList{"--import-draws", "{f}/a.csv", "--export-draws", "{f}/e.csv"} << 2 << ""
+        << "tippora: --import-draws and --export-draws" + together;
+    QTest::newRow("export and check")
+        << QStringList{"--export-draws", "{f}/e.csv", "--check", "2025-01-04"} << 2 << ""
+        << "tippora: --check and --export-draws" + together;
+    QTest::newRow("import and check")
+        << QStringList{"--check", "2025-01-04", "--import-draws", "{f}/a.csv"} << 2 << ""
+        << "tippora: --check and --import-draws" + together;
+    QTest::newRow("all three") << QStringList{"--import-draws", "{f}/a.csv", "--export-draws",
+                                              "{f}/e.csv",      "--check",   "2025-01-04"}
+                               << 2 << ""
+                               << "tippora: --check and --import-draws and --export-draws" + together;
+    QTest::newRow("another command beside export")
+        << QStringList{"--draw-tips", "3", "--export-draws", "{f}/e.csv"} << 2 << ""
+        << "tippora: --export-draws and --draw-tips" + together;
+    QTest::newRow("import twice") << QStringList{"--import-draws", "{f}/a.csv", "--import-draws", "{f}/b.csv"}
+                                  << 2 << ""
+                                  << "tippora: --import-draws is given more than once.";
+    QTest::newRow("export twice") << QStringList{"--export-draws", "{f}/e.csv", "--export-draws", "{f}/e.csv"}
+                                  << 2 << ""
+                                  << "tippora: --export-draws is given more than once.";
+    QTest::newRow("check twice") << QStringList{"--check", "2025-01-04", "--check", "2025-01-11"} << 2 << ""
+                                 << "tippora: --check is given more than once.";
+    QTest::newRow("superzahl twice") << QStringList{"--check", "2025-01-04",  "--superzahl",
+                                                    "1",       "--superzahl", "2"}
+                                     << 2 << ""
+                                     << "tippora: --superzahl is given more than once.";
+    QTest::newRow("a command of its own twice")
+        << QStringList{"--draw-tips", "1", "--draw-tips", "2"} << 2 << ""
+        << "tippora: --draw-tips is given more than once.";
+    QTest::newRow("-v and --version") << QStringList{"-v", "--version"} << 2 << ""
+                                      << "tippora: --version is given more than once.";
+    QTest::newRow("--help twice") << QStringList{"--help", "-h"} << 2 << ""
+                                  << "tippora: --help is given more than once.";
+    QTest::newRow("a Qt option twice") << QStringList{"-style", "fusion", "-style", "windows"} << 2 << ""
+                                       << "tippora: --style is given more than once.";
+    // Two tips are two tips: the check goes on to read its date.
+    QTest::newRow("a tip twice") << QStringList{"--check",     "someday", "--tip",
+                                                "1 2 3 4 5 6", "--tip",   "7 8 9 10 11 12"}
+                                 << 2 << ""
+                                 << "tippora: --check: \"someday\" is no date";
 }
 
 void TestCommandLine::run()
@@ -112,10 +158,21 @@ void TestCommandLine::run()
     QFETCH(int, code);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Run run(arguments);
+    const QTemporaryDir folder;
+    arguments.replaceInStrings(QStringLiteral("{f}"), folder.path());
+    QFile csv(folder.filePath(QStringLiteral("a.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("04.01.2025;3;11;17;28;40;49;5\r\n");
+    csv.close();
+    const Run run(arguments, folder.path());
     QCOMPARE(run.code.value_or(-1), code);
     QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
     QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+    if (code == CommandLine::UsageError) {
+        // Nothing is done: no command ran, no draw store or export was made.
+        QCOMPARE(run.tipValue, QString());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.csv"});
+    }
 }
 
 void TestCommandLine::helpListsOnlyTheProgramsOptions()

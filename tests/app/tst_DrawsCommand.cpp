@@ -4,6 +4,7 @@
 #include "data/DrawStore.h"
 #include "support/DrawMaker.h"
 #include "support/StoreLock.h"
+#include "support/Headless.h"
 
 #include "support/Program.h"
 
@@ -167,14 +168,10 @@ void TestDrawsCommand::failures_data()
     QTest::addColumn<bool>("import");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no such file") << true << "missing.csv"
-                                  << "missing.csv does not exist.";
-    QTest::newRow("a folder") << true << "."
-                              << "is not a regular file.";
-    QTest::newRow("a damaged database, import") << true << "import.csv"
-                                                << "is damaged";
-    QTest::newRow("a damaged database, export") << false << "out.csv"
-                                                << "is damaged";
+    QTest::newRow("no such file") << true << "missing.csv" << "missing.csv does not exist.";
+    QTest::newRow("a folder") << true << "." << "is not a regular file (a folder).";
+    QTest::newRow("a damaged database, import") << true << "import.csv" << "is damaged";
+    QTest::newRow("a damaged database, export") << false << "out.csv" << "is damaged";
 }
 
 void TestDrawsCommand::failures()

@@ -29,6 +29,10 @@ private Q_SLOTS:
     void storedTextToDoubleFails();
     void formatAmount_data();
     void formatAmount();
+    void typedAmount_data();
+    void typedAmount();
+    void typedAmountReadsWhatTheBoxShows_data();
+    void typedAmountReadsWhatTheBoxShows();
     void isDate_data();
     void isDate();
     void formatPattern_data();
@@ -318,6 +322,76 @@ void TestConversions::formatPattern()
     QFETCH(QLocale, locale);
     const QDateTime t(QDate(2026, 3, 4), QTime(15, 9, 6));
     QTEST(Conversions::FormatPattern(t, pattern, locale), "expected");
+}
+
+void TestConversions::typedAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("anyNumber");
+    QTest::addColumn<double>("expected"); // NaN: no amount
+    const double none = std::nan("");
+    const QLocale swiss(QLocale::German, QLocale::Switzerland);
+    const QLocale indian(QLocale::English, QLocale::India);
+    QTest::newRow("blanks around and a plus") << " +12,50 " << English << false << 12.5;
+    QTest::newRow("a trailing decimal") << "3000," << English << false << 3000.0;
+    QTest::newRow("no whole part") << ",5" << English << false << 0.5;
+    QTest::newRow("only a separator") << "," << English << false << none;
+    QTest::newRow("empty") << "" << English << false << none;
+    QTest::newRow("two separators in a row") << "1,,5" << English << false << none;
+    QTest::newRow("a blank and a point group alike") << "1 234.567,5" << German << false << none;
+    QTest::newRow("a group of two") << "1,23,456.00" << English << false << none;
+    QTest::newRow("a group of four") << "1.2345,00" << German << false << none;
+    QTest::newRow("a first group of four") << "1234.567,00" << German << false << none;
+    QTest::newRow("the locale's own grouping sign")
+        << QStringLiteral("1\u2019234.50") << swiss << false << 1234.5;
+    QTest::newRow("the locale's own group sizes") << "12,34,567.00" << indian << true << 1234567.0;
+    QTest::newRow("a minus") << "-1,5" << English << true << -1.5;
+    QTest::newRow("a minus zero") << "-0,00" << English << true << 0.0;
+    QTest::newRow("a minus alone") << "-" << English << true << none;
+    QTest::newRow("an exponent where cents are asked") << "9e16" << English << false << none;
+    QTest::newRow("an exponent") << "9.3e16" << English << true << 9.3e16;
+    QTest::newRow("an exponent, decimal comma") << "9,3E+16" << German << true << 9.3e16;
+    QTest::newRow("an exponent without digits") << "9e" << English << true << none;
+    QTest::newRow("too large") << "1e400" << English << true << none;
+    QTest::newRow("three decimals, the locale's") << "1234.567" << English << true << 1234.567;
+    QTest::newRow("three decimals, the other form") << "1234,567" << English << true << none;
+    QTest::newRow("a currency sign") << QStringLiteral("12,50 \u20AC") << German << false << none;
+    QTest::newRow("a digit of another script") << QStringLiteral("\u0661") << English << false << none;
+}
+
+void TestConversions::typedAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(bool, anyNumber);
+    QFETCH(double, expected);
+    const std::optional<double> value = Conversions::TypedAmount(
+        text, locale, anyNumber ? Conversions::TypedForm::AnyNumber : Conversions::TypedForm::Cents);
+    QCOMPARE(value.has_value(), !std::isnan(expected));
+    if (value)
+        QCOMPARE(*value, expected);
+}
+
+void TestConversions::typedAmountReadsWhatTheBoxShows_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    for (const char* name : {"C", "en_US", "de_DE", "fr_FR", "de_CH", "en_IN", "sv_SE"})
+        QTest::newRow(name) << (QByteArray(name) == "C" ? QLocale::c() : QLocale(QString::fromLatin1(name)));
+}
+
+// A box that is left again reads its own formatted text back: the same amount, in both forms.
+void TestConversions::typedAmountReadsWhatTheBoxShows()
+{
+    QFETCH(QLocale, locale);
+    for (const double value : {0.0, 0.5, 12.5, -749.25, 1234.56, 1234567.89, 9e16, 1e300}) {
+        const QString shown = Conversions::FormatAmount(value, locale);
+        for (const auto form : {Conversions::TypedForm::Cents, Conversions::TypedForm::AnyNumber}) {
+            const std::optional<double> read = Conversions::TypedAmount(shown, locale, form);
+            QVERIFY2(read.has_value(), qPrintable(shown));
+            QCOMPARE(*read, value);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QtTest>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -44,21 +44,21 @@ QStringList describe(const AppData& data)
 }
 
 // Fails after a given number of bytes, as a full disk would.
-class FailingSaveFile : public QSaveFile
+class FailingSaveFile : public QFile
 {
 public:
-    FailingSaveFile(const QString& name, qint64 budget) : QSaveFile(name), m_budget(budget) {}
+    FailingSaveFile(const QString& name, qint64 budget) : QFile(name), m_budget(budget) {}
 
 protected:
     qint64 writeData(const char* data, qint64 len) override
     {
         if (len > m_budget) {
-            QSaveFile::writeData(data, m_budget);
+            QFile::writeData(data, m_budget);
             m_budget = 0;
             return -1;
         }
         m_budget -= len;
-        return QSaveFile::writeData(data, len);
+        return QFile::writeData(data, len);
     }
 
 private:
@@ -93,6 +93,7 @@ private Q_SLOTS:
     void retryWritesAgain();
     void staleTemporaryRemovedAtStart_data();
     void staleTemporaryRemovedAtStart();
+    void playersCopiesSurviveBesideAnInterruptedSave();
 
 private:
     void readNormalFileWithLine(int line, const QByteArray& replacement, int answer,
@@ -586,7 +587,8 @@ void TestTipporaLite::failedWriteKeepsOldFile()
     QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), old);
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nWriteLottoFile")));
-    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files).size(), 2); // the data file and the log
+    // The data file and the log: the save's temporary file is gone too.
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestTipporaLite::retryWritesAgain()
@@ -596,10 +598,10 @@ void TestTipporaLite::retryWritesAgain()
     AppData data;
     cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
     int attempts = 0;
-    file.setSaveFileFactory([&](const QString& path) -> std::unique_ptr<QSaveFile> {
+    file.setSaveFileFactory([&](const QString& path) -> std::unique_ptr<QFile> {
         if (attempts++ == 0)
             return std::make_unique<FailingSaveFile>(path, 10);
-        return std::make_unique<QSaveFile>(path);
+        return std::make_unique<QFile>(path);
     });
     rig.box.answers = {MsgBox::Retry};
     file.WriteLottoFile();
@@ -619,15 +621,22 @@ void TestTipporaLite::staleTemporaryRemovedAtStart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a save's temporary") << QStringLiteral("Tippora.txt.aB3dE9") << true;
-    QTest::newRow("digits only") << QStringLiteral("Tippora.txt.123456") << true;
+    QTest::newRow("a save's temporary") << QStringLiteral(".Tippora.txt.aB3dE9.tmp") << true;
+    QTest::newRow("digits only") << QStringLiteral(".Tippora.txt.123456.tmp") << true;
+    QTest::newRow("six letters without the dot") << QStringLiteral("Tippora.txt.aB3dE9") << false;
+    QTest::newRow("six digits without the dot") << QStringLiteral("Tippora.txt.123456") << false;
+    QTest::newRow("the player's copy") << QStringLiteral("Tippora.txt.2003ab") << false;
     QTest::newRow("the player's own") << QStringLiteral("Tippora.txt.old") << false;
-    QTest::newRow("five characters") << QStringLiteral("Tippora.txt.aB3dE") << false;
-    QTest::newRow("seven characters") << QStringLiteral("Tippora.txt.aB3dE9x") << false;
-    QTest::newRow("a sign among them") << QStringLiteral("Tippora.txt.aB3-E9") << false;
-    QTest::newRow("a letter beyond ASCII") << QStringLiteral("Tippora.txt.aB3d\u00e99") << false;
-    QTest::newRow("another file's name") << QStringLiteral("tippora.txt.aB3dE9") << false;
-    QTest::newRow("another prefix") << QStringLiteral("xTippora.txt.aB3dE") << false;
+    QTest::newRow("a backup") << QStringLiteral("Tippora.txt.backup") << false;
+    QTest::newRow("an editor's copy") << QStringLiteral("Tippora.txt~") << false;
+    QTest::newRow("hidden without the suffix") << QStringLiteral(".Tippora.txt.aB3dE9") << false;
+    QTest::newRow("a hidden copy of the player's") << QStringLiteral(".Tippora.txt.tmp") << false;
+    QTest::newRow("five characters") << QStringLiteral(".Tippora.txt.aB3dE.tmp") << false;
+    QTest::newRow("seven characters") << QStringLiteral(".Tippora.txt.aB3dE9x.tmp") << false;
+    QTest::newRow("a sign among them") << QStringLiteral(".Tippora.txt.aB3-E9.tmp") << false;
+    QTest::newRow("a letter beyond ASCII") << QStringLiteral(".Tippora.txt.aB3d\u00e99.tmp") << false;
+    QTest::newRow("another file's name") << QStringLiteral(".tippora.txt.aB3dE9.tmp") << false;
+    QTest::newRow("another suffix") << QStringLiteral(".Tippora.txt.aB3dE9.tmp~") << false;
 }
 
 void TestTipporaLite::staleTemporaryRemovedAtStart()
@@ -639,6 +648,66 @@ void TestTipporaLite::staleTemporaryRemovedAtStart()
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     QCOMPARE(!QFile::exists(rig.path(name)), removed);
+}
+
+namespace {
+// Ends the process as soon as the save's bytes reach its file, as a kill or a power cut would.
+class DyingFile : public QFile
+{
+public:
+    using QFile::QFile;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        // The write only fills the buffer; the flush hands the bytes to the system.
+        const qint64 written = QFile::writeData(data, len);
+        ::_exit(written == len && flush() ? 0 : 1);
+    }
+};
+} // namespace
+
+void TestTipporaLite::playersCopiesSurviveBesideAnInterruptedSave()
+{
+    TestRig rig;
+    const QByteArray old = "old\r\n";
+    rig.write(QStringLiteral("Tippora.txt"), old);
+    AppData data;
+    data.CustomizeRows[1] = QStringLiteral("1;2;3;4;5;6;");
+    data.BankrollTotals.Date = QStringLiteral("3/14/2026");
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
+        file.setSaveFileFactory([](const QString& path) { return std::make_unique<DyingFile>(path); });
+        file.WriteLottoFile();
+        ::_exit(2); // the save was not interrupted
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    const QDir folder(rig.folder.path());
+    const QStringList leftovers =
+        folder.entryList({QStringLiteral(".Tippora.txt.*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(leftovers.size(), 1);
+    QCOMPARE(rig.read(leftovers[0]),
+             cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).fileContent());
+
+    const QStringList players = {QStringLiteral("Tippora.txt.backup"), QStringLiteral("Tippora.txt.old"),
+                                 QStringLiteral("Tippora.txt~"), QStringLiteral("Tippora.txt.2003ab"),
+                                 QStringLiteral("Tippora.txt.123456")};
+    for (const QString& name : players)
+        rig.write(name, name.toUtf8());
+    for (int start = 0; start < 3; ++start) {
+        AppData read;
+        cTipporaLite(read, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    }
+    QVERIFY(!QFile::exists(rig.path(leftovers[0])));
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), old);
+    for (const QString& name : players)
+        QCOMPARE(rig.read(name), name.toUtf8());
+    QCOMPARE(rig.box.shown.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTipporaLite)

@@ -106,5 +106,7 @@ private:
 std::unique_ptr<PageDevice> FakePrinting::openDefaultPrinter(const QString& fallbackPdf)
 {
     fallback = fallbackPdf;
+    if (through)
+        return through->openDefaultPrinter(fallbackPdf);
     return std::make_unique<RecordingPage>(*this);
 }

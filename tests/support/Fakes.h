@@ -119,7 +119,8 @@ public:
     QStringList transcript;
     QString fallback;
     bool refuses = false;
-    bool noPrinter = false; // the page goes to the fallback file
+    bool noPrinter = false;      // the page goes to the fallback file
+    Printing* through = nullptr; // when set, the pages go to this one (the real printing) instead
 };
 
 class FakeInstanceLock : public InstanceLock

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -50,6 +51,22 @@ struct FrameRig : TestRig
                 keys << caption.mid(amp + 1, 1).toLower();
         }
         return keys;
+    }
+
+    // Types into an emptied box as the player would; keyClicks takes Latin-1 only, so a narrow
+    // no-break space comes as a key's text.
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar c : text) {
+            if (c.unicode() < 256)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
     // The captions of the frame's menu bar as shown now.

@@ -33,17 +33,7 @@ struct Bankroll : FrameRig
     void enter(int index, const QString& text)
     {
         QLineEdit* edit = txt(index);
-        edit->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        for (const QChar c : text) {
-            // keyClicks takes Latin-1 only; a narrow no-break space comes as a key's text.
-            if (c.unicode() < 256)
-                QTest::keyClick(edit, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        typeInto(edit, text);
         edit->clearFocus();
         QApplication::processEvents();
     }

@@ -124,6 +124,8 @@ private Q_SLOTS:
     void deleteKeyInTheList();
     void germanDatesAndAmounts();
     void damagedDatabaseReportedOnceAndKept();
+    void longListsFitTheScreen_data();
+    void longListsFitTheScreen();
     void importAsksAboutBadLines_data();
     void importAsksAboutBadLines();
     void cancelDuringImportStoresNothing();
@@ -378,7 +380,8 @@ void TestDraws::germanDatesAndAmounts()
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList());
     QCOMPARE(rig.stored().front().quotes[4], std::optional<double>(3456.7));
-    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3,456.7"));
+    // "3.456" could be three thousand or three with three decimals: refused, never guessed.
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456"));
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(),
              QStringList{"The quote of class V is not an amount. Write it as 1.234,50, or leave it empty."});
@@ -410,6 +413,72 @@ void TestDraws::damagedDatabaseReportedOnceAndKept()
     rig.frame->openWindow(WindowKind::Bankroll);
     QVERIFY(rig.frame->window(WindowKind::Bankroll));
     QCOMPARE(rig.read(QStringLiteral("Tippora.db")), noise);
+}
+
+void TestDraws::longListsFitTheScreen_data()
+{
+    QTest::addColumn<bool>("damaged"); // else an import with many bad lines
+    QTest::newRow("a database with damaged pages") << true;
+    QTest::newRow("an import of many bad lines") << false;
+}
+
+void TestDraws::longListsFitTheScreen()
+{
+    QFETCH(bool, damaged);
+    Draws rig;
+    QStringList lines; // every line the box would list
+    if (damaged) {
+        {
+            DrawStore store(rig.folder.path());
+            QVERIFY(store.open());
+            QVERIFY(store.transaction([&] {
+                for (int i = 0; i < 3000; ++i)
+                    if (!store.insert(
+                            makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10)))
+                        return false;
+                return true;
+            }));
+        }
+        // Every seventh page gets a run of bad cell offsets, as a failing disk would leave them.
+        QFile file(rig.path(QStringLiteral("Tippora.db")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray header = file.read(100);
+        const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+        for (qint64 page = 3; page < file.size() / pageSize; page += 7) {
+            QVERIFY(file.seek(page * pageSize + 8));
+            file.write(QByteArray(40, '\xff'));
+        }
+        file.close();
+        rig.open();
+    } else {
+        rig.open();
+        QByteArray csv = "Datum;Zahlen\r\n";
+        for (int i = 0; i < 30; ++i) {
+            csv += "0" + QByteArray::number(1 + i % 9) + ".01.2025;1;2;3;4;5;50;1\r\n";
+            lines << QStringLiteral("line %1: number 50 is outside 1 to 49").arg(i + 2);
+        }
+        csv += "15.01.2025;5;12;20;29;38;41;3\r\n";
+        rig.files.answers = {rig.csv(csv)};
+        rig.box.answers = {MsgBox::No};
+        rig.click(QStringLiteral("cmdImport"));
+    }
+    QCOMPARE(rig.box.shown.size(), 1);
+    const QStringList shown = rig.box.shown.front().text.split(QStringLiteral("\r\n"));
+    QVERIFY2(shown.size() <= 20, qPrintable(rig.box.shown.front().text));
+    const auto more = std::find_if(shown.cbegin(), shown.cend(), [](const QString& line) {
+        return line.startsWith(QLatin1String("... and ")) &&
+               line.endsWith(QLatin1String(" more lines; all of them are in DebugLog.TXT."));
+    });
+    QVERIFY2(more != shown.cend(), qPrintable(rig.box.shown.front().text));
+    // The whole list is in the log, the last line too.
+    const QString log = QString::fromUtf8(rig.read(QStringLiteral("DebugLog.TXT")));
+    if (damaged) {
+        QVERIFY(log.count(QLatin1String("On tree page")) > 10);
+    } else {
+        QCOMPARE(*more, QStringLiteral("... and 20 more lines; all of them are in DebugLog.TXT."));
+        for (const QString& line : lines)
+            QVERIFY2(log.contains(line + QLatin1Char('"')), qPrintable(line));
+    }
 }
 
 void TestDraws::importAsksAboutBadLines_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gui/HelpWindow.h"
 
+#include "platform/core/RegularFile.h"
+
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
@@ -44,8 +46,8 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 void HelpWindow::load(const QString& helpFile)
 {
-    QFile file(helpFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (RegularFile::openForReading(file, helpFile) != RegularFile::Status::Opened) {
         m_page->setHtml(
             QStringLiteral("<h2>Help is not available</h2><p>The help file %1 could not be opened.</p>")
                 .arg(helpFile.toHtmlEscaped()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gui/SystemPrinting.h"
 
+#include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gui/QtColour.h"
 
@@ -106,6 +107,9 @@ std::unique_ptr<PageDevice> SystemPrinting::openDefaultPrinter(const QString& fa
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (info.isNull()) {
+        // The PDF is written in place: a FIFO there would hold the program for ever, a device swallow it.
+        if (!RegularFile::replaceable(fallbackPdf))
+            throw RuntimeError(Err::PathFileAccess);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(fallbackPdf);
     } else {

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // Each heading of the contents as "text #anchor", a section's headings indented under it.
 QStringList outline(const QTreeWidget* tree)
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void contentsRules();
     void aHeadingClickedScrollsThePage();
     void aMissingFileSaysSo();
+    void aSpecialFileIsNoHelp_data();
+    void aSpecialFileIsNoHelp();
     void theViewerKeepsOneWindow();
 };
 
@@ -103,6 +107,32 @@ void TestHelpWindow::aMissingFileSaysSo()
              qPrintable(window.pageText()));
     QVERIFY(window.pageText().contains(QLatin1String("/nonexistent/tipporalite.hlp")));
     QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))->topLevelItemCount(), 0);
+}
+
+void TestHelpWindow::aSpecialFileIsNoHelp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a device") << "device";
+    QTest::newRow("a folder") << "folder";
+}
+
+// Read as a missing file at once: a FIFO would hold the window until some writer came.
+void TestHelpWindow::aSpecialFileIsNoHelp()
+{
+    QFETCH(QString, kind);
+    const QTemporaryDir folder;
+    const QString help = folder.filePath(QStringLiteral("tipporalite.hlp"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(help).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), help));
+    else
+        QVERIFY(QDir().mkdir(help));
+    HelpWindow window;
+    window.load(help);
+    QVERIFY2(window.pageText().startsWith(QLatin1String("Help is not available")),
+             qPrintable(window.pageText()));
 }
 
 void TestHelpWindow::theViewerKeepsOneWindow()

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+// The one way the program opens a file it reads and checks a file it replaces. Only a regular file
+// (or a link to one) is used: a FIFO would wait for a writer for ever, a device never ends or
+// swallows what is written, and a socket or folder is no file at all.
+namespace RegularFile {
+
+enum class Status { Opened, Missing, NotRegular, Failed };
+
+// Opens path read-only without waiting on it; the type is checked again on what was opened, since
+// the name may be replaced in between.
+Status openForReading(QFile& file, const QString& path);
+
+// Whether a save may put a new file under path: nothing is there yet, or a regular file (through links).
+bool replaceable(const QString& path);
+
+// "/x/out.csv is not a regular file (a FIFO)" and the like, for the messages of the callers.
+QString notRegular(const QString& path);
+
+} // namespace RegularFile

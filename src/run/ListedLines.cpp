@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "run/ListedLines.h"
+
+#include "platform/core/Clock.h"
+#include "run/AppContext.h"
+
+namespace ListedLines {
+
+QStringList capped(AppContext& context, const QString& heading, const QStringList& lines)
+{
+    if (lines.size() <= Shown + 1)
+        return lines; // "1 more" would take the line it saves
+    const QDateTime now = context.svc.clock.now();
+    {
+        const DebugLog::Batch together(context.log);
+        for (const QString& line : lines)
+            context.log.WriteDebugLog(0, heading, line, now);
+    }
+    QStringList out = lines.mid(0, Shown);
+    out << QStringLiteral("... and %1 more lines; all of them are in %2.")
+               .arg(lines.size() - Shown)
+               .arg(QStringLiteral("DebugLog.TXT"));
+    return out;
+}
+
+QString capped(AppContext& context, const QString& heading, const QString& text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return capped(context, heading, lines.split(QLatin1Char('\n'))).join(QStringLiteral("\r\n"));
+}
+
+} // namespace ListedLines

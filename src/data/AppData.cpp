@@ -3,6 +3,8 @@
 
 #include "platform/core/RuntimeError.h"
 
+#include <cmath>
+
 QString& RowTable::operator[](int row)
 {
     if (row < 1 || row > Rows)
@@ -13,4 +15,12 @@ QString& RowTable::operator[](int row)
 const QString& RowTable::operator[](int row) const
 {
     return const_cast<RowTable&>(*this)[row];
+}
+
+void BankrollRecord::updateBalance()
+{
+    const double balance = Win - Loss;
+    if (!std::isfinite(balance))
+        throw RuntimeError(Err::Overflow);
+    Bal = balance;
 }

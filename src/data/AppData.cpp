@@ -17,10 +17,15 @@ const QString& RowTable::operator[](int row) const
     return const_cast<RowTable&>(*this)[row];
 }
 
+double BankrollRecord::balance() const
+{
+    const double value = Win - Loss;
+    if (!std::isfinite(value))
+        throw RuntimeError(Err::Overflow);
+    return value;
+}
+
 void BankrollRecord::updateBalance()
 {
-    const double balance = Win - Loss;
-    if (!std::isfinite(balance))
-        throw RuntimeError(Err::Overflow);
-    Bal = balance;
+    Bal = balance();
 }

@@ -30,7 +30,8 @@ struct BankrollRecord
     bool operator==(const BankrollRecord&) const = default;
 
     // The one place the balance is made: the won minus the staked. One that would not be a number
-    // keeps the balance as it was and fails with error 6.
+    // fails with error 6, and updateBalance then keeps the balance as it was.
+    double balance() const;
     void updateBalance();
 };
 

@@ -33,6 +33,7 @@ private:
     void SetFormProperties();
     void cmdCalc_Click();
     void storeBox(qint16 index, bool tell);
+    // The balance as the amounts make it; the data keeps its own until a box changes an amount.
     void showBalance();
     QString today() const;
 

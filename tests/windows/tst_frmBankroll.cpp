@@ -333,14 +333,18 @@ void TestBankroll::amountsShownAndKept()
     QVERIFY(rig.box.shown.isEmpty());
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    // Read from the data file and only shown.
+    // Read from the data file and only shown: the data keeps every digit, and leaving the boxes as
+    // shown changes nothing either.
     rig.data.BankrollTotals.Large = value;
     rig.data.BankrollTotals.Loss = value;
+    const BankrollRecord read = rig.data.BankrollTotals;
     rig.open();
     QTEST(rig.txt(3)->text(), "shown");
     QTEST(rig.txt(2)->text(), "shown");
-    QCOMPARE(rig.data.BankrollTotals.Large, stored);
-    QCOMPARE(rig.data.BankrollTotals.Loss, stored);
+    QCOMPARE(rig.data.BankrollTotals, read);
+    rig.window->txtWin_LostFocus(3);
+    rig.window->txtWin_LostFocus(2);
+    QCOMPARE(rig.data.BankrollTotals, read);
     QVERIFY(rig.box.shown.isEmpty());
 }
 

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void blankGroupedAmount_data();
     void blankGroupedAmount();
     void germanMessages();
+    void balanceBeyondADouble();
     void calculator();
 };
 
@@ -370,6 +371,23 @@ void TestBankroll::blankGroupedAmount()
     QVERIFY(rig.box.shown.isEmpty());
     QTEST(rig.txt(1)->text(), "shown");
     QCOMPARE(rig.data.BankrollTotals.Win, typed.startsWith(QLatin1String("1 234 567")) ? 1234567.89 : 1234.5);
+}
+
+void TestBankroll::balanceBeyondADouble()
+{
+    // Won the largest amount a double holds against a negative stake: the balance would be no number.
+    Bankroll rig;
+    rig.data.BankrollTotals = {.Bal = 0, .Win = 1, .Loss = -1.7e308, .Large = 0, .Date = {}};
+    rig.data.BankrollTotals.Bal = 1.7e308;
+    rig.open();
+    rig.box.answers = {MsgBox::Ignore};
+    rig.enter(1, QStringLiteral("1.7e308"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("An error has occured: 6\r\nOverflow\r\nfrmBankroll.txtWin_LostFocus"));
+    // The player sees the amounts and the balance as they were, and the data file gets them so.
+    QCOMPARE(rig.data.BankrollTotals.Win, 1.0);
+    QCOMPARE(rig.data.BankrollTotals.Bal, 1.7e308);
 }
 
 void TestBankroll::germanMessages()

@@ -111,7 +111,8 @@ void frmBankroll::SetFormProperties()
     // The calculator is the desktop's own, found on the search path.
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
-    // Only shown: opening the window changes nothing in the data. A box left by the player stores it.
+    // Only shown: opening the window changes nothing in the data. A box left, or the window closed,
+    // stores what it shows.
     p.step([&] {
         m_txtWin[0]->setText(totals.Date);
         m_txtWin[2]->setText(Conversions::FormatAmount(totals.Loss, locale));
@@ -136,6 +137,12 @@ void frmBankroll::txtWin_LostFocus(qint16 index)
 {
     if (!closingDown())
         storeBox(index, true);
+}
+
+void frmBankroll::unload()
+{
+    // The window stores what it shows when it closes; opening it changed nothing.
+    storePendingEdits();
 }
 
 void frmBankroll::storePendingEdits()
@@ -180,26 +187,18 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             }
             return;
         }
-        bool changed = false;
         p.step([&] {
             const QString formatted =
                 Conversions::FormatAmount(Conversions::TextToDouble(box->text(), locale), locale);
             if (tell)
                 box->setText(formatted);
-            // A box left as it was shown keeps the amount as it is stored, every digit of it.
-            const double* stored = index == 1 ? &totals.Win : index == 2 ? &totals.Loss : &totals.Large;
-            if (formatted == Conversions::FormatAmount(*stored, locale))
-                return;
             BankrollRecord after = totals;
             double& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
             value = Conversions::TextToDouble(formatted, locale);
             // A balance that is no number keeps the amounts and the balance as they were.
             after.updateBalance();
             totals = after;
-            changed = true;
         });
-        if (!changed)
-            return;
     }
     if (!p.aborted())
         p.step([&] { showBalance(); });

@@ -27,6 +27,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void storePendingEdits() override;
+    void unload() override;
 
 private:
     void buildControls();

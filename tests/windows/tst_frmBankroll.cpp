@@ -334,8 +334,7 @@ void TestBankroll::amountsShownAndKept()
     QVERIFY(rig.box.shown.isEmpty());
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    // Read from the data file and only shown: the data keeps every digit, and leaving the boxes as
-    // shown changes nothing either.
+    // Read from the data file and only shown: opening changes nothing; closing stores what it shows.
     rig.data.BankrollTotals.Large = value;
     rig.data.BankrollTotals.Loss = value;
     const BankrollRecord read = rig.data.BankrollTotals;
@@ -343,9 +342,10 @@ void TestBankroll::amountsShownAndKept()
     QTEST(rig.txt(3)->text(), "shown");
     QTEST(rig.txt(2)->text(), "shown");
     QCOMPARE(rig.data.BankrollTotals, read);
-    rig.window->txtWin_LostFocus(3);
-    rig.window->txtWin_LostFocus(2);
-    QCOMPARE(rig.data.BankrollTotals, read);
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
+    QCOMPARE(rig.data.BankrollTotals.Large, stored);
+    QCOMPARE(rig.data.BankrollTotals.Loss, stored);
     QVERIFY(rig.box.shown.isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -90,10 +91,10 @@ QString amountText(double value, const QLocale& locale)
         return QStringLiteral("0");
     if (std::isinf(value))
         value = std::copysign(std::numeric_limits<double>::max(), value);
-    constexpr double Largest15 = 1.79769313486231e308;
-    if (std::abs(value) <= Largest15)
-        return Conversions::DoubleToText(value, locale);
     char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    if (std::isfinite(std::strtod(buffer, nullptr)))
+        return Conversions::DoubleToText(value, locale);
     std::snprintf(buffer, sizeof buffer, "%.17G", value);
     return QString::fromLatin1(buffer).replace(QLatin1Char('.'), locale.decimalPoint());
 }

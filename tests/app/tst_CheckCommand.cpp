@@ -98,20 +98,13 @@ void TestCheckCommand::favoriteRowsThatMakeTips_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("tip"); // empty: the row is passed over
-    QTest::newRow("six numbers") << "40;3;7;19;22;31;"
-                                 << "3 7 19 22 31 40";
-    QTest::newRow("three numbers") << "1;2;3;;;;"
-                                   << "";
-    QTest::newRow("never filled") << ""
-                                  << "";
-    QTest::newRow("a repeat") << "3;3;19;22;31;1;"
-                              << "";
-    QTest::newRow("a letter") << "3;x;19;22;31;1;"
-                              << "";
-    QTest::newRow("fifty") << "3;7;19;22;31;50;"
-                           << "";
-    QTest::newRow("blanks around the cells") << " 3; 7;19 ;22;31;1;"
-                                             << "1 3 7 19 22 31";
+    QTest::newRow("six numbers") << "40;3;7;19;22;31;" << "3 7 19 22 31 40";
+    QTest::newRow("three numbers") << "1;2;3;;;;" << "";
+    QTest::newRow("never filled") << "" << "";
+    QTest::newRow("a repeat") << "3;3;19;22;31;1;" << "";
+    QTest::newRow("a letter") << "3;x;19;22;31;1;" << "";
+    QTest::newRow("fifty") << "3;7;19;22;31;50;" << "";
+    QTest::newRow("blanks around the cells") << " 3; 7;19 ;22;31;1;" << "1 3 7 19 22 31";
 }
 
 void TestCheckCommand::favoriteRowsThatMakeTips()
@@ -239,8 +232,7 @@ void TestCheckCommand::quoteBeyondCentsIsReported()
         runIn(rig, {"--check", "2026-01-01..2026-01-31", "--superzahl", "4", "--tip", "40 31 22 19 7 3 1"});
     // Never a wrapped, negative win: the player is told the totals do not fit.
     QCOMPARE(o.code, 1);
-    QCOMPARE(o.out.last(),
-             QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07"));
+    QCOMPARE(o.out.last(), QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07"));
     QCOMPARE(o.err, QStringLiteral("The totals do not fit in an amount: a quote is far too large\n"));
 }
 

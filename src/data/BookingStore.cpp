@@ -394,9 +394,15 @@ bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
     const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
     if (!start)
         return fail(TooLarge);
-    // The latest change whose totals the file holds is in it, and so is every change before it.
+    // The latest change whose totals the file holds is in it, and so is every change before it. Compared
+    // as the file writes them: fifteen significant digits, which is less than cents above ten trillion.
+    const auto asWritten = [](const BankrollCents& amounts) {
+        BankrollRecord written;
+        BankrollBooking::store(written, amounts);
+        return BankrollBooking::centsOf(written);
+    };
     qsizetype inFile = pending.size() - 1;
-    while (inFile >= 0 && !(pending[inFile].after == *start))
+    while (inFile >= 0 && asWritten(pending[inFile].after) != start)
         --inFile;
     BankrollCents work = *start;
     for (qsizetype i = inFile + 1; i < pending.size(); ++i) {

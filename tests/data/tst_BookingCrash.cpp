@@ -131,6 +131,7 @@ private Q_SLOTS:
     void killedMidwayThenStarted_data();
     void killedMidwayThenStarted();
     void killedWhileSettlingThenStarted();
+    void killedAfterTheFileWithTrillionsBooked();
     void takeBackInEveryOrder_data();
     void takeBackInEveryOrder();
     void aFailedSaveBooksNothing();
@@ -216,6 +217,37 @@ void TestBookingCrash::killedWhileSettlingThenStarted()
     const QList<Booking> bookings = next.bookings.bookings();
     QCOMPARE(bookings.size(), 2);
     QCOMPARE(amounts(reread(rig)), expected(bookings));
+}
+
+void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
+{
+    // Sixteen digits: the data file keeps fifteen of them, and the booking is still found in it.
+    TestRig rig;
+    {
+        Run first(rig);
+        first.data.BankrollTotals = {.Bal = 0, .Win = 0, .Loss = 0, .Large = 0, .Date = {}};
+        QVERIFY(first.save());
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Run run(rig);
+        run.bookings.setBetweenSteps([](BookingStore::Step step) {
+            if (step == BookingStore::Step::FileWritten)
+                ::kill(::getpid(), SIGKILL);
+        });
+        run.bookings.book(Third.date, Tip, 4, 120, 1234567890123456, Now, run.data.BankrollTotals,
+                          run.saver());
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    const BankrollRecord killed = reread(rig);
+    QCOMPARE(killed.Win, 12345678901234.6);
+    Run next(rig);
+    QVERIFY(next.settle());
+    QCOMPARE(reread(rig), killed);
+    QCOMPARE(next.bookings.bookings().size(), 1);
 }
 
 void TestBookingCrash::takeBackInEveryOrder_data()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,9 +101,9 @@ QString expected(const QList<Booking>& held)
 
 enum class Op { Book, TakeBack };
 
-// Runs one change in a child process that is killed with SIGKILL at the chosen point of it: nothing of
-// the program runs after that point, as in a crash or a kill -9.
-bool killedAt(TestRig& rig, Op op, BookingStore::Step at)
+// Starts the program in a child process that does `work` and is killed with SIGKILL at the chosen point
+// of it: nothing of the program runs after that point, as in a crash or a kill -9.
+bool killedWhile(TestRig& rig, BookingStore::Step at, const std::function<void(Run&)>& work)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -111,15 +112,17 @@ bool killedAt(TestRig& rig, Op op, BookingStore::Step at)
             if (step == at)
                 ::kill(::getpid(), SIGKILL);
         });
-        if (op == Op::Book)
-            run.book(Third);
-        else
-            run.takeBack(Small);
+        work(run);
         ::_exit(0); // the step was never reached
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
            WTERMSIG(status) == SIGKILL;
+}
+
+bool killedAt(TestRig& rig, Op op, BookingStore::Step at)
+{
+    return killedWhile(rig, at, [op](Run& run) { op == Op::Book ? run.book(Third) : run.takeBack(Small); });
 }
 } // namespace
 
@@ -198,19 +201,7 @@ void TestBookingCrash::killedWhileSettlingThenStarted()
     }
     QVERIFY(killedAt(rig, Op::Book, BookingStore::Step::Pending));
     // The next start is killed too, once its settle wrote the data file and before it marked the booking.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        Run run(rig);
-        run.bookings.setBetweenSteps([](BookingStore::Step step) {
-            if (step == BookingStore::Step::FileWritten)
-                ::kill(::getpid(), SIGKILL);
-        });
-        run.settle();
-        ::_exit(0);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status));
+    QVERIFY(killedWhile(rig, BookingStore::Step::FileWritten, [](Run& run) { run.settle(); }));
 
     Run next(rig);
     QVERIFY(next.settle());
@@ -228,20 +219,10 @@ void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
         first.data.BankrollTotals = {.Bal = 0, .Win = 0, .Loss = 0, .Large = 0, .Date = {}};
         QVERIFY(first.save());
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        Run run(rig);
-        run.bookings.setBetweenSteps([](BookingStore::Step step) {
-            if (step == BookingStore::Step::FileWritten)
-                ::kill(::getpid(), SIGKILL);
-        });
+    QVERIFY(killedWhile(rig, BookingStore::Step::FileWritten, [](Run& run) {
         run.bookings.book(Third.date, Tip, 4, 120, 1234567890123456, Now, run.data.BankrollTotals,
                           run.saver());
-        ::_exit(0);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status));
+    }));
     const BankrollRecord killed = reread(rig);
     QCOMPARE(killed.Win, 12345678901234.6);
     Run next(rig);

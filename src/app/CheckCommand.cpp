@@ -159,5 +159,9 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     for (const QString& line : result.lines())
         out << line << '\n';
     out.flush();
+    if (result.totals().overflow()) {
+        err << "The totals do not fit in an amount: a quote is far too large" << Qt::endl;
+        return Failed;
+    }
     return Done;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MDIForm1.h"
 
+#include "data/BookingStore.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/Procedure.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -75,6 +77,8 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     resize(designed);
     setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
     WindowServices::CenterForm(this, m_context.reporter);
+    // What a crash left between the draw database and the data file is put right once the frame is up.
+    QTimer::singleShot(0, this, &MDIForm1::settleBookings);
 }
 
 MDIForm1::~MDIForm1()
@@ -230,14 +234,32 @@ void MDIForm1::bankrollChanged()
 {
     if (ChildWindow* bankroll = window(WindowKind::Bankroll))
         bankroll->reloadData();
+}
+
+bool MDIForm1::saveBankroll()
+{
     if (m_ending)
-        return;
-    // A booking is in the draw database the moment it is made: its amounts go to the data file now,
-    // so that a crash cannot leave the two out of step. A failure is reported as at exit.
-    write(m_context.reporter);
-    // Ended while that save's error box was open: the close-down follows, its save without a box.
-    if (m_endedWhileAsked)
+        return false;
+    // A booking's amounts go to the data file at once: the booking is done only once they are there.
+    // A failure is reported as at exit.
+    const bool saved = write(m_context.reporter);
+    // Ended while that save's error box was open: the close-down follows, its save without a box, and
+    // the booking stands if that save is on disk.
+    if (m_endedWhileAsked) {
         closeDown(m_context.logOnly);
+        return m_saved;
+    }
+    return saved;
+}
+
+void MDIForm1::settleBookings()
+{
+    // Only where there is a draw database: a player without one pays nothing for this at start.
+    if (m_ending || !QFile::exists(drawStore().path()) || !drawStore().open())
+        return;
+    BookingStore bookings(drawStore());
+    if (bookings.settle(m_data.BankrollTotals, [this] { return saveBankroll(); }))
+        bankrollChanged();
 }
 
 QList<ChildWindow*> MDIForm1::openWindows() const

@@ -53,6 +53,8 @@ public:
 
     ChildWindow* window(WindowKind kind) const override;
     void bankrollChanged() override;
+    bool saveBankroll() override;
+    bool ending() const override { return m_ending; }
     QList<ChildWindow*> openWindows() const;
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
@@ -73,6 +75,8 @@ private:
     bool save(ErrorReporter& reporter);
     // The data file alone.
     bool write(ErrorReporter& reporter);
+    // Brings the data file up to the bookings the draw database holds (after a crash between the two).
+    void settleBookings();
 
     AppContext& m_context;
     AppData& m_data;

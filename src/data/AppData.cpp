@@ -3,6 +3,8 @@
 
 #include "platform/core/RuntimeError.h"
 
+#include <cmath>
+
 QString& RowTable::operator[](int row)
 {
     if (row < 1 || row > Rows)
@@ -13,4 +15,17 @@ QString& RowTable::operator[](int row)
 const QString& RowTable::operator[](int row) const
 {
     return const_cast<RowTable&>(*this)[row];
+}
+
+double BankrollRecord::balance() const
+{
+    const double value = Win - Loss;
+    if (!std::isfinite(value))
+        throw RuntimeError(Err::Overflow);
+    return value;
+}
+
+void BankrollRecord::updateBalance()
+{
+    Bal = balance();
 }

@@ -18,14 +18,21 @@ private:
     std::array<QString, Rows> m_rows;
 };
 
+// The amounts stay doubles here: the data file may hold any number a double holds (1E+300, 1.5E-07),
+// and it is written back exactly as it was read. Bookings work on them in cents (BankrollBooking).
 struct BankrollRecord
 {
     double Bal = 0;
     double Win = 0;
-    double Loss = 0;
+    double Loss = 0; // the amount staked
     double Large = 0;
     QString Date;
     bool operator==(const BankrollRecord&) const = default;
+
+    // The one place the balance is made: the won minus the staked. One that would not be a number
+    // fails with error 6, and updateBalance then keeps the balance as it was.
+    double balance() const;
+    void updateBalance();
 };
 
 // Everything the player builds up; one per run, read at start and written at the end.

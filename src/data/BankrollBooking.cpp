@@ -1,34 +1,45 @@
 // SPDX-License-Identifier: MIT
 #include "data/BankrollBooking.h"
 
-#include "data/Conversions.h"
+#include "platform/core/Money.h"
 
-double BankrollBooking::rounded(double amount)
+#include <algorithm>
+
+std::optional<BankrollCents> BankrollBooking::centsOf(const BankrollRecord& totals)
 {
-    const QLocale c = QLocale::c();
-    return Conversions::TextToDouble(Conversions::FormatAmount(amount, c), c);
+    const std::optional<qint64> win = Money::cents(totals.Win);
+    const std::optional<qint64> loss = Money::cents(totals.Loss);
+    const std::optional<qint64> large = Money::cents(totals.Large);
+    if (!win || !loss || !large)
+        return std::nullopt;
+    return BankrollCents{.win = *win, .loss = *loss, .large = *large};
 }
 
-BookedAmounts BankrollBooking::book(BankrollRecord& totals, qint64 costCents, qint64 winCents)
+void BankrollBooking::store(BankrollRecord& totals, const BankrollCents& amounts)
 {
-    BookedAmounts booked;
-    booked.cost = static_cast<double>(costCents) / 100.0;
-    booked.win = static_cast<double>(winCents) / 100.0;
-    booked.largeBefore = totals.Large;
-    totals.Loss = rounded(totals.Loss + booked.cost);
-    totals.Win = rounded(totals.Win + booked.win);
-    if (booked.win > totals.Large) {
-        totals.Large = booked.win;
-        booked.raisedLarge = true;
-    }
-    totals.Bal = totals.Win - totals.Loss;
-    return booked;
+    totals.Win = Money::amount(amounts.win);
+    totals.Loss = Money::amount(amounts.loss);
+    totals.Large = Money::amount(amounts.large);
+    // Both below 2^63 cents: their difference is always a number.
+    totals.updateBalance();
 }
 
-void BankrollBooking::takeBack(BankrollRecord& totals, const BookedAmounts& booked, double largeAfter)
+std::optional<BankrollCents> BankrollBooking::book(const BankrollCents& totals, qint64 costCents,
+                                                   qint64 winCents)
 {
-    totals.Loss = rounded(totals.Loss - booked.cost);
-    totals.Win = rounded(totals.Win - booked.win);
-    totals.Large = largeAfter;
-    totals.Bal = totals.Win - totals.Loss;
+    const std::optional<qint64> loss = Money::sum(totals.loss, costCents);
+    const std::optional<qint64> win = Money::sum(totals.win, winCents);
+    if (!loss || !win)
+        return std::nullopt;
+    return BankrollCents{.win = *win, .loss = *loss, .large = std::max(totals.large, winCents)};
+}
+
+std::optional<BankrollCents> BankrollBooking::takeBack(const BankrollCents& totals, qint64 costCents,
+                                                       qint64 winCents, qint64 largeAfter)
+{
+    const std::optional<qint64> loss = Money::difference(totals.loss, costCents);
+    const std::optional<qint64> win = Money::difference(totals.win, winCents);
+    if (!loss || !win)
+        return std::nullopt;
+    return BankrollCents{.win = *win, .loss = *loss, .large = largeAfter};
 }

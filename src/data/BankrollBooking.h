@@ -3,25 +3,31 @@
 
 #include "data/AppData.h"
 
-// What one booking did to the bankroll, kept with it so that taking it back undoes exactly that.
-struct BookedAmounts
+#include <optional>
+
+// The amounts a booking works on, in cents.
+struct BankrollCents
 {
-    double cost = 0;
-    double win = 0;
-    double largeBefore = 0;
-    bool raisedLarge = false;
+    qint64 win = 0;
+    qint64 loss = 0; // the amount staked
+    qint64 large = 0;
+    bool operator==(const BankrollCents&) const = default;
 };
 
-// Books a check's cost and win into BankrollTotals as the Bankroll window stores amounts: rounded to two
-// decimals, the balance the won minus the staked.
+// Books a check's cost and win into BankrollTotals and takes them out again, in 64-bit cents with
+// checked arithmetic: an amount that would not fit is refused, never wrapped.
 class BankrollBooking
 {
 public:
-    // The value a Bankroll amount box keeps for an amount.
-    static double rounded(double amount);
+    // The record's amounts in cents, each rounded as an amount box rounds it; none where one does not
+    // fit in 64-bit cents.
+    static std::optional<BankrollCents> centsOf(const BankrollRecord& totals);
+    // Puts the amounts into the record and makes its balance.
+    static void store(BankrollRecord& totals, const BankrollCents& amounts);
 
-    static BookedAmounts book(BankrollRecord& totals, qint64 costCents, qint64 winCents);
-    // Takes the cost and the win out again. Large becomes largeAfter, which the caller decides: what it
-    // was before this booking raised it, or the largest win booked since.
-    static void takeBack(BankrollRecord& totals, const BookedAmounts& booked, double largeAfter);
+    // The totals after booking a cost and a win: Large rises to the win when it is larger.
+    static std::optional<BankrollCents> book(const BankrollCents& totals, qint64 costCents, qint64 winCents);
+    // The totals after taking the cost and the win out again; Large becomes largeAfter.
+    static std::optional<BankrollCents> takeBack(const BankrollCents& totals, qint64 costCents,
+                                                 qint64 winCents, qint64 largeAfter);
 };

@@ -9,7 +9,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class DrawStore;
+class QSqlQuery;
 
 // What to book: one draw and tip with its cost and win.
 struct BookingRequest
@@ -19,6 +23,7 @@ struct BookingRequest
     int superzahl = 0;
     qint64 costCents = 0;
     qint64 winCents = 0;
+    bool overflow = false; // the check could not add up its amounts: it cannot be booked
 };
 
 // One draw and tip booked into the bankroll.
@@ -30,37 +35,64 @@ struct Booking
     int superzahl = 0;
     qint64 costCents = 0;
     qint64 winCents = 0;
-    double largeBefore = 0;
-    bool raisedLarge = false;
+    qint64 largeBeforeCents = 0; // Large before the first booking still in force, for the oldest one
     QDateTime bookedAt;
 };
 
 // The bookings beside the draws in the draw database: one per draw and tip, so nothing is booked twice.
-// A booking changes BankrollTotals only once its row is committed; taking it back deletes the row and
-// reverses exactly what it added.
+//
+// A booking changes two files, the database and "Tippora.txt", and they stay in step after a crash at
+// any point. Each change is first stored as pending, with the totals the data file holds once it is
+// applied; then the data file is written; then the change is marked as done. Whatever a crash leaves
+// pending, settle() decides from the totals the data file holds: a change whose totals they are (or
+// those of a later pending change) is in the file already and is only marked; any other is applied to
+// the totals, written and marked. Every booking and Take Back settles first, and so does the start.
 class BookingStore
 {
 public:
     enum class Result { Booked, AlreadyBooked, Failed };
+    // Writes the data file from the totals; true once it is on disk. Without one, the caller writes it.
+    using SaveFile = std::function<bool()>;
+    // The points between the steps of a change, for tests that end the program there.
+    enum class Step { Pending, FileWritten };
 
     // The store must be open for any of this to work.
     explicit BookingStore(DrawStore& draws);
 
     Result book(QDate drawDate, const QString& tip, int superzahl, qint64 costCents, qint64 winCents,
-                const QDateTime& now, BankrollRecord& totals);
+                const QDateTime& now, BankrollRecord& totals, const SaveFile& save = {});
     // Books them all in one transaction, passing over those booked already (their indexes go to
     // alreadyBooked); returns how many were booked, or -1 when nothing could be (lastError says why).
     int bookAll(const QList<BookingRequest>& requests, const QDateTime& now, BankrollRecord& totals,
-                QList<int>* alreadyBooked = nullptr);
+                QList<int>* alreadyBooked = nullptr, const SaveFile& save = {});
     bool isBooked(QDate drawDate, const QString& tip) const;
     // The latest booking first.
     QList<Booking> bookings() const;
-    bool takeBack(qint64 id, BankrollRecord& totals);
+    // Takes the cost and the win out again; Large becomes what it would be had the booking never been
+    // made: the larger of Large before the first booking and the wins still booked.
+    bool takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save = {});
+    // Brings the totals (as read from the data file) and the file up to every change the database holds.
+    // False when that could not be done; nothing is marked done then.
+    bool settle(BankrollRecord& totals, const SaveFile& save);
     QString lastError() const { return m_lastError; }
 
+    void setBetweenSteps(std::function<void(Step)> observer) { m_betweenSteps = std::move(observer); }
+
 private:
+    struct Pending;
     bool fail(const QString& what) const;
+    bool exec(QSqlQuery& q) const;
+    qint64 nextStep() const;
+    std::optional<qint64> largeWithout(qint64 id, qint64 step, qint64 large, qint64 win) const;
+    bool finish(qint64 step);
+    bool written(BankrollRecord& totals, const BankrollRecord& before, const SaveFile& save);
+    // Applies a stored pending change to the totals and the data file, then marks it done; when the
+    // file cannot be written, undo takes the change out of the database again.
+    bool complete(qint64 step, const BankrollCents& after, BankrollRecord& totals, const SaveFile& save,
+                  const std::function<void(QSqlQuery&)>& undo);
+    void between(Step step) const;
 
     DrawStore& m_draws;
     mutable QString m_lastError;
+    std::function<void(Step)> m_betweenSteps;
 };

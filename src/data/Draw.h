@@ -27,6 +27,9 @@ constexpr int LowestNumber = 1;
 constexpr int HighestNumber = 49;
 constexpr int LowestSuperzahl = 0;
 constexpr int HighestSuperzahl = 9;
+// The largest quote per winning row, 1,000,000,000.00: far above any jackpot, and small enough that a
+// check's totals over every stored draw stay within 64-bit cents.
+constexpr qint64 MaxQuoteCents = 100'000'000'000;
 
 // Why the draw cannot be stored ("number 50 is outside 1 to 49"), or an empty text when it can.
 // The numbers may come in any order; sortNumbers puts them in the stored one.

@@ -29,7 +29,15 @@ const QList<QStringList>& steps()
                         " raised_large INTEGER NOT NULL,"
                         " booked_at TEXT NOT NULL,"
                         " UNIQUE (draw_date, tip))")},
-        // The player's tickets, each with one to twelve tips in order (the numbers ascending,
+        // 2 -> 3: a booking or Take Back the data file may not hold yet: state 1 booked, 2 taken back,
+        // with the totals (in cents) the data file holds once it does; step orders such changes.
+        // Bookings made before are in the data file.
+        {QStringLiteral("ALTER TABLE bookings ADD COLUMN state INTEGER NOT NULL DEFAULT 0"),
+         QStringLiteral("ALTER TABLE bookings ADD COLUMN step INTEGER NOT NULL DEFAULT 0"),
+         QStringLiteral("ALTER TABLE bookings ADD COLUMN win_after INTEGER"),
+         QStringLiteral("ALTER TABLE bookings ADD COLUMN loss_after INTEGER"),
+         QStringLiteral("ALTER TABLE bookings ADD COLUMN large_after INTEGER")},
+        // 3 -> 4: the player's tickets, each with one to twelve tips in order (the numbers ascending,
         // blank-separated). An open ticket (no weeks) may be ended at a date.
         {QStringLiteral(
              "CREATE TABLE tickets ("

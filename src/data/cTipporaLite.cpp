@@ -18,6 +18,10 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +116,23 @@ QString createTemporary(const QString& target, int* fd)
 bool isBalanceInput(const QByteArray& line)
 {
     return line.startsWith("Win:") || line.startsWith("Loss:") || line.startsWith("Bal:");
+}
+
+// An amount as the reader takes it back. Fifteen digits, except where they round beyond the largest
+// double (the reader would refuse that as an overflow): then seventeen, which give the value exactly.
+// What is not a number at all is never written as one.
+QString amountText(double value, const QLocale& locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("0");
+    if (std::isinf(value))
+        value = std::copysign(std::numeric_limits<double>::max(), value);
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    if (std::isfinite(std::strtod(buffer, nullptr)))
+        return Conversions::DoubleToText(value, locale);
+    std::snprintf(buffer, sizeof buffer, "%.17G", value);
+    return QString::fromLatin1(buffer).replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
 int rowOf(const QString& line, bool anyFirstDigit)
@@ -221,10 +242,8 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
     }
     // A Win, Loss or Bal that could not be read keeps an old value: the balance then follows the two
     // amounts it is made of, so the file is not written back with one that disagrees with them.
-    if (balanceInputFailed) {
-        BankrollRecord& totals = m_data.BankrollTotals;
-        totals.Bal = totals.Win - totals.Loss;
-    }
+    if (balanceInputFailed)
+        p.step([&] { m_data.BankrollTotals.updateBalance(); });
 }
 
 void cTipporaLite::readLine(const QByteArray& raw, int& section)
@@ -288,10 +307,10 @@ QByteArray cTipporaLite::fileContent() const
         lines << QString::number(r) + QLatin1Char('.') + m_data.FavoriteRows[r];
     const BankrollRecord& totals = m_data.BankrollTotals;
     lines << QString() << QStringLiteral("[Win/Loss]")
-          << QStringLiteral("Win:") + Conversions::DoubleToText(totals.Win, locale)
-          << QStringLiteral("Loss:") + Conversions::DoubleToText(totals.Loss, locale)
-          << QStringLiteral("Bal:") + Conversions::DoubleToText(totals.Bal, locale)
-          << QStringLiteral("Large:") + Conversions::DoubleToText(totals.Large, locale)
+          << QStringLiteral("Win:") + amountText(totals.Win, locale)
+          << QStringLiteral("Loss:") + amountText(totals.Loss, locale)
+          << QStringLiteral("Bal:") + amountText(totals.Bal, locale)
+          << QStringLiteral("Large:") + amountText(totals.Large, locale)
           << QStringLiteral("Date:") + totals.Date;
     return (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
 }

@@ -26,3 +26,8 @@ QString CheckLine::total(qint64 costCents, qint64 winCents)
     return QStringLiteral("total cost=%1 win=%2")
         .arg(CheckMoney::plain(costCents), CheckMoney::plain(winCents));
 }
+
+QString CheckLine::totalOverflow()
+{
+    return QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07");
+}

@@ -16,4 +16,6 @@ public:
     static QString classes(const ClassCounts& counts);
     // "total cost=2.40 win=0.00"
     static QString total(qint64 costCents, qint64 winCents);
+    // What is printed instead when the sums do not fit in 64-bit cents.
+    static QString totalOverflow();
 };

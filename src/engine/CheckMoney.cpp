@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/CheckMoney.h"
 
+#include "platform/core/Money.h"
+
 #include <algorithm>
-#include <cmath>
 
 bool TipMoney::anyUnpriced() const
 {
@@ -11,20 +12,31 @@ bool TipMoney::anyUnpriced() const
 
 qint64 CheckMoney::cents(double amount)
 {
-    return std::llround(amount * 100.0);
+    if (const std::optional<qint64> c = Money::cents(amount))
+        return *c;
+    return amount < 0 ? -Money::MaxCents : Money::MaxCents;
 }
 
 TipMoney CheckMoney::price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes)
 {
     TipMoney money;
-    money.costCents = check.rows * stakeCents;
+    const std::optional<qint64> cost = Money::product(check.rows, stakeCents);
+    money.overflow = !cost;
+    money.costCents = cost.value_or(0);
     for (std::size_t c = 0; c < check.classes.size(); ++c) {
         if (check.classes[c] == 0)
             continue;
-        if (quotes[c])
-            money.winCents += check.classes[c] * cents(*quotes[c]);
-        else
+        if (!quotes[c]) {
             money.unpriced[c] = true;
+            continue;
+        }
+        const std::optional<qint64> quote = Money::cents(*quotes[c]);
+        const std::optional<qint64> won = quote ? Money::product(check.classes[c], *quote) : std::nullopt;
+        const std::optional<qint64> win = won ? Money::sum(money.winCents, *won) : std::nullopt;
+        if (!win)
+            money.overflow = true;
+        else
+            money.winCents = *win;
     }
     return money;
 }

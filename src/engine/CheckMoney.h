@@ -12,6 +12,8 @@ struct TipMoney
     qint64 winCents = 0;
     // Classes won in rows that the draw has no quote for: won, but not in winCents.
     std::array<bool, PrizeClasses::Count> unpriced{};
+    // The cost or the win does not fit in 64-bit cents: neither is an amount then.
+    bool overflow = false;
     bool anyUnpriced() const;
 };
 
@@ -20,9 +22,11 @@ class CheckMoney
 public:
     static constexpr double DefaultStake = 1.20;
 
-    // An amount rounded half away from zero to whole cents.
+    // An amount rounded half away from zero to whole cents; one beyond 64-bit cents is the largest
+    // there is, so that what is priced with it is reported as an overflow.
     static qint64 cents(double amount);
-    // The cost is the rows times the stake per row; the win the class counts times the quotes.
+    // The cost is the rows times the stake per row; the win the class counts times the quotes. Checked:
+    // a sum that does not fit sets overflow.
     static TipMoney price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes);
     // Two decimals and a point, no grouping: "1234.50", "-0.40".
     static QString plain(qint64 cents);

@@ -3,7 +3,10 @@
 
 #include "engine/CheckMoney.h"
 
-// The sums of a check over a period: the rows per class, the cost, the win and the net.
+#include <optional>
+
+// The sums of a check over a period: the rows per class, the cost, the win and the net. Once a sum
+// does not fit in 64-bit cents the amounts are no longer added up and overflow() says so.
 class CheckTotals
 {
 public:
@@ -12,7 +15,9 @@ public:
     const ClassCounts& classes() const { return m_classes; }
     qint64 costCents() const { return m_costCents; }
     qint64 winCents() const { return m_winCents; }
-    qint64 netCents() const { return m_winCents - m_costCents; }
+    // The win minus the cost; none where that does not fit.
+    std::optional<qint64> netCents() const;
+    bool overflow() const { return m_overflow; }
     const std::array<bool, PrizeClasses::Count>& unpriced() const { return m_unpriced; }
     bool anyUnpriced() const;
 
@@ -21,4 +26,5 @@ private:
     qint64 m_costCents = 0;
     qint64 m_winCents = 0;
     std::array<bool, PrizeClasses::Count> m_unpriced{};
+    bool m_overflow = false;
 };

@@ -26,6 +26,7 @@ QStringList DrawCheck::lines() const
     QStringList out;
     for (const CheckEntry& e : m_entries)
         out << CheckLine::format(m_draws[e.draw].date, m_tips[e.tip].label, m_tips[e.tip].numbers, e.check);
-    out << CheckLine::total(m_totals.costCents(), m_totals.winCents());
+    out << (m_totals.overflow() ? CheckLine::totalOverflow()
+                                : CheckLine::total(m_totals.costCents(), m_totals.winCents()));
     return out;
 }

@@ -55,8 +55,10 @@ QStringList totals(const DrawCheck& check, const QLocale& locale)
     QStringList lines{
         QStringLiteral("Draws: %1   Tips: %2").arg(check.draws().size()).arg(check.tips().size()),
         QStringLiteral("Rows per class: ") + perClass.join(QStringLiteral(", ")),
-        QStringLiteral("Total cost: %1   Total win: %2   Net: %3")
-            .arg(amount(t.costCents(), locale), amount(t.winCents(), locale), amount(t.netCents(), locale)),
+        t.netCents() ? QStringLiteral("Total cost: %1   Total win: %2   Net: %3")
+                           .arg(amount(t.costCents(), locale), amount(t.winCents(), locale),
+                                amount(*t.netCents(), locale))
+                     : QStringLiteral("Total cost and win: too large to add up (a quote is far too large)"),
     };
     if (t.anyUnpriced())
         lines << QStringLiteral("Won in draws without a quote, so not in the total win: class ") +

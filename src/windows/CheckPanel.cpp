@@ -409,13 +409,14 @@ void CheckPanel::bookSelected()
                                    .tip = TipChecker::text(check->tips()[e.tip].numbers),
                                    .superzahl = check->ticketSuperzahl(),
                                    .costCents = e.money.costCents,
-                                   .winCents = e.money.winCents};
+                                   .winCents = e.money.winCents,
+                                   .overflow = e.money.overflow};
     }
     // One transaction for all: a long period books in a moment, and a failure books nothing.
     QList<int> already;
-    const int booked =
-        store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals, &already);
-    if (booked < 0)
+    const int booked = store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
+                                      &already, [this] { return m_env.host.saveBankroll(); });
+    if (booked < 0 && !m_env.host.ending())
         say(QStringLiteral("msgBookingFailed"),
             QStringLiteral("Nothing was booked: the bookings could not be stored.\r\n") + store->lastError(),
             MsgBox::OKOnly | MsgBox::Exclamation);
@@ -425,8 +426,7 @@ void CheckPanel::bookSelected()
     for (int i : already)
         refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
                        .arg(CheckReport::date(requests[i].drawDate, pattern, locale), requests[i].tip);
-    if (booked > 0)
-        m_env.host.bankrollChanged();
+    m_env.host.bankrollChanged();
     loadBooked();
     m_model->refreshBooked();
     if (!refused.isEmpty()) {

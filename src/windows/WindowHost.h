@@ -26,6 +26,10 @@ public:
     virtual ChildWindow* window(WindowKind kind) const = 0;
     // BankrollTotals changed outside the Bankroll window: an open one shows the new figures.
     virtual void bankrollChanged() = 0;
+    // Writes the data file now (a booking's amounts); true once it is on disk. A failure is reported.
+    virtual bool saveBankroll() = 0;
+    // The frame is closing down: nothing more is asked or told.
+    virtual bool ending() const = 0;
     // The draw history of the run; made on first use, opened by whoever needs it.
     virtual DrawStore& drawStore() = 0;
     virtual FileDialogs& fileDialogs() = 0;

@@ -111,14 +111,16 @@ void frmBankroll::SetFormProperties()
     // The calculator is the desktop's own, found on the search path.
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
+    // Only shown: opening the window changes nothing in the data. A box left, or the window closed,
+    // stores what it shows.
     p.step([&] {
         m_txtWin[0]->setText(totals.Date);
-        m_txtWin[2]->setText(Conversions::DoubleToText(totals.Loss, locale));
-        m_txtWin[1]->setText(Conversions::DoubleToText(totals.Win, locale));
-        m_txtWin[3]->setText(Conversions::DoubleToText(totals.Large, locale));
+        m_txtWin[2]->setText(Conversions::FormatAmount(totals.Loss, locale));
+        m_txtWin[1]->setText(Conversions::FormatAmount(totals.Win, locale));
+        m_txtWin[3]->setText(Conversions::FormatAmount(totals.Large, locale));
     });
-    for (qint16 i = 0; i < 4 && !p.aborted(); ++i)
-        p.step([&] { txtWin_LostFocus(i); });
+    if (!p.aborted())
+        p.step([&] { showBalance(); });
 }
 
 void frmBankroll::txtWin_GotFocus(qint16 index)
@@ -135,6 +137,12 @@ void frmBankroll::txtWin_LostFocus(qint16 index)
 {
     if (!closingDown())
         storeBox(index, true);
+}
+
+void frmBankroll::unload()
+{
+    // The window stores what it shows when it closes; opening it changed nothing.
+    storePendingEdits();
 }
 
 void frmBankroll::storePendingEdits()
@@ -185,13 +193,12 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             const QString formatted = Conversions::FormatAmount(*typed, locale);
             if (tell)
                 box->setText(formatted);
-            const double value = Conversions::TextToDouble(formatted, locale);
-            if (index == 1)
-                totals.Win = value;
-            else if (index == 2)
-                totals.Loss = value;
-            else
-                totals.Large = value;
+            BankrollRecord after = totals;
+            double& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
+            value = Conversions::TextToDouble(formatted, locale);
+            // A balance that is no number keeps the amounts and the balance as they were.
+            after.updateBalance();
+            totals = after;
         });
     }
     if (!p.aborted())
@@ -200,13 +207,12 @@ void frmBankroll::storeBox(qint16 index, bool tell)
 
 void frmBankroll::showBalance()
 {
-    BankrollRecord& totals = m_env.data.BankrollTotals;
-    totals.Bal = totals.Win - totals.Loss;
-    m_lblBalance->setText(Conversions::FormatAmount(totals.Bal, m_env.ctx.state.locale));
+    const double balance = m_env.data.BankrollTotals.balance();
+    m_lblBalance->setText(Conversions::FormatAmount(balance, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
-    palette.setColor(QPalette::WindowText,
-                     Look::readable(totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0),
-                                    m_lblBalance->parentWidget()));
+    palette.setColor(
+        QPalette::WindowText,
+        Look::readable(balance >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0), m_lblBalance->parentWidget()));
     m_lblBalance->setPalette(palette);
 }
 

@@ -27,12 +27,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void storePendingEdits() override;
+    void unload() override;
 
 private:
     void buildControls();
     void SetFormProperties();
     void cmdCalc_Click();
     void storeBox(qint16 index, bool tell);
+    // The balance as the amounts make it; the data keeps its own until a box changes an amount.
     void showBalance();
     QString today() const;
 

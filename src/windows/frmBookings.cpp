@@ -83,13 +83,15 @@ void frmBookings::cmdTakeBack_Click()
                                     .arg(what),
                                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
         return;
-    if (!m_store.takeBack(m_ids[row], m_env.data.BankrollTotals)) {
+    const bool done =
+        m_store.takeBack(m_ids[row], m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+    if (!done && !m_env.host.ending()) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBackFailed"),
                                 QStringLiteral("The booking could not be taken back.\r\n") +
                                     m_store.lastError(),
                                 MsgBox::OKOnly | MsgBox::Exclamation);
-    } else {
-        Q_EMIT takenBack();
     }
+    // A settle on the way may have changed the totals even when the booking stays.
+    Q_EMIT takenBack();
     fill();
 }

@@ -19,7 +19,7 @@ public:
     void cmdTakeBack_Click();
 
 Q_SIGNALS:
-    // A booking was taken back and BankrollTotals changed.
+    // A Take Back was asked for: BankrollTotals may have changed.
     void takenBack();
 
 private:

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void noDatabaseNoLines();
     void storeThatCannotBeRead_data();
     void storeThatCannotBeRead();
+    void quoteBeyondCentsIsReported();
     void realProgramWithoutADisplay();
 };
 
@@ -220,6 +221,29 @@ void TestCheckCommand::badArguments()
     QCOMPARE(o.code, 2);
     QVERIFY2(o.err.contains(reason), qPrintable(o.err));
     QVERIFY(o.out.isEmpty());
+}
+
+void TestCheckCommand::quoteBeyondCentsIsReported()
+{
+    TestRig rig;
+    fillFolder(rig);
+    {
+        // A quote stored before quotes had a bound.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unbounded"));
+        db.setDatabaseName(rig.path(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE draws SET q3 = 99999999999999999 WHERE date = '2026-01-03'")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unbounded"));
+    const Outcome o =
+        runIn(rig, {"--check", "2026-01-01..2026-01-31", "--superzahl", "4", "--tip", "40 31 22 19 7 3 1"});
+    // Never a wrapped, negative win: the player is told the totals do not fit.
+    QCOMPARE(o.code, 1);
+    QCOMPARE(o.out.last(), QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07"));
+    QCOMPARE(o.err, QStringLiteral("The totals do not fit in an amount: a quote is far too large\n"));
 }
 
 void TestCheckCommand::noDatabaseNoLines()

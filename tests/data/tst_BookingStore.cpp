@@ -74,7 +74,10 @@ void TestBookingStore::bankrollRounding()
     QFETCH(double, winAfter);
     QFETCH(double, balAfter);
     BankrollRecord totals{.Bal = win - loss, .Win = win, .Loss = loss, .Large = 0, .Date = {}};
-    BankrollBooking::book(totals, cost, won);
+    const std::optional<BankrollCents> after =
+        BankrollBooking::book(*BankrollBooking::centsOf(totals), cost, won);
+    QVERIFY(after);
+    BankrollBooking::store(totals, *after);
     QCOMPARE(totals.Loss, lossAfter);
     QCOMPARE(totals.Win, winAfter);
     QCOMPARE(totals.Bal, totals.Win - totals.Loss);

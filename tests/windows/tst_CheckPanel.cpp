@@ -98,6 +98,7 @@ private Q_SLOTS:
     void bookingWithTheBankrollOpen();
     void bookingReachesTheDataFile();
     void bookingIsInTheDataFileAtOnce();
+    void bookingACrashLeftIsInTheDataFileAtTheNextStart();
     void signalDuringTheBookingsSaveBox_data();
     void signalDuringTheBookingsSaveBox();
     void takeBackFromTheList();
@@ -363,6 +364,34 @@ void TestCheckPanel::bookingIsInTheDataFileAtOnce()
     QCOMPARE(bankrollLines(), QByteArray("Win:10\r Loss:2000\r Bal:-1990\r Large:5\r"));
     list->close();
     QCOMPARE(rig.processEnded, 0);
+}
+
+void TestCheckPanel::bookingACrashLeftIsInTheDataFileAtTheNextStart()
+{
+    Check rig;
+    rig.data.BankrollTotals = {
+        .Bal = -1990, .Win = 10, .Loss = 2000, .Large = 5, .Date = QStringLiteral("1/2/2025")};
+    QVERIFY(cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    {
+        // Ended the moment the database held the booking, before the data file did.
+        BookingStore bookings(rig.frame->drawStore());
+        bookings.setBetweenSteps([](BookingStore::Step) { throw std::runtime_error("ended here"); });
+        BankrollRecord inMemory = rig.data.BankrollTotals;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 bookings.book(QDate(2026, 1, 10), QStringLiteral("10 20 30 2 4 6"), 9, 120,
+                                               1100, rig.clock.now(), inMemory, [] { return true; }));
+    }
+    // The next start: once the frame is up the data file holds the booking, once.
+    AppData next;
+    cTipporaLite(next, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    MDIForm1 frame(rig.context, next, [] {});
+    QTRY_COMPARE(next.BankrollTotals.Win, 21.0);
+    QCOMPARE(next.BankrollTotals.Loss, 2001.2);
+    QCOMPARE(next.BankrollTotals.Large, 11.0);
+    const QList<QByteArray> lines = rig.read(QStringLiteral("Tippora.txt")).split('\n');
+    QCOMPARE(QList<QByteArray>(lines.mid(28, 4)).join(' '),
+             QByteArray("Win:21\r Loss:2001.2\r Bal:-1980.2\r Large:11\r"));
+    QVERIFY(rig.box.shown.isEmpty());
 }
 
 void TestCheckPanel::signalDuringTheBookingsSaveBox_data()

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void blankGroupedAmount_data();
     void blankGroupedAmount();
     void germanMessages();
+    void balanceBeyondADouble();
     void calculator();
 };
 
@@ -323,12 +324,16 @@ void TestBankroll::amountsShownAndKept()
     QVERIFY(rig.box.shown.isEmpty());
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    // Read from the data file and only shown.
+    // Read from the data file and only shown: opening changes nothing; closing stores what it shows.
     rig.data.BankrollTotals.Large = value;
     rig.data.BankrollTotals.Loss = value;
+    const BankrollRecord read = rig.data.BankrollTotals;
     rig.open();
     QTEST(rig.txt(3)->text(), "shown");
     QTEST(rig.txt(2)->text(), "shown");
+    QCOMPARE(rig.data.BankrollTotals, read);
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
     QCOMPARE(rig.data.BankrollTotals.Large, stored);
     QCOMPARE(rig.data.BankrollTotals.Loss, stored);
     QVERIFY(rig.box.shown.isEmpty());
@@ -356,6 +361,23 @@ void TestBankroll::blankGroupedAmount()
     QVERIFY(rig.box.shown.isEmpty());
     QTEST(rig.txt(1)->text(), "shown");
     QCOMPARE(rig.data.BankrollTotals.Win, typed.startsWith(QLatin1String("1 234 567")) ? 1234567.89 : 1234.5);
+}
+
+void TestBankroll::balanceBeyondADouble()
+{
+    // Won the largest amount a double holds against a negative stake: the balance would be no number.
+    Bankroll rig;
+    rig.data.BankrollTotals = {.Bal = 0, .Win = 1, .Loss = -1.7e308, .Large = 0, .Date = {}};
+    rig.data.BankrollTotals.Bal = 1.7e308;
+    rig.open();
+    rig.box.answers = {MsgBox::Ignore};
+    rig.enter(1, QStringLiteral("1.7e308"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("An error has occured: 6\r\nOverflow\r\nfrmBankroll.txtWin_LostFocus"));
+    // The player sees the amounts and the balance as they were, and the data file gets them so.
+    QCOMPARE(rig.data.BankrollTotals.Win, 1.0);
+    QCOMPARE(rig.data.BankrollTotals.Bal, 1.7e308);
 }
 
 void TestBankroll::germanMessages()

@@ -267,6 +267,11 @@ void TestDraws::refusals_data()
         << "-5"
         << "The quote of class I is not an amount. Write it as 1,234.50, or leave it "
            "empty.";
+    QTest::newRow("a quote above 1,000,000,000.00")
+        << "1 2 3 4 5 6"
+        << "1"
+        << "1,000,000,000.01"
+        << "The draw cannot be stored: the quote of class I is above 1,000,000,000.00";
     QTest::newRow("a date already stored")
         << "1 2 3 4 5 6"
         << "1"

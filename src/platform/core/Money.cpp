@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/Money.h"
+
+#include "platform/core/RuntimeError.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace Money {
+
+std::optional<qint64> cents(double amount)
+{
+    if (!std::isfinite(amount))
+        return std::nullopt;
+    // d.dddddddddddddd e±x: 15 significant digits, taken as a decimal and cut at the third decimal.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::abs(amount));
+    const char* e = std::strchr(buffer, 'e');
+    if (!e)
+        return std::nullopt;
+    char digits[16];
+    int count = 0;
+    for (const char* c = buffer; c < e; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digits[count++] = *c;
+    }
+    const int exponent = std::atoi(e + 1);
+    // The digits down to 10^-2 make the cents; the next one decides the rounding.
+    const int keep = exponent + 3;
+    qint64 value = 0;
+    for (int i = 0; i < keep; ++i) {
+        const int digit = i < count ? digits[i] - '0' : 0;
+        if (__builtin_mul_overflow(value, qint64(10), &value) || __builtin_add_overflow(value, digit, &value))
+            return std::nullopt;
+    }
+    if (keep >= 0 && keep < count && digits[keep] >= '5' && __builtin_add_overflow(value, 1, &value))
+        return std::nullopt;
+    return amount < 0 ? -value : value;
+}
+
+qint64 centsOrOverflow(double amount)
+{
+    const std::optional<qint64> c = cents(amount);
+    if (!c)
+        throw RuntimeError(Err::Overflow);
+    return *c;
+}
+
+double amount(qint64 cents)
+{
+    // One correctly rounded division: the double nearest to the amount as written (below 2^53 cents).
+    return static_cast<double>(cents) / 100.0;
+}
+
+std::optional<qint64> sum(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (__builtin_add_overflow(a, b, &out))
+        return std::nullopt;
+    return out;
+}
+
+std::optional<qint64> difference(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (__builtin_sub_overflow(a, b, &out))
+        return std::nullopt;
+    return out;
+}
+
+std::optional<qint64> product(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (__builtin_mul_overflow(a, b, &out))
+        return std::nullopt;
+    return out;
+}
+
+namespace {
+qint64 orOverflow(std::optional<qint64> value)
+{
+    if (!value)
+        throw RuntimeError(Err::Overflow);
+    return *value;
+}
+} // namespace
+
+qint64 add(qint64 a, qint64 b)
+{
+    return orOverflow(sum(a, b));
+}
+
+qint64 subtract(qint64 a, qint64 b)
+{
+    return orOverflow(difference(a, b));
+}
+
+qint64 multiply(qint64 a, qint64 b)
+{
+    return orOverflow(product(a, b));
+}
+
+} // namespace Money

@@ -110,8 +110,8 @@ void TestDrawsCommand::badLinesAndConflicts()
     const Result r = program.run({QStringLiteral("--import-draws"), file});
     QCOMPARE(r.out, QStringLiteral("imported 2, unchanged 0, conflicts 1, bad 2\n"));
     QCOMPARE(r.err,
-             QStringLiteral("line 3: conflict: 2025-01-04 is stored as 3 11 17 28 40 49 Superzahl 5; the "
-                            "stored draw is kept\n"
+             QStringLiteral("line 3: conflict: 2025-01-04 differs from the stored draw (numbers: 3 11 17 28 40 "
+                            "48 in the file, 3 11 17 28 40 49 stored); the stored draw is kept\n"
                             "line 4: number 50 is outside 1 to 49\n"
                             "line 5: the Superzahl is missing\n"));
     QCOMPARE(r.code, 1);

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void dates();
     void lines_data();
     void lines();
+    void fixtures_data();
+    void fixtures();
     void overlongLineIsBadAndReadingGoesOn();
     void storesTheGoodLinesInOneTransaction();
     void cancelLeavesTheDatabaseUnchanged_data();
@@ -356,6 +358,43 @@ void TestDrawCsv::lines()
     QFETCH(QStringList, outcome);
     QString error;
     const std::optional<DrawImport> import = readText(file, {Stored, StoredWithQuote}, {}, &error);
+    QCOMPARE(describe(import, error), outcome);
+}
+
+void TestDrawCsv::fixtures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("outcome");
+    QTest::newRow("a weekday export with quotes and euro signs")
+        << "weekday-export-with-quotes.csv"
+        << QStringList{
+               "insert 2025-01-04 3 11 17 28 40 49 sz5 II=512345.60 III=10234.50 IV=3456.70 V=201.30 "
+               "VI=45.60 VII=21.70 VIII=11.00 IX=6.00",
+               "insert 2025-01-08 7 9 22 31 36 44 sz0 III=8765.40 IV=2345.60 V=187.90 VI=39.80 VII=19.40 "
+               "VIII=10.50 IX=5.00",
+               "insert 2025-01-11 2 13 19 27 38 45 sz8 I=9876543.20 II=1098765.40 III=12345.60 "
+               "IV=4567.80 V=234.50 VI=52.10 VII=23.40 VIII=12.20 IX=6.00",
+               "insert 2025-01-15 5 16 23 34 41 47 sz3 III=9123.40 IV=2987.60 V=176.50 VI=41.20 "
+               "VII=20.10 VIII=10.90 IX=5.00"};
+    QTest::newRow("UTF-16 LE with its byte order mark")
+        << "utf16le-with-bom-two-draws.csv"
+        << QStringList{"insert 2025-01-04 3 11 17 28 40 49 sz5", "insert 2025-01-08 7 9 22 31 36 44 sz0"};
+    QTest::newRow("Windows-1252 with euro signs and umlauts")
+        << "windows-1252-euro-signs-and-umlauts.csv"
+        << QStringList{
+               "insert 2025-01-04 3 11 17 28 40 49 sz5 II=512345.60 III=10234.50 IV=3456.70 V=201.30 "
+               "VI=45.60 VII=21.70 VIII=11.00 IX=6.00",
+               "insert 2025-01-08 7 9 22 31 36 44 sz0 III=8765.40 IV=2345.60 V=187.90 VI=39.80 VII=19.40 "
+               "VIII=10.50 IX=5.00"};
+}
+
+void TestDrawCsv::fixtures()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, outcome);
+    QString error;
+    const std::optional<DrawImport> import = DrawCsv(QLocale(QLocale::German, QLocale::Germany))
+                                                 .readFile(QFINDTESTDATA("fixtures/" + name), {}, &error);
     QCOMPARE(describe(import, error), outcome);
 }
 

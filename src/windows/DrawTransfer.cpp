@@ -61,8 +61,10 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
     const std::optional<DrawImport> import =
         DrawCsv(context.state.locale).readFile(path, store.draws(), &error, stage(0));
     if (!import) {
+        // Closing the dialog counts as a cancel, so ask before.
+        const bool cancelled = progress.wasCanceled();
         progress.close();
-        if (progress.wasCanceled())
+        if (cancelled)
             return Cancelled;
         tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + error,
              MsgBox::OKOnly | MsgBox::Exclamation);

@@ -156,8 +156,8 @@ Quote quoteOf(const QString& field)
         }
     }
     text.remove(QLatin1Char(' ')).remove(QLatin1Char('\''));
-    // The last mark is the decimal when both kinds are there or it is the only one and ends the text
-    // with one or two digits; one mark before three digits may be a decimal or a thousands mark.
+    // The last mark is the decimal when both kinds are there or when it is the only one. Three digits
+    // after a lone mark could be decimals or a thousands group: refused rather than guessed.
     const qsizetype dots = text.count(QLatin1Char('.'));
     const qsizetype commas = text.count(QLatin1Char(','));
     const qsizetype mark = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
@@ -372,6 +372,14 @@ std::optional<QDate> DrawCsv::parseDate(const QString& text) const
     return std::nullopt;
 }
 
+bool DrawCsv::couldBeDraw(const QStringList& fields, const DateSpot& spot) const
+{
+    // A date alone is the export's date above the header, not a draw.
+    const bool more = std::any_of(fields.cbegin() + spot.column + 1, fields.cend(),
+                                  [](const QString& f) { return !f.isEmpty(); });
+    return more && (looksLikeDate(spot.text) || parseDate(spot.text));
+}
+
 bool DrawCsv::isWeekday(QString word) const
 {
     while (word.endsWith(QLatin1Char('.')) || word.endsWith(QLatin1Char(',')))
@@ -498,8 +506,8 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         if (allEmpty(fields))
             continue;
         const DateSpot spot = dateSpot(fields);
-        // Before the first line with a date, headers; one may name the quote columns.
-        if (!inDraws && !looksLikeDate(spot.text) && !parseDate(spot.text)) {
+        // Before the first line with a date and more, headers; one may name the quote columns.
+        if (!inDraws && !couldBeDraw(fields, spot)) {
             withQuotes = withQuotes || namesClasses(fields);
             continue;
         }
@@ -559,7 +567,7 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     for (const Draw& d : stored)
         known.insert(d.date, d);
     for (const QDate& date : std::as_const(order)) {
-        const Seen& s = seen[date];
+        const Seen& s = *seen.constFind(date);
         const auto storedDraw = known.constFind(date);
         if (storedDraw == known.cend()) {
             out.inserts.append(s.draw);

@@ -75,6 +75,7 @@ private:
         QString text;
     };
     DateSpot dateSpot(const QStringList& fields) const;
+    bool couldBeDraw(const QStringList& fields, const DateSpot& spot) const;
     bool isWeekday(QString word) const;
     std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
                                      QString* error, const Progress& progress) const;

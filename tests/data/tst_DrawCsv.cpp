@@ -236,6 +236,9 @@ void TestDrawCsv::lines_data()
     QTest::newRow("title lines before the draws, one with a digit")
         << QByteArray("6 aus 49\nLottozahlen 2025\nSa;xx.yy.2020;1;2\n08.01.2025;7;9;22;31;36;44;0\n")
         << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0"};
+    QTest::newRow("the export's date above the class header")
+        << ("Stand:;10.01.2025\n10.01.2025\n" + classes + "08.01.2025;7;9;22;31;36;44;0;;;;;;;;;5\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 IX=5.00"};
     QTest::newRow("broken lines between draws")
         << QByteArray("08.01.2025;7;9;22;31;36;44;0\nhello world\nx03.01.2026;1;2;3;4;5;6;7\n"
                       "Sa;xx.yy.2020;1;2;3;4;5;6;7\n\n11.01.2025;1;2;3;4;5;6;7\n")

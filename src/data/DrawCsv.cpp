@@ -24,6 +24,11 @@ constexpr qint64 MaxQuoteCents = 100000000000;
 // The separator outside quoted text: a tab, else ";", else ",".
 QChar separatorOf(const QString& line)
 {
+    if (!line.contains(QLatin1Char('"'))) {
+        if (line.contains(QLatin1Char('\t')))
+            return QLatin1Char('\t');
+        return line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    }
     bool quoted = false;
     bool semicolon = false;
     for (const QChar c : line) {
@@ -41,6 +46,12 @@ QChar separatorOf(const QString& line)
 QStringList fieldsOf(const QString& line)
 {
     const QChar separator = separatorOf(line);
+    if (!line.contains(QLatin1Char('"'))) {
+        QStringList fields = line.split(separator);
+        for (QString& f : fields)
+            f = f.trimmed();
+        return fields;
+    }
     QStringList fields;
     QString field;
     bool quoted = false;
@@ -141,7 +152,7 @@ Quote quoteOf(const QString& field)
     QString text = field;
     text.replace(QChar(0xA0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
     text = text.simplified();
-    if (text.isEmpty() || nobodyWon.contains(text.toCaseFolded()))
+    if (text.isEmpty() || (!text.front().isDigit() && nobodyWon.contains(text.toCaseFolded())))
         return {QuoteKind::None};
     static const QString currencies[] = {QStringLiteral("\u20AC"), QStringLiteral("Euro"),
                                          QStringLiteral("EUR"), QStringLiteral("$"), QStringLiteral("USD")};
@@ -276,21 +287,22 @@ public:
                 if (m_pending.isEmpty())
                     return !line->isEmpty() || *overlong;
             }
+            const char* bytes = m_pending.constData();
             if (m_skipLf) {
                 m_skipLf = false;
-                if (m_pending[m_pos] == '\n')
+                if (bytes[m_pos] == '\n')
                     ++m_pos;
                 continue;
             }
             qsizetype end = m_pos;
-            while (end < m_pending.size() && m_pending[end] != '\n' && m_pending[end] != '\r')
+            while (end < m_pending.size() && bytes[end] != '\n' && bytes[end] != '\r')
                 ++end;
             const qsizetype room = DrawCsv::MaxLineBytes - line->size();
             if (end - m_pos > room)
                 *overlong = true;
-            line->append(m_pending.constData() + m_pos, std::min(end - m_pos, room));
+            line->append(bytes + m_pos, std::min(end - m_pos, room));
             if (end < m_pending.size()) {
-                m_skipLf = m_pending[end] == '\r';
+                m_skipLf = bytes[end] == '\r';
                 m_pos = end + 1;
                 return true;
             }
@@ -382,6 +394,8 @@ bool DrawCsv::couldBeDraw(const QStringList& fields, const DateSpot& spot) const
 
 bool DrawCsv::isWeekday(QString word) const
 {
+    if (word.isEmpty() || !word.front().isLetter())
+        return false;
     while (word.endsWith(QLatin1Char('.')) || word.endsWith(QLatin1Char(',')))
         word.chop(1);
     return !word.isEmpty() && m_weekdays.contains(word.remove(QLatin1Char('.')).toCaseFolded());
@@ -394,9 +408,11 @@ DrawCsv::DateSpot DrawCsv::dateSpot(const QStringList& fields) const
         return {1, fields[1]};
     // "Sa 04.01.2025", "Mi., 08.01.2025", "Samstag,04.01.2025".
     static const QRegularExpression weekday(QStringLiteral("^(\\p{L}+\\.?,?)\\s*(\\d.*)$"));
-    const QRegularExpressionMatch m = weekday.match(fields[0]);
-    if (m.hasMatch() && isWeekday(m.captured(1)))
-        return {0, m.captured(2)};
+    if (!fields[0].isEmpty() && fields[0].front().isLetter()) {
+        const QRegularExpressionMatch m = weekday.match(fields[0]);
+        if (m.hasMatch() && isWeekday(m.captured(1)))
+            return {0, m.captured(2)};
+    }
     return {0, fields[0]};
 }
 

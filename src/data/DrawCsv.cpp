@@ -78,8 +78,9 @@ bool allEmpty(const QStringList& fields)
     return std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.isEmpty(); });
 }
 
-// A header that names the classes I to IX ("IX", "Klasse IX", "Kl. IX") says the file carries quotes.
-bool namesClasses(const QStringList& fields)
+// A header that names the classes I to IX ("IX", "Klasse IX", "Kl. IX") says the file carries quotes,
+// and in which column class I stands; -1 where it names none.
+qsizetype classColumn(const QStringList& fields)
 {
     const auto names = [&](qsizetype at, int c) {
         return fields[at]
@@ -91,9 +92,9 @@ bool namesClasses(const QStringList& fields)
         while (c < Draw::Classes && names(first + c, c))
             ++c;
         if (c == Draw::Classes)
-            return true;
+            return first;
     }
-    return false;
+    return -1;
 }
 
 // Digits with a date's separators: a date that may be wrong, as against a header's words.
@@ -416,7 +417,7 @@ DrawCsv::DateSpot DrawCsv::dateSpot(const QStringList& fields) const
     return {0, fields[0]};
 }
 
-std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot, bool withQuotes,
+std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot, qsizetype classes,
                                        QString* why) const
 {
     Draw d;
@@ -450,8 +451,10 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
         *why = QStringLiteral("the Superzahl \"%1\" is not a number").arg(fields[szColumn]);
         return std::nullopt;
     }
-    const qsizetype quoteColumn = spot.column + QuoteColumn;
-    for (int c = 0; withQuotes && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
+    // Where the header puts class I, or right after the Superzahl where the header has no weekday
+    // column of the line's; columns in between ("Spiel 77", "Super 6") are passed over.
+    const qsizetype quoteColumn = std::max(classes, spot.column + QuoteColumn);
+    for (int c = 0; classes >= 0 && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
         const QString& text = fields[quoteColumn + c];
         const Quote quote = quoteOf(text);
         const QString which =
@@ -497,7 +500,7 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     LineReader reader(device);
     QByteArray raw;
     bool overlong = false;
-    bool withQuotes = false;
+    qsizetype classes = -1; // the header's column of class I
     bool inDraws = false;
     int lineNumber = 0;
     const qint64 total = device.size();
@@ -524,12 +527,13 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         const DateSpot spot = dateSpot(fields);
         // Before the first line with a date and more, headers; one may name the quote columns.
         if (!inDraws && !couldBeDraw(fields, spot)) {
-            withQuotes = withQuotes || namesClasses(fields);
+            if (classes < 0)
+                classes = classColumn(fields);
             continue;
         }
         inDraws = true;
         QString why;
-        const std::optional<Draw> parsed = parseLine(fields, spot, withQuotes, &why);
+        const std::optional<Draw> parsed = parseLine(fields, spot, classes, &why);
         if (!parsed) {
             out.bad.append({lineNumber, why});
             continue;

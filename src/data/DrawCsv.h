@@ -79,7 +79,8 @@ private:
     bool isWeekday(QString word) const;
     std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
                                      QString* error, const Progress& progress) const;
-    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, bool withQuotes,
+    // classes: the header's column of class I, or -1 where no header names the classes.
+    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, qsizetype classes,
                                   QString* why) const;
 
     QLocale m_locale;

@@ -229,6 +229,13 @@ void TestDrawCsv::lines_data()
                "Tag;Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Kl. I;Kl. II;Kl. III;Kl. IV;Kl. V;Kl. VI;Kl. VII;Kl. VIII;"
                "Kl. IX\nSa;11.01.2025;1;2;3;4;5;6;7;;;;;;;;;6,00\n")
         << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
+    QTest::newRow("a weekday column in the lines, not in the class header")
+        << (classes + "Sa;11.01.2025;1;2;3;4;5;6;7;;;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
+    QTest::newRow("Spiel 77 and Super 6 between the Superzahl and the quotes")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
     QTest::newRow("a weekday before a stored draw")
         << QByteArray("Sa;04.01.2025;3;11;17;28;40;49;5\n") << QStringList{"unchanged 1"};
 

@@ -97,6 +97,23 @@ qsizetype classColumn(const QStringList& fields)
     return -1;
 }
 
+// The header's date column: 1 under a weekday column, 0 under a date first, nullopt where the header
+// does not say (its lines are then taken to have its columns).
+std::optional<qsizetype> headerDateColumn(const QStringList& fields)
+{
+    static const QStringList weekdayColumn = {QStringLiteral("tag"), QStringLiteral("wochentag"),
+                                              QStringLiteral("wt"), QStringLiteral("day"),
+                                              QStringLiteral("weekday")};
+    const auto isDate = [](const QString& f) {
+        return f.contains(QLatin1String("dat"), Qt::CaseInsensitive);
+    };
+    if (weekdayColumn.contains(fields[0].toCaseFolded()) || (fields.size() > 1 && isDate(fields[1])))
+        return 1;
+    if (isDate(fields[0]))
+        return 0;
+    return std::nullopt;
+}
+
 // Digits with a date's separators: a date that may be wrong, as against a header's words.
 bool looksLikeDate(const QString& text)
 {
@@ -417,7 +434,7 @@ DrawCsv::DateSpot DrawCsv::dateSpot(const QStringList& fields) const
     return {0, fields[0]};
 }
 
-std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot, qsizetype classes,
+std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot, qsizetype quoteColumn,
                                        QString* why) const
 {
     Draw d;
@@ -451,10 +468,7 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
         *why = QStringLiteral("the Superzahl \"%1\" is not a number").arg(fields[szColumn]);
         return std::nullopt;
     }
-    // Where the header puts class I, or right after the Superzahl where the header has no weekday
-    // column of the line's; columns in between ("Spiel 77", "Super 6") are passed over.
-    const qsizetype quoteColumn = std::max(classes, spot.column + QuoteColumn);
-    for (int c = 0; classes >= 0 && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
+    for (int c = 0; quoteColumn >= 0 && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
         const QString& text = fields[quoteColumn + c];
         const Quote quote = quoteOf(text);
         const QString which =
@@ -500,7 +514,9 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     LineReader reader(device);
     QByteArray raw;
     bool overlong = false;
-    qsizetype classes = -1; // the header's column of class I
+    // The header's columns of class I and of the date.
+    qsizetype classes = -1;
+    std::optional<qsizetype> headerDate;
     bool inDraws = false;
     int lineNumber = 0;
     const qint64 total = device.size();
@@ -527,13 +543,21 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         const DateSpot spot = dateSpot(fields);
         // Before the first line with a date and more, headers; one may name the quote columns.
         if (!inDraws && !couldBeDraw(fields, spot)) {
-            if (classes < 0)
+            if (classes < 0) {
                 classes = classColumn(fields);
+                headerDate = headerDateColumn(fields);
+            }
             continue;
         }
         inDraws = true;
         QString why;
-        const std::optional<Draw> parsed = parseLine(fields, spot, classes, &why);
+        // Class I where the header puts it, moved with the line's date column; never before the
+        // Superzahl's next column. Columns in between ("Spiel 77", "Super 6") are passed over.
+        const qsizetype quoteColumn = classes < 0
+                                          ? -1
+                                          : std::max(classes + spot.column - headerDate.value_or(spot.column),
+                                                     spot.column + QuoteColumn);
+        const std::optional<Draw> parsed = parseLine(fields, spot, quoteColumn, &why);
         if (!parsed) {
             out.bad.append({lineNumber, why});
             continue;

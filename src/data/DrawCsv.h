@@ -79,8 +79,8 @@ private:
     bool isWeekday(QString word) const;
     std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
                                      QString* error, const Progress& progress) const;
-    // classes: the header's column of class I, or -1 where no header names the classes.
-    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, qsizetype classes,
+    // quoteColumn: the line's column of class I, or -1 where no header names the classes.
+    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, qsizetype quoteColumn,
                                   QString* why) const;
 
     QLocale m_locale;

@@ -236,6 +236,14 @@ void TestDrawCsv::lines_data()
         << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
                       "11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;;;;;;;;6,00\n")
         << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
+    QTest::newRow("a weekday column in the lines only, Spiel 77 and Super 6")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "Sa;11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;1.000.000,00;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    QTest::newRow("a weekday column in the header and the lines, Spiel 77 and Super 6")
+        << QByteArray("Wochentag;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "Sa;11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;1.000.000,00;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
     QTest::newRow("a weekday before a stored draw")
         << QByteArray("Sa;04.01.2025;3;11;17;28;40;49;5\n") << QStringList{"unchanged 1"};
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 
+#include "data/TextCodec.h"
 #include "platform/core/LineReader.h"
 #include "platform/core/RegularFile.h"
 
@@ -8,33 +9,68 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
-const int QuoteColumn = 1 + Draw::Numbers + 1; // after the date, the numbers and the Superzahl
+const int QuoteColumn = Draw::Numbers + 2; // after the date, the numbers and the Superzahl
 
+// The separator outside quoted text: a tab, else ";", else ",".
 QChar separatorOf(const QString& line)
 {
-    if (line.contains(QLatin1Char('\t')))
-        return QLatin1Char('\t');
-    if (line.contains(QLatin1Char(';')))
-        return QLatin1Char(';');
-    return QLatin1Char(',');
+    if (!line.contains(QLatin1Char('"'))) {
+        if (line.contains(QLatin1Char('\t')))
+            return QLatin1Char('\t');
+        return line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    }
+    bool quoted = false;
+    bool semicolon = false;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('\t'))
+            return c;
+        else if (!quoted && c == QLatin1Char(';'))
+            semicolon = true;
+    }
+    return semicolon ? QLatin1Char(';') : QLatin1Char(',');
 }
 
+// Fields as spreadsheets write them: a quoted field may hold the separator and "" for a quote.
 QStringList fieldsOf(const QString& line)
 {
-    QStringList fields = line.split(separatorOf(line));
-    for (QString& f : fields) {
-        f = f.trimmed();
-        if (f.size() >= 2 && f.startsWith(QLatin1Char('"')) && f.endsWith(QLatin1Char('"')))
-            f = f.mid(1, f.size() - 2).trimmed();
+    const QChar separator = separatorOf(line);
+    if (!line.contains(QLatin1Char('"'))) {
+        QStringList fields = line.split(separator);
+        for (QString& f : fields)
+            f = f.trimmed();
+        return fields;
     }
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('"')) {
+            if (quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                field += line[++i];
+            else
+                quoted = !quoted;
+        } else if (c == separator && !quoted) {
+            fields << field.trimmed();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field.trimmed();
     return fields;
 }
 
@@ -43,39 +79,150 @@ bool allEmpty(const QStringList& fields)
     return std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.isEmpty(); });
 }
 
-// A header that names the classes after the Superzahl column says the file carries quotes.
-bool namesClasses(const QStringList& fields)
+// A header that names the classes I to IX ("IX", "Klasse IX", "Kl. IX") says the file carries quotes,
+// and in which column class I stands; -1 where it names none.
+qsizetype classColumn(const QStringList& fields)
 {
-    if (fields.size() < QuoteColumn + Draw::Classes)
-        return false;
-    for (int c = 0; c < Draw::Classes; ++c) {
-        if (fields[QuoteColumn + c].compare(DrawRules::className(c), Qt::CaseInsensitive) != 0)
+    const auto names = [&](qsizetype at, int c) {
+        return fields[at]
+                   .section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty)
+                   .compare(DrawRules::className(c), Qt::CaseInsensitive) == 0;
+    };
+    for (qsizetype first = 1; first + Draw::Classes <= fields.size(); ++first) {
+        int c = 0;
+        while (c < Draw::Classes && names(first + c, c))
+            ++c;
+        if (c == Draw::Classes)
+            return first;
+    }
+    return -1;
+}
+
+// The header's date column: 1 under a weekday column, 0 under a date first, nullopt where the header
+// does not say (its lines are then taken to have its columns).
+std::optional<qsizetype> headerDateColumn(const QStringList& fields)
+{
+    static const QStringList weekdayColumn = {QStringLiteral("tag"), QStringLiteral("wochentag"),
+                                              QStringLiteral("wt"), QStringLiteral("day"),
+                                              QStringLiteral("weekday")};
+    const auto isDate = [](const QString& f) {
+        return f.contains(QLatin1String("dat"), Qt::CaseInsensitive);
+    };
+    if (weekdayColumn.contains(fields[0].toCaseFolded()) || (fields.size() > 1 && isDate(fields[1])))
+        return 1;
+    if (isDate(fields[0]))
+        return 0;
+    return std::nullopt;
+}
+
+// Digits with a date's separators: a date that may be wrong, as against a header's words.
+bool looksLikeDate(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\d{1,4}[./-]\\d{1,2}[./-]\\d{1,4}\\.?$"));
+    return shape.match(text).hasMatch();
+}
+
+enum class QuoteKind { Amount, None, NotAmount, TooManyDecimals, TooHigh };
+struct Quote
+{
+    QuoteKind kind;
+    qint64 cents = 0;
+};
+
+bool asciiDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+// "1.234.567" or "1,234": groups of three after the first.
+bool grouped(const QString& text, QChar mark)
+{
+    const QStringList groups = text.split(mark);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (!asciiDigits(groups[i]) || groups[i].size() > 3 || (i > 0 && groups[i].size() != 3))
             return false;
     }
     return true;
 }
 
-// "1234.5", "1.234,50", "1,234.50", "12,5 €"; the last point or comma is the decimal mark.
-std::optional<double> amountOf(QString text)
+// An amount as operators print it: "1234.5", "1.234,50", "1,234.50", "1000,00 €", "EUR 12"; a word
+// for a class nobody won ("unbesetzt", "Jackpot", "-") is no quote.
+Quote quoteOf(const QString& field)
 {
-    text.remove(QStringLiteral("EUR"), Qt::CaseInsensitive);
-    text.remove(QChar(0x20AC));
-    text.remove(QLatin1Char(' '));
-    text.remove(QChar(0xA0));
-    const qsizetype mark = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (i == mark)
-            plain += QLatin1Char('.');
-        else if (ch != QLatin1Char('.') && ch != QLatin1Char(','))
-            plain += ch;
+    static const QStringList nobodyWon = {QStringLiteral("-"),
+                                          QStringLiteral("--"),
+                                          QStringLiteral("\u2013"),
+                                          QStringLiteral("\u2014"),
+                                          QStringLiteral("unbesetzt"),
+                                          QStringLiteral("nicht besetzt"),
+                                          QStringLiteral("unbes."),
+                                          QStringLiteral("jackpot"),
+                                          QStringLiteral("kein gewinner"),
+                                          QStringLiteral("keine gewinner"),
+                                          QStringLiteral("not won"),
+                                          QStringLiteral("no winner"),
+                                          QStringLiteral("no winners"),
+                                          QStringLiteral("none"),
+                                          QStringLiteral("n/a"),
+                                          QStringLiteral("k.a."),
+                                          QStringLiteral("k. a.")};
+    QString text = field;
+    text.replace(QChar(0xA0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+    text = text.simplified();
+    if (text.isEmpty() || (!text.front().isDigit() && nobodyWon.contains(text.toCaseFolded())))
+        return {QuoteKind::None};
+    static const QString currencies[] = {QStringLiteral("\u20AC"), QStringLiteral("Euro"),
+                                         QStringLiteral("EUR"), QStringLiteral("$"), QStringLiteral("USD")};
+    for (const QString& sign : currencies) {
+        if (text.startsWith(sign, Qt::CaseInsensitive)) {
+            text.remove(0, sign.size());
+            break;
+        }
+        if (text.endsWith(sign, Qt::CaseInsensitive)) {
+            text.chop(sign.size());
+            break;
+        }
     }
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0)
-        return std::nullopt;
-    return std::round(value * 100) / 100;
+    text.remove(QLatin1Char(' ')).remove(QLatin1Char('\''));
+    // The last mark is the decimal when both kinds are there or when it is the only one. Three digits
+    // after a lone mark could be decimals or a thousands group: refused rather than guessed.
+    const qsizetype dots = text.count(QLatin1Char('.'));
+    const qsizetype commas = text.count(QLatin1Char(','));
+    const qsizetype mark = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
+    QString whole = text;
+    QString fraction;
+    if ((dots > 0 && commas > 0) || dots + commas == 1) {
+        const QChar decimal = text[mark];
+        if (text.count(decimal) > 1)
+            return {QuoteKind::NotAmount};
+        whole = text.left(mark);
+        fraction = text.mid(mark + 1);
+        if (!asciiDigits(fraction))
+            return {QuoteKind::NotAmount};
+        if (fraction.size() > 2)
+            return {asciiDigits(whole) ||
+                            grouped(whole, decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'))
+                        ? QuoteKind::TooManyDecimals
+                        : QuoteKind::NotAmount};
+    }
+    if (dots + commas > 0 && !asciiDigits(whole)) {
+        const QChar group = whole.contains(QLatin1Char('.')) ? QLatin1Char('.') : QLatin1Char(',');
+        if (!grouped(whole, group))
+            return {QuoteKind::NotAmount};
+        whole.remove(group);
+    }
+    if (!asciiDigits(whole))
+        return {QuoteKind::NotAmount};
+    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        whole.remove(0, 1);
+    if (whole.size() > 12)
+        return {QuoteKind::TooHigh};
+    const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).toLongLong();
+    if (cents > DrawRules::MaxQuoteCents)
+        return {QuoteKind::TooHigh};
+    return {QuoteKind::Amount, cents};
 }
 
 } // namespace
@@ -87,6 +234,20 @@ DrawCsv::DrawCsv(QLocale locale) : m_locale(std::move(locale))
     const QString format = m_locale.dateFormat(QLocale::ShortFormat);
     if (format != m_localeFormats.front())
         m_localeFormats << format;
+    // Draw files come from German and English sites whatever the player's locale.
+    for (const QLocale& l : {m_locale, QLocale(QLocale::German), QLocale(QLocale::English)}) {
+        for (int d = 1; d <= 7; ++d) {
+            for (const auto form : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                for (QString name : {l.dayName(d, form), l.standaloneDayName(d, form)})
+                    m_weekdays << name.remove(QLatin1Char('.')).toCaseFolded();
+            }
+        }
+    }
+    // "Mo", "Tu", "We": two letters of the English names.
+    for (int d = 1; d <= 7; ++d)
+        m_weekdays << QLocale(QLocale::English).dayName(d).left(2).toCaseFolded();
+    m_weekdays.removeAll(QString());
+    m_weekdays.removeDuplicates();
 }
 
 QString DrawCsv::shortDateFormat(const QLocale& locale)
@@ -118,39 +279,62 @@ std::optional<QDate> DrawCsv::parseDate(const QString& text) const
     return std::nullopt;
 }
 
-std::optional<QDate> DrawCsv::dateField(const QString& text) const
+bool DrawCsv::couldBeDraw(const QStringList& fields, const DateSpot& spot) const
 {
-    if (std::optional<QDate> date = parseDate(text))
-        return date;
-    // "Sa 04.01.2025", "Mi., 08.01.2025": a weekday before the date.
-    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-    if (blank > 0 && text[0].isLetter())
-        return parseDate(text.mid(blank + 1));
-    return std::nullopt;
+    // A date alone is the export's date above the header, not a draw.
+    const bool more = std::any_of(fields.cbegin() + spot.column + 1, fields.cend(),
+                                  [](const QString& f) { return !f.isEmpty(); });
+    return more && (looksLikeDate(spot.text) || parseDate(spot.text));
 }
 
-std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, bool withQuotes, QString* why) const
+bool DrawCsv::isWeekday(QString word) const
+{
+    if (word.isEmpty() || !word.front().isLetter())
+        return false;
+    while (word.endsWith(QLatin1Char('.')) || word.endsWith(QLatin1Char(',')))
+        word.chop(1);
+    return !word.isEmpty() && m_weekdays.contains(word.remove(QLatin1Char('.')).toCaseFolded());
+}
+
+DrawCsv::DateSpot DrawCsv::dateSpot(const QStringList& fields) const
+{
+    // "Sa;04.01.2025": the weekday in a field of its own.
+    if (fields.size() > 1 && isWeekday(fields[0]))
+        return {1, fields[1]};
+    // "Sa 04.01.2025", "Mi., 08.01.2025", "Samstag,04.01.2025".
+    static const QRegularExpression weekday(QStringLiteral("^(\\p{L}+\\.?,?)\\s*(\\d.*)$"));
+    if (!fields[0].isEmpty() && fields[0].front().isLetter()) {
+        const QRegularExpressionMatch m = weekday.match(fields[0]);
+        if (m.hasMatch() && isWeekday(m.captured(1)))
+            return {0, m.captured(2)};
+    }
+    return {0, fields[0]};
+}
+
+std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot, qsizetype quoteColumn,
+                                       QString* why) const
 {
     Draw d;
-    const std::optional<QDate> date = dateField(fields[0]);
+    const std::optional<QDate> date = parseDate(spot.text);
     if (!date) {
-        *why = QStringLiteral("\"%1\" is not a date").arg(fields[0]);
+        *why = QStringLiteral("\"%1\" is not a date").arg(spot.text);
         return std::nullopt;
     }
     d.date = *date;
+    const qsizetype first = spot.column + 1;
     for (int i = 0; i < Draw::Numbers; ++i) {
-        if (fields.size() <= 1 + i || fields[1 + i].isEmpty()) {
+        if (fields.size() <= first + i || fields[first + i].isEmpty()) {
             *why = QStringLiteral("fewer than six numbers");
             return std::nullopt;
         }
         bool ok = false;
-        d.numbers[i] = fields[1 + i].toInt(&ok);
+        d.numbers[i] = fields[first + i].toInt(&ok);
         if (!ok) {
-            *why = QStringLiteral("\"%1\" is not a number").arg(fields[1 + i]);
+            *why = QStringLiteral("\"%1\" is not a number").arg(fields[first + i]);
             return std::nullopt;
         }
     }
-    const int szColumn = 1 + Draw::Numbers;
+    const qsizetype szColumn = first + Draw::Numbers;
     if (fields.size() <= szColumn || fields[szColumn].isEmpty()) {
         *why = QStringLiteral("the Superzahl is missing");
         return std::nullopt;
@@ -161,18 +345,28 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, bool withQuote
         *why = QStringLiteral("the Superzahl \"%1\" is not a number").arg(fields[szColumn]);
         return std::nullopt;
     }
-    if (withQuotes) {
-        for (int c = 0; c < Draw::Classes && QuoteColumn + c < fields.size(); ++c) {
-            const QString& text = fields[QuoteColumn + c];
-            if (text.isEmpty())
-                continue;
-            d.quotes[c] = amountOf(text);
-            if (!d.quotes[c]) {
-                *why = QStringLiteral("the quote of class %1 \"%2\" is not an amount")
-                           .arg(DrawRules::className(c), text);
-                return std::nullopt;
-            }
+    for (int c = 0; quoteColumn >= 0 && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
+        const QString& text = fields[quoteColumn + c];
+        const Quote quote = quoteOf(text);
+        const QString which =
+            QStringLiteral("the quote of class %1 \"%2\"").arg(DrawRules::className(c), text);
+        switch (quote.kind) {
+        case QuoteKind::None:
+            continue;
+        case QuoteKind::Amount:
+            d.quotes[c] = double(quote.cents) / 100;
+            continue;
+        case QuoteKind::NotAmount:
+            *why = which + QStringLiteral(" is not an amount");
+            break;
+        case QuoteKind::TooManyDecimals:
+            *why = which + QStringLiteral(" has more than two decimals");
+            break;
+        case QuoteKind::TooHigh:
+            *why = which + QStringLiteral(" is more than 1,000,000,000.00");
+            break;
         }
+        return std::nullopt;
     }
     *why = DrawRules::fault(d);
     if (!why->isEmpty())
@@ -181,61 +375,115 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, bool withQuote
     return d;
 }
 
-std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& stored,
+std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& stored, QString* error,
                                         const Progress& progress) const
 {
-    // The line of the first draw of each date in the file.
+    return readAs(device, stored, QStringLiteral("The file"), error, progress);
+}
+
+std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
+                                          QString* error, const Progress& progress) const
+{
+    // The index in out.lines of each date's draw.
     QHash<QDate, qsizetype> seen;
 
     DrawImport out;
     LineReader reader(device, MaxLineBytes);
+    reader.followByteOrderMark();
     QByteArray raw;
     bool overlong = false;
-    bool withQuotes = false;
+    // The header's columns of class I and of the date.
+    qsizetype classes = -1;
+    std::optional<qsizetype> headerDate;
+    bool inDraws = false;
     int lineNumber = 0;
     const qint64 total = device.size();
     while (reader.next(&raw, &overlong)) {
         ++lineNumber;
-        if (progress && lineNumber % 256 == 0 && !progress(device.pos(), total))
+        if (progress && lineNumber % 256 == 0 && !progress(device.pos(), total)) {
+            *error = QStringLiteral("The import was cancelled.");
             return std::nullopt;
+        }
+        if (raw.contains('\0')) {
+            *error = QStringLiteral("%1 holds no draws: it is no text file (line %2 holds NUL bytes).")
+                         .arg(name)
+                         .arg(lineNumber);
+            return std::nullopt;
+        }
         if (overlong) {
             out.bad.append(
                 {lineNumber, QStringLiteral("the line is longer than %1 bytes").arg(MaxLineBytes)});
             continue;
         }
-        if (lineNumber == 1 && raw.startsWith("\xEF\xBB\xBF"))
-            raw.remove(0, 3);
-        const QStringList fields = fieldsOf(QString::fromUtf8(raw));
+        const QStringList fields = fieldsOf(TextCodec::decode(raw));
         if (allEmpty(fields))
             continue;
-        if (fields[0].isEmpty() || (!fields[0][0].isDigit() && !dateField(fields[0]))) {
-            withQuotes = namesClasses(fields);
+        const DateSpot spot = dateSpot(fields);
+        // Before the first line with a date and more, headers; one may name the quote columns.
+        if (!inDraws && !couldBeDraw(fields, spot)) {
+            if (classes < 0) {
+                classes = classColumn(fields);
+                headerDate = headerDateColumn(fields);
+            }
             continue;
         }
+        inDraws = true;
         QString why;
-        const std::optional<Draw> parsed = parseLine(fields, withQuotes, &why);
+        // Class I where the header puts it, moved with the line's date column; never before the
+        // Superzahl's next column. Columns in between ("Spiel 77", "Super 6") are passed over.
+        const qsizetype quoteColumn = classes < 0
+                                          ? -1
+                                          : std::max(classes + spot.column - headerDate.value_or(spot.column),
+                                                     spot.column + QuoteColumn);
+        const std::optional<Draw> parsed = parseLine(fields, spot, quoteColumn, &why);
         if (!parsed) {
             out.bad.append({lineNumber, why});
             continue;
         }
         const Draw& d = *parsed;
-        if (const auto earlier = seen.constFind(d.date); earlier != seen.cend()) {
-            const DrawLine& first = out.lines[*earlier];
-            if (first.draw.numbers != d.numbers || first.draw.superzahl != d.superzahl ||
-                !DrawMerging::withQuotesOf(first.draw, d, &why) ||
-                !DrawMerging::withQuotesOf(d, first.draw, &why)) {
-                out.fileConflicts.append(
-                    {lineNumber, QStringLiteral("%1 differs from line %2 (%3); line %2 is taken")
-                                     .arg(d.date.toString(Qt::ISODate))
-                                     .arg(first.line)
-                                     .arg(DrawMerging::numbersText(first.draw))});
-            } else {
-                ++out.repeated;
-            }
+        const auto earlier = seen.constFind(d.date);
+        if (earlier == seen.cend()) {
+            seen.insert(d.date, out.lines.size());
+            DrawLine first{lineNumber, d, {}};
+            first.quoteLine.fill(lineNumber);
+            out.lines.append(first);
             continue;
         }
-        seen.insert(d.date, out.lines.size());
-        out.lines.append({lineNumber, d});
+        // Another line of a date already read: it may complete the quotes, never change them.
+        DrawLine& first = out.lines[*earlier];
+        const QList<DrawDifference> found = DrawMerging::differences(d, first.draw);
+        if (!found.isEmpty()) {
+            QStringList texts;
+            int line = lineNumber;
+            for (const DrawDifference& f : found) {
+                texts << QStringLiteral("%1: %2 here, %3 in line %4")
+                             .arg(f.field, f.mine, f.theirs)
+                             .arg(first.lineOf(f));
+                line = std::min(line, first.lineOf(f));
+            }
+            out.fileConflicts.append(
+                {lineNumber, QStringLiteral("%1 differs from line %2 (%3); line %2 is taken")
+                                 .arg(d.date.toString(Qt::ISODate))
+                                 .arg(line)
+                                 .arg(texts.join(QStringLiteral("; ")))});
+            continue;
+        }
+        bool added = false;
+        for (int c = 0; c < Draw::Classes; ++c) {
+            if (d.quotes[c] && !first.draw.quotes[c]) {
+                first.draw.quotes[c] = d.quotes[c];
+                first.quoteLine[c] = lineNumber;
+                added = true;
+            }
+        }
+        if (!added)
+            ++out.repeated;
+    }
+    if (!inDraws) {
+        *error = QStringLiteral("%1 holds no draws: no line starts with a date followed by six numbers and "
+                                "the Superzahl.")
+                     .arg(name);
+        return std::nullopt;
     }
     QHash<QDate, const Draw*> known;
     known.reserve(stored.size());
@@ -245,12 +493,14 @@ std::optional<DrawImport> DrawCsv::read(QIODevice& device, const QList<Draw>& st
     out.conflicts = out.fileConflicts;
     for (const DrawLine& line : out.lines) {
         const Draw* kept = known.value(line.draw.date);
-        out.add(line, DrawMerging::merge(kept ? std::optional<Draw>(*kept) : std::nullopt, line));
+        out.add(DrawMerging::merge(kept ? std::optional<Draw>(*kept) : std::nullopt, line));
     }
     std::stable_sort(out.conflicts.begin(), out.conflicts.end(),
                      [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
-    if (progress && !progress(total, total))
+    if (progress && !progress(total, total)) {
+        *error = QStringLiteral("The import was cancelled.");
         return std::nullopt;
+    }
     return out;
 }
 
@@ -273,10 +523,8 @@ std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Dra
             QStringLiteral("%1 cannot be read: %2").arg(where, QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
-    std::optional<DrawImport> out = read(file, stored, progress);
-    if (!out)
-        *error = QStringLiteral("The import was cancelled.");
-    else if (file.error() != QFileDevice::NoError) {
+    std::optional<DrawImport> out = readAs(file, stored, where, error, progress);
+    if (file.error() != QFileDevice::NoError) {
         *error = QStringLiteral("%1 cannot be read: %2").arg(where, file.errorString());
         return std::nullopt;
     }

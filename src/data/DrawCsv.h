@@ -14,9 +14,10 @@
 class QIODevice;
 
 // Draws as CSV: a date, the six numbers, the Superzahl and, under a header that names the classes I
-// to IX, their quotes. Fields are separated by ";", "," or a tab; dates are dd.MM.yyyy, d.M.yyyy,
-// yyyy-MM-dd or the locale's short date, after a weekday or not. Lines that do not start with a date or
-// a digit are headers.
+// to IX, their quotes. Fields are separated by ";", "," or a tab and may be quoted; dates are dd.MM.yyyy,
+// d.M.yyyy, yyyy-MM-dd or the locale's short date, after a weekday (in its own field or the date's) or
+// not. The lines before the first draw are headers; every later line that is not empty is a draw or a
+// bad line. The text is UTF-8, UTF-16 after its byte order mark, or Windows-1252.
 class DrawCsv
 {
 public:
@@ -28,8 +29,9 @@ public:
     // The locale's short date with a four-digit year.
     static QString shortDateFormat(const QLocale& locale);
     // Reads the device's lines against the stored draws (a preview: an import measures the file's draws
-    // again inside its own transaction, DrawStore::importDraws); nullopt when cancelled.
-    std::optional<DrawImport> read(QIODevice& device, const QList<Draw>& stored,
+    // again inside its own transaction, DrawStore::importDraws); nullopt with *error set when cancelled
+    // or when the bytes hold no draws (no text, or no line with a date).
+    std::optional<DrawImport> read(QIODevice& device, const QList<Draw>& stored, QString* error,
                                    const Progress& progress = {}) const;
     // Opens a regular file and reads it; nullopt with *error set when it cannot be read or was cancelled.
     std::optional<DrawImport> readFile(const QString& path, const QList<Draw>& stored, QString* error,
@@ -43,9 +45,22 @@ public:
     static constexpr qsizetype MaxLineBytes = 64 * 1024;
 
 private:
-    std::optional<QDate> dateField(const QString& text) const;
-    std::optional<Draw> parseLine(const QStringList& fields, bool withQuotes, QString* why) const;
+    // Where a line's date stands: its field, and that field's text after a weekday.
+    struct DateSpot
+    {
+        qsizetype column = 0;
+        QString text;
+    };
+    DateSpot dateSpot(const QStringList& fields) const;
+    bool couldBeDraw(const QStringList& fields, const DateSpot& spot) const;
+    bool isWeekday(QString word) const;
+    std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
+                                     QString* error, const Progress& progress) const;
+    // quoteColumn: the line's column of class I, or -1 where no header names the classes.
+    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, qsizetype quoteColumn,
+                                  QString* why) const;
 
     QLocale m_locale;
     QStringList m_localeFormats;
+    QStringList m_weekdays; // folded, without dots
 };

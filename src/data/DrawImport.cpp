@@ -3,12 +3,22 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 bool sameQuote(const std::optional<double>& a, const std::optional<double>& b)
 {
     return a && b && std::abs(*a - *b) < 0.005;
+}
+
+QString numbersOnly(const Draw& d)
+{
+    QStringList parts;
+    for (const int n : d.numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(' '));
 }
 } // namespace
 
@@ -34,30 +44,48 @@ DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line)
     const Draw& d = line.draw;
     if (!stored)
         return {DrawMerge::Kind::Insert, d, {}};
-    QString why;
-    std::optional<Draw> withAdded;
-    if (stored->numbers == d.numbers && stored->superzahl == d.superzahl)
-        withAdded = withQuotesOf(*stored, d, &why);
-    if (!withAdded)
+    const QList<DrawDifference> found = differences(d, *stored);
+    if (!found.isEmpty()) {
+        QStringList texts;
+        int first = std::numeric_limits<int>::max();
+        for (const DrawDifference& f : found) {
+            texts << QStringLiteral("%1: %2 in the file, %3 stored").arg(f.field, f.mine, f.theirs);
+            first = std::min(first, line.lineOf(f));
+        }
         return {DrawMerge::Kind::Conflict, *stored,
-                QStringLiteral("%1 is stored as %2; the stored draw is kept")
-                    .arg(d.date.toString(Qt::ISODate), numbersText(*stored))};
+                QStringLiteral("%1 differs from the stored draw (%2); the stored draw is kept")
+                    .arg(d.date.toString(Qt::ISODate), texts.join(QStringLiteral("; "))),
+                first};
+    }
+    QString why;
+    const std::optional<Draw> withAdded = withQuotesOf(*stored, d, &why);
     if (*withAdded == *stored)
         return {DrawMerge::Kind::Unchanged, *stored, {}};
     return {DrawMerge::Kind::Update, *withAdded, {}};
 }
 
-QString numbersText(const Draw& d)
+QList<DrawDifference> differences(const Draw& mine, const Draw& theirs)
 {
-    QStringList parts;
-    for (const int n : d.numbers)
-        parts << QString::number(n);
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" Superzahl %1").arg(d.superzahl);
+    QList<DrawDifference> out;
+    if (mine.numbers != theirs.numbers)
+        out.append({-1, QStringLiteral("numbers"), numbersOnly(mine), numbersOnly(theirs)});
+    if (mine.superzahl != theirs.superzahl)
+        out.append({-1, QStringLiteral("Superzahl"), QString::number(mine.superzahl),
+                    QString::number(theirs.superzahl)});
+    if (!out.isEmpty())
+        return out;
+    for (int c = 0; c < Draw::Classes; ++c) {
+        if (mine.quotes[c] && theirs.quotes[c] && !sameQuote(mine.quotes[c], theirs.quotes[c]))
+            out.append({c, QStringLiteral("quote of class ") + DrawRules::className(c),
+                        QString::number(*mine.quotes[c], 'f', 2),
+                        QString::number(*theirs.quotes[c], 'f', 2)});
+    }
+    return out;
 }
 
 } // namespace DrawMerging
 
-void DrawImport::add(const DrawLine& line, const DrawMerge& merge)
+void DrawImport::add(const DrawMerge& merge)
 {
     switch (merge.kind) {
     case DrawMerge::Kind::Insert:
@@ -70,7 +98,7 @@ void DrawImport::add(const DrawLine& line, const DrawMerge& merge)
         ++unchanged;
         break;
     case DrawMerge::Kind::Conflict:
-        conflicts.append({line.line, merge.conflict});
+        conflicts.append({merge.conflictLine, merge.conflict});
         break;
     }
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 #include <functional>
 #include <optional>
 
@@ -20,11 +22,22 @@ struct DrawCsvNote
     bool operator==(const DrawCsvNote&) const = default;
 };
 
-// A draw of an import file: the first line of its date, as the file gives it.
+// A field in which two draws of one date differ, with both values.
+struct DrawDifference
+{
+    int quoteClass = -1; // -1 for the numbers and the Superzahl
+    QString field;
+    QString mine;
+    QString theirs;
+};
+
+// A draw of an import file: the first line of its date, with the quotes later lines of that date add.
 struct DrawLine
 {
     int line = 0;
     Draw draw;
+    std::array<int, Draw::Classes> quoteLine{}; // the line each quote came from
+    int lineOf(const DrawDifference& d) const { return d.quoteClass < 0 ? line : quoteLine[d.quoteClass]; }
 };
 
 // What a draw of the file does to the stored draw of its date.
@@ -32,16 +45,17 @@ struct DrawMerge
 {
     enum class Kind { Insert, Update, Unchanged, Conflict };
     Kind kind = Kind::Insert;
-    Draw draw;        // insert: the file's draw; update: the stored one with the file's quotes added
-    QString conflict; // why the stored draw is kept
+    Draw draw;            // insert: the file's draw; update: the stored one with the file's quotes added
+    QString conflict;     // why the stored draw is kept
+    int conflictLine = 0; // the file's line that brings the first difference
 };
 
 namespace DrawMerging {
 // kept with the quotes of incoming added; nullopt with *why set when a quote contradicts it.
 std::optional<Draw> withQuotesOf(const Draw& kept, const Draw& incoming, QString* why);
 DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line);
-// "3 11 17 28 40 49 Superzahl 5"
-QString numbersText(const Draw& draw);
+// The numbers and the Superzahl; where those agree, the quotes both give with two values.
+QList<DrawDifference> differences(const Draw& mine, const Draw& theirs);
 } // namespace DrawMerging
 
 // What an import file holds, measured against the stored draws.
@@ -59,7 +73,7 @@ struct DrawImport
     QList<DrawCsvNote> fileConflicts;
 
     int imported() const { return int(inserts.size() + updates.size()); }
-    void add(const DrawLine& line, const DrawMerge& merge);
+    void add(const DrawMerge& merge);
 };
 
 // What an import stored, measured inside its own write transaction.

@@ -514,7 +514,7 @@ bool DrawStore::storeImport(const DrawImport& import, DrawImportResult& result,
             ++result.unchanged;
             break;
         case DrawMerge::Kind::Conflict:
-            result.conflicts.append({line.line, found->conflict});
+            result.conflicts.append({found->conflictLine, found->conflict});
             break;
         }
         if (!tick())

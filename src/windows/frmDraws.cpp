@@ -212,14 +212,14 @@ bool frmDraws::storeOpened()
     if (busy || !m_store.failureReported()) {
         if (!busy)
             m_store.setFailureReported();
-        m_env.ctx.svc.box.show(busy
-                                   ? m_store.lastError()
-                                   : QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
-                                                    "file is kept as it is; the rest of the program works as "
-                                                    "before.")
-                                         .arg(ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.loadDraws"),
-                                                                  m_store.lastError())),
-                               MsgBox::OKOnly | (busy ? MsgBox::Exclamation : 0), m_env.ctx.state.AppTitle);
+        m_env.ctx.svc.box.show(
+            busy ? m_store.lastError()
+                 : QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
+                                  "file is kept as it is; the rest of the program works as "
+                                  "before.")
+                       .arg(ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.loadDraws"),
+                                                m_store.lastError())),
+            MsgBox::OKOnly | (busy ? MsgBox::Exclamation : 0), m_env.ctx.state.AppTitle);
     }
     return false;
 }

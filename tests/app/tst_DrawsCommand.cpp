@@ -67,6 +67,8 @@ private Q_SLOTS:
     void exportedBytes_data();
     void exportedBytes();
     void badLinesAndConflicts();
+    void fileShapes_data();
+    void fileShapes();
     void failures_data();
     void failures();
     void missingFileNameIsAUsageError();
@@ -151,16 +153,82 @@ void TestDrawsCommand::badLinesAndConflicts()
     csv.close();
     const ProgramResult r = program.run({QStringLiteral("--import-draws"), file});
     QCOMPARE(r.out, QStringLiteral("imported 2, unchanged 0, conflicts 1, bad 2\n"));
-    QCOMPARE(r.err,
-             QStringLiteral("line 3: conflict: 2025-01-04 is stored as 3 11 17 28 40 49 Superzahl 5; the "
-                            "stored draw is kept\n"
-                            "line 4: number 50 is outside 1 to 49\n"
-                            "line 5: the Superzahl is missing\n"));
+    QCOMPARE(r.err, QStringLiteral(
+                        "line 3: conflict: 2025-01-04 differs from the stored draw (numbers: 3 11 17 28 40 "
+                        "48 in the file, 3 11 17 28 40 49 stored); the stored draw is kept\n"
+                        "line 4: number 50 is outside 1 to 49\n"
+                        "line 5: the Superzahl is missing\n"));
     QCOMPARE(r.code, 1);
     DrawStore store(program.folder.path());
     QVERIFY(store.open());
     QCOMPARE(*store.count(), 12);
     QCOMPARE((*store.draw(QDate(2025, 1, 4)))->numbers[5], 49);
+}
+
+void TestDrawsCommand::fileShapes_data()
+{
+    QTest::addColumn<QString>("fixture"); // or, where empty, the content
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // "%1" for the file's path
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("a weekday export with quotes")
+        << "weekday-export-with-quotes.csv" << QByteArray() << "imported 4, unchanged 0, conflicts 0, bad 0\n"
+        << QString() << 0 << 4;
+    QTest::newRow("UTF-16 LE with its byte order mark")
+        << "utf16le-with-bom-two-draws.csv" << QByteArray() << "imported 2, unchanged 0, conflicts 0, bad 0\n"
+        << QString() << 0 << 2;
+    QTest::newRow("Windows-1252") << "windows-1252-euro-signs-and-umlauts.csv" << QByteArray()
+                                  << "imported 2, unchanged 0, conflicts 0, bad 0\n"
+                                  << QString() << 0 << 2;
+    QTest::newRow("broken lines between draws")
+        << QString()
+        << QByteArray("Datum;Zahlen\r\n08.01.2025;7;9;22;31;36;44;0\r\nhello world\r\n"
+                      "Sa;xx.yy.2020;1;2;3;4;5;6;7\r\n08.01.2025;7;9;22;31;36;44;1\r\nSa;11.01.2025;1;2;3;4;"
+                      "5;6;7\r\n")
+        << "imported 2, unchanged 0, conflicts 1, bad 2\n"
+        << "line 3: \"hello world\" is not a date\nline 4: \"xx.yy.2020\" is not a date\n"
+           "line 5: conflict: 2025-01-08 differs from line 2 (Superzahl: 1 here, 0 in line 2); line 2 is "
+           "taken\n"
+        << 1 << 2;
+    QTest::newRow("NUL bytes") << QString()
+                               << QByteArray("08.01.2025;7;9;22;31;36;44;0\r\nPK\x03\x04", 34) +
+                                      QByteArray(8, '\0')
+                               << QString()
+                               << "tippora: %1 holds no draws: it is no text file (line 2 holds NUL bytes).\n"
+                               << 2 << 0;
+    QTest::newRow("no line with a date")
+        << QString() << QByteArray("Datum;Zahl 1\r\n20250108;7;9;22;31;36;44;0\r\n") << QString()
+        << "tippora: %1 holds no draws: no line starts with a date followed by six numbers and the "
+           "Superzahl.\n"
+        << 2 << 0;
+}
+
+void TestDrawsCommand::fileShapes()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, code);
+    QFETCH(int, stored);
+    Program program;
+    QString file = program.folder.filePath(QStringLiteral("draws.csv"));
+    if (fixture.isEmpty()) {
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(content);
+    } else {
+        file = QFINDTESTDATA("../data/fixtures/" + fixture);
+    }
+    const Result r = program.run({QStringLiteral("--import-draws"), file});
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, QString(err).replace(QLatin1String("%1"), file));
+    QCOMPARE(r.code, code);
+    DrawStore store(program.folder.path());
+    QVERIFY(store.open());
+    QCOMPARE(*store.count(), stored);
 }
 
 void TestDrawsCommand::failures_data()

@@ -39,16 +39,45 @@ QStringList describe(const DrawImport& import)
     return out;
 }
 
+// The outcome, or "refused: why" for a file read as a whole.
+QStringList describe(const std::optional<DrawImport>& import, const QString& error)
+{
+    return import ? describe(*import) : QStringList{QStringLiteral("refused: ") + error};
+}
+
 std::optional<DrawImport> readText(const QByteArray& bytes, const QList<Draw>& stored,
-                                   const DrawCsv::Progress& progress = {})
+                                   const DrawCsv::Progress& progress = {}, QString* error = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return DrawCsv(QLocale(QLocale::English, QLocale::UnitedStates)).read(buffer, stored, progress);
+    QString ignored;
+    return DrawCsv(QLocale(QLocale::English, QLocale::UnitedStates))
+        .read(buffer, stored, error ? error : &ignored, progress);
+}
+
+// The text as a spreadsheet saves "Unicode text": UTF-16 after a byte order mark.
+QByteArray utf16(const QString& text, QSysInfo::Endian order)
+{
+    QByteArray out = order == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        if (order == QSysInfo::LittleEndian)
+            out.append(low).append(high);
+        else
+            out.append(high).append(low);
+    }
+    return out;
 }
 
 const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
+// A stored draw with the quote of class II.
+const Draw StoredWithQuote = [] {
+    Draw d = makeDraw(QDate(2025, 2, 1), {2, 4, 6, 8, 10, 12}, 3);
+    d.quotes[1] = 5;
+    return d;
+}();
 
 QList<Draw> manyDraws(int count)
 {
@@ -73,6 +102,8 @@ private Q_SLOTS:
     void dates();
     void lines_data();
     void lines();
+    void fixtures_data();
+    void fixtures();
     void overlongLineIsBadAndReadingGoesOn();
     void storesTheGoodLinesInOneTransaction();
     void cancelLeavesTheDatabaseUnchanged_data();
@@ -108,8 +139,8 @@ void TestDrawCsv::lines_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("outcome");
-    const QString storedAs =
-        QStringLiteral("2025-01-04 is stored as 3 11 17 28 40 49 Superzahl 5; the stored draw is kept");
+    const QByteArray classes = "Date;N1;N2;N3;N4;N5;N6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\n";
+    const QString kept = QStringLiteral("; the stored draw is kept");
 
     QTest::newRow("semicolons") << QByteArray("08.01.2025;7;9;22;31;36;44;0\r\n")
                                 << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0"};
@@ -161,9 +192,15 @@ void TestDrawCsv::lines_data()
     QTest::newRow("the stored draw again")
         << QByteArray("04.01.2025;49;40;28;17;11;3;5\n") << QStringList{"unchanged 1"};
     QTest::newRow("a conflict") << QByteArray("04.01.2025;3;11;17;28;40;48;5\n")
-                                << QStringList{"conflict 1: " + storedAs};
+                                << QStringList{
+                                       "conflict 1: 2025-01-04 differs from the stored draw (numbers: "
+                                       "3 11 17 28 40 48 in the file, 3 11 17 28 40 49 stored)" +
+                                       kept};
     QTest::newRow("a conflict in the Superzahl")
-        << QByteArray("04.01.2025;3;11;17;28;40;49;6\n") << QStringList{"conflict 1: " + storedAs};
+        << QByteArray("04.01.2025;3;11;17;28;40;49;6\n")
+        << QStringList{
+               "conflict 1: 2025-01-04 differs from the stored draw (Superzahl: 6 in the file, 5 stored)" +
+               kept};
     QTest::newRow("the stored draw gains a quote")
         << QByteArray("Date;N1;N2;N3;N4;N5;N6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\n"
                       "04.01.2025;3;11;17;28;40;49;5;;;;;;;;;5.5\n")
@@ -174,16 +211,209 @@ void TestDrawCsv::lines_data()
         << QByteArray("08.01.2025;7;9;22;31;36;44;0\n08.01.2025;7;9;22;31;36;45;0\n")
         << QStringList{
                "insert 2025-01-08 7 9 22 31 36 44 sz0",
-               "conflict 2: 2025-01-08 differs from line 1 (7 9 22 31 36 44 Superzahl 0); line 1 is taken"};
+               "conflict 2: 2025-01-08 differs from line 1 (numbers: 7 9 22 31 36 45 here, 7 9 22 31 36 "
+               "44 in line 1); line 1 is taken"};
+
+    // Weekdays before the date, as operators' exports and spreadsheets write them.
+    QTest::newRow("a weekday in a field of its own")
+        << QByteArray("Tag;Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;SZ\n"
+                      "Mi;08.01.2025;7;9;22;31;36;44;0\nSa;11.01.2025;1;2;3;4;5;6;7\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0", "insert 2025-01-11 1 2 3 4 5 6 sz7"};
+    QTest::newRow("weekdays spelt out, abbreviated, with a dot or a comma")
+        << QByteArray("Samstag;11.01.2025;1;2;3;4;5;6;7\nWed.,15.01.2025;1;2;3;4;5;7;7\n"
+                      "\"Sat, 18.01.2025\",1,2,3,4,5,8,7\nMittwoch, 22.01.2025;1;2;3;4;5;9;7\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7", "insert 2025-01-15 1 2 3 4 5 7 sz7",
+                       "insert 2025-01-18 1 2 3 4 5 8 sz7", "insert 2025-01-22 1 2 3 4 5 9 sz7"};
+    QTest::newRow("a weekday column under a class header")
+        << QByteArray(
+               "Tag;Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Kl. I;Kl. II;Kl. III;Kl. IV;Kl. V;Kl. VI;Kl. VII;Kl. VIII;"
+               "Kl. IX\nSa;11.01.2025;1;2;3;4;5;6;7;;;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
+    QTest::newRow("a weekday column in the lines, not in the class header")
+        << (classes + "Sa;11.01.2025;1;2;3;4;5;6;7;;;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
+    QTest::newRow("Spiel 77 and Super 6 between the Superzahl and the quotes")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00"};
+    QTest::newRow("a weekday column in the lines only, Spiel 77 and Super 6")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "Sa;11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;1.000.000,00;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    QTest::newRow("a weekday column in the header and the lines, Spiel 77 and Super 6")
+        << QByteArray("Wochentag;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "Sa;11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;1.000.000,00;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    QTest::newRow("a weekday before a stored draw")
+        << QByteArray("Sa;04.01.2025;3;11;17;28;40;49;5\n") << QStringList{"unchanged 1"};
+
+    // Before the first draw, headers; after it, every line is a draw or a bad line.
+    QTest::newRow("title lines before the draws, one with a digit")
+        << QByteArray("6 aus 49\nLottozahlen 2025\nSa;xx.yy.2020;1;2\n08.01.2025;7;9;22;31;36;44;0\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0"};
+    QTest::newRow("the export's date above the class header")
+        << ("Stand:;10.01.2025\n10.01.2025\n" + classes + "08.01.2025;7;9;22;31;36;44;0;;;;;;;;;5\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 IX=5.00"};
+    QTest::newRow("broken lines between draws")
+        << QByteArray("08.01.2025;7;9;22;31;36;44;0\nhello world\nx03.01.2026;1;2;3;4;5;6;7\n"
+                      "Sa;xx.yy.2020;1;2;3;4;5;6;7\n\n11.01.2025;1;2;3;4;5;6;7\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0", "insert 2025-01-11 1 2 3 4 5 6 sz7",
+                       "bad 2: \"hello world\" is not a date", "bad 3: \"x03.01.2026\" is not a date",
+                       "bad 4: \"xx.yy.2020\" is not a date"};
+    QTest::newRow("a header after the first draw keeps the quote columns")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;;;;;;;;;5\nDatum;Zahl 1;Zahl 2\n" +
+            "11.01.2025;1;2;3;4;5;6;7;;;;;;;;;6\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 IX=5.00",
+                       "insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00", "bad 3: \"Datum\" is not a date"};
+
+    // Quote columns as operators print them.
+    QTest::newRow("words for a class nobody won")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;unbesetzt;Jackpot;nicht besetzt;not won;-;;"
+                      "\xE2\x80\x93;NICHT  BESETZT;12,10\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 IX=12.10"};
+    QTest::newRow("currency before or after the amount")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;;1000,00 \xE2\x82\xAC;\xE2\x82\xAC 1.234,50;EUR 99;"
+                      "12.5 EUR;$5.50;3,00\xE2\x82\xAC;10 Euro;0,00\n")
+        << QStringList{
+               "insert 2025-01-08 7 9 22 31 36 44 sz0 II=1000.00 III=1234.50 IV=99.00 V=12.50 VI=5.50 "
+               "VII=3.00 VIII=10.00 IX=0.00"};
+    QTest::newRow("three decimals") << (classes + "08.01.2025;7;9;22;31;36;44;0;;;;;;;;;1,005\n")
+                                    << QStringList{"bad 2: the quote of class IX \"1,005\" has more than two "
+                                                   "decimals"};
+    QTest::newRow("three decimals after a thousands mark")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;;;;;;;;1.234,567\n")
+        << QStringList{"bad 2: the quote of class VIII \"1.234,567\" has more than two decimals"};
+    QTest::newRow("the highest quote")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;1.000.000.000,00\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 I=1000000000.00"};
+    QTest::newRow("a quote above the highest")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;1.000.000.000,01\n")
+        << QStringList{"bad 2: the quote of class I \"1.000.000.000,01\" is more than 1,000,000,000.00"};
+    QTest::newRow("a word and an amount")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;;ca. 5,00\n")
+        << QStringList{"bad 2: the quote of class II \"ca. 5,00\" is not an "
+                       "amount"};
+    QTest::newRow("a quoted amount with the comma separator")
+        << QByteArray("Date,N1,N2,N3,N4,N5,N6,Superzahl,I,II,III,IV,V,VI,VII,VIII,IX\n"
+                      "08.01.2025,7,9,22,31,36,44,0,,,,,,,,\"1.234,50\",\"6,00\"\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 VIII=1234.50 IX=6.00"};
+
+    // One date twice in the file.
+    QTest::newRow("a duplicate that completes the quotes")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;;;;;;;;;5\n08.01.2025;7;9;22;31;36;44;0;;6,00\n")
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 II=6.00 IX=5.00"};
+    QTest::newRow("a duplicate that completes a stored draw")
+        << (classes + "04.01.2025;3;11;17;28;40;49;5\n04.01.2025;3;11;17;28;40;49;5;;6,00\n")
+        << QStringList{"update 2025-01-04 3 11 17 28 40 49 sz5 II=6.00"};
+    QTest::newRow("a duplicate with another quote")
+        << (classes + "08.01.2025;7;9;22;31;36;44;0;;5,00\n08.01.2025;7;9;22;31;36;44;0;;6,00;7,00\n")
+        << QStringList{
+               "insert 2025-01-08 7 9 22 31 36 44 sz0 II=5.00",
+               "conflict 3: 2025-01-08 differs from line 2 (quote of class II: 6.00 here, 5.00 in line 2); "
+               "line 2 is taken"};
+    QTest::newRow("a duplicate with another Superzahl")
+        << QByteArray("08.01.2025;7;9;22;31;36;44;0\n08.01.2025;7;9;22;31;36;44;1\n")
+        << QStringList{
+               "insert 2025-01-08 7 9 22 31 36 44 sz0",
+               "conflict 2: 2025-01-08 differs from line 1 (Superzahl: 1 here, 0 in line 1); line 1 is "
+               "taken"};
+    QTest::newRow("a quote against the stored one")
+        << (classes + "01.02.2025;2;4;6;8;10;12;3;;6,00\n")
+        << QStringList{
+               "conflict 2: 2025-02-01 differs from the stored draw (quote of class II: 6.00 in the file, "
+               "5.00 stored)" +
+               kept};
+    QTest::newRow("the stored quote again, another added")
+        << (classes + "01.02.2025;2;4;6;8;10;12;3;;5,00;7,00\n")
+        << QStringList{"update 2025-02-01 2 4 6 8 10 12 sz3 II=5.00 III=7.00"};
+    QTest::newRow("a second line's quote against the stored one")
+        << (classes + "01.02.2025;2;4;6;8;10;12;3;;;8\n01.02.2025;2;4;6;8;10;12;3;;6\n")
+        << QStringList{
+               "conflict 3: 2025-02-01 differs from the stored draw (quote of class II: 6.00 in the file, "
+               "5.00 stored)" +
+               kept};
+
+    // Encodings.
+    const QString twoDraws = QStringLiteral("Ziehung am;Zahlen\r\n08.01.2025;7;9;22;31;36;44;0\r\n"
+                                            "Sa;11.01.2025;1;2;3;4;5;6;7\r\n");
+    const QStringList bothInserted = {"insert 2025-01-08 7 9 22 31 36 44 sz0",
+                                      "insert 2025-01-11 1 2 3 4 5 6 sz7"};
+    QTest::newRow("UTF-16 LE after its mark") << utf16(twoDraws, QSysInfo::LittleEndian) << bothInserted;
+    QTest::newRow("UTF-16 BE after its mark") << utf16(twoDraws, QSysInfo::BigEndian) << bothInserted;
+    QTest::newRow("UTF-16 with quotes and the euro sign")
+        << utf16(QString::fromLatin1(classes) +
+                     QStringLiteral("08.01.2025;7;9;22;31;36;44;0;;1.000,00 \u20AC\n"),
+                 QSysInfo::LittleEndian)
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 II=1000.00"};
+    QTest::newRow("Windows-1252: the euro sign and umlauts")
+        << (QByteArray("Ziehungstag f\xFCr 6 aus 49;Zahlen;;;;;;Superzahl;Gewinnklasse I;Gewinnklasse "
+                       "II;Gewinnklasse III;"
+                       "Gewinnklasse IV;Gewinnklasse V;Gewinnklasse VI;Gewinnklasse VII;Gewinnklasse VIII;"
+                       "Gewinnklasse IX\r\nSa;08.01.2025;7;9;22;31;36;44;0;unbesetzt;1.000,00 \x80;;;;;;;"
+                       "6,00 \x80\r\n"))
+        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sz0 II=1000.00 IX=6.00"};
+
+    // Bytes that hold no draws are refused as a whole.
+    QTest::newRow("NUL bytes") << (QByteArray("08.01.2025;7;9;22;31;36;44;0\nPK") + QByteArray(2, '\0') +
+                                   "\n")
+                               << QStringList{
+                                      "refused: The file holds no draws: it is no text file (line 2 holds "
+                                      "NUL bytes)."};
+    QTest::newRow("UTF-16 without its mark")
+        << utf16(twoDraws, QSysInfo::LittleEndian).mid(2)
+        << QStringList{"refused: The file holds no draws: it is no text file (line 1 holds NUL bytes)."};
+    const QString noDraws =
+        QStringLiteral("refused: The file holds no draws: no line starts with a date followed "
+                       "by six numbers and the Superzahl.");
+    QTest::newRow("headers only") << QByteArray("Datum;Zahl 1\nhello world\n") << QStringList{noDraws};
+    QTest::newRow("an empty file") << QByteArray() << QStringList{noDraws};
+    QTest::newRow("one overlong line") << QByteArray(DrawCsv::MaxLineBytes + 1, 'x') << QStringList{noDraws};
 }
 
 void TestDrawCsv::lines()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, outcome);
-    const std::optional<DrawImport> import = readText(file, {Stored});
-    QVERIFY(import);
-    QCOMPARE(describe(*import), outcome);
+    QString error;
+    const std::optional<DrawImport> import = readText(file, {Stored, StoredWithQuote}, {}, &error);
+    QCOMPARE(describe(import, error), outcome);
+}
+
+void TestDrawCsv::fixtures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("outcome");
+    QTest::newRow("a weekday export with quotes and euro signs")
+        << "weekday-export-with-quotes.csv"
+        << QStringList{
+               "insert 2025-01-04 3 11 17 28 40 49 sz5 II=512345.60 III=10234.50 IV=3456.70 V=201.30 "
+               "VI=45.60 VII=21.70 VIII=11.00 IX=6.00",
+               "insert 2025-01-08 7 9 22 31 36 44 sz0 III=8765.40 IV=2345.60 V=187.90 VI=39.80 VII=19.40 "
+               "VIII=10.50 IX=5.00",
+               "insert 2025-01-11 2 13 19 27 38 45 sz8 I=9876543.20 II=1098765.40 III=12345.60 "
+               "IV=4567.80 V=234.50 VI=52.10 VII=23.40 VIII=12.20 IX=6.00",
+               "insert 2025-01-15 5 16 23 34 41 47 sz3 III=9123.40 IV=2987.60 V=176.50 VI=41.20 "
+               "VII=20.10 VIII=10.90 IX=5.00"};
+    QTest::newRow("UTF-16 LE with its byte order mark")
+        << "utf16le-with-bom-two-draws.csv"
+        << QStringList{"insert 2025-01-04 3 11 17 28 40 49 sz5", "insert 2025-01-08 7 9 22 31 36 44 sz0"};
+    QTest::newRow("Windows-1252 with euro signs and umlauts")
+        << "windows-1252-euro-signs-and-umlauts.csv"
+        << QStringList{
+               "insert 2025-01-04 3 11 17 28 40 49 sz5 II=512345.60 III=10234.50 IV=3456.70 V=201.30 "
+               "VI=45.60 VII=21.70 VIII=11.00 IX=6.00",
+               "insert 2025-01-08 7 9 22 31 36 44 sz0 III=8765.40 IV=2345.60 V=187.90 VI=39.80 VII=19.40 "
+               "VIII=10.50 IX=5.00"};
+}
+
+void TestDrawCsv::fixtures()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, outcome);
+    QString error;
+    const std::optional<DrawImport> import = DrawCsv(QLocale(QLocale::German, QLocale::Germany))
+                                                 .readFile(QFINDTESTDATA("fixtures/" + name), {}, &error);
+    QCOMPARE(describe(import, error), outcome);
 }
 
 void TestDrawCsv::overlongLineIsBadAndReadingGoesOn()

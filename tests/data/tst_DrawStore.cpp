@@ -62,7 +62,7 @@ DrawImport importOf(const QList<Draw>& draws)
 {
     DrawImport out;
     for (qsizetype i = 0; i < draws.size(); ++i)
-        out.lines.append({int(i) + 2, draws[i]});
+        out.lines.append({int(i) + 2, draws[i], {}});
     return out;
 }
 
@@ -582,8 +582,8 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
     QCOMPARE(result.inserted, 0);
     QCOMPARE(
         result.conflicts,
-        QList<DrawCsvNote>({{3, QStringLiteral("2025-01-08 is stored as 7 9 22 31 36 44 Superzahl 0; the "
-                                               "stored draw is kept")}}));
+        QList<DrawCsvNote>({{3, QStringLiteral("2025-01-08 differs from the stored draw (numbers: 1 2 3 4 5 6 "
+                                               "in the file, 7 9 22 31 36 44 stored); the stored draw is kept")}}));
     QCOMPARE(storedIn(folder.path()),
              QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 1000000), 8, 6), 4, 44.5)}));
 }

@@ -23,7 +23,8 @@ std::optional<DrawImport> readBytes(const QByteArray& bytes, const QList<Draw>& 
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return DrawCsv(QLocale(QLocale::German, QLocale::Germany)).read(buffer, known);
+    QString error;
+    return DrawCsv(QLocale(QLocale::German, QLocale::Germany)).read(buffer, known, &error);
 }
 } // namespace
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::optional<DrawImport> import = readBytes(bytes, known);
     if (!import)
-        std::abort(); // nothing cancels here
+        return 0; // no text, or no line with a date: refused as a whole
     for (const QList<Draw>* list : {&import->inserts, &import->updates}) {
         for (const Draw& d : *list) {
             if (!DrawRules::fault(d).isEmpty() || !std::is_sorted(d.numbers.begin(), d.numbers.end()))
@@ -42,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The new draws, written and read again, are taken whole and unchanged.
+    if (import->inserts.isEmpty())
+        return 0;
     const std::optional<DrawImport> again = readBytes(DrawCsv::content(import->inserts), {});
     if (!again || again->inserts != import->inserts || !again->bad.isEmpty() || !again->conflicts.isEmpty())
         std::abort();

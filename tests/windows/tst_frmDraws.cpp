@@ -128,6 +128,8 @@ private Q_SLOTS:
     void longListsFitTheScreen();
     void importAsksAboutBadLines_data();
     void importAsksAboutBadLines();
+    void importReadsTheFileOrSaysWhyNot_data();
+    void importReadsTheFileOrSaysWhyNot();
     void cancelDuringImportStoresNothing();
     void exportWritesTheFile();
     void importMeasuresAgainAfterTheQuestion();
@@ -511,17 +513,60 @@ void TestDraws::importAsksAboutBadLines()
     QCOMPARE(rig.files.asked, QStringList{"Import Draws in " + rig.folder.path()});
     QCOMPARE(rig.box.shown.size(), 1);
     const QString text = rig.box.shown.front().text;
-    QCOMPARE(text,
-             QStringLiteral("import.csv: 2 new or completed, 0 unchanged, 1 conflicts, 1 bad lines.\r\n"
-                            "Where a date is stored with other numbers, the stored draw is kept.\r\n\r\n"
-                            "line 4: number 50 is outside 1 to 49\r\n"
-                            "line 2: conflict: 2025-01-04 is stored as 3 11 17 28 40 49 Superzahl 5; the "
-                            "stored draw is kept\r\n\r\n"
-                            "Import the 2 good lines?"));
+    QCOMPARE(text, QStringLiteral(
+                       "import.csv: 2 new or completed, 0 unchanged, 1 conflicts, 1 bad lines.\r\n"
+                       "Where a date is stored with other numbers, the stored draw is kept.\r\n\r\n"
+                       "line 4: number 50 is outside 1 to 49\r\n"
+                       "line 2: conflict: 2025-01-04 differs from the stored draw (numbers: 3 11 17 28 40 "
+                       "48 in the file, 3 11 17 28 40 49 stored); the stored draw is kept\r\n\r\n"
+                       "Import the 2 good lines?"));
     QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question);
     QCOMPARE(rig.stored().size(), stored);
     QCOMPARE(rig.window->model()->rowCount(), stored);
     QVERIFY(rig.stored().contains(Stored));
+}
+
+void TestDraws::importReadsTheFileOrSaysWhyNot_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // the box's, or empty for none
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("stored");
+    const QString refused = QStringLiteral("The draws cannot be imported.\r\n\r\n%1 holds no draws: ");
+    QByteArray unicode("\xFF\xFE");
+    for (const char c : QByteArray("Sa;11.01.2025;1;2;3;4;5;6;7\r\n"))
+        unicode.append(c).append('\0');
+    QTest::newRow("UTF-16 with a weekday")
+        << unicode << QString() << "Imported: 1 new or completed, 0 unchanged, 0 conflicts, 0 bad lines."
+        << 2;
+    QTest::newRow("NUL bytes") << QByteArray("11.01.2025;1;2;3;4;5;6;7\r\n\0\0\0", 29)
+                               << refused + "it is no text file "
+                                            "(line 2 holds NUL "
+                                            "bytes)."
+                               << QString() << 1;
+    QTest::newRow("no line with a date")
+        << QByteArray("Datum;Zahlen\r\n")
+        << refused + "no line starts with a date followed by six numbers and the "
+                     "Superzahl."
+        << QString() << 1;
+}
+
+void TestDraws::importReadsTheFileOrSaysWhyNot()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(QString, status);
+    QFETCH(int, stored);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    const QString file = rig.csv(content);
+    rig.files.answers = {file};
+    rig.click(QStringLiteral("cmdImport"));
+    QCOMPARE(rig.boxTexts(), message.isEmpty() ? QStringList() : QStringList{message.arg(file)});
+    if (!status.isEmpty())
+        QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(), status);
+    QCOMPARE(rig.stored().size(), stored);
 }
 
 void TestDraws::cancelDuringImportStoresNothing()

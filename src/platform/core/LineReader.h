@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringDecoder>
+
+#include <optional>
 
 class QIODevice;
 
@@ -16,8 +19,13 @@ public:
     // line cut at the limit. A failed read may be tried again: the line read so far is kept.
     bool next(QByteArray* line, bool* overlong);
     bool failed() const { return m_failed; }
+    // For text from elsewhere: passes over a UTF-8 byte order mark, and hands on UTF-16 after its byte
+    // order mark as UTF-8. Called before the first line.
+    void followByteOrderMark();
 
 private:
+    qint64 readChunk();
+
     QIODevice& m_device;
     const qsizetype m_limit;
     QByteArray m_pending;
@@ -26,4 +34,5 @@ private:
     bool m_overlong = false;
     bool m_skipLf = false;
     bool m_failed = false;
+    std::optional<QStringDecoder> m_utf16;
 };

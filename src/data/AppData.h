@@ -22,11 +22,11 @@ private:
 // and it is written back exactly as it was read. Bookings work on them in cents (BankrollBooking).
 struct BankrollRecord
 {
-    double Bal = 0;
-    double Win = 0;
-    double Loss = 0; // the amount staked
-    double Large = 0;
-    QString Date;
+    double Bal = 0;   // the balance: Win minus Loss
+    double Win = 0;   // the amount won ("Winnings")
+    double Loss = 0;  // the amount staked ("Total Amount of Bets"), not a loss
+    double Large = 0; // the largest single win
+    QString Date;     // "Date Started", as the player typed it
     bool operator==(const BankrollRecord&) const = default;
 
     // The one place the balance is made: the won minus the staked. One that would not be a number

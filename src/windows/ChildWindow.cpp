@@ -35,6 +35,7 @@ Captions captionsFor(WindowKind kind)
         return {"&File",           "6 From 49", "mnuMainForm", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};
     case WindowKind::Bankroll:
+        // "mnuMainFrom", not "Form": the Bankroll's entry has always been named so.
         return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
                 "Tippora Website", "Help",      "Contents",    "About"};
     case WindowKind::Draws:

@@ -38,6 +38,7 @@ private:
     void showBalance();
     QString today() const;
 
+    // txtWin(0) Date Started, (1) Winnings (Win), (2) Total Amount of Bets (Loss), (3) Largest Win (Large).
     std::array<QLineEdit*, 4> m_txtWin{};
     QLabel* m_lblBalance = nullptr;
     QPushButton* m_cmdCalc = nullptr;

@@ -23,6 +23,7 @@ private:
     void buildControls();
     void buildMenu();
     void SetFormProperties();
+    // "UDTs" are the rows: the grid from CustomizeRows, and the grid back into it.
     void GetCustomizeUDTs();
     void SetCustomizeUDTs();
     bool SetCustomToGrid();

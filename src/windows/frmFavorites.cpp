@@ -72,6 +72,7 @@ void frmFavorites::buildMenu()
     connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), QStringLiteral("Reset")),
             &QAction::triggered, this, &frmFavorites::Reset);
     mnuFavorite->addSeparator();
+    // "mnnu" as the menu entry has always been named; the log and the objectName carry it.
     connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), QStringLiteral("File to Grid")),
             &QAction::triggered, this, &frmFavorites::FileToGrid);
     mnuFavorite->addSeparator();

@@ -23,6 +23,7 @@ private:
     void buildControls();
     void buildMenu();
     void SetFormProperties();
+    // "UDTs" are the rows: the grid from FavoriteRows, and the grid back into it.
     void GetFavoriteUDTs();
     void SetFavoriteUDTs();
     void SetFavoriteNumbers(qint16 index);

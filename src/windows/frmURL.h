@@ -24,8 +24,8 @@ private:
     void SetProperties();
 
     AppContext& m_context;
-    QLabel* m_lbl1;
-    QLabel* m_lbl2;
-    QLineEdit* m_txt1;
-    QLineEdit* m_txt2;
+    QLabel* m_lbl1;    // the explanation
+    QLabel* m_lbl2;    // "<title> Website:"
+    QLineEdit* m_txt1; // the product page's address
+    QLineEdit* m_txt2; // the home page's address
 };

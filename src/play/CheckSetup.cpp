@@ -29,7 +29,8 @@ CheckDraw checkDraw(const Draw& draw)
 
 DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents)
 {
-    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.date < b.date; });
+    // Newest first, as every list of draws runs.
+    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.date > b.date; });
     DrawCheck run(tips, ticketSuperzahl, stakeCents);
     for (const Draw& draw : draws)
         run.add(checkDraw(draw));

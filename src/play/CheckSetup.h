@@ -19,7 +19,7 @@ inline const QString StakeKey = QStringLiteral("stake");
 // "favorite R" for every Favorites row that holds six numbers that make a tip.
 QList<CheckTip> favoriteTips(const RowTable& rows);
 CheckDraw checkDraw(const Draw& draw);
-// Checks the draws in date order, oldest first, whatever order they come in.
+// Checks the draws in date order, newest first, whatever order they come in.
 DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents);
 
 // The ticket's Superzahl as last entered; none when it never was.

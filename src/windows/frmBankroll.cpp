@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Shell.h"
 #include "platform/core/Units.h"
+#include "platform/gui/Accessible.h"
 #include "run/modKestrowMsg.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
@@ -201,7 +202,7 @@ void frmBankroll::showBalance()
 {
     BankrollRecord& totals = m_env.data.BankrollTotals;
     totals.Bal = totals.Win - totals.Loss;
-    m_lblBalance->setText(Conversions::FormatAmount(totals.Bal, m_env.ctx.state.locale));
+    Accessible::showValue(m_lblBalance, Conversions::FormatAmount(totals.Bal, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
     palette.setColor(QPalette::WindowText,
                      Look::readable(totals.Bal >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0),

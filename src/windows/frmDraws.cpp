@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
+#include "play/DateForm.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"
@@ -54,13 +55,15 @@ const WidgetKeypad& frmDraws::keypad() const
 QTableView* frmDraws::buildList()
 {
     const QLocale& locale = m_env.ctx.state.locale;
-    m_model = new DrawListModel(locale, this);
+    m_model = new DrawListModel(locale, m_env.ctx.state.ShortDateFormat, this);
     auto* list = new QTableView(this);
     list->setObjectName(QStringLiteral("grdDraws"));
     list->setModel(m_model);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One Tab stop: the arrows walk the draws, Tab leaves the list.
+    list->setTabKeyNavigation(false);
     list->setAlternatingRowColors(true);
     list->setWordWrap(false);
     // Fixed sizes: nothing measures the rows, so thousands of draws load and scroll at once.
@@ -72,7 +75,7 @@ QTableView* frmDraws::buildList()
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setHighlightSections(false);
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("49")) + 14;
-    const QString widestDate = locale.toString(QDate(2088, 12, 28), DrawCsv::shortDateFormat(locale));
+    const QString widestDate = DateForm::text(QDate(2088, 12, 28), m_env.ctx.state);
     columns->resizeSection(DrawListModel::DateColumn, metrics.horizontalAdvance(widestDate) + 16);
     for (int c = DrawListModel::FirstNumberColumn; c <= DrawListModel::SuperzahlColumn; ++c)
         columns->resizeSection(c, numberWidth);
@@ -115,6 +118,7 @@ void frmDraws::buildControls()
         m_editButtons << button;
     }
     m_editor->addButtonRow(m_editButtons.mid(0, 4));
+    m_editor->dateEdit()->setDisplayFormat(DateForm::pattern(m_env.ctx.state));
 
     auto* listPage = new QWidget(this);
     auto* listColumn = new QVBoxLayout;
@@ -125,14 +129,15 @@ void frmDraws::buildControls()
     listLayout->addLayout(listColumn, 1);
     listLayout->addWidget(m_editor);
 
-    m_frequencies = new DrawFrequencyPage(locale, this);
+    m_frequencies = new DrawFrequencyPage(m_env.ctx.state, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
     m_tabs->addTab(listPage, QStringLiteral("&List"));
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
     m_check = new CheckPanel(
         m_env, m_store,
-        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
+        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; },
+        this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     m_lblStatus = new QLabel(this);
@@ -190,7 +195,7 @@ void frmDraws::buildOwnMenus()
 
 QString frmDraws::dateText(QDate date) const
 {
-    return m_env.ctx.state.locale.toString(date, DrawCsv::shortDateFormat(m_env.ctx.state.locale));
+    return DateForm::text(date, m_env.ctx.state);
 }
 
 int frmDraws::refuse(const QString& text)

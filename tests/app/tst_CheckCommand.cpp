@@ -33,16 +33,16 @@ void fillFolder(TestRig& rig)
 }
 
 const QStringList JanuaryLines{
-    "2026-01-03\tfavorite 1\t1 3 7 19 22 31\thits=5 sz=yes\tIII=1",
-    "2026-01-03\tfavorite 3\t2 4 6 10 20 30\thits=0 sz=yes\t-",
-    "2026-01-03\ttip 1\t1 3 7 19 22 31 40\thits=6 sz=yes\tI=1 III=6",
-    "2026-01-07\tfavorite 1\t1 3 7 19 22 31\thits=2 sz=no\t-",
-    "2026-01-07\tfavorite 3\t2 4 6 10 20 30\thits=3 sz=no\tVIII=1",
-    "2026-01-07\ttip 1\t1 3 7 19 22 31 40\thits=2 sz=no\t-",
     "2026-01-10\tfavorite 1\t1 3 7 19 22 31\thits=0 sz=no\t-",
     "2026-01-10\tfavorite 3\t2 4 6 10 20 30\thits=3 sz=no\tVIII=1",
     "2026-01-10\ttip 1\t1 3 7 19 22 31 40\thits=1 sz=no\t-",
-    // Class I of the first draw and VIII of the second have no quote: won, but not in the win.
+    "2026-01-07\tfavorite 1\t1 3 7 19 22 31\thits=2 sz=no\t-",
+    "2026-01-07\tfavorite 3\t2 4 6 10 20 30\thits=3 sz=no\tVIII=1",
+    "2026-01-07\ttip 1\t1 3 7 19 22 31 40\thits=2 sz=no\t-",
+    "2026-01-03\tfavorite 1\t1 3 7 19 22 31\thits=5 sz=yes\tIII=1",
+    "2026-01-03\tfavorite 3\t2 4 6 10 20 30\thits=0 sz=yes\t-",
+    "2026-01-03\ttip 1\t1 3 7 19 22 31 40\thits=6 sz=yes\tI=1 III=6",
+    // Class I of 3 January and VIII of 7 January have no quote: won, but not in the win.
     "total cost=32.40 win=70011.00",
 };
 

@@ -347,6 +347,7 @@ void TestDraws::germanDatesAndAmounts()
 {
     Draws rig;
     rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+    rig.context.state.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     Draw withQuote = Stored;
     withQuote.quotes[1] = 1234567.8;
     rig.storeDraws({withQuote});
@@ -523,8 +524,8 @@ void TestDraws::tabOrderAndAccessKeys()
     QWidget* numbers = rig.get<QLineEdit>(QStringLiteral("txtNumbers"));
     QCOMPARE(nextTabStop(rig.get<QDateEdit>(QStringLiteral("dtpDate"))), numbers);
     QCOMPARE(nextTabStop(numbers), rig.key(1));
-    QCOMPARE(nextTabStop(rig.key(1)), rig.key(2));
-    QCOMPARE(nextTabStop(rig.key(49)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
+    // The keypad is one stop.
+    QCOMPARE(nextTabStop(rig.key(1)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
     QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))),
              rig.get<QLineEdit>(QStringLiteral("txtQuote_1")));
     QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtQuote_9"))), rig.get<QPushButton>("cmdNew"));

@@ -13,6 +13,7 @@
 #include "windows/DrawTransfer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,6 +41,8 @@ frmDraws::frmDraws(WindowEnv env, QWidget* parent)
     : ChildWindow(WindowKind::Draws, env, parent), m_store(env.host.drawStore())
 {
     setObjectName(QStringLiteral("frmDraws"));
+    // No designed size here: the window follows the desktop's font, and its layouts make room for it.
+    setFont(QApplication::font());
     buildControls();
     buildOwnMenus();
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Draws"));

@@ -61,6 +61,7 @@ QTableView* frmDraws::buildList()
     m_model = new DrawListModel(locale, m_env.ctx.state.ShortDateFormat, this);
     auto* list = new QTableView(this);
     list->setObjectName(QStringLiteral("grdDraws"));
+    list->setAccessibleName(QStringLiteral("Draws"));
     list->setModel(m_model);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -64,10 +64,16 @@ void mark(QWidget* widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(RoleProperty, int(role));
-    // An interface made before the mark is Qt's own for the widget's class: made afresh, it is ours.
+    // With a screen reader on, Qt made the widget's interface as it was created, before the mark:
+    // it goes (and a screen reader is told so), and the one made afresh is ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made && made->role() != role)
+    if (made && made->role() != role) {
+        QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessibleEvent back(widget, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&back);
+    }
 }
 } // namespace
 

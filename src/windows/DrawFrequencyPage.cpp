@@ -53,6 +53,7 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
     m_grdFrequencies->verticalHeader()->hide();
     m_grdFrequencies->setWordWrap(false);
     m_grdFrequencies->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grdFrequencies->horizontalHeader()->setStretchLastSection(true);
     m_grdFrequencies->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     m_chart->setAccessibleName(QStringLiteral("Frequency chart"));
     m_chart->setAccessibleDescription(QStringLiteral("The counts are in the table Frequencies beside it."));

@@ -427,6 +427,11 @@ void TestCheckPanel::takeBackFromTheList()
     auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1/10/2026")); // the latest first
+    // When it was booked: the same date form, then the time.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d"))
+                 .match(grid->item(0, 5)->text())
+                 .hasMatch(),
+             qPrintable(grid->item(0, 5)->text()));
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1 3 7 19 22 31"));
     // Answered No: nothing is taken back.
     grid->setCurrentCell(1, 0);

@@ -118,6 +118,8 @@ private Q_SLOTS:
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
     void listsAreOneTabStop();
+    void oneDateFormEverywhere_data();
+    void oneDateFormEverywhere();
 };
 
 void TestDraws::nothingOpenedBeforeTheWindow()
@@ -629,6 +631,41 @@ void TestDraws::listsAreOneTabStop()
         auto* table = rig.get<QTableView>(QString::fromLatin1(name));
         QVERIFY2(!table->tabKeyNavigation(), name);
     }
+}
+
+void TestDraws::oneDateFormEverywhere_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the user's pattern") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                        << QStringLiteral("M/d/yyyy") << QStringLiteral("1/4/2025");
+    QTest::newRow("a two-digit year widened") << QLocale(QLocale::German, QLocale::Germany)
+                                              << QStringLiteral("dd.MM.yy") << QStringLiteral("04.01.2025");
+    QTest::newRow("no locale (LANG unset)")
+        << QLocale::c() << QStringLiteral("MM/dd/yyyy") << QStringLiteral("01/04/2025");
+    QTest::newRow("before the dump: the locale's own, widened")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << QString() << QStringLiteral("1/4/2025");
+}
+
+void TestDraws::oneDateFormEverywhere()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pattern);
+    QFETCH(QString, shown);
+    Draws rig;
+    rig.context.state.locale = locale;
+    rig.context.state.ShortDateFormat = pattern;
+    rig.storeDraws({Stored});
+    rig.open();
+    // The list, the editor's date box, the frequencies' period and the status line.
+    QCOMPARE(rig.window->model()->index(0, DrawListModel::DateColumn).data().toString(), shown);
+    rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+    QCOMPARE(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->text(), shown);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(), QStringLiteral("1 draw, on ") + shown);
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("The draw of %1 is changed.").arg(shown));
 }
 
 QTEST_MAIN(TestDraws)

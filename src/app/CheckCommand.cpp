@@ -154,8 +154,8 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
             err << "No draw is stored from " << period->from.toString(DateForm) << " to "
                 << period->to.toString(DateForm) << Qt::endl;
     }
-    const DrawCheck result =
-        CheckSetup::check(draws, tips, *superzahl, CheckSetup::stakeCents(settings, reporter));
+    const DrawCheck result = CheckSetup::check(
+        draws, tips, *superzahl, CheckSetup::stakeCents(settings, reporter), CheckSetup::Order::OldestFirst);
     for (const QString& line : result.lines())
         out << line << '\n';
     out.flush();

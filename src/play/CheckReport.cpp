@@ -2,6 +2,7 @@
 #include "play/CheckReport.h"
 
 #include "data/Conversions.h"
+#include "play/DateForm.h"
 
 namespace CheckReport {
 
@@ -39,10 +40,8 @@ QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced, const QS
 
 QString date(const QDate& date, const QString& shortDatePattern, const QLocale& locale)
 {
-    QString pattern = shortDatePattern;
-    if (!pattern.contains(QStringLiteral("yyyy")))
-        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return Conversions::FormatPattern(QDateTime(date, QTime(0, 0)), pattern, locale);
+    return Conversions::FormatPattern(QDateTime(date, QTime(0, 0)),
+                                      DateForm::pattern(shortDatePattern, locale), locale);
 }
 
 QStringList totals(const DrawCheck& check, const QLocale& locale)

@@ -27,9 +27,12 @@ CheckDraw checkDraw(const Draw& draw)
     return out;
 }
 
-DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents)
+DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents,
+                Order order)
 {
-    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.date < b.date; });
+    std::sort(draws.begin(), draws.end(), [order](const Draw& a, const Draw& b) {
+        return order == Order::NewestFirst ? a.date > b.date : a.date < b.date;
+    });
     DrawCheck run(tips, ticketSuperzahl, stakeCents);
     for (const Draw& draw : draws)
         run.add(checkDraw(draw));

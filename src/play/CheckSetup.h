@@ -19,8 +19,11 @@ inline const QString StakeKey = QStringLiteral("stake");
 // "favorite R" for every Favorites row that holds six numbers that make a tip.
 QList<CheckTip> favoriteTips(const RowTable& rows);
 CheckDraw checkDraw(const Draw& draw);
-// Checks the draws in date order, oldest first, whatever order they come in.
-DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents);
+// Windows list draws newest first; the command line prints them oldest first, as a log reads.
+enum class Order { NewestFirst, OldestFirst };
+// Checks the draws in date order, whatever order they come in.
+DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents,
+                Order order = Order::NewestFirst);
 
 // The ticket's Superzahl as last entered; none when it never was.
 std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter);

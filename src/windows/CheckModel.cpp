@@ -54,7 +54,7 @@ QVariant CheckModel::data(const QModelIndex& index, int role) const
     const bool won =
         std::any_of(e.check.classes.begin(), e.check.classes.end(), [](qint64 n) { return n != 0; });
     if (role == Qt::ForegroundRole && (index.column() == Hits || index.column() == Classes) && won)
-        return QBrush(QColor(255, 0, 0));
+        return QBrush(m_winColour);
     if (role == Qt::TextAlignmentRole && (index.column() == Cost || index.column() == Win))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)

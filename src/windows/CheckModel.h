@@ -4,6 +4,7 @@
 #include "engine/DrawCheck.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QLocale>
 
 #include <functional>
@@ -32,7 +33,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The colour of a winning row's hits and classes (red, in the shade that reads on the table).
+    void setWinColour(const QColor& colour) { m_winColour = colour; }
+
 private:
+    QColor m_winColour{255, 0, 0};
     QLocale m_locale;
     QString m_shortDatePattern;
     std::optional<DrawCheck> m_check;

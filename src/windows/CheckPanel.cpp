@@ -6,13 +6,16 @@
 #include "data/DrawStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "platform/gui/Accessible.h"
 #include "play/CheckPrintout.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
+#include "play/DateForm.h"
 #include "run/ListedLines.h"
 #include "run/modKestrowMsg.h"
 #include "windows/CheckModel.h"
 #include "windows/HitKeypad.h"
+#include "windows/Look.h"
 #include "windows/frmBookings.h"
 #include "windows/frmMain.h"
 
@@ -125,14 +128,9 @@ void CheckPanel::buildControls()
     m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
     m_dtpTo = new QDateEdit(m_env.ctx.svc.clock.today(), this);
     m_dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    QString datePattern = m_env.ctx.state.ShortDateFormat;
-    if (datePattern.isEmpty())
-        datePattern = locale.dateFormat(QLocale::ShortFormat);
-    if (!datePattern.contains(QStringLiteral("yyyy")))
-        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     for (QDateEdit* edit : {m_dtpFrom, m_dtpTo}) {
         edit->setCalendarPopup(true);
-        edit->setDisplayFormat(datePattern);
+        edit->setDisplayFormat(DateForm::pattern(m_env.ctx.state));
     }
     auto* lblFrom = new QLabel(QStringLiteral("Fro&m"), this);
     lblFrom->setBuddy(m_dtpFrom);
@@ -155,8 +153,10 @@ void CheckPanel::buildControls()
     m_grdCheck->setObjectName(QStringLiteral("grdCheck"));
     m_grdCheck->setAccessibleName(QStringLiteral("Check result"));
     m_grdCheck->setModel(m_model);
+    m_model->setWinColour(Look::readable(QColor(255, 0, 0), m_grdCheck->viewport()));
     m_grdCheck->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdCheck->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grdCheck->setTabKeyNavigation(false);
     m_grdCheck->verticalHeader()->hide();
     // Fixed heights: nothing measures the rows, so a year of draws and tips shows at once.
     m_grdCheck->setWordWrap(false);
@@ -371,7 +371,7 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);
     if (draws.isEmpty())
         lines << QStringLiteral("No draw is stored for this period.");
-    m_lblTotals->setText(lines.join(QLatin1Char('\n')));
+    Accessible::showValue(m_lblTotals, lines.join(QLatin1Char('\n')));
     if (m_model->rowCount() > 0)
         m_grdCheck->setCurrentIndex(m_model->index(0, 0));
     else

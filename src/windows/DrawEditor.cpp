@@ -3,6 +3,7 @@
 
 #include "data/Conversions.h"
 #include "data/DrawCsv.h"
+#include "platform/gui/Accessible.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -24,6 +25,7 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setObjectName(QStringLiteral("fraDraw"));
+    Accessible::markGroup(this, QStringLiteral("Draw"));
     // The list beside takes what room there is; the editor keeps its own size.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
@@ -41,6 +43,7 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     auto* fraKeys = new QFrame(this);
     fraKeys->setFrameShape(QFrame::StyledPanel);
     fraKeys->setObjectName(QStringLiteral("fraKeys"));
+    Accessible::markGroup(fraKeys, QStringLiteral("Keypad"));
     auto* keyGrid = new QGridLayout(fraKeys);
     keyGrid->setSpacing(1);
     keyGrid->setContentsMargins(4, 4, 4, 4);

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DrawFrequencyPage.h"
 
-#include "data/DrawCsv.h"
 #include "data/DrawFrequencies.h"
+#include "play/DateForm.h"
 #include "windows/FrequencyChart.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
-DrawFrequencyPage::DrawFrequencyPage(QLocale locale, QWidget* parent)
-    : QWidget(parent), m_locale(std::move(locale)), m_cboPeriod(new QComboBox(this)),
-      m_txtCount(new QSpinBox(this)), m_lblPeriod(new QLabel(this)), m_chart(new FrequencyChart(this))
+DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_cboPeriod(new QComboBox(this)), m_txtCount(new QSpinBox(this)),
+      m_lblPeriod(new QLabel(this)), m_chart(new FrequencyChart(this)),
+      m_counts(new QStandardItemModel(0, 2, this)), m_grdFrequencies(new QTableView(this))
 {
     setObjectName(QStringLiteral("pgFrequencies"));
     m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
@@ -38,8 +42,27 @@ DrawFrequencyPage::DrawFrequencyPage(QLocale locale, QWidget* parent)
     controls->addWidget(m_lblPeriod, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(m_chart, 1);
+    m_counts->setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Drawn")});
+    m_grdFrequencies->setObjectName(QStringLiteral("grdFrequencies"));
+    m_grdFrequencies->setAccessibleName(QStringLiteral("Frequencies"));
+    m_grdFrequencies->setModel(m_counts);
+    m_grdFrequencies->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdFrequencies->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdFrequencies->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdFrequencies->setTabKeyNavigation(false);
+    m_grdFrequencies->verticalHeader()->hide();
+    m_grdFrequencies->setWordWrap(false);
+    m_grdFrequencies->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grdFrequencies->horizontalHeader()->setStretchLastSection(true);
+    m_grdFrequencies->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+    m_chart->setAccessibleName(QStringLiteral("Frequency chart"));
+    m_chart->setAccessibleDescription(QStringLiteral("The counts are in the table Frequencies beside it."));
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(m_chart, 1);
+    chartRow->addWidget(m_grdFrequencies);
+    layout->addLayout(chartRow, 1);
     setTabOrder(m_cboPeriod, m_txtCount);
+    setTabOrder(m_txtCount, m_grdFrequencies);
 
     connect(m_cboPeriod, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_txtCount->setEnabled(index == LastDraws);
@@ -80,16 +103,24 @@ QList<Draw> DrawFrequencyPage::chosenDraws() const
 void DrawFrequencyPage::refresh()
 {
     const QList<Draw> chosen = chosenDraws();
-    m_chart->setFrequencies(DrawFrequencies::of(chosen));
-    const QString format = DrawCsv::shortDateFormat(m_locale);
+    const DrawFrequencies counts = DrawFrequencies::of(chosen);
+    m_chart->setFrequencies(counts);
+    m_counts->setRowCount(0);
+    for (const FrequencyChart::Bar& bar : m_chart->bars()) {
+        auto* value = new QStandardItem(bar.superzahl ? QStringLiteral("Superzahl %1").arg(bar.value)
+                                                      : QString::number(bar.value));
+        auto* count = new QStandardItem(QString::number(bar.count));
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_counts->appendRow({value, count});
+    }
     if (chosen.isEmpty())
         m_lblPeriod->setText(QStringLiteral("No draws in this period."));
     else if (chosen.size() == 1)
         m_lblPeriod->setText(
-            QStringLiteral("1 draw, on %1").arg(m_locale.toString(chosen.front().date, format)));
+            QStringLiteral("1 draw, on %1").arg(DateForm::text(chosen.front().date, m_state)));
     else
         m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
                                  .arg(chosen.size())
-                                 .arg(m_locale.toString(chosen.back().date, format),
-                                      m_locale.toString(chosen.front().date, format)));
+                                 .arg(DateForm::text(chosen.back().date, m_state),
+                                      DateForm::text(chosen.front().date, m_state)));
 }

@@ -6,13 +6,16 @@
 #include <QList>
 #include <QWidget>
 
+struct AppState;
 class FrequencyChart;
 class QComboBox;
 class QLabel;
 class QSpinBox;
+class QStandardItemModel;
+class QTableView;
 
 // The frequencies of the numbers and the Superzahl over a chosen period: all draws, the last year
-// or the last N draws.
+// or the last N draws; a chart, and the same counts in a table beside it.
 class DrawFrequencyPage : public QWidget
 {
     Q_OBJECT
@@ -20,22 +23,26 @@ class DrawFrequencyPage : public QWidget
 public:
     enum Period { AllDraws = 0, LastYear = 1, LastDraws = 2 };
 
-    explicit DrawFrequencyPage(QLocale locale, QWidget* parent = nullptr);
+    explicit DrawFrequencyPage(const AppState& state, QWidget* parent = nullptr);
 
     // The stored draws, newest first, and the day the last year ends with.
     void setDraws(const QList<Draw>& newestFirst, QDate today);
     FrequencyChart* chart() const { return m_chart; }
+    // The chart's counts as a table, for the keyboard and screen readers.
+    QTableView* table() const { return m_grdFrequencies; }
     // The draws of the chosen period, newest first.
     QList<Draw> chosenDraws() const;
 
 private:
     void refresh();
 
-    QLocale m_locale;
+    const AppState& m_state;
     QList<Draw> m_draws;
     QDate m_today;
     QComboBox* m_cboPeriod;
     QSpinBox* m_txtCount;
     QLabel* m_lblPeriod;
     FrequencyChart* m_chart;
+    QStandardItemModel* m_counts;
+    QTableView* m_grdFrequencies;
 };

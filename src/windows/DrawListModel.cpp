@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DrawListModel.h"
 
-#include "data/DrawCsv.h"
+#include "play/CheckReport.h"
 
 #include <algorithm>
 
-DrawListModel::DrawListModel(QLocale locale, QObject* parent)
+DrawListModel::DrawListModel(QLocale locale, QString shortDatePattern, QObject* parent)
     : QAbstractTableModel(parent), m_locale(std::move(locale)),
-      m_dateFormat(DrawCsv::shortDateFormat(m_locale))
+      m_shortDatePattern(std::move(shortDatePattern))
 {}
 
 void DrawListModel::setDraws(QList<Draw> draws)
@@ -43,7 +43,7 @@ QVariant DrawListModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         if (column == DateColumn)
-            return m_locale.toString(d.date, m_dateFormat);
+            return CheckReport::date(d.date, m_shortDatePattern, m_locale);
         if (column == SuperzahlColumn)
             return QString::number(d.superzahl);
         return QString::number(d.numbers[column - FirstNumberColumn]);

@@ -15,7 +15,8 @@ class DrawListModel : public QAbstractTableModel
 public:
     enum Column { DateColumn = 0, FirstNumberColumn = 1, SuperzahlColumn = 1 + Draw::Numbers, Columns };
 
-    explicit DrawListModel(QLocale locale, QObject* parent = nullptr);
+    // Dates in the user's short date pattern (see DateForm).
+    DrawListModel(QLocale locale, QString shortDatePattern, QObject* parent = nullptr);
 
     void setDraws(QList<Draw> draws);
     const QList<Draw>& draws() const { return m_draws; }
@@ -30,6 +31,6 @@ public:
 
 private:
     QLocale m_locale;
-    QString m_dateFormat;
+    QString m_shortDatePattern;
     QList<Draw> m_draws;
 };

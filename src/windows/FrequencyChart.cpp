@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/FrequencyChart.h"
 
+#include "platform/gui/Contrast.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -29,6 +31,12 @@ void FrequencyChart::setFrequencies(const DrawFrequencies& frequencies)
 {
     m_frequencies = frequencies;
     update();
+}
+
+QColor FrequencyChart::barColour(bool superzahl) const
+{
+    return Contrast::readable(superzahl ? QColor(40, 100, 200) : QColor(200, 40, 40),
+                              palette().color(QPalette::Base));
 }
 
 QSize FrequencyChart::sizeHint() const
@@ -131,7 +139,8 @@ void FrequencyChart::paintEvent(QPaintEvent*)
         const double height = plot.height() * bar.count / top;
         const QRectF filled(plot.left() + plot.width() * 0.15, plot.bottom() - height, plot.width() * 0.7,
                             height);
-        p.fillRect(filled, bar.superzahl ? QColor(40, 100, 200) : QColor(200, 40, 40));
+        const QColor fill = barColour(bar.superzahl);
+        p.fillRect(filled, fill);
         p.setFont(small);
         p.setPen(text);
         // Where two-digit values do not fit side by side, every second one goes a line lower.
@@ -153,7 +162,7 @@ void FrequencyChart::paintEvent(QPaintEvent*)
             p.save();
             p.translate(plot.center().x(), inside ? filled.bottom() - 2 : filled.top() - 2);
             p.rotate(-90);
-            p.setPen(inside ? QColor(Qt::white) : text);
+            p.setPen(inside ? Contrast::readable(QColor(Qt::white), fill) : text);
             p.drawText(QRectF(0, -smallMetrics.height() / 2.0, textWidth + 2, smallMetrics.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, count);
             p.restore();

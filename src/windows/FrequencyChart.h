@@ -29,6 +29,8 @@ public:
     QList<Bar> bars() const;
     std::optional<Bar> barAt(QPointF point) const;
     QString toolTipFor(const Bar& bar) const;
+    // The bars' colour, readable on the chart's background.
+    QColor barColour(bool superzahl) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -2,6 +2,7 @@
 #include "windows/HitKeypad.h"
 
 #include "engine/DrawCheck.h"
+#include "platform/gui/Accessible.h"
 #include "play/CheckReport.h"
 #include "run/AppState.h"
 
@@ -12,7 +13,7 @@
 HitKeypad::HitKeypad(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraHits"));
-    setAccessibleName(QStringLiteral("Hits of the selected row"));
+    Accessible::markGroup(this, QStringLiteral("Hits of the selected row"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
@@ -42,7 +43,6 @@ void HitKeypad::showEntry(const DrawCheck* check, int row, const AppState& state
     for (qint16 k = 1; k <= Keypad::Keys; ++k) {
         m_keys[k - 1]->setText(QString::number(k));
         m_keys[k - 1]->setToolTip(QString());
-        m_keys[k - 1]->setAccessibleName(QString::number(k));
         m_keypad.setForeColor(k, Colour::Black);
         m_keypad.setFontBold(k, false);
     }
@@ -71,8 +71,12 @@ void HitKeypad::showEntry(const DrawCheck* check, int row, const AppState& state
             label->setToolTip(QStringLiteral("%1: in the tip").arg(k));
             m_keypad.setFontBold(key, true);
         }
-        // A screen reader says what the marks show.
-        label->setAccessibleName(label->toolTip().replace(QStringLiteral(": "), QStringLiteral(", ")));
+        // As on every keypad: checked is in the tip, the name tells a draw's mark.
+        Accessible::markKey(label,
+                            inTip && wasDrawn ? QStringLiteral("%1, hit").arg(k)
+                            : wasDrawn        ? QStringLiteral("%1, drawn").arg(k)
+                                              : QString::number(k),
+                            inTip);
     }
     m_lblHits->setText(
         QStringLiteral("%1, %2: %3\nClasses: %4")

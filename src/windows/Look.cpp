@@ -2,6 +2,7 @@
 #include "windows/Look.h"
 
 #include "platform/core/Units.h"
+#include "platform/gui/Contrast.h"
 
 #include <QWidget>
 
@@ -25,10 +26,7 @@ void useDesignFont(QWidget* window)
 
 QColor readable(const QColor& colour, const QWidget* on)
 {
-    const QColor background = on->palette().color(on->backgroundRole());
-    if (background.lightness() >= 128)
-        return colour;
-    return colour.lighter(150);
+    return Contrast::readable(colour, on->palette().color(on->backgroundRole()));
 }
 
 } // namespace Look

@@ -14,6 +14,7 @@ QFont designFont(int points, bool bold = false);
 // Gives a designed window and its controls the 8-point face, so its layout holds with any desktop
 // font. Its menus, message boxes and tool tips are windows of their own and follow the desktop.
 void useDesignFont(QWidget* window);
-// A mark colour (blue, red) as designed on a light background, a lighter shade of it on a dark one.
+// A mark colour (blue, red) as designed where it reads on the widget's background, else the nearest
+// shade that does (see Contrast).
 QColor readable(const QColor& colour, const QWidget* on);
 } // namespace Look

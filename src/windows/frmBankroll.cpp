@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Shell.h"
 #include "platform/core/Units.h"
+#include "platform/gui/Accessible.h"
 #include "run/modKestrowMsg.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
@@ -208,7 +209,7 @@ void frmBankroll::storeBox(qint16 index, bool tell)
 void frmBankroll::showBalance()
 {
     const double balance = m_env.data.BankrollTotals.balance();
-    m_lblBalance->setText(Conversions::FormatAmount(balance, m_env.ctx.state.locale));
+    Accessible::showValue(m_lblBalance, Conversions::FormatAmount(balance, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
     palette.setColor(
         QPalette::WindowText,

@@ -4,6 +4,7 @@
 #include "data/BookingStore.h"
 #include "platform/core/MessageBox.h"
 #include "play/CheckReport.h"
+#include "play/DateForm.h"
 #include "run/modKestrowMsg.h"
 
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     m_grdBookings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdBookings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdBookings->verticalHeader()->hide();
+    m_grdBookings->setTabKeyNavigation(false);
     m_grdBookings->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
@@ -59,7 +61,7 @@ void frmBookings::fill()
                                 QString::number(b.superzahl),
                                 CheckReport::amount(b.costCents, state.locale),
                                 CheckReport::amount(b.winCents, state.locale),
-                                state.locale.toString(b.bookedAt, QLocale::ShortFormat)};
+                                DateForm::text(b.bookedAt, state)};
         for (int c = 0; c < cells.size(); ++c)
             m_grdBookings->setItem(r, c, new QTableWidgetItem(cells[c]));
     }

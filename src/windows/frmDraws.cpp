@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
+#include "play/DateForm.h"
 #include "run/ListedLines.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
@@ -13,6 +14,7 @@
 #include "windows/DrawTransfer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,6 +42,8 @@ frmDraws::frmDraws(WindowEnv env, QWidget* parent)
     : ChildWindow(WindowKind::Draws, env, parent), m_store(env.host.drawStore())
 {
     setObjectName(QStringLiteral("frmDraws"));
+    // No designed size here: the window follows the desktop's font, and its layouts make room for it.
+    setFont(QApplication::font());
     buildControls();
     buildOwnMenus();
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Draws"));
@@ -55,13 +59,16 @@ const WidgetKeypad& frmDraws::keypad() const
 QTableView* frmDraws::buildList()
 {
     const QLocale& locale = m_env.ctx.state.locale;
-    m_model = new DrawListModel(locale, this);
+    m_model = new DrawListModel(locale, m_env.ctx.state.ShortDateFormat, this);
     auto* list = new QTableView(this);
     list->setObjectName(QStringLiteral("grdDraws"));
+    list->setAccessibleName(QStringLiteral("Draws"));
     list->setModel(m_model);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One Tab stop: the arrows walk the draws, Tab leaves the list.
+    list->setTabKeyNavigation(false);
     list->setAlternatingRowColors(true);
     list->setWordWrap(false);
     // Fixed sizes: nothing measures the rows, so thousands of draws load and scroll at once.
@@ -73,7 +80,7 @@ QTableView* frmDraws::buildList()
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setHighlightSections(false);
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("49")) + 14;
-    const QString widestDate = locale.toString(QDate(2088, 12, 28), DrawCsv::shortDateFormat(locale));
+    const QString widestDate = DateForm::text(QDate(2088, 12, 28), m_env.ctx.state);
     columns->resizeSection(DrawListModel::DateColumn, metrics.horizontalAdvance(widestDate) + 16);
     for (int c = DrawListModel::FirstNumberColumn; c <= DrawListModel::SuperzahlColumn; ++c)
         columns->resizeSection(c, numberWidth);
@@ -116,6 +123,7 @@ void frmDraws::buildControls()
         m_editButtons << button;
     }
     m_editor->addButtonRow(m_editButtons.mid(0, 4));
+    m_editor->dateEdit()->setDisplayFormat(DateForm::pattern(m_env.ctx.state));
 
     auto* listPage = new QWidget(this);
     auto* listColumn = new QVBoxLayout;
@@ -126,7 +134,7 @@ void frmDraws::buildControls()
     listLayout->addLayout(listColumn, 1);
     listLayout->addWidget(m_editor);
 
-    m_frequencies = new DrawFrequencyPage(locale, this);
+    m_frequencies = new DrawFrequencyPage(m_env.ctx.state, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
     m_tabs->addTab(listPage, QStringLiteral("&List"));
@@ -195,7 +203,7 @@ void frmDraws::buildOwnMenus()
 
 QString frmDraws::dateText(QDate date) const
 {
-    return m_env.ctx.state.locale.toString(date, DrawCsv::shortDateFormat(m_env.ctx.state.locale));
+    return DateForm::text(date, m_env.ctx.state);
 }
 
 int frmDraws::refuse(const QString& text)

@@ -5,6 +5,7 @@
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
 #include "platform/core/Units.h"
+#include "platform/gui/Accessible.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
 
@@ -43,7 +44,7 @@ void frmMain::buildControls()
     fra2->setObjectName(QStringLiteral("fra2"));
     fra2->setFrameShape(QFrame::StyledPanel);
     fra2->setGeometry(Twips::rect(120, 270, 4560, 4590));
-    fra2->setAccessibleName(QStringLiteral("Keypad"));
+    Accessible::markGroup(fra2, QStringLiteral("Keypad"));
     const QFont keyFont = Look::designFont(24);
     QList<QWidget*> keys;
     for (int k = 1; k <= 49; ++k) {

@@ -21,6 +21,22 @@ QString describe(const QWidget* widget, QAccessible::Text what)
     return iface ? iface->text(what) : QStringLiteral("(none)");
 }
 
+// What a screen reader reads of a widget: its name, its role and whether it is checked.
+QString said(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face)
+        return QStringLiteral("(none)");
+    const QString role = face->role() == QAccessible::CheckBox ? QStringLiteral("check box")
+                         : face->role() == QAccessible::Grouping
+                             ? QStringLiteral("group")
+                             : QStringLiteral("role %1").arg(face->role());
+    const QString checked = !face->state().checkable ? QStringLiteral("-")
+                            : face->state().checked  ? QStringLiteral("checked")
+                                                     : QStringLiteral("unchecked");
+    return face->text(QAccessible::Name) + QStringLiteral(" | ") + role + QStringLiteral(" | ") + checked;
+}
+
 // Random values that draw the numbers given, in order.
 std::vector<float> drawing(const QList<int>& numbers)
 {
@@ -59,6 +75,8 @@ private Q_SLOTS:
     void optionsSelectAsTheArrowsMove();
     void escapeClosesTheHelpWindow();
     void keysTellTheirMarks();
+    void keypadIsOneTabStop_data();
+    void keypadIsOneTabStop();
     void drawAnnouncedAsOneText();
     void controlsHaveNames();
 };
@@ -236,30 +254,80 @@ void TestKeyboard::keysTellTheirMarks()
     rig.random.values = drawing({4, 17, 23, 1, 49, 30});
     rig.frame->openWindow(WindowKind::Main);
     auto* window = rig.child<frmMain>(WindowKind::Main);
+    const auto label = [&](int n) { return window->findChild<QLabel*>(QStringLiteral("lbl1_%1").arg(n)); };
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
-    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_17")), QAccessible::Description),
-             QStringLiteral("drawn"));
-    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_17")), QAccessible::Name),
-             QStringLiteral("17"));
-    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_18")), QAccessible::Description),
-             QString());
+    // Every key is a check box: checked when picked, "drawn" in its name when the draw marked it.
+    QCOMPARE(said(label(17)), QStringLiteral("17, drawn | check box | unchecked"));
+    QCOMPARE(said(label(18)), QStringLiteral("18 | check box | unchecked"));
+    // The keys' frame is a group, not a window.
+    QCOMPARE(said(window->findChild<QWidget*>(QStringLiteral("fra2"))), QStringLiteral("Keypad | group | -"));
     // The next draw takes the mark off what it does not draw again.
     rig.random.values = drawing({2, 3, 5, 6, 7, 8});
     rig.random.position = 0;
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
-    QCOMPARE(describe(window->findChild<QLabel*>(QStringLiteral("lbl1_17")), QAccessible::Description),
-             QString());
+    QCOMPARE(said(label(17)), QStringLiteral("17 | check box | unchecked"));
 
     Customize6Rig custom;
     custom.open();
+    auto* nine = custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9"));
     custom.clickKeys({9});
-    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")),
-                      QAccessible::Description),
-             QStringLiteral("selected"));
+    QCOMPARE(said(nine), QStringLiteral("9 | check box | checked"));
     custom.clickKeys({9});
-    QCOMPARE(describe(custom.window->findChild<QPushButton*>(QStringLiteral("cmdKey_9")),
-                      QAccessible::Description),
-             QString());
+    QCOMPARE(said(nine), QStringLiteral("9 | check box | unchecked"));
+    // A screen reader's toggle presses the key as a click does.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(nine);
+    QVERIFY(face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(said(nine), QStringLiteral("9 | check box | checked"));
+}
+
+void TestKeyboard::keypadIsOneTabStop_data()
+{
+    QTest::addColumn<WindowKind>("kind");
+    QTest::newRow("Customize 6") << WindowKind::Customize6;
+    QTest::newRow("Favorites") << WindowKind::Favorites;
+    QTest::newRow("Draws") << WindowKind::Draws;
+}
+
+void TestKeyboard::keypadIsOneTabStop()
+{
+    QFETCH(WindowKind, kind);
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    rig.frame->openWindow(kind);
+    QWidget* window = rig.frame->window(kind);
+    const auto key = [&](int n) {
+        return window->findChild<QPushButton*>(QStringLiteral("cmdKey_%1").arg(n));
+    };
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    key(1)->setFocus(Qt::TabFocusReason);
+    // The arrows move through the square of seven by seven; at its edge they stay.
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_8"));
+    press(Qt::Key_Right);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_9"));
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_2"));
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_2"));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_1"));
+    for (int i = 0; i < 7; ++i)
+        press(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_43"));
+    press(Qt::Key_Right);
+    // Space picks the key.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(key(44));
+    QVERIFY(!face->state().checked);
+    press(Qt::Key_Space);
+    QTRY_VERIFY(face->state().checked);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_44"));
+    // One Tab leaves the keypad, and Shift+Tab comes back to the key last reached.
+    press(Qt::Key_Tab);
+    QVERIFY2(!focused().startsWith(QStringLiteral("cmdKey_")), qPrintable(focused()));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("cmdKey_44"));
 }
 
 void TestKeyboard::drawAnnouncedAsOneText()

@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: MIT
+#include "data/DrawStore.h"
 #include "platform/gui/LiveText.h"
 #include "platform/gui/TableGrid.h"
+#include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/Artwork.h"
+#include "windows/CheckModel.h"
+#include "windows/CheckPanel.h"
+#include "windows/DrawFrequencyPage.h"
+#include "windows/FrequencyChart.h"
 #include "windows/frmAbout.h"
+#include "windows/frmCustomize6.h"
+#include "windows/frmDraws.h"
+#include "windows/frmFavorites.h"
+#include "windows/frmMain.h"
 #include "windows/frmURL.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +27,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -38,8 +52,10 @@ QStringList clipped(const QWidget* window)
         const QFontMetrics fm(label->font());
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());
+        // A caption of a control shows its access key underlined, not as "&".
+        const QString shown = label->buddy() ? plain(label->text()) : label->text();
         const QRect needed = fm.boundingRect(
-            room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+            room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), shown);
         if (needed.width() > room.width() || needed.height() > room.height())
             report(label, label->text());
     }
@@ -56,7 +72,7 @@ QStringList clipped(const QWidget* window)
             report(button, button->text());
     }
     for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
-        if (box->title().isEmpty())
+        if (box->title().isEmpty() || !box->isVisibleTo(window))
             continue;
         QStyleOptionGroupBox option;
         option.initFrom(box);
@@ -75,6 +91,9 @@ QStringList clipped(const QWidget* window)
         }
     }
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        // A spin box's own line has no frame; the spin box takes its height from Qt's measure.
+        if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) || !edit->isVisibleTo(window))
+            continue;
         if (QFontMetrics(edit->font()).height() > edit->contentsRect().height() - 2)
             report(edit, edit->text());
     }
@@ -154,6 +173,10 @@ private Q_SLOTS:
     void balanceReadsOnLightAndDark_data();
     void balanceReadsOnLightAndDark();
     void toolBarPicturesStandOnTheirOwn();
+    void marksReadOnLightAndDark_data();
+    void marksReadOnLightAndDark();
+    void drawsFollowTheDesktopFont_data();
+    void drawsFollowTheDesktopFont();
 };
 
 void TestLayout::designedLayoutHolds_data()
@@ -291,7 +314,7 @@ void TestLayout::balanceReadsOnLightAndDark()
     const QColor text = balance->palette().color(QPalette::WindowText);
     const QColor background = balance->parentWidget()->palette().color(QPalette::Window);
     QApplication::setPalette(desktop);
-    QVERIFY2(contrast(text, background) >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3")
+    QVERIFY2(contrast(text, background) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
                                                                .arg(text.name(), background.name())
                                                                .arg(contrast(text, background))));
     // Still blue for a gain and red for a loss.
@@ -315,6 +338,178 @@ void TestLayout::toolBarPicturesStandOnTheirOwn()
         }
     }
     QVERIFY(darkOnPlate > 0);
+}
+
+namespace {
+// A dark desktop as a player's theme tool makes it ("darker"): grey window, lighter grey boxes.
+QPalette darkerPalette()
+{
+    QPalette dark(QColor(0x3D, 0x3D, 0x3D), QColor(0x3D, 0x3D, 0x3D));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x3D, 0x3D, 0x3D));
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+        dark.setColor(group, QPalette::Base, QColor(0x53, 0x53, 0x55));
+        dark.setColor(group, QPalette::AlternateBase, QColor(0x4A, 0x4A, 0x4C));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::Button, QColor(0x3D, 0x3D, 0x3D));
+        dark.setColor(group, QPalette::ButtonText, Qt::white);
+        dark.setColor(group, QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return dark;
+}
+
+struct Mark
+{
+    QString what;
+    QColor text, background;
+};
+
+// The colours a key shows, as it paints itself: its text on its own background.
+Mark keyMark(const QString& what, const QWidget* key)
+{
+    return {what + QLatin1Char(' ') + key->objectName(), key->palette().color(key->foregroundRole()),
+            key->palette().color(key->backgroundRole())};
+}
+
+// Every coloured mark and text of the program, each window opened with its marks set.
+QList<Mark> everyMark()
+{
+    QList<Mark> out;
+    FrameRig rig;
+    DrawStore& store = rig.frame->drawStore();
+    [[maybe_unused]] const bool opened = store.open();
+    Draw draw = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
+    draw.quotes = {std::nullopt, std::nullopt, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+    [[maybe_unused]] const bool stored = store.insert(draw);
+    rig.data.FavoriteRows[1] = QStringLiteral("3;7;19;22;31;1;");
+    rig.data.BankrollTotals.Win = -5;
+    rig.random.values = {0.1f, 0.3f, 0.5f, 0.7f, 0.8f, 0.95f};
+    rig.frame->show();
+
+    const auto marked = [&](const QString& what, const WidgetKeypad& keypad) {
+        // Red as the engine marks a drawn number, bold as a pick, black as normal.
+        auto& keys = const_cast<WidgetKeypad&>(keypad);
+        keys.setForeColor(1, Colour::Red);
+        keys.setFontBold(2, true);
+        keys.setForeColor(3, Colour::Black);
+        for (qint16 k = 1; k <= 3; ++k)
+            out << keyMark(what, keys.widget(k));
+    };
+    rig.frame->openWindow(WindowKind::Main);
+    marked(QStringLiteral("6 From 49"), rig.child<frmMain>(WindowKind::Main)->keypad());
+    rig.frame->openWindow(WindowKind::Customize6);
+    marked(QStringLiteral("Customize 6 keypad"), rig.child<frmCustomize6>(WindowKind::Customize6)->keypad());
+    marked(QStringLiteral("Customize 6 panel"),
+           rig.child<frmCustomize6>(WindowKind::Customize6)->numberPanel());
+    rig.frame->openWindow(WindowKind::Favorites);
+    marked(QStringLiteral("Favorites"), rig.child<frmFavorites>(WindowKind::Favorites)->keypad());
+
+    rig.frame->openWindow(WindowKind::Bankroll);
+    const auto* balance =
+        rig.frame->window(WindowKind::Bankroll)->findChild<QLabel*>(QStringLiteral("lblBalance"));
+    out << Mark{QStringLiteral("balance, a loss"), balance->palette().color(QPalette::WindowText),
+                balance->palette().color(balance->backgroundRole())};
+
+    rig.frame->openWindow(WindowKind::Draws);
+    auto* draws = rig.child<frmDraws>(WindowKind::Draws);
+    draws->findChild<QLineEdit*>(QStringLiteral("txtNumbers"))->setText(QStringLiteral("1 2 3"));
+    out << keyMark(QStringLiteral("Draws editor, picked"), draws->keypad().widget(1));
+    out << keyMark(QStringLiteral("Draws editor"), draws->keypad().widget(4));
+
+    CheckPanel* panel = draws->checkPanel();
+    panel->findChild<QSpinBox*>(QStringLiteral("spnSuperzahl"))->setValue(4);
+    panel->findChild<QDateEdit*>(QStringLiteral("dtpFrom"))->setDate(QDate(2026, 1, 1));
+    panel->findChild<QDateEdit*>(QStringLiteral("dtpTo"))->setDate(QDate(2026, 1, 31));
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("cmdCheckPeriod")), Qt::LeftButton);
+    const auto* table = panel->findChild<QTableView*>(QStringLiteral("grdCheck"));
+    const QModelIndex won = panel->model().index(0, CheckModel::Hits);
+    out << Mark{QStringLiteral("winning row"),
+                panel->model().data(won, Qt::ForegroundRole).value<QBrush>().color(),
+                table->palette().color(QPalette::Base)};
+    for (int n : {3, 1, 40}) // a hit, a number of the tip, a drawn number the tip missed
+        out << keyMark(QStringLiteral("hits"), panel->findChild<QLabel*>(QStringLiteral("lblHit_%1").arg(n)));
+
+    // The chart as painted: a bar's colour on the chart's ground.
+    draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentWidget(draws->frequencies());
+    FrequencyChart* chart = draws->frequencies()->chart();
+    QApplication::processEvents();
+    if (!chart->isVisible() || chart->width() < 200)
+        return {Mark{QStringLiteral("chart not shown"), Qt::black, Qt::black}};
+    const QImage painted = chart->grab().toImage();
+    const qreal ratio = painted.devicePixelRatio();
+    for (const FrequencyChart::Bar& bar : chart->bars()) {
+        if (bar.count == 0 || (bar.superzahl ? bar.value != 4 : bar.value != 3))
+            continue;
+        const QPoint inBar = (QPointF(bar.rect.center().x(), bar.rect.bottom() - 3) * ratio).toPoint();
+        out << Mark{bar.superzahl ? QStringLiteral("chart, Superzahl bar")
+                                  : QStringLiteral("chart, number bar"),
+                    painted.pixelColor(inBar), painted.pixelColor(QPoint(2, 2) * ratio)};
+    }
+    return out;
+}
+} // namespace
+
+void TestLayout::marksReadOnLightAndDark_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void TestLayout::marksReadOnLightAndDark()
+{
+    QFETCH(bool, dark);
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(dark ? darkerPalette() : QApplication::style()->standardPalette());
+    const QList<Mark> marks = everyMark();
+    QApplication::setPalette(desktop);
+    QVERIFY(marks.size() >= 20);
+    QStringList poor;
+    for (const Mark& mark : marks) {
+        if (contrast(mark.text, mark.background) < 4.5)
+            poor << QStringLiteral("%1: %2 on %3, %4:1")
+                        .arg(mark.what, mark.text.name(), mark.background.name())
+                        .arg(contrast(mark.text, mark.background), 0, 'f', 2);
+    }
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::drawsFollowTheDesktopFont_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("list and editor") << 0;
+    QTest::newRow("frequencies") << 1;
+    QTest::newRow("check") << 2;
+}
+
+void TestLayout::drawsFollowTheDesktopFont()
+{
+    QFETCH(int, page);
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 15));
+    FrameRig rig;
+    rig.frame->show();
+    rig.frame->openWindow(WindowKind::Draws);
+    auto* window = rig.child<frmDraws>(WindowKind::Draws);
+    window->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentIndex(page);
+    QApplication::processEvents();
+    const int points = window->font().pointSize();
+    const QStringList atLarge = clipped(window);
+    const QSize size = window->size();
+    const QSize needed = window->minimumSizeHint();
+    QApplication::setFont(desktop);
+    QCOMPARE(points, 15);
+    QVERIFY2(atLarge.isEmpty(), qPrintable(atLarge.join(QLatin1Char('\n'))));
+    // The layouts give every control its room, and what the window needs fits a screen 1024 wide
+    // beside the frame's borders.
+    QVERIFY2(size.width() >= needed.width() && size.height() >= needed.height(),
+             qPrintable(QStringLiteral("%1x%2 < %3x%4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(needed.width())
+                            .arg(needed.height())));
+    QVERIFY2(needed.width() <= 1024 - 40, qPrintable(QStringLiteral("needs %1 px").arg(needed.width())));
 }
 
 QTEST_MAIN(TestLayout)

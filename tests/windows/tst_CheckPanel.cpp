@@ -2,6 +2,7 @@
 #include "data/BookingStore.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
+#include "platform/gui/Contrast.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/CheckModel.h"
@@ -11,6 +12,7 @@
 #include "windows/frmDraws.h"
 #include "windows/frmMain.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -115,24 +117,26 @@ void TestCheckPanel::periodPerDrawAndTip()
     rig.open();
     rig.checkJanuary();
     QVERIFY(rig.box.shown.isEmpty());
-    // Three draws, each with favorite 1, favorite 3 and the typed tip; oldest first.
+    // Three draws, each with favorite 1, favorite 3 and the typed tip; newest first.
     QCOMPARE(rig.panel->model().rowCount(), 9);
-    QCOMPARE(rig.cell(0, CheckModel::Tip), QStringLiteral("favorite 1"));
-    QCOMPARE(rig.cell(0, CheckModel::Hits), QStringLiteral("5 hits: 3 7 19 22 31 and the Superzahl"));
-    QCOMPARE(rig.cell(0, CheckModel::Classes), QStringLiteral("III 1"));
-    QCOMPARE(rig.cell(0, CheckModel::Win), QStringLiteral("10,000.00"));
-    QCOMPARE(rig.cell(2, CheckModel::Tip), QStringLiteral("tip 1"));
-    QCOMPARE(rig.cell(2, CheckModel::Numbers), QStringLiteral("1 3 7 19 22 31 40"));
-    QCOMPARE(rig.cell(2, CheckModel::Classes), QStringLiteral("I 1, III 6 (no quote: I)"));
-    QCOMPARE(rig.cell(2, CheckModel::Cost), QStringLiteral("8.40"));
-    QCOMPARE(rig.cell(2, CheckModel::Win), QStringLiteral("60,000.00"));
+    QCOMPARE(rig.cell(6, CheckModel::Tip), QStringLiteral("favorite 1"));
+    QCOMPARE(rig.cell(6, CheckModel::Hits), QStringLiteral("5 hits: 3 7 19 22 31 and the Superzahl"));
+    QCOMPARE(rig.cell(6, CheckModel::Classes), QStringLiteral("III 1"));
+    QCOMPARE(rig.cell(6, CheckModel::Win), QStringLiteral("10,000.00"));
+    QCOMPARE(rig.cell(8, CheckModel::Tip), QStringLiteral("tip 1"));
+    QCOMPARE(rig.cell(8, CheckModel::Numbers), QStringLiteral("1 3 7 19 22 31 40"));
+    QCOMPARE(rig.cell(8, CheckModel::Classes), QStringLiteral("I 1, III 6 (no quote: I)"));
+    QCOMPARE(rig.cell(8, CheckModel::Cost), QStringLiteral("8.40"));
+    QCOMPARE(rig.cell(8, CheckModel::Win), QStringLiteral("60,000.00"));
     QCOMPARE(rig.cell(4, CheckModel::Hits), QStringLiteral("3 hits: 2 4 6"));
-    QCOMPARE(rig.cell(8, CheckModel::Hits), QStringLiteral("1 hit: 40"));
+    QCOMPARE(rig.cell(2, CheckModel::Hits), QStringLiteral("1 hit: 40"));
     // Colour marks a win as well as the words.
-    const QModelIndex won = rig.panel->model().index(0, CheckModel::Hits);
-    QCOMPARE(rig.panel->model().data(won, Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    const QModelIndex won = rig.panel->model().index(6, CheckModel::Hits);
+    auto* table = rig.find<QTableView>("grdCheck");
+    QCOMPARE(rig.panel->model().data(won, Qt::ForegroundRole).value<QBrush>().color(),
+             Contrast::readable(QColor(255, 0, 0), table->palette().color(QPalette::Base)));
     QVERIFY(!rig.panel->model()
-                 .data(rig.panel->model().index(1, CheckModel::Hits), Qt::ForegroundRole)
+                 .data(rig.panel->model().index(7, CheckModel::Hits), Qt::ForegroundRole)
                  .isValid());
 
     const QString totals = rig.find<QLabel>("lblTotals")->text();
@@ -149,16 +153,27 @@ void TestCheckPanel::hitsOnTheKeypadAsTextAndColour()
     Check rig;
     rig.open();
     rig.checkJanuary();
-    rig.selectRow(0); // favorite 1 in the draw of 3 January
+    rig.selectRow(6); // favorite 1 in the draw of 3 January
     const auto key = [&](int n) { return rig.panel->findChild<QLabel*>(QStringLiteral("lblHit_%1").arg(n)); };
     QCOMPARE(key(3)->text(), QStringLiteral("[3]"));
-    QCOMPARE(key(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(key(3)->accessibleName(), QStringLiteral("3, hit"));
-    QCOMPARE(key(40)->accessibleName(), QStringLiteral("40, drawn, not in the tip"));
-    QCOMPARE(key(1)->accessibleName(), QStringLiteral("1, in the tip"));
-    QCOMPARE(key(2)->accessibleName(), QStringLiteral("2"));
+    // The designed red and blue, in the shade that reads on the keypad's background.
+    const QColor background = key(3)->palette().color(key(3)->backgroundRole());
+    QCOMPARE(key(3)->palette().color(QPalette::WindowText),
+             Contrast::readable(QColor(255, 0, 0), background));
+    // Read as check boxes: checked is in the tip, the name tells a draw's mark.
+    const auto said = [&](int n) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(key(n));
+        return QStringLiteral("%1 %2 %3")
+            .arg(face->text(QAccessible::Name), face->role() == QAccessible::CheckBox ? "box" : "other",
+                 face->state().checked ? "checked" : "unchecked");
+    };
+    QCOMPARE(said(3), QStringLiteral("3, hit box checked"));
+    QCOMPARE(said(40), QStringLiteral("40, drawn box unchecked"));
+    QCOMPARE(said(1), QStringLiteral("1 box checked"));
+    QCOMPARE(said(2), QStringLiteral("2 box unchecked"));
     QCOMPARE(key(40)->text(), QStringLiteral("(40)"));
-    QCOMPARE(key(40)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(key(40)->palette().color(QPalette::WindowText),
+             Contrast::readable(QColor(0, 0, 255), background));
     QCOMPARE(key(1)->text(), QStringLiteral("1"));
     QVERIFY(key(1)->font().bold());
     QCOMPARE(key(2)->text(), QStringLiteral("2"));
@@ -290,10 +305,10 @@ void TestCheckPanel::bookingWithTheBankrollOpen()
     rig.open();
     rig.checkJanuary();
     // The draw of 3 January: favorite 1 and the typed tip.
-    rig.selectRow(0);
+    rig.selectRow(6);
     rig.find<QTableView>("grdCheck")
         ->selectionModel()
-        ->select(rig.panel->model().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ->select(rig.panel->model().index(8, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     rig.click("cmdBook");
     QVERIFY(rig.box.shown.isEmpty());
     const BankrollRecord& totals = rig.data.BankrollTotals;
@@ -308,12 +323,12 @@ void TestCheckPanel::bookingWithTheBankrollOpen()
     QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_3"))->text(),
              QStringLiteral("60,000.00"));
     QCOMPARE(bankroll->findChild<QLabel*>(QStringLiteral("lblBalance"))->text(), QStringLiteral("69,970.40"));
-    QCOMPARE(rig.cell(0, CheckModel::Booked), QStringLiteral("booked"));
-    QCOMPARE(rig.cell(1, CheckModel::Booked), QString());
+    QCOMPARE(rig.cell(6, CheckModel::Booked), QStringLiteral("booked"));
+    QCOMPARE(rig.cell(7, CheckModel::Booked), QString());
 
     // The same draw and tip again: refused, with a message, and nothing changes.
     const BankrollRecord once = totals;
-    rig.selectRow(0);
+    rig.selectRow(6);
     rig.click("cmdBook");
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY2(rig.box.shown[0].text.contains(
@@ -327,7 +342,7 @@ void TestCheckPanel::bookingReachesTheDataFile()
     Check rig;
     rig.open();
     rig.checkJanuary();
-    rig.selectRow(7); // favorite 3 in the draw of 10 January: class VIII, 11.00
+    rig.selectRow(1); // favorite 3 in the draw of 10 January: class VIII, 11.00
     rig.click("cmdBook");
     rig.frame->EndApp();
     AppData reread;
@@ -345,7 +360,7 @@ void TestCheckPanel::bookingIsInTheDataFileAtOnce()
         .Bal = -1990, .Win = 10, .Loss = 2000, .Large = 5, .Date = QStringLiteral("1/2/2025")};
     rig.open();
     rig.checkJanuary();
-    rig.selectRow(7); // favorite 3 in the draw of 10 January: class VIII, 11.00
+    rig.selectRow(1); // favorite 3 in the draw of 10 January: class VIII, 11.00
     rig.click("cmdBook");
     // Without the close-down, as after a crash: the file holds what the draw database holds.
     const auto bankrollLines = [&] {
@@ -406,7 +421,7 @@ void TestCheckPanel::signalDuringTheBookingsSaveBox()
     rig.endWhenASaveFails(freed);
     rig.open();
     rig.checkJanuary();
-    rig.selectRow(7);
+    rig.selectRow(1);
     rig.click("cmdBook");
     QCOMPARE(rig.endedWhileAsked, 1);
     QCOMPARE(rig.box.shown.size(), 1); // the booking's save error, once: the close-down asks nothing
@@ -429,9 +444,9 @@ void TestCheckPanel::takeBackFromTheList()
     auto* bankroll = rig.child<frmBankroll>(WindowKind::Bankroll);
     rig.open();
     rig.checkJanuary();
-    rig.selectRow(0);
+    rig.selectRow(6);
     rig.click("cmdBook");
-    rig.selectRow(7);
+    rig.selectRow(1);
     rig.click("cmdBook");
     QCOMPARE(rig.data.BankrollTotals.Loss, 2.4);
 
@@ -441,6 +456,11 @@ void TestCheckPanel::takeBackFromTheList()
     auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1/10/2026")); // the latest first
+    // When it was booked: the same date form, then the time.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d"))
+                 .match(grid->item(0, 5)->text())
+                 .hasMatch(),
+             qPrintable(grid->item(0, 5)->text()));
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1 3 7 19 22 31"));
     // Answered No: nothing is taken back.
     grid->setCurrentCell(1, 0);
@@ -457,8 +477,8 @@ void TestCheckPanel::takeBackFromTheList()
     QCOMPARE(rig.data.BankrollTotals.Win, 11.0);
     QCOMPARE(rig.data.BankrollTotals.Large, 11.0);
     QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_1"))->text(), QStringLiteral("11.00"));
-    QCOMPARE(rig.cell(0, CheckModel::Booked), QString());
-    QCOMPARE(rig.cell(7, CheckModel::Booked), QStringLiteral("booked"));
+    QCOMPARE(rig.cell(6, CheckModel::Booked), QString());
+    QCOMPARE(rig.cell(1, CheckModel::Booked), QStringLiteral("booked"));
     list->close();
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/gui/Contrast.h"
 #include "support/FrameRig.h"
 #include "windows/frmBankroll.h"
 
@@ -29,6 +30,11 @@ struct Bankroll : FrameRig
     }
     QLabel* balance() const { return window->findChild<QLabel*>(QStringLiteral("lblBalance")); }
     QColor balanceColour() const { return balance()->palette().color(QPalette::WindowText); }
+    // The designed colour in the shade that reads on the balance's background.
+    QColor shown(const QColor& designed) const
+    {
+        return Contrast::readable(designed, balance()->palette().color(balance()->backgroundRole()));
+    }
     // Types into a box as the player would and leaves it by Tab.
     void enter(int index, const QString& text)
     {
@@ -86,7 +92,7 @@ void TestBankroll::firstUse()
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(rig.txt(i)->text(), QStringLiteral("0.00"));
     QCOMPARE(rig.balance()->text(), QStringLiteral("0.00"));
-    QCOMPARE(rig.balanceColour(), Blue);
+    QCOMPARE(rig.balanceColour(), rig.shown(Blue));
     QCOMPARE(rig.txt(0)->text(), QString());
     QCOMPARE(rig.window->findChild<QLabel*>(QStringLiteral("lblWin_1"))->text(),
              QStringLiteral("Winnings  "));
@@ -135,10 +141,10 @@ void TestBankroll::balanceColour()
     rig.open();
     rig.enter(2, QStringLiteral("80"));
     QCOMPARE(rig.balance()->text(), QStringLiteral("-30.00"));
-    QCOMPARE(rig.balanceColour(), Red);
+    QCOMPARE(rig.balanceColour(), rig.shown(Red));
     rig.enter(2, QStringLiteral("50"));
     QCOMPARE(rig.balance()->text(), QStringLiteral("0.00"));
-    QCOMPARE(rig.balanceColour(), Blue);
+    QCOMPARE(rig.balanceColour(), rig.shown(Blue));
     // The largest win is not part of the balance.
     rig.enter(3, QStringLiteral("5000"));
     QCOMPARE(rig.balance()->text(), QStringLiteral("0.00"));

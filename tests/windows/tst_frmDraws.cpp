@@ -10,6 +10,7 @@
 #include "windows/FrequencyChart.h"
 #include "windows/frmDraws.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -138,6 +139,11 @@ private Q_SLOTS:
     void busyWhenTheWindowOpens();
     void frequencies();
     void tabOrderAndAccessKeys();
+    void accessKeyReachesItsControl_data();
+    void accessKeyReachesItsControl();
+    void listsAreOneTabStop();
+    void oneDateFormEverywhere_data();
+    void oneDateFormEverywhere();
 };
 
 void TestDraws::nothingOpenedBeforeTheWindow()
@@ -376,6 +382,7 @@ void TestDraws::germanDatesAndAmounts()
 {
     Draws rig;
     rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+    rig.context.state.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     Draw withQuote = Stored;
     withQuote.quotes[1] = 1234567.8;
     rig.storeDraws({withQuote});
@@ -792,8 +799,8 @@ void TestDraws::tabOrderAndAccessKeys()
     QWidget* numbers = rig.get<QLineEdit>(QStringLiteral("txtNumbers"));
     QCOMPARE(nextTabStop(rig.get<QDateEdit>(QStringLiteral("dtpDate"))), numbers);
     QCOMPARE(nextTabStop(numbers), rig.key(1));
-    QCOMPARE(nextTabStop(rig.key(1)), rig.key(2));
-    QCOMPARE(nextTabStop(rig.key(49)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
+    // The keypad is one stop.
+    QCOMPARE(nextTabStop(rig.key(1)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
     QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))),
              rig.get<QLineEdit>(QStringLiteral("txtQuote_1")));
     QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtQuote_9"))), rig.get<QPushButton>("cmdNew"));
@@ -817,6 +824,117 @@ void TestDraws::tabOrderAndAccessKeys()
     const QStringList keys = FrameRig::accessKeys(captions);
     QCOMPARE(keys.size(), 7 + 5 + 3 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void TestDraws::accessKeyReachesItsControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    // A label's key moves the focus to its control; a button's key presses it; a page's key shows it.
+    QTest::newRow("Alt+E date") << 0 << int(Qt::Key_E) << QStringLiteral("dtpDate");
+    QTest::newRow("Alt+U numbers") << 0 << int(Qt::Key_U) << QStringLiteral("txtNumbers");
+    QTest::newRow("Alt+S Superzahl") << 0 << int(Qt::Key_S) << QStringLiteral("txtSuperzahl");
+    QTest::newRow("Alt+N new") << 0 << int(Qt::Key_N) << QStringLiteral("cmdNew");
+    QTest::newRow("Alt+A add") << 0 << int(Qt::Key_A) << QStringLiteral("cmdAdd");
+    QTest::newRow("Alt+C change") << 0 << int(Qt::Key_C) << QStringLiteral("cmdChange");
+    QTest::newRow("Alt+D delete") << 0 << int(Qt::Key_D) << QStringLiteral("cmdDelete");
+    QTest::newRow("Alt+I import") << 0 << int(Qt::Key_I) << QStringLiteral("cmdImport");
+    QTest::newRow("Alt+X export") << 0 << int(Qt::Key_X) << QStringLiteral("cmdExport");
+    QTest::newRow("Alt+O close") << 0 << int(Qt::Key_O) << QStringLiteral("cmdCancel");
+    QTest::newRow("Alt+Q the Frequencies page") << 0 << int(Qt::Key_Q) << QStringLiteral("pgFrequencies");
+    QTest::newRow("Alt+K the Check page") << 0 << int(Qt::Key_K) << QStringLiteral("fraCheck");
+    QTest::newRow("Alt+L the List page") << 1 << int(Qt::Key_L) << QStringLiteral("fraDraw");
+    QTest::newRow("Alt+P period") << 1 << int(Qt::Key_P) << QStringLiteral("cboPeriod");
+    QTest::newRow("Alt+W draws of the period") << 1 << int(Qt::Key_W) << QStringLiteral("txtCount");
+}
+
+void TestDraws::accessKeyReachesItsControl()
+{
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    auto* tabs = rig.get<QTabWidget>(QStringLiteral("tabDraws"));
+    tabs->setCurrentIndex(page);
+    // The count of draws takes keys once the period asks for it.
+    rig.get<QComboBox>(QStringLiteral("cboPeriod"))->setCurrentIndex(DrawFrequencyPage::LastDraws);
+    auto* target = rig.window->findChild<QWidget*>(control);
+    QVERIFY(target);
+    rig.box.answers.clear();
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    QSignalSpy pressed(button ? button : static_cast<QObject*>(target),
+                       button ? SIGNAL(clicked(bool)) : SIGNAL(destroyed()));
+    // A focus on the page, away from the target.
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    if (button)
+        QTRY_COMPARE(pressed.count(), 1);
+    else if (tabs->indexOf(target) >= 0)
+        QTRY_COMPARE(tabs->currentWidget(), target);
+    else if (target->objectName() == QStringLiteral("fraDraw"))
+        QTRY_VERIFY(target->isVisible());
+    else
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+void TestDraws::listsAreOneTabStop()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    auto* list = rig.get<QTableView>(QStringLiteral("grdDraws"));
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentIndex(rig.window->model()->index(0, 0));
+    // The arrows walk the draws; one Tab leaves the list.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.get<QDateEdit>(QStringLiteral("dtpDate")));
+    // So do the frequencies and the check result.
+    for (const char* name : {"grdFrequencies", "grdCheck"}) {
+        auto* table = rig.get<QTableView>(QString::fromLatin1(name));
+        QVERIFY2(!table->tabKeyNavigation(), name);
+    }
+}
+
+void TestDraws::oneDateFormEverywhere_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the user's pattern") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                        << QStringLiteral("M/d/yyyy") << QStringLiteral("1/4/2025");
+    QTest::newRow("a two-digit year widened") << QLocale(QLocale::German, QLocale::Germany)
+                                              << QStringLiteral("dd.MM.yy") << QStringLiteral("04.01.2025");
+    QTest::newRow("no locale (LANG unset)")
+        << QLocale::c() << QStringLiteral("MM/dd/yyyy") << QStringLiteral("01/04/2025");
+    QTest::newRow("before the dump: the locale's own, widened")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << QString() << QStringLiteral("1/4/2025");
+}
+
+void TestDraws::oneDateFormEverywhere()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pattern);
+    QFETCH(QString, shown);
+    Draws rig;
+    rig.context.state.locale = locale;
+    rig.context.state.ShortDateFormat = pattern;
+    rig.storeDraws({Stored});
+    rig.open();
+    // The list, the editor's date box, the frequencies' period and the status line.
+    QCOMPARE(rig.window->model()->index(0, DrawListModel::DateColumn).data().toString(), shown);
+    rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+    QCOMPARE(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->text(), shown);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(), QStringLiteral("1 draw, on ") + shown);
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
+             QStringLiteral("The draw of %1 is changed.").arg(shown));
 }
 
 QTEST_MAIN(TestDraws)

@@ -7,13 +7,20 @@
 #include <QPointer>
 #include <QWidget>
 
-// A keypad over 49 widgets (labels or buttons) of a window, key k at index k - 1. Each key tells a
-// screen reader its marks in its accessible description: "drawn" (red), "selected" (bold).
+class KeypadNavigator;
+
+// A keypad over 49 widgets (labels or buttons) of a window, key k at index k - 1. A screen reader
+// reads each key as a check box, checked when selected (bold), named with its number and "drawn"
+// when red. The shade shown for a colour keeps its contrast on the key's background; the colour
+// value read back is the one set. Button keys are one Tab stop, moved through with the arrows.
 class WidgetKeypad : public Keypad
 {
 public:
     WidgetKeypad() = default;
     explicit WidgetKeypad(QList<QWidget*> keys);
+    ~WidgetKeypad() override;
+    WidgetKeypad(const WidgetKeypad&) = delete;
+    WidgetKeypad& operator=(const WidgetKeypad&) = delete;
     void setKeys(QList<QWidget*> keys);
 
     bool fontBold(qint16 index) const override;
@@ -25,11 +32,12 @@ public:
 
     QWidget* widget(qint16 index) const;
 
-    // The marks of a key as its accessible description tells them.
-    static QString marks(qint32 color, bool bold);
+    // The name a screen reader reads for a key of that colour.
+    static QString marks(qint16 number, qint32 color);
 
 private:
     void describe(QWidget* key) const;
 
     QList<QPointer<QWidget>> m_keys;
+    QPointer<KeypadNavigator> m_navigator;
 };

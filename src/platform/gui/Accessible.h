@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// What a screen reader is told beyond Qt's own mapping of the widgets.
+namespace Accessible {
+// A container read as a group of controls (a plain frame would be announced as a window).
+void markGroup(QWidget* container, const QString& name);
+// A keypad key, read as a check box whatever widget shows it: checked when the number is picked (in
+// the tip, selected by the player), its name the number with its mark ("7", "7, drawn", "7, hit").
+void markKey(QWidget* key, const QString& name, bool picked);
+bool isPicked(const QWidget* key);
+// A label showing a figure: its name says what it is, and the figure is its description, so a screen
+// reader speaks both; nothing changes on the screen.
+void showValue(QLabel* label, const QString& text);
+} // namespace Accessible

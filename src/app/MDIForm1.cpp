@@ -385,14 +385,23 @@ void MDIForm1::EndApp()
 
 void MDIForm1::endOnSignal()
 {
-    if (m_ending || m_writing) {
-        // A save's error box is open: ending the event loops closes it, and the save is then tried
-        // once more without a box, after the writer has returned.
+    if (m_ending || m_writing || m_longWork > 0) {
+        // A save's error box is open, or long work runs loops of its own in a window: ending the event
+        // loops closes their boxes and dialogs; the save is then tried once more without a box, after
+        // the writer has returned, and long work gives up and closes down when it returns.
         m_endedWhileAsked = true;
         m_endProcess();
         return;
     }
     closeDown(m_context.logOnly);
+}
+
+void MDIForm1::longWorkEnds()
+{
+    --m_longWork;
+    // Its window is still on the stack below: closing it only schedules its deletion for the loop below.
+    if (m_longWork == 0 && m_endedWhileAsked)
+        closeDown(m_context.logOnly);
 }
 
 void MDIForm1::saveBeforeDisplayLoss()

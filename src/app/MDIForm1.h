@@ -33,6 +33,9 @@ public:
     QWidget* frameWidget() override { return this; }
     DrawStore& drawStore() override;
     FileDialogs& fileDialogs() override;
+    void longWorkStarts() override { ++m_longWork; }
+    void longWorkEnds() override;
+    bool ending() const override { return m_ending || m_endedWhileAsked; }
     // Replaces the file choosers (for tests); the frame does not own them.
     void setFileDialogs(FileDialogs* dialogs) { m_fileDialogs = dialogs; }
 
@@ -45,7 +48,8 @@ public:
     void sessionEnding() { EndApp(); }
     // The process is being ended (SIGTERM, SIGHUP, SIGINT): EndApp with no question and no box; an
     // error of the save goes to the log. A close-down already under way is ended where it stands; if
-    // its save failed, the save is tried once more without a box.
+    // its save failed, the save is tried once more without a box. During long work the event loops are
+    // ended, the work gives up, and the close-down follows once the work has returned.
     void endOnSignal();
     // The display is gone and the process ends right after this: the tables are written, nothing is
     // shown and no window is touched on the screen.
@@ -85,6 +89,7 @@ private:
     bool m_saved = false;
     bool m_endedWhileAsked = false;
     bool m_writing = false;
+    int m_longWork = 0;
     std::unique_ptr<DrawStore> m_drawStore;
     std::unique_ptr<FileDialogs> m_ownFileDialogs;
     FileDialogs* m_fileDialogs = nullptr;

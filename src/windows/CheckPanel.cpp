@@ -319,6 +319,7 @@ void CheckPanel::checkSelectedDraw()
 
 void CheckPanel::checkPeriod()
 {
+    const LongWork work(m_env.host);
     const QDate from = m_dtpFrom->date();
     const QDate to = m_dtpTo->date();
     if (to < from) {
@@ -332,7 +333,10 @@ void CheckPanel::checkPeriod()
     const QLocale& locale = m_env.ctx.state.locale;
     m_period = QStringLiteral("Draws from %1 to %2")
                    .arg(CheckReport::date(from, pattern, locale), CheckReport::date(to, pattern, locale));
-    runCheck(m_store.draws(from, to));
+    const QList<Draw> draws = m_store.draws(from, to);
+    if (work.ending())
+        return;
+    runCheck(draws);
 }
 
 void CheckPanel::loadBooked()
@@ -446,6 +450,7 @@ void CheckPanel::showBookings()
 
 void CheckPanel::printCheck()
 {
+    const LongWork work(m_env.host);
     const std::optional<DrawCheck>& check = m_model->check();
     if (!check) {
         say(QStringLiteral("msgNothingToPrint"), QStringLiteral("Please check the draws first."),

@@ -6,6 +6,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/gui/FileDialogs.h"
 #include "run/AppContext.h"
+#include "windows/WindowHost.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -34,12 +35,15 @@ const QString Cancelled = QStringLiteral("The import was cancelled; nothing is s
 
 namespace DrawTransfer {
 
-QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
+QString importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store,
                    int progressDelayMs)
 {
-    const QString path = files.openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
-                                        QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
-    if (path.isEmpty())
+    // Made first, so that it ends after the progress dialog, a child of the window, has gone.
+    const LongWork work(host);
+    const QString path =
+        host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
+                                    QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (path.isEmpty() || work.ending())
         return {};
     const QString name = QFileInfo(path).fileName();
     QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(name), QStringLiteral("Cancel"), 0, 1000,
@@ -50,11 +54,13 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
     progress.setMinimumDuration(progressDelayMs);
     progress.setAutoReset(false);
     progress.setValue(0);
+    // Cancel, or the program being ended while the bar's events are processed, abandons the import.
+    const auto goOn = [&progress, &work] { return !progress.wasCanceled() && !work.ending(); };
     // Reading is the first half of the bar, storing the second.
-    const auto stage = [&progress](int offset) {
-        return [&progress, offset](qint64 done, qint64 total) {
+    const auto stage = [&progress, &goOn](int offset) {
+        return [&progress, &goOn, offset](qint64 done, qint64 total) {
             progress.setValue(offset + int(total > 0 ? 500 * done / total : 500));
-            return !progress.wasCanceled();
+            return goOn();
         };
     };
     QString error;
@@ -62,7 +68,7 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
         DrawCsv(context.state.locale).readFile(path, store.draws(), &error, stage(0));
     if (!import) {
         progress.close();
-        if (progress.wasCanceled())
+        if (!goOn())
             return Cancelled;
         tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + error,
              MsgBox::OKOnly | MsgBox::Exclamation);
@@ -87,8 +93,13 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
                  MsgBox::OKOnly | MsgBox::Exclamation);
             return QStringLiteral("Nothing is imported.");
         }
-        if (tell(context, text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
-                 MsgBox::YesNo | MsgBox::Question) != MsgBox::Yes)
+        const int answer =
+            tell(context, text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
+                 MsgBox::YesNo | MsgBox::Question);
+        // Ended while asked: the box's loop was ended, whatever it gave back.
+        if (work.ending())
+            return Cancelled;
+        if (answer != MsgBox::Yes)
             return QStringLiteral("Nothing is imported.");
         progress.show();
     }
@@ -106,12 +117,13 @@ QString importFile(QWidget* owner, AppContext& context, FileDialogs& files, Draw
     return QStringLiteral("Imported: ") + summary + QStringLiteral(".");
 }
 
-QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store)
+QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store)
 {
-    const QString path = files.saveFile(owner, QStringLiteral("Export Draws"),
-                                        context.state.dataFolder + QStringLiteral("/draws.csv"),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty())
+    const LongWork work(host);
+    const QString path = host.fileDialogs().saveFile(owner, QStringLiteral("Export Draws"),
+                                                     context.state.dataFolder + QStringLiteral("/draws.csv"),
+                                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty() || work.ending())
         return {};
     QString error;
     const QList<Draw> draws = store.draws();

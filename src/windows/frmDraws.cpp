@@ -132,7 +132,8 @@ void frmDraws::buildControls()
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
     m_check = new CheckPanel(
         m_env, m_store,
-        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
+        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; },
+        this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     m_lblStatus = new QLabel(this);
@@ -343,7 +344,7 @@ void frmDraws::cmdImport_Click()
         if (!m_usable)
             return;
         const QString status =
-            DrawTransfer::importFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store, m_progressDelayMs);
+            DrawTransfer::importFile(this, m_env.ctx, m_env.host, m_store, m_progressDelayMs);
         if (status.isEmpty())
             return;
         loadDraws(m_selected.value_or(QDate()));
@@ -357,7 +358,7 @@ void frmDraws::cmdExport_Click()
     p.step([&] {
         if (!m_usable)
             return;
-        const QString status = DrawTransfer::exportFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store);
+        const QString status = DrawTransfer::exportFile(this, m_env.ctx, m_env.host, m_store);
         if (!status.isEmpty())
             m_lblStatus->setText(status);
     });

@@ -385,10 +385,9 @@ void MDIForm1::EndApp()
 
 void MDIForm1::endOnSignal()
 {
-    if (m_ending || m_writing || m_longWork > 0) {
-        // A save's error box is open, or long work runs loops of its own in a window: ending the event
-        // loops closes their boxes and dialogs; the save is then tried once more without a box, after
-        // the writer has returned, and long work gives up and closes down when it returns.
+    if (m_ending || m_writing) {
+        // A save's error box is open: ending the event loops closes it, and the save is then tried
+        // once more without a box, after the writer has returned.
         m_endedWhileAsked = true;
         m_endProcess();
         return;
@@ -442,6 +441,14 @@ void MDIForm1::closeDown(ErrorReporter& saveReporter)
     // Closing the frame below comes back here; the data file is written once.
     if (m_ending)
         return;
+    // Long work runs in a window, perhaps in a loop of its own: ending the event loops closes its boxes
+    // and choosers, the work gives up, and the close-down follows once it has returned (longWorkEnds),
+    // so that no window goes while the work still runs in it.
+    if (m_longWork > 0) {
+        m_endedWhileAsked = true;
+        m_endProcess();
+        return;
+    }
     m_ending = true;
     Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
     p.step([&] { save(saveReporter); });

@@ -42,14 +42,14 @@ public:
     // Asks "Exiting ..." and returns 6 Yes or 7 No.
     int msgExitProgram();
     // Takes what is typed in the open windows, writes the data file, closes every window (last opened
-    // first), then the frame, then ends the run.
+    // first), then the frame, then ends the run. During long work the work gives up first, and all of
+    // this follows, without a box, once it has returned.
     void EndApp();
     // The system is shutting down or the user logs off: no question.
     void sessionEnding() { EndApp(); }
     // The process is being ended (SIGTERM, SIGHUP, SIGINT): EndApp with no question and no box; an
     // error of the save goes to the log. A close-down already under way is ended where it stands; if
-    // its save failed, the save is tried once more without a box. During long work the event loops are
-    // ended, the work gives up, and the close-down follows once the work has returned.
+    // its save failed, the save is tried once more without a box.
     void endOnSignal();
     // The display is gone and the process ends right after this: the tables are written, nothing is
     // shown and no window is touched on the screen.

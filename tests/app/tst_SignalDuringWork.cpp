@@ -54,22 +54,33 @@ struct SignalRig : FrameRig
     }
     ~SignalRig() { ::alarm(0); } // the close-down's grace time, which these tests do not need
 
-    // Raises the signal and runs a loop of its own, as a box or a chooser does, until the loop is
-    // ended; notes whether the windows were still open when it had returned.
-    void raiseInALoop(int number)
+    // The signal number, or 0: the session ends (logging off, a shutdown).
+    void end(int number)
     {
-        ::raise(number);
+        if (number == 0)
+            frame->sessionEnding();
+        else
+            ::raise(number);
+    }
+    // Ends the process as end() does and runs a loop of its own, as a box or a chooser does, until the
+    // loop is ended; notes whether the windows were still open when it had returned.
+    void endInALoop(int number)
+    {
+        end(number);
         QEventLoop loop;
         QTimer::singleShot(30000, &loop, &QEventLoop::quit); // a signal that never arrived fails below
         loop.exec();
         windowsAfterTheLoop = frame->openWindows().size();
     }
-    // Runs the event loop from a click on button in window until the process would end; 0 when it
-    // ended, 1 when nothing ended it within a generous time.
-    int run(QWidget* window, const QString& button)
+    // Runs the event loop from a click on the button (or the menu entry) of window until the process
+    // would end; 0 when it ended, 1 when nothing ended it within a generous time.
+    int run(QWidget* window, const QString& name)
     {
-        QTimer::singleShot(0, window, [window, button] {
-            QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTimer::singleShot(0, window, [window, name] {
+            if (auto* button = window->findChild<QPushButton*>(name))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                QVERIFY(trigger(window, name));
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);
@@ -131,6 +142,8 @@ void TestSignalDuringWork::signalDuringAWindowImport_data()
     QTest::newRow("SIGTERM while storing: rolled back") << int(SIGTERM) << Phase::Storing;
     QTest::newRow("SIGHUP while storing: rolled back") << int(SIGHUP) << Phase::Storing;
     QTest::newRow("SIGINT while storing: rolled back") << int(SIGINT) << Phase::Storing;
+    QTest::newRow("the session ends at the question: nothing stored") << 0 << Phase::Asked;
+    QTest::newRow("the session ends while storing: rolled back") << 0 << Phase::Storing;
 }
 
 void TestSignalDuringWork::signalDuringAWindowImport()
@@ -151,13 +164,13 @@ void TestSignalDuringWork::signalDuringAWindowImport()
     // Even a Yes given back by an ended box does not import.
     rig.box.answers = {MsgBox::Yes};
 
-    std::optional<QString> raisedAt;
+    std::optional<int> barWhenEnded;
     if (phase == Phase::ChoosingFile)
-        rig.dialogs.onChoose = [&] { rig.raiseInALoop(number); };
+        rig.dialogs.onChoose = [&] { rig.endInALoop(number); };
     if (phase == Phase::Asked)
         rig.box.onShow = [&](const FakeMessageBox::Shown& shown) {
             if (shown.text.endsWith(QLatin1String("Import the 20000 good lines?")))
-                rig.raiseInALoop(number);
+                rig.endInALoop(number);
         };
     // Raised from the bar's own event processing, once the bar shows the phase's text.
     QTimer watch;
@@ -169,16 +182,19 @@ void TestSignalDuringWork::signalDuringAWindowImport()
             if (!bar || !bar->isVisible() || !bar->labelText().startsWith(label))
                 return;
             watch.stop();
-            raisedAt = bar->labelText();
-            ::raise(number);
+            barWhenEnded = bar->value();
+            rig.end(number);
         });
         watch.start(0);
     }
 
     QCOMPARE(rig.run(window, QStringLiteral("cmdImport")), 0);
-    QCOMPARE(SignalWatcher::received(), number);
-    if (raisedAt)
-        QVERIFY2(raisedAt->endsWith(QLatin1String(" ...")), qPrintable(*raisedAt));
+    if (number != 0)
+        QCOMPARE(SignalWatcher::received(), number);
+    // Ended before the phase was through: reading fills the bar's first half, storing its second.
+    if (barWhenEnded)
+        QVERIFY2(*barWhenEnded < (phase == Phase::Reading ? 500 : 1000),
+                 qPrintable(QString::number(*barWhenEnded)));
     if (phase == Phase::ChoosingFile || phase == Phase::Asked)
         QCOMPARE(rig.windowsAfterTheLoop, 1); // the close-down waited for the loop to return
     QCOMPARE(rig.box.shown.size(), phase == Phase::Reading || phase == Phase::ChoosingFile ? 0 : 1);
@@ -201,6 +217,8 @@ void TestSignalDuringWork::signalDuringOtherLongWork_data()
         << WindowKind::Draws << QStringLiteral("cmdCheckPeriod") << false;
     QTest::newRow("printing a check, its box")
         << WindowKind::Draws << QStringLiteral("cmdPrintCheck") << false;
+    QTest::newRow("printing the favourites, its box")
+        << WindowKind::Favorites << QStringLiteral("mnuPrint") << false;
 }
 
 void TestSignalDuringWork::signalDuringOtherLongWork()
@@ -216,10 +234,11 @@ void TestSignalDuringWork::signalDuringOtherLongWork()
     if (auto* until = window->findChild<QDateEdit*>(QStringLiteral("dtpTo")))
         until->setDate(QDate(2000, 1, 1));
     rig.dialogs.answers = {rig.path(QStringLiteral("draws.csv"))};
+    rig.printing.noPrinter = true; // the page goes to a file, and the player is told where
     if (chooser)
-        rig.dialogs.onChoose = [&] { rig.raiseInALoop(SIGTERM); };
+        rig.dialogs.onChoose = [&] { rig.endInALoop(SIGTERM); };
     else
-        rig.box.onShow = [&](const FakeMessageBox::Shown&) { rig.raiseInALoop(SIGTERM); };
+        rig.box.onShow = [&](const FakeMessageBox::Shown&) { rig.endInALoop(SIGTERM); };
 
     QCOMPARE(rig.run(window, button), 0);
     QCOMPARE(SignalWatcher::received(), int(SIGTERM));

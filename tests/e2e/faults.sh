@@ -399,7 +399,13 @@ startimport() { # the program with one draw stored, its Draws window open and th
         chooser=$(xdotool search --onlyvisible --pid "$pid" --name '^Import Draws$' | head -1)
     xdotool windowactivate --sync "${chooser:-0}" 2>/dev/null; sleep 0.5
     xdotool type --delay 20 "$dir/draws.csv"; sleep 0.3
-    keys Return
+    # The first Return may only close the name's completion list; a Return too many would cancel the
+    # import, so the next one goes only when no progress has shown for seconds.
+    local try
+    for try in 1 2 3; do
+        keys Return
+        waitfor 8 boxes && break
+    done
 }
 importended() { # name, signal: what the signal during the import must leave
     check "$1: exit $rc" test "$rc" -eq "$(code "$2")"

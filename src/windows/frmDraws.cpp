@@ -132,8 +132,7 @@ void frmDraws::buildControls()
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
     m_check = new CheckPanel(
         m_env, m_store,
-        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; },
-        this);
+        [this]() -> std::optional<Draw> { return m_selected ? m_store.draw(*m_selected) : std::nullopt; }, this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
 
     m_lblStatus = new QLabel(this);

@@ -67,8 +67,10 @@ QString importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
     const std::optional<DrawImport> import =
         DrawCsv(context.state.locale).readFile(path, store.draws(), &error, stage(0));
     if (!import) {
+        // Asked before the close: closing the dialog counts as its Cancel.
+        const bool cancelled = !goOn();
         progress.close();
-        if (!goOn())
+        if (cancelled)
             return Cancelled;
         tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + error,
              MsgBox::OKOnly | MsgBox::Exclamation);

@@ -417,6 +417,14 @@ void MDIForm1::endOnSignal()
     closeDown(m_context.logOnly);
 }
 
+void MDIForm1::longWorkEnds()
+{
+    --m_longWork;
+    // Its window is still on the stack below: closing it only schedules its deletion for the loop below.
+    if (m_longWork == 0 && m_endedWhileAsked)
+        closeDown(m_context.logOnly);
+}
+
 void MDIForm1::saveBeforeDisplayLoss()
 {
     if (!m_saved)
@@ -455,6 +463,14 @@ void MDIForm1::closeDown(ErrorReporter& saveReporter)
     // Closing the frame below comes back here; the data file is written once.
     if (m_ending)
         return;
+    // Long work runs in a window, perhaps in a loop of its own: ending the event loops closes its boxes
+    // and choosers, the work gives up, and the close-down follows once it has returned (longWorkEnds),
+    // so that no window goes while the work still runs in it.
+    if (m_longWork > 0) {
+        m_endedWhileAsked = true;
+        m_endProcess();
+        return;
+    }
     m_ending = true;
     Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
     p.step([&] { save(saveReporter); });

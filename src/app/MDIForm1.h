@@ -33,13 +33,17 @@ public:
     QWidget* frameWidget() override { return this; }
     DrawStore& drawStore() override;
     FileDialogs& fileDialogs() override;
+    void longWorkStarts() override { ++m_longWork; }
+    void longWorkEnds() override;
+    bool ending() const override { return m_ending || m_endedWhileAsked; }
     // Replaces the file choosers (for tests); the frame does not own them.
     void setFileDialogs(FileDialogs* dialogs) { m_fileDialogs = dialogs; }
 
     // Asks "Exiting ..." and returns 6 Yes or 7 No.
     int msgExitProgram();
     // Takes what is typed in the open windows, writes the data file, closes every window (last opened
-    // first), then the frame, then ends the run.
+    // first), then the frame, then ends the run. During long work the work gives up first, and all of
+    // this follows, without a box, once it has returned.
     void EndApp();
     // The system is shutting down or the user logs off: no question.
     void sessionEnding() { EndApp(); }
@@ -54,7 +58,6 @@ public:
     ChildWindow* window(WindowKind kind) const override;
     void bankrollChanged() override;
     bool saveBankroll() override;
-    bool ending() const override { return m_ending; }
     QList<ChildWindow*> openWindows() const;
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
@@ -89,6 +92,7 @@ private:
     bool m_saved = false;
     bool m_endedWhileAsked = false;
     bool m_writing = false;
+    int m_longWork = 0;
     std::unique_ptr<DrawStore> m_drawStore;
     std::unique_ptr<FileDialogs> m_ownFileDialogs;
     FileDialogs* m_fileDialogs = nullptr;

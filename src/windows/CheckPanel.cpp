@@ -321,6 +321,7 @@ void CheckPanel::checkSelectedDraw()
 
 void CheckPanel::checkPeriod()
 {
+    const LongWork work(m_env.host);
     const QDate from = m_dtpFrom->date();
     const QDate to = m_dtpTo->date();
     if (to < from) {
@@ -341,6 +342,8 @@ void CheckPanel::checkPeriod()
             MsgBox::OKOnly | MsgBox::Exclamation);
         return;
     }
+    if (work.ending())
+        return;
     runCheck(draws.take());
 }
 
@@ -454,6 +457,7 @@ void CheckPanel::showBookings()
 
 void CheckPanel::printCheck()
 {
+    const LongWork work(m_env.host);
     const std::optional<DrawCheck>& check = m_model->check();
     if (!check) {
         say(QStringLiteral("msgNothingToPrint"), QStringLiteral("Please check the draws first."),

@@ -7,6 +7,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "run/AppContext.h"
 #include "run/ListedLines.h"
+#include "windows/WindowHost.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -31,12 +32,15 @@ const QString Cancelled = QStringLiteral("The import was cancelled; nothing is s
 
 namespace DrawTransfer {
 
-Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
+Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store,
                     int progressDelayMs)
 {
-    const QString path = files.openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
-                                        QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
-    if (path.isEmpty())
+    // Made first, so that it ends after the progress dialog, a child of the window, has gone.
+    const LongWork work(host);
+    const QString path =
+        host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
+                                    QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (path.isEmpty() || work.ending())
         return {};
     const QString name = QFileInfo(path).fileName();
     QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(name), QStringLiteral("Cancel"), 0, 1000,
@@ -47,11 +51,13 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
     progress.setMinimumDuration(progressDelayMs);
     progress.setAutoReset(false);
     progress.setValue(0);
+    // Cancel, or the program being ended while the bar's events are processed, abandons the import.
+    const auto goOn = [&progress, &work] { return !progress.wasCanceled() && !work.ending(); };
     // Reading is the first half of the bar, storing the second.
-    const auto stage = [&progress](int offset) {
-        return [&progress, offset](qint64 done, qint64 total) {
+    const auto stage = [&progress, &goOn](int offset) {
+        return [&progress, &goOn, offset](qint64 done, qint64 total) {
             progress.setValue(offset + int(total > 0 ? 500 * done / total : 500));
-            return !progress.wasCanceled();
+            return goOn();
         };
     };
     const auto cannotImport = [&](const QString& why) {
@@ -70,7 +76,7 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
         DrawCsv(context.state.locale).readFile(path, *stored, &error, stage(0));
     if (!import) {
         // Asked before the close: closing the dialog counts as its Cancel.
-        const bool cancelled = progress.wasCanceled();
+        const bool cancelled = !goOn();
         progress.close();
         if (cancelled)
             return {Cancelled, false};
@@ -100,8 +106,13 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
                  MsgBox::OKOnly | MsgBox::Exclamation);
             return {QStringLiteral("Nothing is imported."), false};
         }
-        if (tell(context, text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
-                 MsgBox::YesNo | MsgBox::Question) != MsgBox::Yes)
+        const int answer =
+            tell(context, text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
+                 MsgBox::YesNo | MsgBox::Question);
+        // Ended while asked: the box's loop was ended, whatever it gave back.
+        if (work.ending())
+            return {Cancelled, false};
+        if (answer != MsgBox::Yes)
             return {QStringLiteral("Nothing is imported."), false};
         progress.show();
     }
@@ -122,12 +133,13 @@ Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, Dra
             true};
 }
 
-QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store)
+QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store)
 {
-    const QString path = files.saveFile(owner, QStringLiteral("Export Draws"),
-                                        context.state.dataFolder + QStringLiteral("/draws.csv"),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty())
+    const LongWork work(host);
+    const QString path = host.fileDialogs().saveFile(owner, QStringLiteral("Export Draws"),
+                                                     context.state.dataFolder + QStringLiteral("/draws.csv"),
+                                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty() || work.ending())
         return {};
     const auto cannotExport = [&](const QString& why) {
         tell(context, QStringLiteral("The draws cannot be exported.\r\n\r\n") + why,

@@ -4,12 +4,13 @@
 #include <QString>
 
 class DrawStore;
-class FileDialogs;
 class QWidget;
+class WindowHost;
 struct AppContext;
 
 // The Draws window's CSV import and export, each from the file dialog to the last box. Both return the
-// line for the window's status (empty when the player cancelled the file dialog).
+// line for the window's status (empty when the player cancelled the file dialog). Both are long work in
+// the host: ended meanwhile, they give up and keep nothing.
 namespace DrawTransfer {
 
 struct Imported
@@ -21,9 +22,9 @@ struct Imported
 // Reads the file, lists its bad lines and conflicts and asks whether to import the good lines, then
 // stores them in one transaction, measured again against the store at that moment. A progress dialog
 // with Cancel (which keeps nothing) shows when the work takes longer than progressDelayMs.
-Imported importFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store,
+Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store,
                     int progressDelayMs);
 // A failed read of the draws is reported and leaves an existing file as it was.
-QString exportFile(QWidget* owner, AppContext& context, FileDialogs& files, DrawStore& store);
+QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store);
 
 } // namespace DrawTransfer

@@ -416,7 +416,7 @@ void frmDraws::cmdImport_Click()
         if (!usable())
             return;
         const DrawTransfer::Imported imported =
-            DrawTransfer::importFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store, m_progressDelayMs);
+            DrawTransfer::importFile(this, m_env.ctx, m_env.host, m_store, m_progressDelayMs);
         if (imported.stored)
             loadDraws(m_selected.value_or(QDate()));
         if (!imported.status.isEmpty())
@@ -430,7 +430,7 @@ void frmDraws::cmdExport_Click()
     p.step([&] {
         if (!usable())
             return;
-        const QString status = DrawTransfer::exportFile(this, m_env.ctx, m_env.host.fileDialogs(), m_store);
+        const QString status = DrawTransfer::exportFile(this, m_env.ctx, m_env.host, m_store);
         if (!status.isEmpty())
             m_lblStatus->setText(status);
     });

@@ -151,6 +151,7 @@ void frmFavorites::FileToGrid()
 
 void frmFavorites::PrintFavoriteNumbers()
 {
+    const LongWork work(m_env.host);
     Procedure p(QStringLiteral("frmFavorites.PrintFavoriteNumbers"), m_env.ctx.reporter);
     const AppState& state = m_env.ctx.state;
     std::unique_ptr<PageDevice> page;

@@ -224,6 +224,8 @@ void frmMain::cmdJackpot_Click()
 {
     for (qint16 k = 1; k <= 49; ++k)
         m_keypad.setForeColor(k, Colour::Black);
+    // The draw processes events between its numbers: an end meanwhile waits for it.
+    const LongWork work(m_env.host);
     cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
     lotto.setPrpControl(&m_keypad);
     lotto.setPrpDrawNumber(option(m_systemIndex)->property("tag").toString().toShort());

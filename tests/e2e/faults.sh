@@ -4,12 +4,12 @@
 # start-up and with the frame open, an entry typed and not left, a second copy on the same folder, the
 # disk full, the X server gone. Each case has a program folder, home and runtime folder of its own; the X
 # server case has its own X server. Only processes this script started are ended, and only by their pid.
-#   faults.sh BUILD_DIR SOURCE_DIR [CASE ...]   (by default every case, 1 to 8)
+#   faults.sh BUILD_DIR SOURCE_DIR [CASE ...]   (by default every case, 1 to 9)
 set -u
 build=$(cd "$1" && pwd)
 normal=$(cd "$2" && pwd)/tests/data/fixtures/normal-player-file.txt
 shift 2
-cases=${*:-1 2 3 4 5 6 7 8}
+cases=${*:-1 2 3 4 5 6 7 8 9}
 want() { [[ " $cases " == *" $1 "* ]]; }
 for tool in Xvfb openbox xdotool wmctrl; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
@@ -355,6 +355,90 @@ if want 8; then
     check "exit question closed: the frame stays" test -n "$(frame)"
     signal TERM
     check "exit question closed: SIGTERM then saves (exit $rc)" test "$rc" -eq "$(code TERM)"
+fi
+
+# 9. A signal during an import in the Draws window, while it reads, asks or stores: the import is given
+#    up and nothing of it is stored, the data file is written, the program ends by the signal, nothing
+#    crashes and no journal is left beside the store.
+drawfile() { # 300,000 draws from 1960 on, and a line with a date that does not exist, so that it asks
+    awk 'function day(z,  era, doe, yoe, y, doy, mp, m) { # days since 1970 to dd.mm.yyyy
+            z += 719468; era = int(z / 146097); doe = z - era * 146097
+            yoe = int((doe - int(doe / 1460) + int(doe / 36524) - int(doe / 146096)) / 365)
+            y = yoe + era * 400; doy = doe - (365 * yoe + int(yoe / 4) - int(yoe / 100))
+            mp = int((5 * doy + 2) / 153); m = mp < 10 ? mp + 3 : mp - 9
+            return sprintf("%02d.%02d.%04d", doy - int((153 * mp + 2) / 5) + 1, m, y + (m <= 2))
+        }
+        BEGIN {
+            printf "Date;N1;N2;N3;N4;N5;N6;Superzahl\r\n"
+            for (i = 0; i < 300000; i++) printf "%s;1;2;3;4;5;%d;%d\r\n", day(i - 3650), 6 + i % 40, i % 10
+            printf "31.02.2020;1;2;3;4;5;6;0\r\n"
+        }' >"$1"
+}
+cli() { # the program's command line on $dir, bounded
+    HOME=$dir/home XDG_RUNTIME_DIR=$dir/run ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        timeout 120 "$dir/tippora" "$@" >>"$output" 2>&1
+}
+# Every window of the program named "Tippora " (its boxes and the import's progress), one per line.
+boxes() { xdotool search --all --onlyvisible --pid "$pid" --name '^Tippora $' 2>/dev/null; }
+othbox() { boxes | grep -vx "$1"; } # a box other than the window $1
+startimport() { # the program with one draw stored, its Draws window open and the import of draws.csv begun
+    fresh
+    drawfile "$dir/draws.csv"
+    printf 'Date;N1;N2;N3;N4;N5;N6;Superzahl\r\n04.01.2025;3;11;17;28;40;49;5\r\n' >"$dir/one.csv"
+    cli --import-draws "$dir/one.csv"
+    cli --export-draws "$dir/before.csv"
+    printed=$(wc -c <"$output")
+    launch
+    waitfor 20 frame
+    focusframe
+    keys alt+f Down Down Down Down Return
+    sleep 1.5 # the window is inside the frame: nothing to wait for from outside
+    keys alt+i
+    local chooser
+    waitfor 20 xdotool search --onlyvisible --pid "$pid" --name '^Import Draws$' &&
+        chooser=$(xdotool search --onlyvisible --pid "$pid" --name '^Import Draws$' | head -1)
+    xdotool windowactivate --sync "${chooser:-0}" 2>/dev/null; sleep 0.5
+    xdotool type --delay 20 "$dir/draws.csv"; sleep 0.3
+    # The first Return may only close the name's completion list; a Return too many would cancel the
+    # import, so the next one goes only when no progress has shown for seconds.
+    local try
+    for try in 1 2 3; do
+        keys Return
+        waitfor 8 boxes && break
+    done
+}
+importended() { # name, signal: what the signal during the import must leave
+    check "$1: exit $rc" test "$rc" -eq "$(code "$2")"
+    check "$1: no crash" test -z "$(tail -c +$((printed + 1)) "$output" | grep -E 'double free|corruption|Sanitizer|runtime error')"
+    check "$1: no journal is left" test -z "$(cd "$dir" && ls -A | grep '^Tippora\.db-')"
+    check "$1: the file is written anew" test "$(lines 1p)" != "$(tr -d '\r' <"$normal" | sed -n 1p)"
+    check "$1: every field is kept" normalbody
+    cli --export-draws "$dir/after.csv"
+    check "$1: nothing of the import is stored" cmp -s "$dir/before.csv" "$dir/after.csv"
+}
+if want 9; then
+    startimport
+    check "SIGTERM while reading: the progress shows" waitfor 30 boxes
+    signal TERM
+    importended "SIGTERM while reading" TERM
+
+    startimport
+    waitfor 30 boxes
+    bar=$(boxes | head -1)
+    check "SIGHUP at the question: it is asked" waitfor 120 othbox "$bar"
+    signal HUP
+    importended "SIGHUP at the question" HUP
+
+    startimport
+    waitfor 30 boxes
+    bar=$(boxes | head -1)
+    waitfor 120 othbox "$bar"
+    question=$(othbox "$bar" | head -1)
+    xdotool windowactivate --sync "$question" 2>/dev/null; sleep 0.3
+    xdotool key --clearmodifiers alt+y
+    check "SIGTERM while storing: the progress shows again" waitfor 20 sh -c "xdotool search --all --onlyvisible --pid $pid --name '^Tippora \$' | grep -x $bar"
+    signal TERM
+    importended "SIGTERM while storing" TERM
 fi
 
 stopx

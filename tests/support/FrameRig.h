@@ -21,11 +21,16 @@
 // The real frame over fake services, in a data folder of the test's own.
 struct FrameRig : TestRig
 {
-    FrameRig()
+    // onEnd runs where the program would end its event loops (counted in processEnded either way).
+    explicit FrameRig(std::function<void()> onEnd = {})
     {
         box.focusThief = stealFocus;
         context.state.HelpFilePath = path(QStringLiteral("tipporalite.hlp"));
-        frame = std::make_unique<MDIForm1>(context, data, [this] { ++processEnded; });
+        frame = std::make_unique<MDIForm1>(context, data, [this, onEnd = std::move(onEnd)] {
+            ++processEnded;
+            if (onEnd)
+                onEnd();
+        });
         frame->setFileDialogs(&files);
         frame->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(frame.get());

@@ -238,16 +238,16 @@ void MDIForm1::bankrollChanged()
 
 bool MDIForm1::saveBankroll()
 {
-    if (m_ending)
+    if (m_closeDown.begun())
         return false;
     // A booking's amounts go to the data file at once: the booking is done only once they are there.
     // A failure is reported as at exit.
     const bool saved = write(m_context.reporter);
     // Ended while that save's error box was open: the close-down follows, its save without a box, and
     // the booking stands if that save is on disk.
-    if (m_endedWhileAsked) {
+    if (m_closeDown.endedWhileBusy()) {
         closeDown(m_context.logOnly);
-        return m_saved;
+        return m_closeDown.saved();
     }
     return saved;
 }
@@ -255,7 +255,7 @@ bool MDIForm1::saveBankroll()
 void MDIForm1::settleBookings()
 {
     // Only where there is a draw database: a player without one pays nothing for this at start.
-    if (m_ending || !QFile::exists(drawStore().path()) || !drawStore().open())
+    if (m_closeDown.begun() || !QFile::exists(drawStore().path()) || !drawStore().open())
         return;
     BookingStore bookings(drawStore());
     if (bookings.settle(m_data.BankrollTotals, [this] { return saveBankroll(); }))
@@ -276,7 +276,7 @@ QList<ChildWindow*> MDIForm1::openWindows() const
 
 void MDIForm1::openWindow(WindowKind kind)
 {
-    if (m_ending)
+    if (m_closeDown.begun())
         return;
     if (ChildWindow* open = window(kind)) {
         auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
@@ -321,7 +321,7 @@ void MDIForm1::openWindow(WindowKind kind)
 
 void MDIForm1::fitToWindows(bool closing)
 {
-    if (m_ending || isMaximized() || isFullScreen() || !screen())
+    if (m_closeDown.begun() || isMaximized() || isFullScreen() || !screen())
         return;
     // A frame the player resized after it grew keeps the player's size from then on.
     if (m_grownSize.isValid() && size() != m_grownSize)
@@ -386,7 +386,7 @@ void MDIForm1::exitWithConfirmation()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    if (m_ending) {
+    if (m_closeDown.begun()) {
         event->accept();
         return;
     }
@@ -407,10 +407,10 @@ void MDIForm1::EndApp()
 
 void MDIForm1::endOnSignal()
 {
-    if (m_ending || m_writing) {
+    if (m_closeDown.begun() || m_closeDown.writing()) {
         // A save's error box is open: ending the event loops closes it, and the save is then tried
         // once more without a box, after the writer has returned.
-        m_endedWhileAsked = true;
+        m_closeDown.endWhileBusy();
         m_endProcess();
         return;
     }
@@ -419,15 +419,14 @@ void MDIForm1::endOnSignal()
 
 void MDIForm1::longWorkEnds()
 {
-    --m_longWork;
     // Its window is still on the stack below: closing it only schedules its deletion for the loop below.
-    if (m_longWork == 0 && m_endedWhileAsked)
+    if (m_closeDown.longWorkEnds())
         closeDown(m_context.logOnly);
 }
 
 void MDIForm1::saveBeforeDisplayLoss()
 {
-    if (!m_saved)
+    if (!m_closeDown.saved())
         save(m_context.logOnly);
 }
 
@@ -437,41 +436,40 @@ bool MDIForm1::save(ErrorReporter& reporter)
     // What the player typed counts, as if each box had been left.
     for (ChildWindow* child : openWindows())
         p.step([&] { child->takePendingEdits(); });
-    m_saved = write(reporter);
+    m_closeDown.setSaved(write(reporter));
     // The process was ended while the save's error box was open: what is in memory is not given up
     // (the player may have freed space meanwhile); a second failure goes to the log.
-    if (!m_saved && m_endedWhileAsked && &reporter != &m_context.logOnly)
-        m_saved = write(m_context.logOnly);
-    return m_saved;
+    if (!m_closeDown.saved() && m_closeDown.endedWhileBusy() && &reporter != &m_context.logOnly)
+        m_closeDown.setSaved(write(m_context.logOnly));
+    return m_closeDown.saved();
 }
 
 bool MDIForm1::write(ErrorReporter& reporter)
 {
     bool saved = false;
-    m_writing = true;
+    const CloseDown::Writing writing(m_closeDown);
     Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
     p.step([&] {
         cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, reporter);
         saved = lottoFile.WriteLottoFile();
     });
-    m_writing = false;
     return saved;
 }
 
 void MDIForm1::closeDown(ErrorReporter& saveReporter)
 {
     // Closing the frame below comes back here; the data file is written once.
-    if (m_ending)
+    if (m_closeDown.begun())
         return;
     // Long work runs in a window, perhaps in a loop of its own: ending the event loops closes its boxes
     // and choosers, the work gives up, and the close-down follows once it has returned (longWorkEnds),
     // so that no window goes while the work still runs in it.
-    if (m_longWork > 0) {
-        m_endedWhileAsked = true;
+    if (m_closeDown.inLongWork()) {
+        m_closeDown.endWhileBusy();
         m_endProcess();
         return;
     }
-    m_ending = true;
+    m_closeDown.begin();
     Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
     p.step([&] { save(saveReporter); });
     for (qsizetype i = m_openOrder.size() - 1; i >= 0; --i) {

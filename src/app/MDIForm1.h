@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/CloseDown.h"
 #include "windows/WindowHost.h"
 
 #include <QMainWindow>
@@ -33,9 +34,9 @@ public:
     QWidget* frameWidget() override { return this; }
     DrawStore& drawStore() override;
     FileDialogs& fileDialogs() override;
-    void longWorkStarts() override { ++m_longWork; }
+    void longWorkStarts() override { m_closeDown.longWorkStarts(); }
     void longWorkEnds() override;
-    bool ending() const override { return m_ending || m_endedWhileAsked; }
+    bool ending() const override { return m_closeDown.ending(); }
     // Replaces the file choosers (for tests); the frame does not own them.
     void setFileDialogs(FileDialogs* dialogs) { m_fileDialogs = dialogs; }
 
@@ -88,11 +89,7 @@ private:
     QMdiArea* m_mdiArea;
     QList<QMenu*> m_ownMenus;
     QList<QPointer<QMdiSubWindow>> m_openOrder;
-    bool m_ending = false;
-    bool m_saved = false;
-    bool m_endedWhileAsked = false;
-    bool m_writing = false;
-    int m_longWork = 0;
+    CloseDown m_closeDown;
     std::unique_ptr<DrawStore> m_drawStore;
     std::unique_ptr<FileDialogs> m_ownFileDialogs;
     FileDialogs* m_fileDialogs = nullptr;

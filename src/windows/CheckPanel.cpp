@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/Accessible.h"
+#include "play/CheckBooking.h"
 #include "play/CheckPrintout.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
@@ -35,10 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString bookingKey(const QDate& date, NumberSet tip)
-{
-    return date.toString(Qt::ISODate) + QLatin1Char('|') + TipChecker::text(tip);
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
@@ -61,9 +58,47 @@ CheckPanel::~CheckPanel() = default;
 
 void CheckPanel::buildControls()
 {
-    const QLocale& locale = m_env.ctx.state.locale;
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildTicket());
+    layout->addLayout(buildPeriod());
+    layout->addLayout(buildResult(), 1);
+    m_lblTotals = new QLabel(this);
+    m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
+    m_lblTotals->setAccessibleName(QStringLiteral("Totals"));
+    m_lblTotals->setWordWrap(true);
+    m_lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_lblTotals);
+    layout->addLayout(buildActions());
 
+    // The ticket, the period, the result, then what to do with it.
+    const QList<QWidget*> order = {m_spnSuperzahl,
+                                   m_txtStake,
+                                   m_chkFavorites,
+                                   m_chkLotto,
+                                   m_txtTip,
+                                   child("cmdAddTip"),
+                                   m_lstTips,
+                                   child("cmdRemoveTip"),
+                                   child("cmdCheckDraw"),
+                                   m_dtpFrom,
+                                   m_dtpTo,
+                                   child("cmdCheckPeriod"),
+                                   m_grdCheck,
+                                   child("cmdBook"),
+                                   child("cmdBookings"),
+                                   child("cmdPrintCheck")};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* CheckPanel::child(const char* name) const
+{
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QGroupBox* CheckPanel::buildTicket()
+{
+    const QLocale& locale = m_env.ctx.state.locale;
     auto* ticket = new QGroupBox(QStringLiteral("Ticket"), this);
     ticket->setObjectName(QStringLiteral("fraTicket"));
     auto* ticketLayout = new QGridLayout(ticket);
@@ -119,8 +154,11 @@ void CheckPanel::buildControls()
     ticketLayout->addWidget(cmdAddTip, 2, 5);
     ticketLayout->addWidget(m_lstTips, 3, 1, 1, 4);
     ticketLayout->addWidget(cmdRemoveTip, 3, 5, Qt::AlignTop);
-    layout->addWidget(ticket);
+    return ticket;
+}
 
+QHBoxLayout* CheckPanel::buildPeriod()
+{
     auto* period = new QHBoxLayout;
     auto* cmdCheckDraw = button(this, "cmdCheckDraw", "&Check Draw");
     connect(cmdCheckDraw, &QPushButton::clicked, this, &CheckPanel::checkSelectedDraw);
@@ -146,8 +184,11 @@ void CheckPanel::buildControls()
     period->addWidget(m_dtpTo);
     period->addWidget(cmdCheckPeriod);
     period->addStretch();
-    layout->addLayout(period);
+    return period;
+}
 
+QHBoxLayout* CheckPanel::buildResult()
+{
     auto* result = new QHBoxLayout;
     m_grdCheck = new QTableView(this);
     m_grdCheck->setObjectName(QStringLiteral("grdCheck"));
@@ -169,15 +210,11 @@ void CheckPanel::buildControls()
 
     m_hits = new HitKeypad(this);
     result->addWidget(m_hits);
-    layout->addLayout(result, 1);
+    return result;
+}
 
-    m_lblTotals = new QLabel(this);
-    m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
-    m_lblTotals->setAccessibleName(QStringLiteral("Totals"));
-    m_lblTotals->setWordWrap(true);
-    m_lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_lblTotals);
-
+QHBoxLayout* CheckPanel::buildActions()
+{
     auto* actions = new QHBoxLayout;
     auto* cmdBook = button(this, "cmdBook", "&Book into Bankroll");
     connect(cmdBook, &QPushButton::clicked, this, &CheckPanel::bookSelected);
@@ -189,23 +226,7 @@ void CheckPanel::buildControls()
     actions->addWidget(cmdBookings);
     actions->addWidget(cmdPrint);
     actions->addStretch();
-    layout->addLayout(actions);
-
-    setTabOrder(m_spnSuperzahl, m_txtStake);
-    setTabOrder(m_txtStake, m_chkFavorites);
-    setTabOrder(m_chkFavorites, m_chkLotto);
-    setTabOrder(m_chkLotto, m_txtTip);
-    setTabOrder(m_txtTip, cmdAddTip);
-    setTabOrder(cmdAddTip, m_lstTips);
-    setTabOrder(m_lstTips, cmdRemoveTip);
-    setTabOrder(cmdRemoveTip, cmdCheckDraw);
-    setTabOrder(cmdCheckDraw, m_dtpFrom);
-    setTabOrder(m_dtpFrom, m_dtpTo);
-    setTabOrder(m_dtpTo, cmdCheckPeriod);
-    setTabOrder(cmdCheckPeriod, m_grdCheck);
-    setTabOrder(m_grdCheck, cmdBook);
-    setTabOrder(cmdBook, cmdBookings);
-    setTabOrder(cmdBookings, cmdPrint);
+    return actions;
 }
 
 int CheckPanel::say(const QString& name, const QString& text, int style)
@@ -351,8 +372,7 @@ void CheckPanel::loadBooked()
 {
     m_booked.clear();
     if (BookingStore* store = bookings())
-        for (const Booking& b : store->bookings())
-            m_booked.insert(b.drawDate.toString(Qt::ISODate) + QLatin1Char('|') + b.tip);
+        m_booked = CheckBooking::bookedKeys(*store);
 }
 
 void CheckPanel::runCheck(const QList<Draw>& draws)
@@ -366,7 +386,7 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     loadBooked();
     m_model->setCheck(
         CheckSetup::check(draws, checked, *sz, m_stakeCents),
-        [this](const QDate& date, NumberSet tip) { return m_booked.contains(bookingKey(date, tip)); });
+        [this](const QDate& date, NumberSet tip) { return m_booked.contains(CheckBooking::key(date, tip)); });
     // Sized by the first rows only, so that a long period does not measure every row.
     m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
     m_grdCheck->resizeColumnsToContents();
@@ -405,16 +425,7 @@ void CheckPanel::bookSelected()
     BookingStore* store = bookings();
     if (!store)
         return;
-    QList<BookingRequest> requests;
-    for (int row : rows) {
-        const CheckEntry& e = check->entries()[row];
-        requests << BookingRequest{.drawDate = check->draws()[e.draw].date,
-                                   .tip = TipChecker::text(check->tips()[e.tip].numbers),
-                                   .superzahl = check->ticketSuperzahl(),
-                                   .costCents = e.money.costCents,
-                                   .winCents = e.money.winCents,
-                                   .overflow = e.money.overflow};
-    }
+    const QList<BookingRequest> requests = CheckBooking::requests(*check, rows);
     // One transaction for all: a long period books in a moment, and a failure books nothing.
     QList<int> already;
     const int booked = store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,

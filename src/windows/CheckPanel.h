@@ -17,6 +17,8 @@ class DrawCheck;
 class DrawStore;
 class HitKeypad;
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -50,6 +52,11 @@ public:
 
 private:
     void buildControls();
+    QGroupBox* buildTicket();
+    QHBoxLayout* buildPeriod();
+    QHBoxLayout* buildResult();
+    QHBoxLayout* buildActions();
+    QWidget* child(const char* name) const;
     void runCheck(const QList<Draw>& draws);
     void showEntry(int row);
     std::optional<int> superzahl();

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "play/CheckBooking.h"
+
+#include "engine/TipChecker.h"
+
+namespace CheckBooking {
+
+namespace {
+QString keyOf(QDate drawDate, const QString& tip)
+{
+    return drawDate.toString(Qt::ISODate) + QLatin1Char('|') + tip;
+}
+} // namespace
+
+QString key(QDate drawDate, NumberSet tip)
+{
+    return keyOf(drawDate, TipChecker::text(tip));
+}
+
+QSet<QString> bookedKeys(BookingStore& store)
+{
+    QSet<QString> out;
+    for (const Booking& b : store.bookings())
+        out.insert(keyOf(b.drawDate, b.tip));
+    return out;
+}
+
+QList<BookingRequest> requests(const DrawCheck& check, const QList<int>& rows)
+{
+    QList<BookingRequest> out;
+    for (int row : rows) {
+        const CheckEntry& e = check.entries()[row];
+        out << BookingRequest{.drawDate = check.draws()[e.draw].date,
+                              .tip = TipChecker::text(check.tips()[e.tip].numbers),
+                              .superzahl = check.ticketSuperzahl(),
+                              .costCents = e.money.costCents,
+                              .winCents = e.money.winCents,
+                              .overflow = e.money.overflow};
+    }
+    return out;
+}
+
+} // namespace CheckBooking

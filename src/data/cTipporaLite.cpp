@@ -2,7 +2,9 @@
 #include "data/cTipporaLite.h"
 
 #include "data/AppData.h"
+#include "data/CheckedSave.h"
 #include "data/Conversions.h"
+#include "data/SaveLeftovers.h"
 #include "data/TextCodec.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/cLocalSettings.h"
@@ -11,107 +13,18 @@
 #include "platform/core/RegularFile.h"
 #include "run/AppState.h"
 
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QScopeGuard>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
-#include <vector>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 const QString FileName = QStringLiteral("Tippora.txt");
 
 enum Section { None, Stamm, Favorites, WinLoss };
-
-// 61 "Disk full" where the system says so, 75 for every other failure of the file system.
-RuntimeError fileError(int error)
-{
-    return RuntimeError(error == ENOSPC || error == EDQUOT ? Err::DiskFull : Err::PathFileAccess);
-}
-
-QByteArray encoded(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-// 0, or the system's error: the rename is on disk only once its folder is.
-int syncFolder(const QString& folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 0; // a folder that cannot be opened for reading cannot be synced either
-    const int error = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    // Some file systems do not sync folders at all; that is not a failed save.
-    return error == EINVAL || error == ENOTSUP ? 0 : error;
-}
-
-// "." + name + "." + six letters or digits + ".tmp": the name of a save's temporary file and of the
-// old file's second name during a save, beside the file saved. Hidden, and with a suffix nothing
-// else gives a data file, so that what a killed save leaves is told from the player's own copies.
-constexpr qsizetype RandomLetters = 6;
-const QString TemporarySuffix = QStringLiteral(".tmp");
-
-QString temporaryName(const QString& target)
-{
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QFileInfo info(target);
-    QString name = info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
-    for (int i = 0; i < RandomLetters; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
-    return name + TemporarySuffix;
-}
-
-bool isTemporaryOf(const QString& name, const QString& fileName)
-{
-    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
-    if (name.size() != prefix.size() + RandomLetters + TemporarySuffix.size() || !name.startsWith(prefix) ||
-        !name.endsWith(TemporarySuffix))
-        return false;
-    const auto letters = name.cbegin() + prefix.size();
-    return std::all_of(letters, letters + RandomLetters,
-                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
-}
-
-// A second name for the file a save replaces, so that a save whose folder sync fails can put the old
-// file back.
-QString linkBackup(const QString& target)
-{
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = temporaryName(target);
-        if (::link(encoded(target).constData(), encoded(name).constData()) == 0)
-            return name;
-        if (errno != EEXIST)
-            return {}; // no old file, or a file system without links: nothing to put back
-    }
-    return {};
-}
-
-// The save's new file, created under a name of its own; empty with errno set when none can be made.
-QString createTemporary(const QString& target, int* fd)
-{
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = temporaryName(target);
-        *fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (*fd >= 0)
-            return name;
-        if (errno != EEXIST)
-            return {};
-    }
-    return {};
-}
 
 bool isBalanceInput(const QByteArray& line)
 {
@@ -152,26 +65,14 @@ int rowOf(const QString& line, bool anyFirstDigit)
 }
 } // namespace
 
-cTipporaLite::cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter)
-    : m_data(data), m_state(state), m_clock(clock), m_reporter(reporter),
-      m_saveFileFactory([](const QString& path) { return std::make_unique<QFile>(path); })
+cTipporaLite::cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter,
+                           FileSystem& files)
+    : m_data(data), m_state(state), m_clock(clock), m_reporter(reporter), m_files(files)
 {}
 
 QString cTipporaLite::path() const
 {
     return m_state.dataFolder + QLatin1Char('/') + FileName;
-}
-
-void cTipporaLite::removeStaleTemporaries() const
-{
-    // Only names a save of this program makes are removed: every other "Tippora.txt.*" is the player's.
-    // Matched by hand: a name filter or pattern would load and compile a regular expression engine at start.
-    QDirIterator entries(m_state.dataFolder, QDir::Files | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        entries.next();
-        if (isTemporaryOf(entries.fileName(), FileName))
-            QFile::remove(entries.filePath());
-    }
 }
 
 bool cTipporaLite::openRegular(QFile& file) const
@@ -189,7 +90,8 @@ bool cTipporaLite::openRegular(QFile& file) const
 void cTipporaLite::ReadLottoFile()
 {
     Procedure p(QStringLiteral("ReadLottoFile"), m_reporter);
-    removeStaleTemporaries();
+    // What a save cut short left is removed before the file is read; the player's own copies stay.
+    SaveLeftovers(m_state.dataFolder, FileName, m_files).remove();
     QFile file;
     bool present = false;
     p.step([&] { present = openRegular(file); });
@@ -315,79 +217,6 @@ QByteArray cTipporaLite::fileContent() const
     return (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
 }
 
-int cTipporaLite::injected(SaveStep step)
-{
-    if (m_failTimes <= 0 || step != m_failStep)
-        return 0;
-    --m_failTimes;
-    return m_failError;
-}
-
-QString cTipporaLite::saveTarget() const
-{
-    // QSaveFile writes through a link to the file it points to; the checks look at that file too.
-    const QFileInfo info(path());
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
-    return target.isEmpty() ? path() : target;
-}
-
-void cTipporaLite::commit(const QByteArray& content)
-{
-    // Written beside the old file under a name of its own and renamed over it. Every step is checked,
-    // so a failure at any point leaves the old file as it was and is reported.
-    const QString target = saveTarget();
-    if (!RegularFile::replaceable(target))
-        throw RuntimeError(Err::PathFileAccess); // a folder, FIFO or device is never replaced by a file
-    int fd = -1;
-    const QString temporary = createTemporary(target, &fd);
-    if (temporary.isEmpty())
-        throw RuntimeError(errno == EACCES || errno == EPERM || errno == EROFS ? Err::PermissionDenied
-                                                                               : Err::PathFileAccess);
-    bool renamed = false;
-    const auto dropTemporary = qScopeGuard([&] {
-        if (!renamed)
-            ::unlink(encoded(temporary).constData());
-    });
-    // The new file keeps the old one's permissions.
-    struct stat info = {};
-    if (::stat(encoded(target).constData(), &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
-    std::unique_ptr<QFile> file = m_saveFileFactory(temporary);
-    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw RuntimeError(Err::PathFileAccess);
-    }
-    errno = 0;
-    if (file->write(content) != content.size())
-        throw fileError(errno);
-    // The content sits in the write buffer: a full disk shows up at this flush or not at all.
-    errno = 0;
-    if (const int error = injected(SaveStep::Flush); error != 0 || !file->flush())
-        throw fileError(error != 0 ? error : errno);
-    if (const int error = injected(SaveStep::SyncFile); error != 0 || ::fsync(file->handle()) != 0)
-        throw fileError(error != 0 ? error : errno);
-    file->close();
-    const QString backup = linkBackup(target);
-    const auto dropBackup = qScopeGuard([&] {
-        if (!backup.isEmpty())
-            ::unlink(encoded(backup).constData());
-    });
-    if (const int error = injected(SaveStep::Commit); error != 0)
-        throw fileError(error);
-    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0)
-        throw fileError(errno);
-    renamed = true;
-    int error = injected(SaveStep::SyncFolder);
-    if (error == 0)
-        error = syncFolder(QFileInfo(target).path());
-    if (error != 0) {
-        // The rename may not last: the old file goes back under its name, and the player is told.
-        if (!backup.isEmpty())
-            ::rename(encoded(backup).constData(), encoded(target).constData());
-        throw fileError(error);
-    }
-}
-
 bool cTipporaLite::WriteLottoFile()
 {
     Procedure p(QStringLiteral("WriteLottoFile"), m_reporter);
@@ -398,7 +227,7 @@ bool cTipporaLite::WriteLottoFile()
     });
     bool written = false;
     p.step([&] {
-        commit(fileContent());
+        CheckedSave(m_files).replace(path(), fileContent());
         written = true;
     });
     return written;

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include "platform/core/FileSystem.h"
 
-#include <functional>
-#include <memory>
+#include <QString>
 
 struct AppState;
 class Clock;
@@ -18,10 +17,9 @@ struct AppData;
 class cTipporaLite
 {
 public:
-    // The new file of a save, given its temporary name; the writer opens it on the descriptor it created.
-    using SaveFileFactory = std::function<std::unique_ptr<QFile>(const QString& temporaryPath)>;
-
-    cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter);
+    // files: the system calls the reading's clean-up and the save make.
+    cTipporaLite(AppData& data, const AppState& state, const Clock& clock, ErrorReporter& reporter,
+                 FileSystem& files = FileSystem::real());
 
     void ReadLottoFile();
     // The reading itself, from any device (the fuzzer feeds it bytes).
@@ -33,19 +31,6 @@ public:
     // The 33 lines as WriteLottoFile writes them (Date must already be set).
     QByteArray fileContent() const;
 
-    // Replaces the file the writer saves through (for fault injection in tests).
-    void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
-
-    // The system calls of a save after the bytes are handed over; a test makes one of them fail.
-    enum class SaveStep { Flush, SyncFile, Commit, SyncFolder };
-    // The next `times` saves fail at the step with the system's error `error` (ENOSPC, EIO ...).
-    void failAt(SaveStep step, int error, int times = 1)
-    {
-        m_failStep = step;
-        m_failError = error;
-        m_failTimes = times;
-    }
-
     // A line's length in characters is a 16-bit count: a longer line inside a section is reported
     // as an overflow.
     static constexpr qsizetype MaxLineChars = 32767;
@@ -54,20 +39,13 @@ public:
     static constexpr qsizetype MaxLineBytes = 3 * MaxLineChars;
 
 private:
-    void removeStaleTemporaries() const;
     void readFrom(QIODevice& device, Procedure& p);
     void readLine(const QByteArray& raw, int& section);
     bool openRegular(QFile& file) const;
-    QString saveTarget() const;
-    void commit(const QByteArray& content);
-    int injected(SaveStep step);
 
     AppData& m_data;
     const AppState& m_state;
     const Clock& m_clock;
     ErrorReporter& m_reporter;
-    SaveFileFactory m_saveFileFactory;
-    SaveStep m_failStep = SaveStep::Flush;
-    int m_failError = 0;
-    int m_failTimes = 0;
+    FileSystem& m_files;
 };

@@ -3,6 +3,7 @@
 #include "data/cTipporaLite.h"
 #include "diagnostics/SystemData.h"
 
+#include "support/FailingFileSystem.h"
 #include "support/TestFolder.h"
 
 #include <QElapsedTimer>
@@ -42,28 +43,6 @@ QStringList describe(const AppData& data)
         out << QStringLiteral("Date=") + b.Date;
     return out;
 }
-
-// Fails after a given number of bytes, as a full disk would.
-class FailingSaveFile : public QFile
-{
-public:
-    FailingSaveFile(const QString& name, qint64 budget) : QFile(name), m_budget(budget) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (len > m_budget) {
-            QFile::writeData(data, m_budget);
-            m_budget = 0;
-            return -1;
-        }
-        m_budget -= len;
-        return QFile::writeData(data, len);
-    }
-
-private:
-    qint64 m_budget;
-};
 } // namespace
 
 class TestTipporaLite : public QObject
@@ -91,6 +70,9 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void retryWritesAgain();
+    void faultsThatFailNoSave_data();
+    void faultsThatFailNoSave();
+    void saveMakesEveryCallInOrder();
     void staleTemporaryRemovedAtStart_data();
     void staleTemporaryRemovedAtStart();
     void playersCopiesSurviveBesideAnInterruptedSave();
@@ -500,30 +482,36 @@ void TestTipporaLite::specialFileIsReportedAndKept()
 
 void TestTipporaLite::failedSaveStepKeepsOldFile_data()
 {
-    QTest::addColumn<int>("step");
+    using Call = FailingFileSystem::Call;
+    QTest::addColumn<int>("call");
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("message");
     const struct
     {
         const char* name;
-        cTipporaLite::SaveStep step;
+        Call call;
         int error;
         const char* message;
     } faults[] = {
-        {"full disk at the flush", cTipporaLite::SaveStep::Flush, ENOSPC, "61\r\nDisk full"},
-        {"quota at the flush", cTipporaLite::SaveStep::Flush, EDQUOT, "61\r\nDisk full"},
-        {"I/O error at the flush", cTipporaLite::SaveStep::Flush, EIO, "75\r\nPath/File access error"},
-        {"full disk at the file's sync", cTipporaLite::SaveStep::SyncFile, ENOSPC, "61\r\nDisk full"},
-        {"rename refused at the commit", cTipporaLite::SaveStep::Commit, EXDEV,
-         "75\r\nPath/File access error"},
-        {"I/O error at the folder sync", cTipporaLite::SaveStep::SyncFolder, EIO,
-         "75\r\nPath/File access error"},
+        {"full disk at the write", Call::Write, ENOSPC, "61\r\nDisk full"},
+        {"quota at the write", Call::Write, EDQUOT, "61\r\nDisk full"},
+        {"I/O error at the write", Call::Write, EIO, "75\r\nPath/File access error"},
+        {"full disk at the file's sync", Call::SyncFile, ENOSPC, "61\r\nDisk full"},
+        {"I/O error at the file's sync", Call::SyncFile, EIO, "75\r\nPath/File access error"},
+        {"I/O error at the file's close", Call::Close, EIO, "75\r\nPath/File access error"},
+        {"cross-device error at the rename", Call::Rename, EXDEV, "75\r\nPath/File access error"},
+        {"I/O error at the rename", Call::Rename, EIO, "75\r\nPath/File access error"},
+        {"I/O error at the folder sync", Call::SyncFolder, EIO, "75\r\nPath/File access error"},
+        {"full disk at the folder sync", Call::SyncFolder, ENOSPC, "61\r\nDisk full"},
+        {"no room for the new file", Call::Create, ENOSPC, "61\r\nDisk full"},
+        {"new file refused", Call::Create, EACCES, "70\r\nPermission denied"},
+        {"read-only file system", Call::Create, EROFS, "70\r\nPermission denied"},
     };
     for (const auto& fault : faults) {
         for (const int answer : {int(MsgBox::Ignore), int(MsgBox::Retry)}) {
             QTest::addRow("%s, %s", fault.name, answer == MsgBox::Retry ? "Retry writes" : "Ignore keeps")
-                << static_cast<int>(fault.step) << fault.error << answer
+                << static_cast<int>(fault.call) << fault.error << answer
                 << QStringLiteral("An error has occured: %1\r\nWriteLottoFile")
                        .arg(QLatin1String(fault.message));
         }
@@ -532,7 +520,8 @@ void TestTipporaLite::failedSaveStepKeepsOldFile_data()
 
 void TestTipporaLite::failedSaveStepKeepsOldFile()
 {
-    QFETCH(int, step);
+    // The real call runs, then reports the error: what it did must not outlast the failed save.
+    QFETCH(int, call);
     QFETCH(int, error);
     QFETCH(int, answer);
     QFETCH(QString, message);
@@ -542,8 +531,8 @@ void TestTipporaLite::failedSaveStepKeepsOldFile()
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     data.BankrollTotals.Loss = 2010; // the run's change
-    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
-    file.failAt(static_cast<cTipporaLite::SaveStep>(step), error);
+    FailingFileSystem files({.call = static_cast<FailingFileSystem::Call>(call), .error = error});
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter, files);
     QByteArray atFailure;
     QStringList filesAtFailure;
     rig.box.onShow = [&](const FakeMessageBox::Shown&) {
@@ -571,24 +560,31 @@ void TestTipporaLite::failedWriteKeepsOldFile_data()
 
 void TestTipporaLite::failedWriteKeepsOldFile()
 {
+    // As a full disk does: the system takes what fits, and refuses the next write.
     QFETCH(qint64, budget);
     TestRig rig;
     const QByteArray old = "old content\r\n";
     rig.write(QStringLiteral("Tippora.txt"), old);
     AppData data;
     data.CustomizeRows[1] = QStringLiteral("1;2;3;4;5;6;7;");
-    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
-    const qint64 size = file.fileContent().size();
-    file.setSaveFileFactory([&](const QString& path) {
-        return std::make_unique<FailingSaveFile>(path, budget < 0 ? size + budget : budget);
-    });
+    const qint64 size =
+        cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).fileContent().size();
+    FailingFileSystem::Fault fault{.call = FailingFileSystem::Call::Write, .error = ENOSPC};
+    if (budget != 0) {
+        fault.passing = 1;
+        fault.writeLimit = budget < 0 ? size + budget : budget;
+    }
+    FailingFileSystem files(fault);
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter, files);
     rig.box.answers = {MsgBox::Ignore};
-    file.WriteLottoFile();
+    QVERIFY(!file.WriteLottoFile());
     QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), old);
     QCOMPARE(rig.box.shown.size(), 1);
-    QVERIFY(rig.box.shown[0].text.endsWith(QLatin1String("\r\nWriteLottoFile")));
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("An error has occured: 61\r\nDisk full\r\nWriteLottoFile"));
     // The data file and the log: the save's temporary file is gone too.
-    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"DebugLog.TXT", "Tippora.txt"}));
 }
 
 void TestTipporaLite::retryWritesAgain()
@@ -596,16 +592,13 @@ void TestTipporaLite::retryWritesAgain()
     TestRig rig;
     rig.write(QStringLiteral("Tippora.txt"), "old\r\n");
     AppData data;
-    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
-    int attempts = 0;
-    file.setSaveFileFactory([&](const QString& path) -> std::unique_ptr<QFile> {
-        if (attempts++ == 0)
-            return std::make_unique<FailingSaveFile>(path, 10);
-        return std::make_unique<QFile>(path);
-    });
+    // Ten bytes reach the file, then the disk is full; after Retry every write is short but none fails.
+    FailingFileSystem files(
+        {.call = FailingFileSystem::Call::Write, .error = ENOSPC, .passing = 1, .writeLimit = 10});
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter, files);
     rig.box.answers = {MsgBox::Retry};
-    file.WriteLottoFile();
-    QCOMPARE(attempts, 2);
+    QVERIFY(file.WriteLottoFile());
+    QCOMPARE(files.calls.count(FailingFileSystem::Call::Create), 2);
     QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), file.fileContent());
     QCOMPARE(rig.box.shown.size(), 1);
 
@@ -615,6 +608,60 @@ void TestTipporaLite::retryWritesAgain()
     rig.box.answers = {MsgBox::Abort};
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
     QCOMPARE(rig.box.shown.size(), 2);
+}
+
+void TestTipporaLite::faultsThatFailNoSave_data()
+{
+    using Call = FailingFileSystem::Call;
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("writeLimit");
+    QTest::newRow("every write short") << int(Call::Write) << 0 << qint64(100);
+    QTest::newRow("every write a byte") << int(Call::Write) << 0 << qint64(1);
+    QTest::newRow("a write interrupted by a signal") << int(Call::Write) << EINTR << qint64(-1);
+    QTest::newRow("the new file's name taken") << int(Call::Create) << EEXIST << qint64(-1);
+    QTest::newRow("the second name taken") << int(Call::Link) << EEXIST << qint64(-1);
+    QTest::newRow("a file system without links") << int(Call::Link) << EPERM << qint64(-1);
+    QTest::newRow("a folder that does not sync (EINVAL)") << int(Call::SyncFolder) << EINVAL << qint64(-1);
+    QTest::newRow("a folder that does not sync (ENOTSUP)") << int(Call::SyncFolder) << ENOTSUP << qint64(-1);
+    QTest::newRow("a folder that cannot be opened") << int(Call::OpenFolder) << EACCES << qint64(-1);
+    QTest::newRow("the second name's removal reported failed") << int(Call::Remove) << EIO << qint64(-1);
+}
+
+void TestTipporaLite::faultsThatFailNoSave()
+{
+    QFETCH(int, call);
+    QFETCH(int, error);
+    QFETCH(qint64, writeLimit);
+    TestRig rig;
+    rig.write(QStringLiteral("Tippora.txt"), "old\r\n");
+    AppData data;
+    data.FavoriteRows[10] = QStringLiteral("1;2;3;4;5;6;");
+    FailingFileSystem files({.call = static_cast<FailingFileSystem::Call>(call),
+                             .error = error,
+                             .times = error == 0 ? 0 : 1,
+                             .writeLimit = writeLimit});
+    cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter, files);
+    QVERIFY(file.WriteLottoFile());
+    QVERIFY(files.calls.contains(static_cast<FailingFileSystem::Call>(call)));
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), file.fileContent());
+    QCOMPARE(rig.box.shown.size(), 0);
+    QCOMPARE(QDir(rig.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tippora.txt"});
+}
+
+void TestTipporaLite::saveMakesEveryCallInOrder()
+{
+    using Call = FailingFileSystem::Call;
+    TestRig rig;
+    rig.write(QStringLiteral("Tippora.txt"), "old\r\n");
+    AppData data;
+    FailingFileSystem files;
+    QVERIFY(cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter, files).WriteLottoFile());
+    // The new file written, synced and closed; the old one given a second name; the rename, synced
+    // with its folder; the second name dropped.
+    QCOMPARE(files.calls,
+             (QList<Call>{Call::Create, Call::Write, Call::SyncFile, Call::Close, Call::Link, Call::Rename,
+                          Call::OpenFolder, Call::SyncFolder, Call::Close, Call::Remove}));
 }
 
 void TestTipporaLite::staleTemporaryRemovedAtStart_data()
@@ -650,23 +697,6 @@ void TestTipporaLite::staleTemporaryRemovedAtStart()
     QCOMPARE(!QFile::exists(rig.path(name)), removed);
 }
 
-namespace {
-// Ends the process as soon as the save's bytes reach its file, as a kill or a power cut would.
-class DyingFile : public QFile
-{
-public:
-    using QFile::QFile;
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        // The write only fills the buffer; the flush hands the bytes to the system.
-        const qint64 written = QFile::writeData(data, len);
-        ::_exit(written == len && flush() ? 0 : 1);
-    }
-};
-} // namespace
-
 void TestTipporaLite::playersCopiesSurviveBesideAnInterruptedSave()
 {
     TestRig rig;
@@ -678,9 +708,13 @@ void TestTipporaLite::playersCopiesSurviveBesideAnInterruptedSave()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter);
-        file.setSaveFileFactory([](const QString& path) { return std::make_unique<DyingFile>(path); });
-        file.WriteLottoFile();
+        // Ends the process as soon as the save's bytes reach its file, as a kill or a power cut would.
+        FailingFileSystem files;
+        files.afterCall = [](FailingFileSystem::Call call) {
+            if (call == FailingFileSystem::Call::Write)
+                ::_exit(0);
+        };
+        cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter, files).WriteLottoFile();
         ::_exit(2); // the save was not interrupted
     }
     int status = 0;

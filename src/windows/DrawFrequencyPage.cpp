@@ -82,14 +82,21 @@ void DrawFrequencyPage::refresh()
     const QList<Draw> chosen = chosenDraws();
     m_chart->setFrequencies(DrawFrequencies::of(chosen));
     const QString format = DrawCsv::shortDateFormat(m_locale);
+    const DrawFrequencies& counted = m_chart->frequencies();
+    // Draws before there was a Superzahl count for the numbers only.
+    const QString withSuperzahl = counted.superzahlDraws == counted.draws
+                                      ? QString()
+                                      : QStringLiteral("; %1 with a Superzahl").arg(counted.superzahlDraws);
     if (chosen.isEmpty())
         m_lblPeriod->setText(QStringLiteral("No draws in this period."));
     else if (chosen.size() == 1)
         m_lblPeriod->setText(
-            QStringLiteral("1 draw, on %1").arg(m_locale.toString(chosen.front().date, format)));
+            QStringLiteral("1 draw, on %1").arg(m_locale.toString(chosen.front().date, format)) +
+            withSuperzahl);
     else
         m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
                                  .arg(chosen.size())
                                  .arg(m_locale.toString(chosen.back().date, format),
-                                      m_locale.toString(chosen.front().date, format)));
+                                      m_locale.toString(chosen.front().date, format)) +
+                             withSuperzahl);
 }

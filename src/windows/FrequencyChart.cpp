@@ -52,8 +52,13 @@ FrequencyChart::Panel FrequencyChart::superzahlPanel() const
 {
     const QRectF inside = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
     const double top = numbersPanel().area.bottom() + Gap;
-    return {QRectF(inside.left(), top, inside.width() * 0.45, inside.bottom() - top),
-            QStringLiteral("Superzahl 0 to 9")};
+    // The draws before there was a Superzahl count for the numbers only; the title says so.
+    const QString title = m_frequencies.superzahlDraws == m_frequencies.draws
+                              ? QStringLiteral("Superzahl 0 to 9")
+                              : QStringLiteral("Superzahl 0 to 9 (in %1 of %2 draws)")
+                                    .arg(m_frequencies.superzahlDraws)
+                                    .arg(m_frequencies.draws);
+    return {QRectF(inside.left(), top, inside.width() * 0.45, inside.bottom() - top), title};
 }
 
 QList<FrequencyChart::Bar> FrequencyChart::bars() const
@@ -91,7 +96,8 @@ QString FrequencyChart::toolTipFor(const Bar& bar) const
     const QString times =
         bar.count == 1 ? QStringLiteral("drawn once") : QStringLiteral("drawn %1 times").arg(bar.count);
     return what.arg(bar.value) + QStringLiteral(": ") + times +
-           QStringLiteral(" in %1 draws").arg(m_frequencies.draws);
+           QStringLiteral(" in %1 draws")
+               .arg(bar.superzahl ? m_frequencies.superzahlDraws : m_frequencies.draws);
 }
 
 bool FrequencyChart::event(QEvent* event)

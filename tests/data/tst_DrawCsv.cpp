@@ -14,7 +14,7 @@ QString text(const Draw& d)
     QStringList parts{d.date.toString(Qt::ISODate)};
     for (const int n : d.numbers)
         parts << QString::number(n);
-    parts << QStringLiteral("sz%1").arg(d.superzahl);
+    parts << QStringLiteral("sz%1").arg(d.superzahl ? QString::number(*d.superzahl) : QStringLiteral("none"));
     for (int c = 0; c < Draw::Classes; ++c) {
         if (d.quotes[c])
             parts << QStringLiteral("%1=%2").arg(DrawRules::className(c)).arg(*d.quotes[c], 0, 'f', 2);
@@ -179,8 +179,17 @@ void TestDrawCsv::lines_data()
                                   << QStringList{"bad 1: fewer than six numbers"};
     QTest::newRow("a missing Superzahl")
         << QByteArray("08.01.2025;7;9;22;31;36;44\n") << QStringList{"bad 1: the Superzahl is missing"};
-    QTest::newRow("an empty Superzahl")
-        << QByteArray("08.01.2025;7;9;22;31;36;44;\n") << QStringList{"bad 1: the Superzahl is missing"};
+    QTest::newRow("an empty Superzahl") << QByteArray("08.01.2025;7;9;22;31;36;44;\n")
+                                        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sznone"};
+    QTest::newRow("no Superzahl field before there was one")
+        << QByteArray("09.10.1955;3;12;13;16;23;41\n")
+        << QStringList{"insert 1955-10-09 3 12 13 16 23 41 sznone"};
+    QTest::newRow("a Superzahl in 1991 before the first")
+        << QByteArray("30.11.1991;1;2;3;4;5;6;7\n") << QStringList{"insert 1991-11-30 1 2 3 4 5 6 sz7"};
+    QTest::newRow("an empty Superzahl and quotes after it")
+        << QByteArray("Date;N1;N2;N3;N4;N5;N6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\n01.10.1988;1;2;3;4;5;6;"
+                      ";;12345.60\n")
+        << QStringList{"insert 1988-10-01 1 2 3 4 5 6 sznone II=12345.60"};
     QTest::newRow("Superzahl 10") << QByteArray("08.01.2025;7;9;22;31;36;44;10\n")
                                   << QStringList{"bad 1: Superzahl 10 is outside 0 to 9"};
     QTest::newRow("not a date") << QByteArray("31.02.2025;7;9;22;31;36;44;1\n")

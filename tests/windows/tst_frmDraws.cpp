@@ -250,14 +250,16 @@ void TestDraws::refusals_data()
         << "1"
         << ""
         << "\"x\" is not a number. The numbers of a draw are whole numbers from 1 to 49.";
-    QTest::newRow("Superzahl 10") << "1 2 3 4 5 6"
-                                  << "10"
-                                  << ""
-                                  << "The Superzahl is one number from 0 to 9.";
-    QTest::newRow("no Superzahl") << "1 2 3 4 5 6"
-                                  << ""
-                                  << ""
-                                  << "The Superzahl is one number from 0 to 9.";
+    QTest::newRow("Superzahl 10")
+        << "1 2 3 4 5 6"
+        << "10"
+        << ""
+        << "The Superzahl is one number from 0 to 9, or empty for a draw without one.";
+    QTest::newRow("a letter for the Superzahl")
+        << "1 2 3 4 5 6"
+        << "x"
+        << ""
+        << "The Superzahl is one number from 0 to 9, or empty for a draw without one.";
     QTest::newRow("a quote that is no amount")
         << "1 2 3 4 5 6"
         << "1"

@@ -48,17 +48,21 @@ FrequencyChart::Panel FrequencyChart::numbersPanel() const
             QStringLiteral("Numbers 1 to 49")};
 }
 
+QString FrequencyChart::superzahlTitle() const
+{
+    // The draws before there was a Superzahl count for the numbers only.
+    if (m_frequencies.superzahlDraws == m_frequencies.draws)
+        return QStringLiteral("Superzahl 0 to 9");
+    return QStringLiteral("Superzahl 0 to 9 (in %1 of %2 draws)")
+        .arg(m_frequencies.superzahlDraws)
+        .arg(m_frequencies.draws);
+}
+
 FrequencyChart::Panel FrequencyChart::superzahlPanel() const
 {
     const QRectF inside = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
     const double top = numbersPanel().area.bottom() + Gap;
-    // The draws before there was a Superzahl count for the numbers only; the title says so.
-    const QString title = m_frequencies.superzahlDraws == m_frequencies.draws
-                              ? QStringLiteral("Superzahl 0 to 9")
-                              : QStringLiteral("Superzahl 0 to 9 (in %1 of %2 draws)")
-                                    .arg(m_frequencies.superzahlDraws)
-                                    .arg(m_frequencies.draws);
-    return {QRectF(inside.left(), top, inside.width() * 0.45, inside.bottom() - top), title};
+    return {QRectF(inside.left(), top, inside.width() * 0.45, inside.bottom() - top), superzahlTitle()};
 }
 
 QList<FrequencyChart::Bar> FrequencyChart::bars() const

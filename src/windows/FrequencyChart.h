@@ -29,6 +29,8 @@ public:
     QList<Bar> bars() const;
     std::optional<Bar> barAt(QPointF point) const;
     QString toolTipFor(const Bar& bar) const;
+    // Says how many draws had a Superzahl when some had none.
+    QString superzahlTitle() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

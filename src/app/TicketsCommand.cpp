@@ -248,7 +248,7 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
                 dateText = isoDate(drawDate);
             }
             out << dateText << '\t' << labels[r.ticketIndex][r.tip] << "\thits=" << r.check.hits
-                << (r.check.superzahl ? " sz=yes\t" : " sz=no\t") << CheckLine::classes(r.check.classes)
+                << " sz=" << CheckLine::superzahl(r.check) << '\t' << CheckLine::classes(r.check.classes)
                 << '\n';
         });
     if (!read)

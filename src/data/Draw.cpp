@@ -24,9 +24,9 @@ QString fault(const Draw& draw)
     const auto repeat = std::adjacent_find(sorted.begin(), sorted.end());
     if (repeat != sorted.end())
         return QStringLiteral("number %1 is there twice").arg(*repeat);
-    if (draw.superzahl < LowestSuperzahl || draw.superzahl > HighestSuperzahl)
+    if (draw.superzahl && (*draw.superzahl < LowestSuperzahl || *draw.superzahl > HighestSuperzahl))
         return QStringLiteral("Superzahl %1 is outside %2 to %3")
-            .arg(draw.superzahl)
+            .arg(*draw.superzahl)
             .arg(LowestSuperzahl)
             .arg(HighestSuperzahl);
     for (int c = 0; c < Draw::Classes; ++c) {
@@ -44,6 +44,11 @@ QString fault(const Draw& draw)
 void sortNumbers(Draw& draw)
 {
     std::sort(draw.numbers.begin(), draw.numbers.end());
+}
+
+QString superzahlText(const std::optional<int>& superzahl)
+{
+    return superzahl ? QString::number(*superzahl) : QStringLiteral("\u2013");
 }
 
 QString className(int index)

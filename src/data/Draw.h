@@ -7,8 +7,9 @@
 #include <array>
 #include <optional>
 
-// One drawing of "6 From 49": its date, the six numbers ascending, the Superzahl and, where known, the
-// amount paid per winning row in the classes I (index 0) to IX (index 8).
+// One drawing of "6 From 49": its date, the six numbers ascending, the Superzahl (none before 7 December
+// 1991, when there was none to draw) and, where known, the amount paid per winning row in the classes
+// I (index 0) to IX (index 8).
 struct Draw
 {
     static constexpr int Numbers = 6;
@@ -16,7 +17,7 @@ struct Draw
 
     QDate date;
     std::array<int, Numbers> numbers{};
-    int superzahl = 0;
+    std::optional<int> superzahl = 0;
     std::array<std::optional<double>, Classes> quotes{};
 
     bool operator==(const Draw&) const = default;
@@ -27,6 +28,8 @@ constexpr int LowestNumber = 1;
 constexpr int HighestNumber = 49;
 constexpr int LowestSuperzahl = 0;
 constexpr int HighestSuperzahl = 9;
+// The first draw with a Superzahl.
+inline const QDate FirstSuperzahl{1991, 12, 7};
 // The largest quote per winning row, 1,000,000,000.00: far above any jackpot, and small enough that a
 // check's totals over every stored draw stay within 64-bit cents.
 constexpr qint64 MaxQuoteCents = 100'000'000'000;
@@ -35,6 +38,8 @@ constexpr qint64 MaxQuoteCents = 100'000'000'000;
 // The numbers may come in any order; sortNumbers puts them in the stored one.
 QString fault(const Draw& draw);
 void sortNumbers(Draw& draw);
+// "5", or "–" for a draw without a Superzahl.
+QString superzahlText(const std::optional<int>& superzahl);
 // "I" to "IX" for the classes 0 to 8.
 QString className(int index);
 } // namespace DrawRules

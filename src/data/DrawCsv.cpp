@@ -334,16 +334,22 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
             return std::nullopt;
         }
     }
+    // An empty Superzahl field is a draw without one; a line may end before it only where there was
+    // no Superzahl yet.
     const qsizetype szColumn = first + Draw::Numbers;
-    if (fields.size() <= szColumn || fields[szColumn].isEmpty()) {
+    if (fields.size() <= szColumn && d.date >= DrawRules::FirstSuperzahl) {
         *why = QStringLiteral("the Superzahl is missing");
         return std::nullopt;
     }
-    bool ok = false;
-    d.superzahl = fields[szColumn].toInt(&ok);
-    if (!ok) {
-        *why = QStringLiteral("the Superzahl \"%1\" is not a number").arg(fields[szColumn]);
-        return std::nullopt;
+    if (fields.size() <= szColumn || fields[szColumn].isEmpty()) {
+        d.superzahl = std::nullopt;
+    } else {
+        bool ok = false;
+        d.superzahl = fields[szColumn].toInt(&ok);
+        if (!ok) {
+            *why = QStringLiteral("the Superzahl \"%1\" is not a number").arg(fields[szColumn]);
+            return std::nullopt;
+        }
     }
     for (int c = 0; quoteColumn >= 0 && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
         const QString& text = fields[quoteColumn + c];
@@ -541,7 +547,9 @@ QByteArray DrawCsv::content(const QList<Draw>& draws)
         out += d.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
         for (const int n : d.numbers)
             out += ';' + QByteArray::number(n);
-        out += ';' + QByteArray::number(d.superzahl);
+        out += ';';
+        if (d.superzahl)
+            out += QByteArray::number(*d.superzahl);
         for (const std::optional<double>& quote : d.quotes) {
             out += ';';
             if (quote)

@@ -9,8 +9,11 @@ DrawFrequencies DrawFrequencies::of(const QList<Draw>& draws)
             if (n >= DrawRules::LowestNumber && n <= DrawRules::HighestNumber)
                 ++out.numbers[n];
         }
-        if (d.superzahl >= DrawRules::LowestSuperzahl && d.superzahl <= DrawRules::HighestSuperzahl)
-            ++out.superzahl[d.superzahl];
+        if (d.superzahl && *d.superzahl >= DrawRules::LowestSuperzahl &&
+            *d.superzahl <= DrawRules::HighestSuperzahl) {
+            ++out.superzahl[*d.superzahl];
+            ++out.superzahlDraws;
+        }
         ++out.draws;
     }
     return out;

@@ -20,6 +20,11 @@ QString numbersOnly(const Draw& d)
         parts << QString::number(n);
     return parts.join(QLatin1Char(' '));
 }
+
+QString superzahlWord(const std::optional<int>& superzahl)
+{
+    return superzahl ? QString::number(*superzahl) : QStringLiteral("none");
+}
 } // namespace
 
 namespace DrawMerging {
@@ -70,8 +75,8 @@ QList<DrawDifference> differences(const Draw& mine, const Draw& theirs)
     if (mine.numbers != theirs.numbers)
         out.append({-1, QStringLiteral("numbers"), numbersOnly(mine), numbersOnly(theirs)});
     if (mine.superzahl != theirs.superzahl)
-        out.append({-1, QStringLiteral("Superzahl"), QString::number(mine.superzahl),
-                    QString::number(theirs.superzahl)});
+        out.append({-1, QStringLiteral("Superzahl"), superzahlWord(mine.superzahl),
+                    superzahlWord(theirs.superzahl)});
     if (!out.isEmpty())
         return out;
     for (int c = 0; c < Draw::Classes; ++c) {

@@ -53,6 +53,22 @@ const QList<QStringList>& steps()
                         " position INTEGER NOT NULL CHECK (position BETWEEN 1 AND 12),"
                         " numbers TEXT NOT NULL CHECK (length(numbers) BETWEEN 11 AND 77),"
                         " PRIMARY KEY (ticket_id, position)) WITHOUT ROWID")},
+        // 4 -> 5: the draws before 7 December 1991 have no Superzahl (NULL). SQLite cannot drop a NOT
+        // NULL, so the table is built anew and the draws moved over; nothing refers to it by key.
+        {QStringLiteral("CREATE TABLE draws_next ("
+                        " date TEXT PRIMARY KEY NOT NULL CHECK (length(date) = 10),"
+                        " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL,"
+                        " n4 INTEGER NOT NULL, n5 INTEGER NOT NULL, n6 INTEGER NOT NULL,"
+                        " superzahl INTEGER CHECK (superzahl IS NULL OR superzahl BETWEEN 0 AND 9),"
+                        " q1 REAL, q2 REAL, q3 REAL, q4 REAL, q5 REAL, q6 REAL, q7 REAL, q8 REAL, q9 REAL,"
+                        " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 < n6"
+                        " AND n6 <= 49)"
+                        ") WITHOUT ROWID"),
+         QStringLiteral("INSERT INTO draws_next (date, n1, n2, n3, n4, n5, n6, superzahl,"
+                        " q1, q2, q3, q4, q5, q6, q7, q8, q9)"
+                        " SELECT date, n1, n2, n3, n4, n5, n6, superzahl,"
+                        " q1, q2, q3, q4, q5, q6, q7, q8, q9 FROM draws"),
+         QStringLiteral("DROP TABLE draws"), QStringLiteral("ALTER TABLE draws_next RENAME TO draws")},
     };
     return list;
 }

@@ -31,7 +31,8 @@ Draw drawFrom(const QSqlQuery& q)
     d.date = QDate::fromString(q.value(0).toString(), Qt::ISODate);
     for (int i = 0; i < Draw::Numbers; ++i)
         d.numbers[i] = q.value(1 + i).toInt();
-    d.superzahl = q.value(7).toInt();
+    const QVariant superzahl = q.value(7);
+    d.superzahl = superzahl.isNull() ? std::nullopt : std::optional<int>(superzahl.toInt());
     for (int c = 0; c < Draw::Classes; ++c) {
         const QVariant v = q.value(8 + c);
         if (!v.isNull())
@@ -47,7 +48,7 @@ void bindDraw(QSqlQuery& q, const Draw& d)
     q.bindValue(i++, isoDate(d.date));
     for (const int n : d.numbers)
         q.bindValue(i++, n);
-    q.bindValue(i++, d.superzahl);
+    q.bindValue(i++, d.superzahl ? QVariant(*d.superzahl) : QVariant(QMetaType::fromType<int>()));
     for (const std::optional<double>& quote : d.quotes)
         q.bindValue(i++, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<double>()));
 }

@@ -7,12 +7,17 @@
 
 QString CheckLine::format(const QDate& date, const QString& label, NumberSet tip, const TipCheck& check)
 {
-    const QString hits = QStringLiteral("hits=%1 sz=%2")
-                             .arg(check.hits)
-                             .arg(check.superzahl ? QStringLiteral("yes") : QStringLiteral("no"));
+    const QString hits = QStringLiteral("hits=%1 sz=%2").arg(check.hits).arg(superzahl(check));
     return QStringList{date.toString(QStringLiteral("yyyy-MM-dd")), label, TipChecker::text(tip), hits,
                        classes(check.classes)}
         .join(QLatin1Char('\t'));
+}
+
+QString CheckLine::superzahl(const TipCheck& check)
+{
+    if (!check.superzahlDrawn)
+        return QStringLiteral("none");
+    return check.superzahl ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 QString CheckLine::classes(const ClassCounts& counts)

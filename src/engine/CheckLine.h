@@ -12,6 +12,8 @@ public:
     // "2026-03-14	favorite 2	3 7 19 22 31 40	hits=3 sz=no	VIII=1"; label is "favorite R" or "tip
     // T".
     static QString format(const QDate& date, const QString& label, NumberSet tip, const TipCheck& check);
+    // "yes", "no", or "none" when the draw had no Superzahl.
+    static QString superzahl(const TipCheck& check);
     // "IV=1 VI=5", or "-" when no row won.
     static QString classes(const ClassCounts& counts);
     // "total cost=2.40 win=0.00"

@@ -11,10 +11,9 @@ void DrawCheck::add(const CheckDraw& draw)
 {
     const int index = static_cast<int>(m_draws.size());
     m_draws << draw;
-    const bool superzahl = draw.superzahl == m_superzahl;
     for (int t = 0; t < m_tips.size(); ++t) {
         CheckEntry entry{.draw = index, .tip = t, .check = {}, .money = {}};
-        entry.check = TipChecker::check(m_tips[t].numbers, draw.numbers, superzahl);
+        entry.check = TipChecker::check(m_tips[t].numbers, draw.numbers, draw.superzahl, m_superzahl);
         entry.money = CheckMoney::price(entry.check, m_stakeCents, draw.quotes);
         m_totals.add(entry.check, entry.money);
         m_entries << entry;

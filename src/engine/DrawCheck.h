@@ -19,7 +19,7 @@ struct CheckDraw
 {
     QDate date;
     NumberSet numbers = 0;
-    int superzahl = 0;
+    std::optional<int> superzahl = 0; // none before there was a Superzahl
     ClassQuotes quotes{};
 };
 

@@ -127,3 +127,11 @@ TipCheck TipChecker::check(NumberSet tip, NumberSet drawn, bool superzahl)
     result.classes = systemClasses(n, result.hits, superzahl);
     return result;
 }
+
+TipCheck TipChecker::check(NumberSet tip, NumberSet drawn, std::optional<int> drawSuperzahl,
+                           int ticketSuperzahl)
+{
+    TipCheck result = check(tip, drawn, drawSuperzahl == ticketSuperzahl);
+    result.superzahlDrawn = drawSuperzahl.has_value();
+    return result;
+}

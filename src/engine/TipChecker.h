@@ -12,10 +12,11 @@ using NumberSet = quint64;
 // What one tip won in one draw.
 struct TipCheck
 {
-    int hits = 0;           // the tip's numbers that were drawn
-    bool superzahl = false; // the ticket's Superzahl is the draw's
-    qint64 rows = 0;        // the rows of six the tip stands for
-    ClassCounts classes{};  // of those rows, how many fall in each class
+    int hits = 0;               // the tip's numbers that were drawn
+    bool superzahl = false;     // the ticket's Superzahl is the draw's
+    bool superzahlDrawn = true; // false for a draw from before there was a Superzahl
+    qint64 rows = 0;            // the rows of six the tip stands for
+    ClassCounts classes{};      // of those rows, how many fall in each class
     NumberSet hitNumbers = 0;
 };
 
@@ -45,4 +46,8 @@ public:
     // The class counts of a system tip of n numbers of which k were drawn.
     static ClassCounts systemClasses(int n, int k, bool superzahl);
     static TipCheck check(NumberSet tip, NumberSet drawn, bool superzahl);
+    // The check of a ticket with its Superzahl against a draw that may have none: then only the classes
+    // without the Superzahl can be won.
+    static TipCheck check(NumberSet tip, NumberSet drawn, std::optional<int> drawSuperzahl,
+                          int ticketSuperzahl);
 };

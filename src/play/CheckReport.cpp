@@ -18,7 +18,9 @@ QString hits(const TipCheck& check)
         : check.hits == 1
             ? QStringLiteral("1 hit: %1").arg(TipChecker::text(check.hitNumbers))
             : QStringLiteral("%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
-    if (check.superzahl)
+    if (!check.superzahlDrawn)
+        text += QStringLiteral(", no Superzahl drawn");
+    else if (check.superzahl)
         text += QStringLiteral(" and the Superzahl");
     return text;
 }

@@ -9,7 +9,8 @@
 // The words of a check result, for the window and its printout; amounts in the locale's form.
 namespace CheckReport {
 QString amount(qint64 cents, const QLocale& locale);
-// "3 hits: 7 19 22 and the Superzahl", "no hit and the Superzahl", "no hit".
+// "3 hits: 7 19 22 and the Superzahl", "no hit and the Superzahl", "no hit", "6 hits: …, no Superzahl
+// drawn".
 QString hits(const TipCheck& check);
 // "IV 1, VI 5", or "none".
 QString classes(const ClassCounts& counts);

@@ -27,11 +27,10 @@ void TicketCheck::check(const CheckDraw& draw, const std::function<void(const Ti
         if (!ticket.covers(draw.date))
             continue;
         covered = true;
-        const bool superzahl = draw.superzahl == ticket.superzahl;
         for (int t = 0; t < ticket.tips.size(); ++t) {
             TicketResult result{
                 .draw = draw, .ticket = ticket, .ticketIndex = i, .tip = t, .check = {}, .money = {}};
-            result.check = TipChecker::check(ticket.tips[t], draw.numbers, superzahl);
+            result.check = TipChecker::check(ticket.tips[t], draw.numbers, draw.superzahl, ticket.superzahl);
             result.money = CheckMoney::price(result.check, ticket.stakeCents, draw.quotes);
             m_totals.add(result.check, result.money);
             each(result);

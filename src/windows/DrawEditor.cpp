@@ -124,7 +124,7 @@ void DrawEditor::showDraw(const Draw& draw)
     for (const int n : draw.numbers)
         numbers << QString::number(n);
     m_txtNumbers->setText(numbers.join(QLatin1Char(' ')));
-    m_txtSuperzahl->setText(QString::number(draw.superzahl));
+    m_txtSuperzahl->setText(draw.superzahl ? QString::number(*draw.superzahl) : QString());
     for (int c = 0; c < Draw::Classes; ++c)
         m_txtQuote[c]->setText(draw.quotes[c] ? Conversions::FormatAmount(*draw.quotes[c], m_locale)
                                               : QString());
@@ -209,10 +209,14 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
         return std::nullopt;
     }
     std::copy(numbers.begin(), numbers.end(), d.numbers.begin());
-    bool ok = false;
-    d.superzahl = m_txtSuperzahl->text().trimmed().toInt(&ok);
-    if (!ok || d.superzahl < DrawRules::LowestSuperzahl || d.superzahl > DrawRules::HighestSuperzahl) {
-        *refusal = QStringLiteral("The Superzahl is one number from 0 to 9.");
+    // An empty field is a draw without a Superzahl.
+    const QString superzahl = m_txtSuperzahl->text().trimmed();
+    bool ok = superzahl.isEmpty();
+    d.superzahl = ok ? std::nullopt : std::optional<int>(superzahl.toInt(&ok));
+    if (!ok || (d.superzahl &&
+                (*d.superzahl < DrawRules::LowestSuperzahl || *d.superzahl > DrawRules::HighestSuperzahl))) {
+        *refusal =
+            QStringLiteral("The Superzahl is one number from 0 to 9, or empty for a draw without one.");
         return std::nullopt;
     }
     for (int c = 0; c < Draw::Classes; ++c) {

@@ -40,6 +40,7 @@ public:
     // A row of buttons under the fields.
     void addButtonRow(const QList<QPushButton*>& buttons);
     QDateEdit* dateEdit() const { return m_dtpDate; }
+    QLineEdit* superzahlEdit() const { return m_txtSuperzahl; }
 
 private:
     QList<int> typedNumbers(QString* notANumber = nullptr) const;

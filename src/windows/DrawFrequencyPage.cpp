@@ -113,14 +113,21 @@ void DrawFrequencyPage::refresh()
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_counts->appendRow({value, count});
     }
+    const DrawFrequencies& counted = m_chart->frequencies();
+    // Draws before there was a Superzahl count for the numbers only.
+    const QString withSuperzahl = counted.superzahlDraws == counted.draws
+                                      ? QString()
+                                      : QStringLiteral("; %1 with a Superzahl").arg(counted.superzahlDraws);
     if (chosen.isEmpty())
         m_lblPeriod->setText(QStringLiteral("No draws in this period."));
     else if (chosen.size() == 1)
         m_lblPeriod->setText(
-            QStringLiteral("1 draw, on %1").arg(DateForm::text(chosen.front().date, m_state)));
+            QStringLiteral("1 draw, on %1").arg(DateForm::text(chosen.front().date, m_state)) +
+            withSuperzahl);
     else
         m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
                                  .arg(chosen.size())
                                  .arg(DateForm::text(chosen.back().date, m_state),
-                                      DateForm::text(chosen.front().date, m_state)));
+                                      DateForm::text(chosen.front().date, m_state)) +
+                             withSuperzahl);
 }

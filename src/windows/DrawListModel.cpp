@@ -45,7 +45,7 @@ QVariant DrawListModel::data(const QModelIndex& index, int role) const
         if (column == DateColumn)
             return CheckReport::date(d.date, m_shortDatePattern, m_locale);
         if (column == SuperzahlColumn)
-            return QString::number(d.superzahl);
+            return DrawRules::superzahlText(d.superzahl);
         return QString::number(d.numbers[column - FirstNumberColumn]);
     }
     if (role == Qt::TextAlignmentRole)

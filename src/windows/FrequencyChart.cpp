@@ -56,12 +56,21 @@ FrequencyChart::Panel FrequencyChart::numbersPanel() const
             QStringLiteral("Numbers 1 to 49")};
 }
 
+QString FrequencyChart::superzahlTitle() const
+{
+    // The draws before there was a Superzahl count for the numbers only.
+    if (m_frequencies.superzahlDraws == m_frequencies.draws)
+        return QStringLiteral("Superzahl 0 to 9");
+    return QStringLiteral("Superzahl 0 to 9 (in %1 of %2 draws)")
+        .arg(m_frequencies.superzahlDraws)
+        .arg(m_frequencies.draws);
+}
+
 FrequencyChart::Panel FrequencyChart::superzahlPanel() const
 {
     const QRectF inside = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
     const double top = numbersPanel().area.bottom() + Gap;
-    return {QRectF(inside.left(), top, inside.width() * 0.45, inside.bottom() - top),
-            QStringLiteral("Superzahl 0 to 9")};
+    return {QRectF(inside.left(), top, inside.width() * 0.45, inside.bottom() - top), superzahlTitle()};
 }
 
 QList<FrequencyChart::Bar> FrequencyChart::bars() const
@@ -99,7 +108,8 @@ QString FrequencyChart::toolTipFor(const Bar& bar) const
     const QString times =
         bar.count == 1 ? QStringLiteral("drawn once") : QStringLiteral("drawn %1 times").arg(bar.count);
     return what.arg(bar.value) + QStringLiteral(": ") + times +
-           QStringLiteral(" in %1 draws").arg(m_frequencies.draws);
+           QStringLiteral(" in %1 draws")
+               .arg(bar.superzahl ? m_frequencies.superzahlDraws : m_frequencies.draws);
 }
 
 bool FrequencyChart::event(QEvent* event)

@@ -31,6 +31,8 @@ public:
     QString toolTipFor(const Bar& bar) const;
     // The bars' colour, readable on the chart's background.
     QColor barColour(bool superzahl) const;
+    // Says how many draws had a Superzahl when some had none.
+    QString superzahlTitle() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

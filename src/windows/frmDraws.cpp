@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -306,8 +307,19 @@ std::optional<Draw> frmDraws::editedDraw()
 {
     QString refusal;
     std::optional<Draw> d = m_editor->draw(&refusal);
-    if (!d)
+    if (!d) {
         refuse(refusal);
+        return d;
+    }
+    // Since there is a Superzahl, an empty field is more likely forgotten than meant.
+    if (!d->superzahl && d->date >= DrawRules::FirstSuperzahl &&
+        m_env.ctx.svc.box.show(
+            QStringLiteral("The draw of %1 has no Superzahl. Store it without one?").arg(dateText(d->date)),
+            MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2,
+            m_env.ctx.state.AppTitle) != MsgBox::Yes) {
+        m_editor->superzahlEdit()->setFocus();
+        return std::nullopt;
+    }
     return d;
 }
 

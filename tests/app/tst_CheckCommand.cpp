@@ -95,6 +95,7 @@ private Q_SLOTS:
     void storeThatCannotBeRead();
     void quoteBeyondCentsIsReported();
     void realProgramWithoutADisplay();
+    void realProgramChecksDrawsWithoutASuperzahl();
 };
 
 void TestCheckCommand::favoriteRowsThatMakeTips_data()
@@ -242,7 +243,8 @@ void TestCheckCommand::quoteBeyondCentsIsReported()
         runIn(rig, {"--check", "2026-01-01..2026-01-31", "--superzahl", "4", "--tip", "40 31 22 19 7 3 1"});
     // Never a wrapped, negative win: the player is told the totals do not fit.
     QCOMPARE(o.code, 1);
-    QCOMPARE(o.out.last(), QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07"));
+    QCOMPARE(o.out.last(),
+             QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07"));
     QCOMPARE(o.err, QStringLiteral("The totals do not fit in an amount: a quote is far too large\n"));
 }
 
@@ -349,6 +351,46 @@ void TestCheckCommand::realProgramWithoutADisplay()
         QCOMPARE(code, 2);
         QVERIFY2(err.contains(QStringLiteral("--tip goes with --check")), qPrintable(err));
     }
+}
+
+void TestCheckCommand::realProgramChecksDrawsWithoutASuperzahl()
+{
+    // Draws from 1955 on, imported and checked by the program itself.
+    TestRig rig;
+    const QString program = rig.path(QStringLiteral("tippora"));
+    QVERIFY(QFile::copy(QStringLiteral(TIPPORA_EXECUTABLE), program));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), rig.path(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), rig.folder.path());
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        const bool finished = process.waitForFinished(60000);
+        return std::make_tuple(finished ? process.exitCode() : -1,
+                               QString::fromUtf8(process.readAllStandardOutput()),
+                               QString::fromUtf8(process.readAllStandardError()));
+    };
+    {
+        const auto [code, out, err] =
+            run({"--import-draws",
+                 QStringLiteral(TIPPORA_FIXTURES "/../../data/fixtures/"
+                                                 "history-before-and-after-the-superzahl.csv")});
+        QCOMPARE(err, QString());
+        QCOMPARE(code, 0);
+        QVERIFY2(out.startsWith(QLatin1String("imported 9, ")) && out.contains(QLatin1String("bad 0")),
+                 qPrintable(out));
+    }
+    const auto [code, out, err] =
+        run({"--check", "1991-11-30..1991-12-07", "--superzahl", "7", "--tip", "4 10 20 33 39 48"});
+    QCOMPARE(err, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(out, QStringLiteral("1991-11-30\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                 "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                 "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
+                                 "total cost=3.60 win=0.00\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)

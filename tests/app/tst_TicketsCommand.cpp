@@ -50,6 +50,7 @@ private Q_SLOTS:
     void askingMakesNoDatabase();
     void stakeFromTheSetting();
     void storedTicketThatMakesNone();
+    void drawsWithoutASuperzahl();
 };
 
 void TestTicketsCommand::addListAndCheckEndToEnd()
@@ -264,6 +265,28 @@ void TestTicketsCommand::storedTicketThatMakesNone()
         QCOMPARE(r.err,
                  QStringLiteral("tippora: Ticket 1 as stored makes no ticket: \"x\" is not a number.\n"));
     }
+}
+
+void TestTicketsCommand::drawsWithoutASuperzahl()
+{
+    Program program;
+    QCOMPARE(program
+                 .run({"--import-draws",
+                       QStringLiteral(TIPPORA_FIXTURES "/../../data/fixtures/"
+                                                       "history-before-and-after-the-superzahl.csv")})
+                 .code,
+             0);
+    ProgramResult r = program.run({"--add-ticket", "--tip", "4 10 20 33 39 48", "--superzahl", "7", "--first",
+                                   "1991-11-30", "--days", "both", "--weeks", "2"});
+    QCOMPARE(r.out, QStringLiteral("ticket 1\n"));
+    r = program.run({"--check-tickets"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("1991-11-30\tticket 1 tip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                   "1991-12-04\tticket 1 tip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                   "1991-12-07\tticket 1 tip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
+                                   "1991-12-11\tticket 1 tip 1\t4 10 20 33 39 48\thits=0 sz=no\t-\n"
+                                   "total cost=4.80 win=0.00 unpriced=I\n"));
+    QCOMPARE(r.code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestTicketsCommand)

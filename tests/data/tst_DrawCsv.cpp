@@ -14,7 +14,7 @@ QString text(const Draw& d)
     QStringList parts{d.date.toString(Qt::ISODate)};
     for (const int n : d.numbers)
         parts << QString::number(n);
-    parts << QStringLiteral("sz%1").arg(d.superzahl);
+    parts << QStringLiteral("sz%1").arg(d.superzahl ? QString::number(*d.superzahl) : QStringLiteral("none"));
     for (int c = 0; c < Draw::Classes; ++c) {
         if (d.quotes[c])
             parts << QStringLiteral("%1=%2").arg(DrawRules::className(c)).arg(*d.quotes[c], 0, 'f', 2);
@@ -83,8 +83,10 @@ QList<Draw> manyDraws(int count)
 {
     QList<Draw> out;
     for (int i = 0; i < count; ++i) {
-        Draw d = makeDraw(QDate(1990, 1, 6).addDays(3 * i),
-                          {1 + i % 7, 10 + i % 9, 20, 30 + i % 5, 40, 42 + i % 8}, i % 10);
+        // From 1990 into 1994: the draws before 7 December 1991 have no Superzahl.
+        const QDate date = QDate(1990, 1, 6).addDays(3 * i);
+        Draw d = makeDraw(date, {1 + i % 7, 10 + i % 9, 20, 30 + i % 5, 40, 42 + i % 8},
+                          date < DrawRules::FirstSuperzahl ? std::nullopt : std::optional<int>(i % 10));
         if (i % 3 == 0)
             d.quotes[8] = 5 + i % 4;
         out.prepend(d);
@@ -179,8 +181,17 @@ void TestDrawCsv::lines_data()
                                   << QStringList{"bad 1: fewer than six numbers"};
     QTest::newRow("a missing Superzahl")
         << QByteArray("08.01.2025;7;9;22;31;36;44\n") << QStringList{"bad 1: the Superzahl is missing"};
-    QTest::newRow("an empty Superzahl")
-        << QByteArray("08.01.2025;7;9;22;31;36;44;\n") << QStringList{"bad 1: the Superzahl is missing"};
+    QTest::newRow("an empty Superzahl") << QByteArray("08.01.2025;7;9;22;31;36;44;\n")
+                                        << QStringList{"insert 2025-01-08 7 9 22 31 36 44 sznone"};
+    QTest::newRow("no Superzahl field before there was one")
+        << QByteArray("09.10.1955;3;12;13;16;23;41\n")
+        << QStringList{"insert 1955-10-09 3 12 13 16 23 41 sznone"};
+    QTest::newRow("a Superzahl in 1991 before the first")
+        << QByteArray("30.11.1991;1;2;3;4;5;6;7\n") << QStringList{"insert 1991-11-30 1 2 3 4 5 6 sz7"};
+    QTest::newRow("an empty Superzahl and quotes after it")
+        << QByteArray("Date;N1;N2;N3;N4;N5;N6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\n01.10.1988;1;2;3;4;5;6;"
+                      ";;12345.60\n")
+        << QStringList{"insert 1988-10-01 1 2 3 4 5 6 sznone II=12345.60"};
     QTest::newRow("Superzahl 10") << QByteArray("08.01.2025;7;9;22;31;36;44;10\n")
                                   << QStringList{"bad 1: Superzahl 10 is outside 0 to 9"};
     QTest::newRow("not a date") << QByteArray("31.02.2025;7;9;22;31;36;44;1\n")
@@ -200,6 +211,11 @@ void TestDrawCsv::lines_data()
         << QByteArray("04.01.2025;3;11;17;28;40;49;6\n")
         << QStringList{
                "conflict 1: 2025-01-04 differs from the stored draw (Superzahl: 6 in the file, 5 stored)" +
+               kept};
+    QTest::newRow("no Superzahl against the stored one")
+        << QByteArray("04.01.2025;3;11;17;28;40;49;\n")
+        << QStringList{
+               "conflict 1: 2025-01-04 differs from the stored draw (Superzahl: none in the file, 5 stored)" +
                kept};
     QTest::newRow("the stored draw gains a quote")
         << QByteArray("Date;N1;N2;N3;N4;N5;N6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\n"
@@ -317,6 +333,12 @@ void TestDrawCsv::lines_data()
                "insert 2025-01-08 7 9 22 31 36 44 sz0",
                "conflict 2: 2025-01-08 differs from line 1 (Superzahl: 1 here, 0 in line 1); line 1 is "
                "taken"};
+    QTest::newRow("a duplicate without the Superzahl")
+        << QByteArray("08.01.2025;7;9;22;31;36;44;5\n08.01.2025;7;9;22;31;36;44;\n")
+        << QStringList{
+               "insert 2025-01-08 7 9 22 31 36 44 sz5",
+               "conflict 2: 2025-01-08 differs from line 1 (Superzahl: none here, 5 in line 1); line 1 is "
+               "taken"};
     QTest::newRow("a quote against the stored one")
         << (classes + "01.02.2025;2;4;6;8;10;12;3;;6,00\n")
         << QStringList{
@@ -397,6 +419,14 @@ void TestDrawCsv::fixtures_data()
     QTest::newRow("UTF-16 LE with its byte order mark")
         << "utf16le-with-bom-two-draws.csv"
         << QStringList{"insert 2025-01-04 3 11 17 28 40 49 sz5", "insert 2025-01-08 7 9 22 31 36 44 sz0"};
+    QTest::newRow("Sundays and Saturdays before the Superzahl, then with it")
+        << "history-before-and-after-the-superzahl.csv"
+        << QStringList{
+               "insert 1955-10-09 3 12 13 16 23 41 sznone", "insert 1955-10-16 3 12 18 30 32 49 sznone",
+               "insert 1964-12-26 5 9 21 27 30 44 sznone",  "insert 1982-12-01 2 15 19 34 40 46 sznone",
+               "insert 1991-11-30 8 11 24 29 37 45 sznone", "insert 1991-12-04 1 6 17 22 38 43 sznone",
+               "insert 1991-12-07 4 10 20 33 39 48 sz7",    "insert 1991-12-11 12 14 25 28 31 47 sz0",
+               "insert 2025-01-04 3 11 17 28 40 49 sz5"};
     QTest::newRow("Windows-1252 with euro signs and umlauts")
         << "windows-1252-euro-signs-and-umlauts.csv"
         << QStringList{

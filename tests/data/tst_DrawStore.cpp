@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void damagedFileReportedAndKept();
     void newerLayoutRefusedAndKept();
     void upgradeFromEmptySchema();
+    void drawWithoutSuperzahlReadBack();
+    void upgradeKeepsDrawsBookingsAndTickets();
     void twoStoresAtOnce();
     void busyStoreWaitsThenSaysInUse_data();
     void busyStoreWaitsThenSaysInUse();
@@ -416,6 +419,98 @@ void TestDrawStore::upgradeFromEmptySchema()
     QVERIFY(store.insert(Second));
 }
 
+void TestDrawStore::drawWithoutSuperzahlReadBack()
+{
+    QTemporaryDir folder;
+    const Draw early = makeDraw(QDate(1955, 10, 9), {3, 12, 13, 16, 23, 41}, std::nullopt);
+    {
+        DrawStore store(folder.path());
+        QVERIFY2(store.open(), qPrintable(store.lastError()));
+        QVERIFY2(store.insert(early), qPrintable(store.lastError()));
+        QVERIFY(store.insert(First));
+    }
+    const QString path = folder.path() + QStringLiteral("/Tippora.db");
+    QCOMPARE(
+        sqlOn(path, QStringLiteral("SELECT superzahl IS NULL FROM draws WHERE date = '1955-10-09'")).toInt(),
+        1);
+    DrawStore store(folder.path());
+    QVERIFY(store.open());
+    QCOMPARE(*store.draws(), QList<Draw>({First, early}));
+    QCOMPARE((*store.draw(early.date))->superzahl, std::nullopt);
+    // A Superzahl given later, and taken away again.
+    QVERIFY(store.update(early.date, makeDraw(early.date, early.numbers, 4)));
+    QCOMPARE((*store.draw(early.date))->superzahl, std::optional<int>(4));
+    QVERIFY(store.update(First.date, makeDraw(First.date, First.numbers, std::nullopt)));
+    QCOMPARE((*store.draw(First.date))->superzahl, std::nullopt);
+}
+
+void TestDrawStore::upgradeKeepsDrawsBookingsAndTickets()
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/Tippora.db");
+    {
+        // A file of the layout before draws could lack the Superzahl (4), with a draw, a booking, a
+        // ticket and its tip, as the last release wrote it.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("before"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (int v = 0; v < 4; ++v)
+            for (const QString& statement : DrawSchema::steps()[v])
+                QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO draws VALUES ('2025-01-04', 3, 11, 17, 28, 40, 49, 5, "
+                                      "NULL, 12345.6, NULL, NULL, NULL, NULL, NULL, NULL, 6)")));
+        QVERIFY(
+            q.exec(QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
+                                  "large_before, raised_large, booked_at, state, step) VALUES "
+                                  "('2025-01-04', '3 11 17 28 40 49', 5, 120, 600, 0, 1, "
+                                  "'2025-01-05T10:00:00', 1, 1)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO tickets (id, superzahl, days, first_date, weeks, "
+                                      "stake_cents) VALUES (1, 5, 'sat', '2025-01-04', 4, 120)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO ticket_tips VALUES (1, 1, '3 11 17 28 40 49')")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 4")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("before"));
+    {
+        DrawStore store(folder.path());
+        QVERIFY2(store.open(), qPrintable(store.lastError()));
+        Draw kept = First;
+        kept.quotes[1] = 12345.6;
+        kept.quotes[8] = 6;
+        QCOMPARE(*store.draws(), QList<Draw>{kept});
+        // The upgraded table takes a draw without a Superzahl.
+        const Draw early = makeDraw(QDate(1985, 1, 5), Second.numbers, std::nullopt);
+        QVERIFY2(store.insert(early), qPrintable(store.lastError()));
+        QCOMPARE(*store.draw(early.date), std::optional<Draw>(early));
+    }
+    QCOMPARE(sqlOn(path, QStringLiteral("PRAGMA user_version")).toInt(), DrawSchema::currentVersion());
+    QCOMPARE(sqlOn(path, QStringLiteral("SELECT count(*) FROM draws")).toInt(), 2);
+    QCOMPARE(sqlOn(path, QStringLiteral("SELECT tip || ' ' || win_cents || ' ' || state FROM bookings"))
+                 .toString(),
+             QStringLiteral("3 11 17 28 40 49 600 1"));
+    QCOMPARE(sqlOn(path, QStringLiteral("SELECT days || ' ' || weeks FROM tickets WHERE id = 1")).toString(),
+             QStringLiteral("sat 4"));
+    QCOMPARE(sqlOn(path, QStringLiteral("SELECT numbers FROM ticket_tips WHERE ticket_id = 1")).toString(),
+             QStringLiteral("3 11 17 28 40 49"));
+    QCOMPARE(
+        sqlOn(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'draws_next'")).toInt(),
+        0);
+    // The table's own checks came along: another program cannot store a Superzahl 10 or numbers out of
+    // order either.
+    QVERIFY(!sqlOn(path, QStringLiteral("INSERT INTO draws (date, n1, n2, n3, n4, n5, n6, superzahl) VALUES "
+                                        "('2025-02-01', 1, 2, 3, 4, 5, 6, 10) RETURNING date"))
+                 .isValid());
+    QVERIFY(!sqlOn(path, QStringLiteral("INSERT INTO draws (date, n1, n2, n3, n4, n5, n6) VALUES "
+                                        "('2025-02-01', 2, 1, 3, 4, 5, 6) RETURNING date"))
+                 .isValid());
+    QCOMPARE(sqlOn(path, QStringLiteral("INSERT INTO draws (date, n1, n2, n3, n4, n5, n6) VALUES "
+                                        "('2025-02-01', 1, 2, 3, 4, 5, 6) RETURNING date"))
+                 .toString(),
+             QStringLiteral("2025-02-01"));
+}
+
 void TestDrawStore::twoStoresAtOnce()
 {
     QTemporaryDir folder;
@@ -580,10 +675,10 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
     QCOMPARE(result.outcome, DrawImportResult::Outcome::Stored);
     QCOMPARE(result.updated, 1);
     QCOMPARE(result.inserted, 0);
-    QCOMPARE(
-        result.conflicts,
-        QList<DrawCsvNote>({{3, QStringLiteral("2025-01-08 differs from the stored draw (numbers: 1 2 3 4 5 6 "
-                                               "in the file, 7 9 22 31 36 44 stored); the stored draw is kept")}}));
+    QCOMPARE(result.conflicts,
+             QList<DrawCsvNote>(
+                 {{3, QStringLiteral("2025-01-08 differs from the stored draw (numbers: 1 2 3 4 5 6 "
+                                     "in the file, 7 9 22 31 36 44 stored); the stored draw is kept")}}));
     QCOMPARE(storedIn(folder.path()),
              QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 1000000), 8, 6), 4, 44.5)}));
 }

@@ -226,7 +226,7 @@ void TestTicketStore::upgradeKeepsDrawsAndBookings()
         QVERIFY(draws.insert(makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4)));
     }
     {
-        // A file from before the tickets: draws and a booking.
+        // A file from before the tickets (layout 3): draws and a booking.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("before"));
         db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
         QVERIFY(db.open());
@@ -237,7 +237,7 @@ void TestTicketStore::upgradeKeepsDrawsAndBookings()
             q.exec(QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
                                   "large_before, raised_large, booked_at) VALUES ('2026-01-03', "
                                   "'3 7 19 22 31 40', 4, 120, 0, 0, 0, '2026-01-04T10:00:00')")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(DrawSchema::currentVersion() - 1)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 3")));
         q.finish();
         db.close();
     }

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void commandLineLine_data();
     void commandLineLine();
     void periodTotals();
+    void drawWithoutSuperzahl_data();
+    void drawWithoutSuperzahl();
 };
 
 void TestTipChecker::classOfARowOfSix_data()
@@ -374,6 +376,53 @@ void TestTipChecker::periodTotals()
                               "2026-01-07\ttip 1\t1 2 3 4 5 6 7\thits=0 sz=no\t-",
                               "total cost=19.20 win=60020.00",
                           }));
+}
+
+void TestTipChecker::drawWithoutSuperzahl_data()
+{
+    QTest::addColumn<QList<int>>("tip");
+    QTest::addColumn<int>("ticketSuperzahl");
+    QTest::addColumn<QString>("line");
+    // Drawn: 1 2 3 4 5 6, no Superzahl. Only II, IV, VI and VIII can be won, whatever the ticket's is.
+    QTest::newRow("six hits are II, not I")
+        << list({1, 2, 3, 4, 5, 6}) << 0 << "1988-10-01\ttip 1\t1 2 3 4 5 6\thits=6 sz=none\tII=1";
+    QTest::newRow("five hits are IV, not III")
+        << list({1, 2, 3, 4, 5, 40}) << 9 << "1988-10-01\ttip 1\t1 2 3 4 5 40\thits=5 sz=none\tIV=1";
+    QTest::newRow("four hits are VI, not V")
+        << list({1, 2, 3, 4, 39, 40}) << 5 << "1988-10-01\ttip 1\t1 2 3 4 39 40\thits=4 sz=none\tVI=1";
+    QTest::newRow("three hits are VIII, not VII")
+        << list({1, 2, 3, 38, 39, 40}) << 5 << "1988-10-01\ttip 1\t1 2 3 38 39 40\thits=3 sz=none\tVIII=1";
+    QTest::newRow("two hits win nothing, not IX")
+        << list({1, 2, 37, 38, 39, 40}) << 5 << "1988-10-01\ttip 1\t1 2 37 38 39 40\thits=2 sz=none\t-";
+    QTest::newRow("a system 7 with six hits: II and IV")
+        << list({1, 2, 3, 4, 5, 6, 40}) << 3
+        << "1988-10-01\ttip 1\t1 2 3 4 5 6 40\thits=6 sz=none\tII=1 IV=6";
+    QTest::newRow("a system 10 with four hits: VI and VIII")
+        << list({1, 2, 3, 4, 30, 31, 32, 33, 34, 35}) << 3
+        << "1988-10-01\ttip 1\t1 2 3 4 30 31 32 33 34 35\thits=4 sz=none\tVI=15 VIII=80";
+}
+
+void TestTipChecker::drawWithoutSuperzahl()
+{
+    QFETCH(QList<int>, tip);
+    QFETCH(int, ticketSuperzahl);
+    QFETCH(QString, line);
+    // Quotes as a draw of then might have them: none for the classes that need the Superzahl.
+    const ClassQuotes quotes{std::nullopt, 1000000.0,    std::nullopt, 5000.0,      std::nullopt,
+                             60.0,         std::nullopt, 4.5,          std::nullopt};
+    DrawCheck run({{QStringLiteral("tip 1"), TipChecker::setOf(tip)}}, ticketSuperzahl,
+                  CheckMoney::cents(1.20));
+    run.add({.date = QDate(1988, 10, 1),
+             .numbers = TipChecker::setOf({1, 2, 3, 4, 5, 6}),
+             .superzahl = std::nullopt,
+             .quotes = quotes});
+    const TipCheck& check = run.entries().front().check;
+    QVERIFY(!check.superzahl);
+    QVERIFY(!check.superzahlDrawn);
+    QCOMPARE(check.classes, expanded(tip, {1, 2, 3, 4, 5, 6}, false));
+    QCOMPARE(run.lines().front(), line);
+    // Every class won has its quote: nothing is left unpriced.
+    QVERIFY(!run.totals().anyUnpriced());
 }
 
 QTEST_GUILESS_MAIN(TestTipChecker)

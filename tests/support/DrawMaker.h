@@ -4,7 +4,7 @@
 #include "data/Draw.h"
 
 // A draw without quotes, for tests.
-inline Draw makeDraw(QDate date, std::array<int, 6> numbers, int superzahl)
+inline Draw makeDraw(QDate date, std::array<int, 6> numbers, std::optional<int> superzahl)
 {
     Draw d;
     d.date = date;

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void periodPerDrawAndTip();
     void hitsOnTheKeypadAsTextAndColour();
     void selectedDraw();
+    void drawWithoutSuperzahl();
     void superzahlEnteredOnceAndRemembered();
     void stakeInTheLocaleForm();
     void tipOfSixFromFortyNine();
@@ -201,6 +202,28 @@ void TestCheckPanel::selectedDraw()
     QCOMPARE(rig.panel->model().rowCount(), 2);
     QCOMPARE(rig.cell(0, CheckModel::Hits), QStringLiteral("2 hits: 1 3 and the Superzahl"));
     QCOMPARE(rig.cell(0, CheckModel::Classes), QStringLiteral("IX 1 (no quote: IX)"));
+}
+
+void TestCheckPanel::drawWithoutSuperzahl()
+{
+    Check rig;
+    Draw early = makeDraw(QDate(1988, 10, 1), {1, 3, 7, 19, 22, 31}, std::nullopt);
+    early.quotes[1] = 1500000.0;
+    QVERIFY(rig.frame->drawStore().insert(early));
+    rig.open();
+    rig.find<QSpinBox>("spnSuperzahl")->setValue(4);
+    rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(3); // the oldest
+    rig.click("cmdCheckDraw");
+    QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.panel->model().rowCount(), 2);
+    // Six hits without a Superzahl to match are class II, not I.
+    QCOMPARE(rig.cell(0, CheckModel::Hits), QStringLiteral("6 hits: 1 3 7 19 22 31, no Superzahl drawn"));
+    QCOMPARE(rig.cell(0, CheckModel::Classes), QStringLiteral("II 1"));
+    QCOMPARE(rig.cell(0, CheckModel::Win), QStringLiteral("1,500,000.00"));
+    QCOMPARE(rig.cell(1, CheckModel::Hits), QStringLiteral("no hit, no Superzahl drawn"));
+    rig.selectRow(0);
+    QVERIFY2(rig.find<QLabel>("lblHits")->text().contains(QStringLiteral("no Superzahl drawn")),
+             qPrintable(rig.find<QLabel>("lblHits")->text()));
 }
 
 void TestCheckPanel::superzahlEnteredOnceAndRemembered()

@@ -138,6 +138,10 @@ private Q_SLOTS:
     void storeThatCannotBeRead();
     void busyWhenTheWindowOpens();
     void frequencies();
+    void emptySuperzahl_data();
+    void emptySuperzahl();
+    void drawWithoutSuperzahlListedAndShown();
+    void frequenciesOfDrawsWithoutSuperzahl();
     void tabOrderAndAccessKeys();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
@@ -256,14 +260,16 @@ void TestDraws::refusals_data()
         << "1"
         << ""
         << "\"x\" is not a number. The numbers of a draw are whole numbers from 1 to 49.";
-    QTest::newRow("Superzahl 10") << "1 2 3 4 5 6"
-                                  << "10"
-                                  << ""
-                                  << "The Superzahl is one number from 0 to 9.";
-    QTest::newRow("no Superzahl") << "1 2 3 4 5 6"
-                                  << ""
-                                  << ""
-                                  << "The Superzahl is one number from 0 to 9.";
+    QTest::newRow("Superzahl 10")
+        << "1 2 3 4 5 6"
+        << "10"
+        << ""
+        << "The Superzahl is one number from 0 to 9, or empty for a draw without one.";
+    QTest::newRow("a letter for the Superzahl")
+        << "1 2 3 4 5 6"
+        << "x"
+        << ""
+        << "The Superzahl is one number from 0 to 9, or empty for a draw without one.";
     QTest::newRow("a quote that is no amount")
         << "1 2 3 4 5 6"
         << "1"
@@ -790,6 +796,106 @@ void TestDraws::frequencies()
     QCOMPARE(chart->frequencies().numbers[7], 1);
     QCOMPARE(chart->frequencies().numbers[3], 0);
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(), QStringLiteral("1 draw, on 1/8/2025"));
+}
+
+void TestDraws::emptySuperzahl_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("answer"); // 0: no question
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("since the Superzahl, No keeps it out") << QDate(2025, 1, 11) << int(MsgBox::No) << false;
+    QTest::newRow("since the Superzahl, Yes stores none") << QDate(2025, 1, 11) << int(MsgBox::Yes) << true;
+    QTest::newRow("on its first day, asked") << QDate(1991, 12, 7) << int(MsgBox::No) << false;
+    QTest::newRow("the day before, stored unasked") << QDate(1991, 12, 4) << 0 << true;
+    QTest::newRow("a Sunday of 1955, stored unasked") << QDate(1955, 10, 9) << 0 << true;
+}
+
+void TestDraws::emptySuperzahl()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, answer);
+    QFETCH(bool, stored);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    rig.enter(date, QStringLiteral("6 5 4 3 2 1"), QString());
+    if (answer)
+        rig.box.answers = {answer};
+    rig.click(QStringLiteral("cmdAdd"));
+    if (answer) {
+        QCOMPARE(rig.boxTexts(),
+                 QStringList{QStringLiteral("The draw of %1 has no Superzahl. Store it without one?")
+                                 .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                                          .toString(date, QStringLiteral("M/d/yyyy")))});
+        QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
+    } else {
+        QCOMPARE(rig.boxTexts(), QStringList());
+    }
+    const Draw none = makeDraw(date, {1, 2, 3, 4, 5, 6}, std::nullopt);
+    const QList<Draw> both = date > Stored.date ? QList<Draw>({none, Stored}) : QList<Draw>({Stored, none});
+    QCOMPARE(rig.stored(), stored ? both : QList<Draw>({Stored}));
+    if (!stored)
+        QTRY_VERIFY(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))->hasFocus());
+}
+
+void TestDraws::drawWithoutSuperzahlListedAndShown()
+{
+    Draws rig;
+    const Draw early = makeDraw(QDate(1988, 10, 1), {2, 15, 19, 34, 40, 46}, std::nullopt);
+    rig.storeDraws({Stored, early});
+    rig.open();
+    DrawListModel* model = rig.window->model();
+    QCOMPARE(model->data(model->index(0, DrawListModel::SuperzahlColumn)).toString(), QStringLiteral("5"));
+    QCOMPARE(model->data(model->index(1, DrawListModel::SuperzahlColumn)).toString(),
+             QStringLiteral("\u2013"));
+    auto* list = rig.get<QTableView>(QStringLiteral("grdDraws"));
+    list->selectRow(1);
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtNumbers"))->text(), QStringLiteral("2 15 19 34 40 46"));
+    QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))->text(), QString());
+    // Changed and stored again, it keeps having none; given one, it has it.
+    rig.type(QStringLiteral("txtQuote_2"), QStringLiteral("1,234.5"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), QStringList());
+    Draw quoted = early;
+    quoted.quotes[1] = 1234.5;
+    QCOMPARE(rig.stored(), QList<Draw>({Stored, quoted}));
+    list->selectRow(1);
+    rig.type(QStringLiteral("txtSuperzahl"), QStringLiteral("3"));
+    rig.click(QStringLiteral("cmdChange"));
+    quoted.superzahl = 3;
+    QCOMPARE(rig.stored(), QList<Draw>({Stored, quoted}));
+    QCOMPARE(model->data(model->index(1, DrawListModel::SuperzahlColumn)).toString(), QStringLiteral("3"));
+}
+
+void TestDraws::frequenciesOfDrawsWithoutSuperzahl()
+{
+    Draws rig;
+    rig.storeDraws({Stored, Later, makeDraw(QDate(1955, 10, 9), {3, 12, 13, 16, 23, 41}, std::nullopt),
+                    makeDraw(QDate(1991, 11, 30), {3, 11, 24, 29, 37, 45}, std::nullopt)});
+    rig.clock.time = QDateTime(QDate(2025, 3, 1), QTime(12, 0));
+    rig.open();
+    QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuFrequencies")));
+    FrequencyChart* chart = rig.window->frequencies()->chart();
+    QTRY_VERIFY(chart->isVisible());
+    // Every draw counts for the numbers; only those with one for the Superzahl.
+    QCOMPARE(chart->frequencies().draws, 4);
+    QCOMPARE(chart->frequencies().superzahlDraws, 2);
+    QCOMPARE(chart->frequencies().numbers[3], 3);
+    QCOMPARE(chart->frequencies().numbers[11], 2);
+    QCOMPARE(chart->frequencies().superzahl[5], 1);
+    QCOMPARE(chart->frequencies().superzahl[0], 1);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(),
+             QStringLiteral("4 draws from 10/9/1955 to 1/8/2025; 2 with a Superzahl"));
+    const QList<FrequencyChart::Bar> bars = chart->bars();
+    QCOMPARE(chart->toolTipFor(bars[2]), QStringLiteral("Number 3: drawn 3 times in 4 draws"));
+    QCOMPARE(chart->toolTipFor(bars[49 + 5]), QStringLiteral("Superzahl 5: drawn once in 2 draws"));
+    QCOMPARE(chart->superzahlTitle(), QStringLiteral("Superzahl 0 to 9 (in 2 of 4 draws)"));
+    // The last year's draws all have one: nothing more to say.
+    rig.get<QComboBox>(QStringLiteral("cboPeriod"))->setCurrentIndex(DrawFrequencyPage::LastYear);
+    QCOMPARE(chart->frequencies().superzahlDraws, 2);
+    QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(),
+             QStringLiteral("2 draws from 1/4/2025 to 1/8/2025"));
+    QCOMPARE(chart->superzahlTitle(), QStringLiteral("Superzahl 0 to 9"));
 }
 
 void TestDraws::tabOrderAndAccessKeys()

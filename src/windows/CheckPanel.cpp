@@ -349,7 +349,8 @@ void CheckPanel::loadBooked()
     m_booked.clear();
     if (BookingStore* store = bookings())
         for (const Booking& b : store->bookings())
-            m_booked.insert(b.drawDate.toString(Qt::ISODate) + QLatin1Char('|') + b.tip);
+            if (b.ticketId == 0)
+                m_booked.insert(b.drawDate.toString(Qt::ISODate) + QLatin1Char('|') + b.tip);
 }
 
 void CheckPanel::runCheck(const QList<Draw>& draws)
@@ -410,7 +411,8 @@ void CheckPanel::bookSelected()
                                    .superzahl = check->ticketSuperzahl(),
                                    .costCents = e.money.costCents,
                                    .winCents = e.money.winCents,
-                                   .overflow = e.money.overflow};
+                                   .overflow = e.money.overflow,
+                                   .classes = e.check.classes};
     }
     // One transaction for all: a long period books in a moment, and a failure books nothing.
     QList<int> already;

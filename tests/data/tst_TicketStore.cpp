@@ -237,7 +237,7 @@ void TestTicketStore::upgradeKeepsDrawsAndBookings()
             q.exec(QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
                                   "large_before, raised_large, booked_at) VALUES ('2026-01-03', "
                                   "'3 7 19 22 31 40', 4, 120, 0, 0, 0, '2026-01-04T10:00:00')")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(DrawSchema::currentVersion() - 1)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 3")));
         q.finish();
         db.close();
     }

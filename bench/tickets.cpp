@@ -105,6 +105,14 @@ int main(int argc, char** argv)
         checks.push_back(msSince(start));
     }
     std::printf("tickets-checked-tips %lld\n", static_cast<long long>(rows));
+    std::vector<double> reads;
+    for (int round = 0; round < Rounds; ++round) {
+        const Steady::time_point start = Steady::now();
+        if (!store.forEach({}, {}, [](const Draw&) { return true; }))
+            return 1;
+        reads.push_back(msSince(start));
+    }
+    std::printf("draws-read-10000-ms %.1f\n", median(reads));
     std::printf("tickets-check-100-ms %.1f\n", median(checks));
 
     // 10,000 bookings over the years, two tickets of the same numbers per draw.

@@ -4,6 +4,7 @@
 #include "app/TicketsCommand.h"
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
+#include "platform/core/FolderLock.h"
 
 #include "support/Fakes.h"
 #include "support/Program.h"
@@ -44,6 +45,8 @@ class TestTicketsCommand : public QObject
 private Q_SLOTS:
     void addListAndCheckEndToEnd();
     void bookAndSummaryEndToEnd();
+    void bookingRefused_data();
+    void bookingRefused();
     void refusedArguments_data();
     void refusedArguments();
     void storeThatCannotBeUsed_data();
@@ -147,6 +150,35 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
     r = program.run({"--summary", "26"});
     QCOMPARE(r.err, QStringLiteral("tippora: --summary: \"26\" is no year yyyy.\n"));
     QCOMPARE(r.code, 2);
+}
+
+void TestTicketsCommand::bookingRefused_data()
+{
+    QTest::addColumn<bool>("windowRunning");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Tippora runs on the folder")
+        << true << "tippora: Tippora is running on this data folder; book in its window or end it first.";
+    QTest::newRow("the data file is a folder") << false << "nothing was booked.";
+}
+
+void TestTicketsCommand::bookingRefused()
+{
+    QFETCH(bool, windowRunning);
+    QFETCH(QString, reason);
+    Program program;
+    QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
+    QCOMPARE(program.run(AddSaturdays).code, 0);
+    FolderLock lock(program.folder.path());
+    if (windowRunning)
+        QVERIFY(lock.acquire());
+    else
+        QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("Tippora.txt")));
+    const ProgramResult r = program.run({"--book"});
+    QVERIFY2(r.err.startsWith(QLatin1String("tippora: ")) && r.err.trimmed().endsWith(reason),
+             qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.code, 1);
+    QCOMPARE(program.run({"--summary"}).out, QString());
 }
 
 void TestTicketsCommand::refusedArguments_data()

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void lateQuoteBooksTheDifference();
     void correctedDrawBooksTheDifference();
     void removedDrawIsTakenBack();
+    void dataFileNotWrittenBooksNothing();
+    void rebookingEndedBetweenItsSteps();
     void takeBackInAnyOrder_data();
     void takeBackInAnyOrder();
     void bookingOfOneTicket();
@@ -195,6 +197,40 @@ void TestTicketBooking::removedDrawIsTakenBack()
     compareResult(s.book(), 2, -240, -40000);
     compareTotals(s.totals, totalsOf(0.00, 1.20, 0.00));
     QCOMPARE(BookingStore(s.draws).bookings().size(), 1);
+}
+
+void TestTicketBooking::dataFileNotWrittenBooksNothing()
+{
+    Store s;
+    const TicketBookingResult r =
+        TicketBooking::bookTickets(s.draws, TwoTickets, 0, Now, s.totals, [] { return false; });
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, QStringLiteral("The data file could not be written."));
+    compareTotals(s.totals, BankrollRecord{});
+    QVERIFY(BookingStore(s.draws).bookings().isEmpty());
+    compareResult(s.book(), 3, 360, 40000);
+}
+
+void TestTicketBooking::rebookingEndedBetweenItsSteps()
+{
+    Store s;
+    compareResult(s.book(), 3, 360, 40000);
+    Draw quoted = NewYear;
+    quoted.quotes[7] = 10.00;
+    QVERIFY(s.draws.update(NewYear.date, quoted));
+    // The Take Back reaches the data file, the new booking does not.
+    int saves = 0;
+    const TicketBookingResult r =
+        TicketBooking::bookTickets(s.draws, TwoTickets, 0, Now, s.totals, [&] { return ++saves == 1; });
+    QVERIFY(!r.ok);
+    QCOMPARE(saves, 2);
+    compareTotals(s.totals, totalsOf(400.00, 2.40, 200.00));
+    // Not stale: unbooked, and booked by the next call.
+    const std::optional<BookingPlan> plan = TicketBooking::plan(s.draws, TwoTickets);
+    QVERIFY(plan->stale.isEmpty());
+    QCOMPARE(plan->unbooked.size(), 1);
+    compareResult(s.book(), 1, 120, 1000);
+    compareTotals(s.totals, totalsOf(410.00, 3.60, 200.00));
 }
 
 void TestTicketBooking::takeBackInAnyOrder_data()

@@ -5,13 +5,21 @@
 #include "app/CommandArguments.h"
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
+#include "data/cTipporaLite.h"
 #include "engine/CheckLine.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FolderLock.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
+#include "play/Summary.h"
+#include "play/TicketBooking.h"
 #include "play/TicketCheck.h"
+#include "run/AppState.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -261,6 +269,79 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
     return Done;
 }
 
+int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    const auto booked = [&](qint64 changed, qint64 staked, qint64 won) {
+        out << "booked " << changed << ", staked " << CheckMoney::plain(staked) << ", won "
+            << CheckMoney::plain(won) << '\n';
+        return Done;
+    };
+    DrawStore store(dataFolder);
+    bool failedToOpen = false;
+    if (!openExisting(store, err, failedToOpen))
+        return failedToOpen ? Failed : booked(0, 0, 0);
+    // The window writes the data file from what it holds: both at once would lose one's amounts.
+    FolderLock lock(dataFolder);
+    if (!lock.acquire())
+        return failed(err, QStringLiteral("Tippora is running on this data folder; book in its window or end "
+                                          "it first."));
+    QList<Ticket> tickets;
+    if (!readTickets(store, tickets, err))
+        return Failed;
+
+    AppData data;
+    AppState state;
+    state.dataFolder = dataFolder;
+    state.ShortDateFormat = state.locale.dateFormat(QLocale::ShortFormat);
+    const SystemClock clock;
+    CommandArguments::ConsoleReporter reporter(err);
+    cTipporaLite file(data, state, clock, reporter);
+    QFile device;
+    switch (RegularFile::openForReading(device, file.path())) {
+    case RegularFile::Status::Opened:
+        file.readFrom(device);
+        break;
+    case RegularFile::Status::Missing:
+        break;
+    case RegularFile::Status::NotRegular:
+        return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; nothing was booked."));
+    case RegularFile::Status::Failed:
+        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; nothing "
+                                                                                  "was booked."));
+    }
+    device.close();
+    const TicketBookingResult result = TicketBooking::bookTickets(
+        store, tickets, 0, clock.now(), data.BankrollTotals, [&] { return file.WriteLottoFile(); });
+    if (!result.ok)
+        return failed(err, QStringLiteral("the tickets cannot be booked: ") + result.error);
+    if (result.unbookable > 0)
+        err << "tippora: " << result.unbookable
+            << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;
+    return booked(result.changed, result.stakedCents, result.wonCents);
+}
+
+int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    int only = 0;
+    if (!year.isEmpty()) {
+        static const QRegularExpression Year(QStringLiteral("^\\d{4}$"));
+        only = Year.match(year).hasMatch() ? year.toInt() : 0;
+        if (only < 1)
+            return bad(err, QStringLiteral("--summary: \"%1\" is no year yyyy.").arg(year));
+    }
+    DrawStore store(dataFolder);
+    bool failedToOpen = false;
+    if (!openExisting(store, err, failedToOpen))
+        return failedToOpen ? Failed : Done;
+    QString why;
+    const std::optional<QList<BookingTotals>> years = Summary::years(store, only, &why);
+    if (!years)
+        return failed(err, QStringLiteral("the bookings cannot be read: ") + why);
+    for (const BookingTotals& y : *years)
+        out << Summary::line(y) << '\n';
+    return Done;
+}
+
 std::vector<CommandLine::Command> commands()
 {
     QList<QCommandLineOption> companions{CheckCommand::tipOption(), CheckCommand::superzahlOption()};
@@ -282,6 +363,16 @@ std::vector<CommandLine::Command> commands()
                             QStringLiteral("Checks the tickets against the stored draws they cover, of all "
                                            "of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).")),
          [](const CommandContext& c) { return checkTickets(c.value, c.layout.dataFolder, c.out, c.err); },
+         {},
+         true},
+        {QCommandLineOption(QStringLiteral("book"),
+                            QStringLiteral("Books every checked, unbooked ticket draw into the Bankroll and "
+                                           "re-books those whose draw changed since.")),
+         [](const CommandContext& c) { return book(c.layout.dataFolder, c.out, c.err); }},
+        {QCommandLineOption(
+             QStringLiteral("summary"),
+             QStringLiteral("Prints the bookings' totals per year, or of [YEAR] given after it.")),
+         [](const CommandContext& c) { return summary(c.value, c.layout.dataFolder, c.out, c.err); },
          {},
          true}};
 }

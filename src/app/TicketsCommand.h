@@ -11,8 +11,8 @@ class QCommandLineParser;
 class QTextStream;
 class SettingsStore;
 
-// "--add-ticket", "--tickets" and "--check-tickets [FROM..TO]": the player's tickets from the command
-// line, with no display, in the draw database of the data folder.
+// "--add-ticket", "--tickets", "--check-tickets [FROM..TO]", "--book" and "--summary [YEAR]": the player's
+// tickets from the command line, with no display, in the draw database of the data folder.
 namespace TicketsCommand {
 
 constexpr int Done = 0;
@@ -29,9 +29,16 @@ int listTickets(const QString& dataFolder, QTextStream& out, QTextStream& err);
 // as each is made. period is empty, DATE or FROM..TO.
 int checkTickets(const QString& period, const QString& dataFolder, QTextStream& out, QTextStream& err);
 
+// Books every checked, unbooked ticket draw and re-books the stale ones; prints "booked N, staked S,
+// won W". The Bankroll's amounts go to the data file as a booking in the window writes them.
+int book(const QString& dataFolder, QTextStream& out, QTextStream& err);
+// One line per year of bookings, or of the one year given: "YYYY<tab>draws=D staked=S won=W net=N
+// largest=L".
+int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err);
+
 // The options --add-ticket takes besides --tip and --superzahl.
 QList<QCommandLineOption> addTicketOptions();
-// The three as entries of the command line.
+// The five as entries of the command line.
 std::vector<CommandLine::Command> commands();
 
 } // namespace TicketsCommand

@@ -12,8 +12,9 @@
 #include <algorithm>
 
 namespace {
-const QString Columns =
-    QStringLiteral("id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, booked_at");
+const QString Columns = QStringLiteral(
+    "id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, booked_at, ticket_id, "
+    "tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9");
 
 // A booking's state: in the data file, or a change the data file may not hold yet.
 enum State { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
@@ -39,6 +40,10 @@ Booking bookingFrom(const QSqlQuery& q)
     b.winCents = q.value(5).toLongLong();
     b.largeBeforeCents = centsOfColumn(q.value(6));
     b.bookedAt = QDateTime::fromString(q.value(7).toString(), Qt::ISODate);
+    b.ticketId = q.value(8).toLongLong();
+    b.tipPosition = q.value(9).toInt();
+    for (int c = 0; c < int(b.classes.size()); ++c)
+        b.classes[c] = q.value(10 + c).toLongLong();
     return b;
 }
 
@@ -120,9 +125,22 @@ bool BookingStore::isBooked(QDate drawDate, const QString& tip) const
     if (!m_draws.isOpen())
         return false;
     QSqlQuery q(databaseOf(m_draws));
-    q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ?"));
+    q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL"));
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tip);
+    return q.exec() && q.next();
+}
+
+bool BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const
+{
+    if (!m_draws.isOpen())
+        return false;
+    QSqlQuery q(databaseOf(m_draws));
+    q.prepare(
+        QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? AND tip_position = ?"));
+    q.addBindValue(ticketId);
+    q.addBindValue(drawDate.toString(Qt::ISODate));
+    q.addBindValue(tipPosition);
     return q.exec() && q.next();
 }
 
@@ -168,13 +186,16 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
     const bool ok = m_draws.transaction([&] {
         step = nextStep();
         QSqlQuery q(databaseOf(m_draws));
-        q.prepare(QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
-                                 "large_before, raised_large, booked_at, state, step) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
+                           "large_before, raised_large, booked_at, state, step, ticket_id, tip_position, "
+                           "class1, class2, class3, class4, class5, class6, class7, class8, class9) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (int i = 0; i < requests.size(); ++i) {
             const BookingRequest& r = requests[i];
             // Also what this call booked a moment ago: the same tip may be asked for twice.
-            if (isBooked(r.drawDate, r.tip)) {
+            if (r.ticketId != 0 ? isBooked(r.ticketId, r.drawDate, r.tipPosition)
+                                : isBooked(r.drawDate, r.tip)) {
                 already << i;
                 continue;
             }
@@ -194,6 +215,10 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
             q.addBindValue(now.toString(Qt::ISODate));
             q.addBindValue(int(BookedPending));
             q.addBindValue(step);
+            q.addBindValue(r.ticketId != 0 ? QVariant(r.ticketId) : QVariant(QMetaType(QMetaType::LongLong)));
+            q.addBindValue(r.ticketId != 0 ? QVariant(r.tipPosition) : QVariant(QMetaType(QMetaType::Int)));
+            for (const qint64 rows : r.classes)
+                q.addBindValue(rows);
             if (!exec(q))
                 return false;
             after = *next;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -23,7 +24,10 @@ struct BookingRequest
     int superzahl = 0;
     qint64 costCents = 0;
     qint64 winCents = 0;
-    bool overflow = false; // the check could not add up its amounts: it cannot be booked
+    bool overflow = false;           // the check could not add up its amounts: it cannot be booked
+    qint64 ticketId = 0;             // a ticket's booking; 0 for one of the check page
+    int tipPosition = 0;             // the ticket's tip, from 1
+    std::array<qint64, 9> classes{}; // the rows won in the classes I to IX
 };
 
 // One draw and tip booked into the bankroll.
@@ -37,6 +41,9 @@ struct Booking
     qint64 winCents = 0;
     qint64 largeBeforeCents = 0; // Large before the first booking still in force, for the oldest one
     QDateTime bookedAt;
+    qint64 ticketId = 0;             // a ticket's booking; 0 for one of the check page
+    int tipPosition = 0;             // the ticket's tip, from 1
+    std::array<qint64, 9> classes{}; // the rows won in the classes I to IX
 };
 
 // The bookings beside the draws in the draw database: one per draw and tip, so nothing is booked twice.
@@ -65,7 +72,9 @@ public:
     // alreadyBooked); returns how many were booked, or -1 when nothing could be (lastError says why).
     int bookAll(const QList<BookingRequest>& requests, const QDateTime& now, BankrollRecord& totals,
                 QList<int>* alreadyBooked = nullptr, const SaveFile& save = {});
+    // A booking of the check page; a ticket's is keyed by ticket, draw and tip position instead.
     bool isBooked(QDate drawDate, const QString& tip) const;
+    bool isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const;
     // The latest booking first.
     QList<Booking> bookings() const;
     // Takes the cost and the win out again; Large becomes what it would be had the booking never been

@@ -38,10 +38,11 @@ const QList<QStringList>& steps()
          QStringLiteral("ALTER TABLE bookings ADD COLUMN loss_after INTEGER"),
          QStringLiteral("ALTER TABLE bookings ADD COLUMN large_after INTEGER")},
         // 3 -> 4: the player's tickets, each with one to twelve tips in order (the numbers ascending,
-        // blank-separated). An open ticket (no weeks) may be ended at a date.
+        // blank-separated). An open ticket (no weeks) may be ended at a date. A deleted ticket's number is
+        // never given again: its bookings are compared with the ticket of that number.
         {QStringLiteral(
              "CREATE TABLE tickets ("
-             " id INTEGER PRIMARY KEY,"
+             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
              " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
              " days TEXT NOT NULL CHECK (days IN ('wed', 'sat', 'both')),"
              " first_date TEXT NOT NULL CHECK (length(first_date) = 10),"
@@ -69,6 +70,44 @@ const QList<QStringList>& steps()
                         " SELECT date, n1, n2, n3, n4, n5, n6, superzahl,"
                         " q1, q2, q3, q4, q5, q6, q7, q8, q9 FROM draws"),
          QStringLiteral("DROP TABLE draws"), QStringLiteral("ALTER TABLE draws_next RENAME TO draws")},
+        // 5 -> 6: the bookings of tickets beside those of the check page: a ticket's are keyed by ticket, draw and
+        // tip position (two tickets of the same numbers book twice), the check page's stay keyed by draw
+        // and tip. Each booking keeps the classes it won, for the year's summary. SQLite cannot drop a
+        // UNIQUE constraint, so the table is made anew.
+        {QStringLiteral("CREATE TABLE bookings_with_tickets ("
+                        " id INTEGER PRIMARY KEY,"
+                        " draw_date TEXT NOT NULL CHECK (length(draw_date) = 10),"
+                        " tip TEXT NOT NULL,"
+                        " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
+                        " cost_cents INTEGER NOT NULL,"
+                        " win_cents INTEGER NOT NULL,"
+                        " large_before REAL NOT NULL,"
+                        " raised_large INTEGER NOT NULL,"
+                        " booked_at TEXT NOT NULL,"
+                        " state INTEGER NOT NULL DEFAULT 0,"
+                        " step INTEGER NOT NULL DEFAULT 0,"
+                        " win_after INTEGER, loss_after INTEGER, large_after INTEGER,"
+                        " ticket_id INTEGER,"
+                        " tip_position INTEGER CHECK (tip_position IS NULL OR tip_position BETWEEN 1 AND 12),"
+                        " class1 INTEGER NOT NULL DEFAULT 0, class2 INTEGER NOT NULL DEFAULT 0,"
+                        " class3 INTEGER NOT NULL DEFAULT 0, class4 INTEGER NOT NULL DEFAULT 0,"
+                        " class5 INTEGER NOT NULL DEFAULT 0, class6 INTEGER NOT NULL DEFAULT 0,"
+                        " class7 INTEGER NOT NULL DEFAULT 0, class8 INTEGER NOT NULL DEFAULT 0,"
+                        " class9 INTEGER NOT NULL DEFAULT 0,"
+                        " CHECK ((ticket_id IS NULL) = (tip_position IS NULL)))"),
+         QStringLiteral(
+             "INSERT INTO bookings_with_tickets (id, draw_date, tip, superzahl, cost_cents, win_cents,"
+             " large_before, raised_large, booked_at, state, step, win_after, loss_after, large_after)"
+             " SELECT id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, raised_large,"
+             " booked_at, state, step, win_after, loss_after, large_after FROM bookings"),
+         QStringLiteral("DROP TABLE bookings"),
+         QStringLiteral("ALTER TABLE bookings_with_tickets RENAME TO bookings"),
+         QStringLiteral(
+             "CREATE UNIQUE INDEX bookings_of_checks ON bookings (draw_date, tip) WHERE ticket_id IS NULL"),
+         QStringLiteral(
+             "CREATE UNIQUE INDEX bookings_of_tickets ON bookings (ticket_id, draw_date, tip_position)"
+             " WHERE ticket_id IS NOT NULL"),
+         QStringLiteral("CREATE INDEX bookings_by_date ON bookings (draw_date)")},
     };
     return list;
 }

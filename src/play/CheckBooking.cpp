@@ -20,8 +20,10 @@ QString key(QDate drawDate, NumberSet tip)
 QSet<QString> bookedKeys(BookingStore& store)
 {
     QSet<QString> out;
+    // A ticket's bookings are the Tickets page's: the check page has its own.
     for (const Booking& b : store.bookings())
-        out.insert(keyOf(b.drawDate, b.tip));
+        if (b.ticketId == 0)
+            out.insert(keyOf(b.drawDate, b.tip));
     return out;
 }
 
@@ -35,7 +37,8 @@ QList<BookingRequest> requests(const DrawCheck& check, const QList<int>& rows)
                               .superzahl = check.ticketSuperzahl(),
                               .costCents = e.money.costCents,
                               .winCents = e.money.winCents,
-                              .overflow = e.money.overflow};
+                              .overflow = e.money.overflow,
+                              .classes = e.check.classes};
     }
     return out;
 }

@@ -11,7 +11,7 @@
 namespace CheckBooking {
 // "2026-01-03|3 7 19 22 31 40": a check entry's draw and tip as the bookings hold them.
 QString key(QDate drawDate, NumberSet tip);
-// The keys of every booking the store holds.
+// The keys of the check page's bookings the store holds.
 QSet<QString> bookedKeys(BookingStore& store);
 // The requests for the check's entries at these rows, in the rows' order.
 QList<BookingRequest> requests(const DrawCheck& check, const QList<int>& rows);

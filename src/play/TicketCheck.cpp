@@ -4,13 +4,17 @@
 #include "data/DrawStore.h"
 #include "play/CheckSetup.h"
 
+#include <limits>
+
 TicketCheck::TicketCheck(QList<Ticket> tickets) : m_tickets(std::move(tickets))
 {
     bool open = false;
     for (const Ticket& t : m_tickets) {
+        const QDate last = t.lastDay();
+        m_spans.emplace_back(t.first.isValid() ? t.first.toJulianDay() : std::numeric_limits<qint64>::max(),
+                             last.isValid() ? last.toJulianDay() : std::numeric_limits<qint64>::max());
         if (!m_first.isValid() || t.first < m_first)
             m_first = t.first;
-        const QDate last = t.lastDay();
         open = open || !last.isValid();
         if (!m_last.isValid() || last > m_last)
             m_last = last;
@@ -22,9 +26,11 @@ TicketCheck::TicketCheck(QList<Ticket> tickets) : m_tickets(std::move(tickets))
 void TicketCheck::check(const CheckDraw& draw, const std::function<void(const TicketResult&)>& each)
 {
     bool covered = false;
+    const qint64 day = draw.date.toJulianDay();
     for (int i = 0; i < m_tickets.size(); ++i) {
         const Ticket& ticket = m_tickets[i];
-        if (!ticket.covers(draw.date))
+        const auto& [first, last] = m_spans[std::size_t(i)];
+        if (day < first || day > last || !ticket.covers(draw.date))
             continue;
         covered = true;
         for (int t = 0; t < ticket.tips.size(); ++t) {

@@ -9,6 +9,8 @@
 #include <QList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class DrawStore;
 
@@ -58,6 +60,9 @@ public:
 
 private:
     QList<Ticket> m_tickets;
+    // Each ticket's first and last day as day numbers, so that most tickets are passed over with two
+    // comparisons per draw.
+    std::vector<std::pair<qint64, qint64>> m_spans;
     QDate m_first; // the earliest first draw of them all
     QDate m_last;  // the latest last day; invalid when one is open
     CheckTotals m_totals;

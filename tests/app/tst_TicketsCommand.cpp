@@ -4,6 +4,7 @@
 #include "app/TicketsCommand.h"
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
+#include "platform/core/FolderLock.h"
 
 #include "support/Fakes.h"
 #include "support/Program.h"
@@ -43,6 +44,9 @@ class TestTicketsCommand : public QObject
 
 private Q_SLOTS:
     void addListAndCheckEndToEnd();
+    void bookAndSummaryEndToEnd();
+    void bookingRefused_data();
+    void bookingRefused();
     void refusedArguments_data();
     void refusedArguments();
     void storeThatCannotBeUsed_data();
@@ -96,6 +100,86 @@ void TestTicketsCommand::addListAndCheckEndToEnd()
     r = program.run({"--check-tickets", "2026-01-07"});
     QCOMPARE(r.out.count(QLatin1Char('\n')), 4);
     QVERIFY2(r.out.endsWith(QLatin1String("total cost=10.60 win=0.00 unpriced=I,VIII\n")), qPrintable(r.out));
+}
+
+void TestTicketsCommand::bookAndSummaryEndToEnd()
+{
+    Program program;
+    QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
+    // Two tickets of the same numbers: each books its own.
+    const QStringList ticket{"--add-ticket", "--tip",  "2 4 6 10 20 30", "--superzahl", "4", "--first",
+                             "2026-01-03",   "--days", "both",           "--weeks",     "2", "--stake",
+                             "1.20"};
+    QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 1\n"));
+    QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 2\n"));
+
+    // Class VIII of 7 January has no quote yet: booked without a win.
+    ProgramResult r = program.run({"--book"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("booked 6, staked 7.20, won 22.00\n"));
+    QCOMPARE(r.code, 0);
+    const QString dataFile = program.folder.filePath(QStringLiteral("Tippora.txt"));
+    QByteArray bytes = bytesOf(dataFile);
+    QVERIFY2(bytes.contains("Win:22\r\nLoss:7.2\r\nBal:14.8\r\nLarge:11\r\n"), bytes.constData());
+    r = program.run({"--book"});
+    QCOMPARE(r.out, QStringLiteral("booked 0, staked 0.00, won 0.00\n"));
+    QCOMPARE(r.code, 0);
+
+    // The quote arrives late: only the difference is booked.
+    const QString late = program.folder.filePath(QStringLiteral("late.csv"));
+    QFile file(late);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date;N1;N2;N3;N4;N5;N6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\n"
+               "07.01.2026;1;2;3;4;5;6;0;;;10000.00;4000.00;190.50;45.30;21.90;12.00;5.00\n");
+    file.close();
+    QCOMPARE(program.run({"--import-draws", late}).code, 0);
+    r = program.run({"--book"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("booked 2, staked 0.00, won 24.00\n"));
+    bytes = bytesOf(dataFile);
+    QVERIFY2(bytes.contains("Win:46\r\nLoss:7.2\r\nBal:38.8\r\nLarge:12\r\n"), bytes.constData());
+    QCOMPARE(program.run({"--book"}).out, QStringLiteral("booked 0, staked 0.00, won 0.00\n"));
+
+    r = program.run({"--summary"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("2026\tdraws=3 staked=7.20 won=46.00 net=38.80 largest=12.00\n"));
+    QCOMPARE(r.code, 0);
+    QCOMPARE(program.run({"--summary", "2026"}).out, r.out);
+    r = program.run({"--summary", "2025"});
+    QCOMPARE(r.out + r.err, QString());
+    QCOMPARE(r.code, 0);
+    r = program.run({"--summary", "26"});
+    QCOMPARE(r.err, QStringLiteral("tippora: --summary: \"26\" is no year yyyy.\n"));
+    QCOMPARE(r.code, 2);
+}
+
+void TestTicketsCommand::bookingRefused_data()
+{
+    QTest::addColumn<bool>("windowRunning");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Tippora runs on the folder")
+        << true << "tippora: Tippora is running on this data folder; book in its window or end it first.";
+    QTest::newRow("the data file is a folder") << false << "nothing was booked.";
+}
+
+void TestTicketsCommand::bookingRefused()
+{
+    QFETCH(bool, windowRunning);
+    QFETCH(QString, reason);
+    Program program;
+    QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
+    QCOMPARE(program.run(AddSaturdays).code, 0);
+    FolderLock lock(program.folder.path());
+    if (windowRunning)
+        QVERIFY(lock.acquire());
+    else
+        QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("Tippora.txt")));
+    const ProgramResult r = program.run({"--book"});
+    QVERIFY2(r.err.startsWith(QLatin1String("tippora: ")) && r.err.trimmed().endsWith(reason),
+             qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.code, 1);
+    QCOMPARE(program.run({"--summary"}).out, QString());
 }
 
 void TestTicketsCommand::refusedArguments_data()
@@ -178,6 +262,8 @@ void TestTicketsCommand::storeThatCannotBeUsed_data()
     QTest::newRow("--add-ticket") << AddSaturdays;
     QTest::newRow("--tickets") << QStringList{"--tickets"};
     QTest::newRow("--check-tickets") << QStringList{"--check-tickets"};
+    QTest::newRow("--book") << QStringList{"--book"};
+    QTest::newRow("--summary") << QStringList{"--summary"};
 }
 
 void TestTicketsCommand::storeThatCannotBeUsed()
@@ -208,7 +294,14 @@ void TestTicketsCommand::askingMakesNoDatabase()
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("total cost=0.00 win=0.00\n"));
     QVERIFY2(r.err.startsWith(QLatin1String("No draws are stored in ")), qPrintable(r.err));
+    r = runHere(folder.path(), {"--book"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("booked 0, staked 0.00, won 0.00\n"));
+    r = runHere(folder.path(), {"--summary"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out + r.err, QString());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Tippora.db"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Tippora.txt"))));
 
     // A database with draws and no ticket says so.
     QCOMPARE(runHere(folder.path(), {"--import-draws", Fixture}).code, 0);

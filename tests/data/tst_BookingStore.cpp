@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/BankrollBooking.h"
 #include "data/BookingStore.h"
+#include "data/DrawSchema.h"
 #include "data/DrawStore.h"
 
 #include <QSqlDatabase>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void bookingsSurviveReopening();
     void closedStoreBooksNothing();
     void upgradeFromTheFirstLayoutKeepsTheDraws();
+    void upgradeToTicketBookingsKeepsTheBookings();
 };
 
 void TestBookingStore::bankrollRounding_data()
@@ -289,6 +291,63 @@ void TestBookingStore::upgradeFromTheFirstLayoutKeepsTheDraws()
     BankrollRecord totals;
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),
              BookingStore::Result::Booked);
+}
+
+void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
+{
+    QTemporaryDir folder;
+    {
+        // A file as it was before tickets booked: the first four steps, a booking in the data file and
+        // one still pending.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("layout-4"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (int v = 0; v < 4; ++v)
+            for (const QString& statement : DrawSchema::steps()[v])
+                QVERIFY2(q.exec(statement), qPrintable(statement));
+        QVERIFY(q.exec(QStringLiteral(
+            "INSERT INTO bookings (id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, "
+            "raised_large, booked_at, state, step, win_after, loss_after, large_after) VALUES "
+            "(7, '2026-01-03', '3 7 19 22 31 40', 4, 120, 2000, 0, 1, '2026-01-04T10:00:00', 0, 1, NULL, "
+            "NULL, "
+            "NULL), (9, '2026-01-07', '3 7 19 22 31 40', 4, 120, 0, 0, 0, '2026-01-08T10:00:00', 1, 2, 2000, "
+            "240, 2000)")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 4")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("layout-4"));
+    DrawStore draws(folder.path());
+    QVERIFY2(draws.open(), qPrintable(draws.lastError()));
+    BookingStore bookings(draws);
+    const QList<Booking> kept = bookings.bookings();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept[0].id, 9);
+    QCOMPARE(kept[1].id, 7);
+    QCOMPARE(kept[1].winCents, 2000);
+    QCOMPARE(kept[1].ticketId, 0);
+    QVERIFY(bookings.isBooked(QDate(2026, 1, 3), QStringLiteral("3 7 19 22 31 40")));
+    // The pending one is still settled from the data file's totals.
+    BankrollRecord totals;
+    totals.Win = 20.00;
+    totals.Loss = 1.20;
+    totals.Large = 20.00;
+    QVERIFY2(bookings.settle(totals, {}), qPrintable(bookings.lastError()));
+    QCOMPARE(totals.Loss, 2.40);
+
+    // Two tickets of the same numbers book the same draw twice; the check page still once.
+    const BookingRequest check{.drawDate = QDate(2026, 1, 10), .tip = QStringLiteral("3 7 19 22 31 40")};
+    BookingRequest first = check;
+    first.ticketId = 1;
+    first.tipPosition = 1;
+    BookingRequest second = first;
+    second.ticketId = 2;
+    QList<int> already;
+    QCOMPARE(bookings.bookAll({check, first, second, check, first}, Now, totals, &already), 3);
+    QCOMPARE(already, (QList<int>{3, 4}));
+    QVERIFY(bookings.isBooked(2, QDate(2026, 1, 10), 1));
+    QVERIFY(!bookings.isBooked(2, QDate(2026, 1, 10), 2));
 }
 
 QTEST_GUILESS_MAIN(TestBookingStore)

@@ -3,6 +3,7 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "platform/gui/Contrast.h"
+#include "play/Summary.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/CheckModel.h"
@@ -374,6 +375,13 @@ void TestCheckPanel::bookingReachesTheDataFile()
     QCOMPARE(reread.BankrollTotals.Win, 11.0);
     QCOMPARE(reread.BankrollTotals.Large, 11.0);
     QCOMPARE(reread.BankrollTotals.Bal, 9.8);
+    // The booking keeps the class it won, for the year's summary.
+    DrawStore store(rig.context.state.dataFolder);
+    QVERIFY(store.open());
+    const std::optional<QList<BookingTotals>> years = Summary::years(store);
+    QVERIFY(years);
+    QCOMPARE(years->size(), 1);
+    QCOMPARE(Summary::classes(years->front()), QStringLiteral("VIII=1"));
 }
 
 void TestCheckPanel::bookingIsInTheDataFileAtOnce()

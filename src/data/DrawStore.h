@@ -59,10 +59,15 @@ public:
     Fetched<QList<Draw>> latest(int count) const;
     // nullopt inside: no draw of that date is stored.
     Fetched<std::optional<Draw>> draw(QDate date) const;
-    // From and to included (either may be invalid: no bound), oldest first, one at a time as they are
-    // read; visit returns false to stop. False when they cannot be read (lastError says why).
-    bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const;
+    // From and to included (either may be invalid: no bound), oldest first unless asked otherwise, one at
+    // a time as they are read; visit returns false to stop. False when they cannot be read (lastError
+    // says why).
+    enum class Order { OldestFirst, NewestFirst };
+    bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit,
+                 Order order = Order::OldestFirst) const;
     Fetched<int> count() const;
+    // Reads every page of the file (SQLite's quick_check); false with "damaged" and what it found.
+    bool quickCheck() const;
 
     // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
     // not stored (update, remove). The numbers may come in any order.
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<Connection> m_connection;
     bool m_opened = false;
     mutable StoreError m_lastFailure;
+    // Set when a statement or quickCheck found the file damaged.
+    mutable std::optional<StoreError> m_damage;
     bool m_inTransaction = false;
     bool m_failureReported = false;
 };

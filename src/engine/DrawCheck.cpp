@@ -11,13 +11,19 @@ void DrawCheck::add(const CheckDraw& draw)
 {
     const int index = static_cast<int>(m_draws.size());
     m_draws << draw;
+    pass(draw, [&](int tip, const TipCheck& check, const TipMoney& money) {
+        m_entries << CheckEntry{.draw = index, .tip = tip, .check = check, .money = money};
+    });
+}
+
+void DrawCheck::pass(const CheckDraw& draw, const Visit& each)
+{
     const bool superzahl = draw.superzahl == m_superzahl;
     for (int t = 0; t < m_tips.size(); ++t) {
-        CheckEntry entry{.draw = index, .tip = t, .check = {}, .money = {}};
-        entry.check = TipChecker::check(m_tips[t].numbers, draw.numbers, superzahl);
-        entry.money = CheckMoney::price(entry.check, m_stakeCents, draw.quotes);
-        m_totals.add(entry.check, entry.money);
-        m_entries << entry;
+        const TipCheck check = TipChecker::check(m_tips[t].numbers, draw.numbers, superzahl);
+        const TipMoney money = CheckMoney::price(check, m_stakeCents, draw.quotes);
+        m_totals.add(check, money);
+        each(t, check, money);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // One tip to check: "favorite R" or "tip T", and its numbers.
 struct CheckTip
 {
@@ -38,6 +40,10 @@ public:
     DrawCheck(QList<CheckTip> tips, int ticketSuperzahl, qint64 stakeCents);
 
     void add(const CheckDraw& draw);
+    // Checks a draw without keeping it: only the totals grow, and each tip's result goes to each as it is
+    // made, tips in their order.
+    using Visit = std::function<void(int tip, const TipCheck& check, const TipMoney& money)>;
+    void pass(const CheckDraw& draw, const Visit& each);
 
     const QList<CheckTip>& tips() const { return m_tips; }
     const QList<CheckDraw>& draws() const { return m_draws; }

@@ -323,40 +323,95 @@ std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Dra
     return out;
 }
 
-QByteArray DrawCsv::content(const QList<Draw>& draws)
+namespace {
+QByteArray header()
 {
     QByteArray out = "Date;N1;N2;N3;N4;N5;N6;Superzahl";
     for (int c = 0; c < Draw::Classes; ++c)
         out += ';' + DrawRules::className(c).toLatin1();
     out += "\r\n";
-    for (const Draw& d : draws) {
+    return out;
+}
+
+void appendLine(QByteArray& out, const Draw& d)
+{
+    char date[10];
+    if (DrawDates::writeDotted(d.date, date))
+        out.append(date, 10);
+    else
         out += d.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
-        for (const int n : d.numbers)
-            out += ';' + QByteArray::number(n);
-        out += ';' + QByteArray::number(d.superzahl);
-        for (const std::optional<double>& quote : d.quotes) {
-            out += ';';
-            if (quote)
-                out += QByteArray::number(*quote, 'f', 2);
-        }
-        out += "\r\n";
+    for (const int n : d.numbers) {
+        out += ';';
+        out += QByteArray::number(n);
     }
+    out += ';';
+    out += QByteArray::number(d.superzahl);
+    for (const std::optional<double>& quote : d.quotes) {
+        out += ';';
+        if (quote)
+            out += QByteArray::number(*quote, 'f', 2);
+    }
+    out += "\r\n";
+}
+} // namespace
+
+QByteArray DrawCsv::content(const QList<Draw>& draws)
+{
+    QByteArray out = header();
+    for (const Draw& d : draws)
+        appendLine(out, d);
     return out;
 }
 
 bool DrawCsv::writeFile(const QString& path, const QList<Draw>& draws, QString* error)
 {
+    return writeFile(
+        path,
+        [&](const std::function<bool(const Draw&)>& write) {
+            for (const Draw& d : draws)
+                if (!write(d))
+                    return true;
+            return true;
+        },
+        error);
+}
+
+bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
+{
     QSaveFile file(path);
     const QString where = QDir::toNativeSeparators(path);
+    const auto failed = [&] {
+        *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
+        file.cancelWriting();
+        return false;
+    };
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
         return false;
     }
-    const QByteArray bytes = content(draws);
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
+    // Written in blocks as the draws come, so a history of any length needs no more than one block.
+    constexpr qsizetype BlockBytes = 256 * 1024;
+    QByteArray block = header();
+    block.reserve(BlockBytes + 1024);
+    bool written = true;
+    const auto flushed = [&] {
+        written = file.write(block) == block.size();
+        block.clear();
+        return written;
+    };
+    const bool read = source([&](const Draw& d) {
+        appendLine(block, d);
+        return block.size() < BlockBytes || flushed();
+    });
+    if (!written || !flushed() || !file.flush())
+        return failed();
+    if (!read) {
+        // The old file stays as it was; the caller says why the draws could not be read.
+        error->clear();
         file.cancelWriting();
         return false;
     }
+    if (!file.commit())
+        return failed();
     return true;
 }

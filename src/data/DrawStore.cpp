@@ -364,16 +364,44 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
 
 Fetched<int> DrawStore::count() const
 {
+    return number(QStringLiteral("SELECT count(*) FROM draws"), {});
+}
+
+Fetched<int> DrawStore::countNewerThan(QDate date) const
+{
+    return number(QStringLiteral("SELECT count(*) FROM draws WHERE date > ?"), {isoDate(date)});
+}
+
+Fetched<int> DrawStore::number(const QString& sql, const QVariantList& values) const
+{
     if (!isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
         return m_lastFailure;
     }
     QSqlQuery q(m_connection->db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM draws")) || !q.next()) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        failWith(errorOf(q.lastError(), CannotRead));
+        return m_lastFailure;
+    }
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    if (!q.exec() || !q.next()) {
         failWith(errorOf(q.lastError(), CannotRead));
         return m_lastFailure;
     }
     return q.value(0).toInt();
+}
+
+Fetched<QList<Draw>> DrawStore::page(int offset, int count) const
+{
+    return select(QStringLiteral("ORDER BY date DESC LIMIT ? OFFSET ?"), {qMax(0, count), qMax(0, offset)});
+}
+
+Fetched<QList<Draw>> DrawStore::olderThan(QDate date, int count) const
+{
+    return select(QStringLiteral("WHERE date < ? ORDER BY date DESC LIMIT ?"),
+                  {isoDate(date), qMax(0, count)});
 }
 
 bool DrawStore::transaction(const std::function<bool()>& changes)

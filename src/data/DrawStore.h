@@ -66,6 +66,12 @@ public:
     bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit,
                  Order order = Order::OldestFirst) const;
     Fetched<int> count() const;
+    // A page of the list, newest first: count draws from the offset-th newest on.
+    Fetched<QList<Draw>> page(int offset, int count) const;
+    // The count newest draws older than date, newest first: the next page after a known one.
+    Fetched<QList<Draw>> olderThan(QDate date, int count) const;
+    // How many stored draws are newer than date: its row in a list newest first.
+    Fetched<int> countNewerThan(QDate date) const;
     // Reads every page of the file (SQLite's quick_check); false with "damaged" and what it found.
     bool quickCheck() const;
 
@@ -95,6 +101,7 @@ private:
     bool failWith(StoreError error) const;
     StoreError errorOf(const QSqlError& error, const QString& doing) const;
     Fetched<QList<Draw>> select(const QString& tail, const QVariantList& values) const;
+    Fetched<int> number(const QString& sql, const QVariantList& values) const;
     bool query(const QString& tail, const QVariantList& values,
                const std::function<bool(const Draw&)>& visit) const;
     std::optional<QSqlQuery>& insertQuery();

@@ -3,11 +3,13 @@
 
 #include "data/DrawCsv.h"
 #include "data/DrawFrequencies.h"
+#include "data/DrawStore.h"
 #include "windows/FrequencyChart.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -48,48 +50,56 @@ DrawFrequencyPage::DrawFrequencyPage(QLocale locale, QWidget* parent)
     connect(m_txtCount, &QSpinBox::valueChanged, this, [this] { refresh(); });
 }
 
-void DrawFrequencyPage::setDraws(const QList<Draw>& newestFirst, QDate today)
+void DrawFrequencyPage::setStore(const DrawStore& store, QDate today)
 {
-    m_draws = newestFirst;
+    m_store = &store;
     m_today = today;
-    refresh();
+    m_stale = true;
+    if (isVisible())
+        refresh();
 }
 
-QList<Draw> DrawFrequencyPage::chosenDraws() const
+void DrawFrequencyPage::showEvent(QShowEvent* event)
 {
-    switch (m_cboPeriod->currentIndex()) {
-    case LastYear: {
-        const QDate from = m_today.addYears(-1);
-        QList<Draw> out;
-        for (const Draw& d : m_draws) {
-            if (d.date > m_today)
-                continue;
-            if (d.date <= from)
-                break;
-            out.append(d);
-        }
-        return out;
-    }
-    case LastDraws:
-        return m_draws.mid(0, m_txtCount->value());
-    default:
-        return m_draws;
-    }
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
 }
 
 void DrawFrequencyPage::refresh()
 {
-    const QList<Draw> chosen = chosenDraws();
-    m_chart->setFrequencies(DrawFrequencies::of(chosen));
+    if (!m_store)
+        return;
+    // Hidden, the counting waits until the page is shown.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    Fetched<DrawFrequencies> counted = [&] {
+        switch (m_cboPeriod->currentIndex()) {
+        case LastYear:
+            return DrawFrequencies::read(*m_store, m_today.addYears(-1), m_today);
+        case LastDraws:
+            return DrawFrequencies::read(*m_store, QDate(), QDate(), m_txtCount->value());
+        default:
+            return DrawFrequencies::read(*m_store, QDate(), QDate());
+        }
+    }();
+    if (!counted.ok()) {
+        m_chart->setFrequencies(DrawFrequencies{});
+        m_lblPeriod->setText(QStringLiteral("The draws cannot be read: ") + counted.error().text);
+        return;
+    }
+    const DrawFrequencies& f = *counted;
+    m_chart->setFrequencies(f);
     const QString format = DrawCsv::shortDateFormat(m_locale);
-    if (chosen.isEmpty())
+    if (f.draws == 0)
         m_lblPeriod->setText(QStringLiteral("No draws in this period."));
-    else if (chosen.size() == 1)
-        m_lblPeriod->setText(
-            QStringLiteral("1 draw, on %1").arg(m_locale.toString(chosen.front().date, format)));
+    else if (f.draws == 1)
+        m_lblPeriod->setText(QStringLiteral("1 draw, on %1").arg(m_locale.toString(f.last, format)));
     else
         m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
-                                 .arg(chosen.size())
-                                 .arg(m_locale.toString(chosen.back().date, format),
-                                      m_locale.toString(chosen.front().date, format)));
+                                 .arg(f.draws)
+                                 .arg(m_locale.toString(f.first, format), m_locale.toString(f.last, format)));
 }

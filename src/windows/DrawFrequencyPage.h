@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class DrawStore;
 class FrequencyChart;
 class QComboBox;
 class QLabel;
@@ -22,17 +23,20 @@ public:
 
     explicit DrawFrequencyPage(QLocale locale, QWidget* parent = nullptr);
 
-    // The stored draws, newest first, and the day the last year ends with.
-    void setDraws(const QList<Draw>& newestFirst, QDate today);
+    // The store whose draws are counted (it must outlive the page's use of it), and the day the last
+    // year ends with. Counted when the page is shown, by the store over the chosen period.
+    void setStore(const DrawStore& store, QDate today);
     FrequencyChart* chart() const { return m_chart; }
-    // The draws of the chosen period, newest first.
-    QList<Draw> chosenDraws() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
 
     QLocale m_locale;
-    QList<Draw> m_draws;
+    const DrawStore* m_store = nullptr;
+    bool m_stale = false;
     QDate m_today;
     QComboBox* m_cboPeriod;
     QSpinBox* m_txtCount;

@@ -25,6 +25,15 @@
 #include <QtTest>
 
 namespace {
+// What the list shows, row by row, read through the model as the view reads it.
+QList<Draw> listed(const DrawListModel& model)
+{
+    QList<Draw> out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (const std::optional<Draw> d = model.draw(row))
+            out << *d;
+    return out;
+}
 const int Refusal = MsgBox::OKOnly | MsgBox::Exclamation;
 
 struct Draws : FrameRig
@@ -527,7 +536,7 @@ void TestDraws::importMeasuresAgainAfterTheQuestion()
     Draw both = classI;
     both.quotes[1] = 5000;
     QCOMPARE(rig.stored(), QList<Draw>({Later, both}));
-    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, both}));
+    QCOMPARE(listed(*rig.window->model()), QList<Draw>({Later, both}));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
              QStringLiteral("Imported: 1 new or completed, 1 unchanged, 0 conflicts, 1 bad lines."));
 }
@@ -598,7 +607,7 @@ void TestDraws::storeThatCannotBeRead()
     QCOMPARE(rig.box.texts(), QStringList{message});
     QCOMPARE(rig.box.shown.front().style, MsgBox::OKOnly | MsgBox::Exclamation);
     // The list keeps what it showed, and the file what it held.
-    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, Stored}));
+    QCOMPARE(listed(*rig.window->model()), QList<Draw>({Later, Stored}));
     QCOMPARE(rig.read(QStringLiteral("out.csv")), earlier);
     if (store != QLatin1String("no draws table"))
         QCOMPARE(rig.stored(), QList<Draw>({Later, Stored}));
@@ -625,7 +634,7 @@ void TestDraws::busyWhenTheWindowOpens()
     rig.click(QStringLiteral("cmdExport"));
     QCOMPARE(rig.box.shown.size(), 1);
     QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({Stored}));
-    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Stored}));
+    QCOMPARE(listed(*rig.window->model()), QList<Draw>({Stored}));
     QVERIFY(!rig.get<QLabel>(QStringLiteral("lblEmpty"))->isVisible());
 }
 

@@ -68,9 +68,9 @@ public:
                        .arg(check.superzahl ? QStringLiteral("yes") : QStringLiteral("no"),
                             CheckLine::classes(check.classes))
                        .toUtf8();
-        m_block += m_dateText;
-        m_block += m_prefixes[tip];
-        m_block += tail;
+        m_block.append(m_dateText.constData(), m_dateText.size());
+        m_block.append(m_prefixes[tip].constData(), m_prefixes[tip].size());
+        m_block.append(tail.constData(), tail.size());
         if (m_block.size() >= BlockBytes)
             flush();
     }
@@ -85,7 +85,7 @@ public:
         } else {
             m_out << QString::fromUtf8(m_block);
         }
-        m_block.clear();
+        m_block.resize(0); // keeps its room
     }
 
 private:

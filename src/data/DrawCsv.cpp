@@ -333,23 +333,56 @@ QByteArray header()
     return out;
 }
 
+char* writeNumber(char* at, qint64 value)
+{
+    if (value < 0) {
+        *at++ = '-';
+        value = -value;
+    }
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0)
+        *at++ = digits[--n];
+    return at;
+}
+
 void appendLine(QByteArray& out, const Draw& d)
 {
-    char date[10];
-    if (DrawDates::writeDotted(d.date, date))
-        out.append(date, 10);
+    // Built in place: a line per draw, a million lines for a long history.
+    char line[256];
+    char* at = line;
+    if (DrawDates::writeDotted(d.date, at))
+        at += 10;
     else
         out += d.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
     for (const int n : d.numbers) {
-        out += ';';
-        out += QByteArray::number(n);
+        *at++ = ';';
+        at = writeNumber(at, n);
     }
-    out += ';';
-    out += QByteArray::number(d.superzahl);
+    *at++ = ';';
+    at = writeNumber(at, d.superzahl);
+    out.append(line, at - line);
     for (const std::optional<double>& quote : d.quotes) {
         out += ';';
-        if (quote)
+        if (!quote)
+            continue;
+        // A quote of whole cents is written from them; any other as the formatter rounds it.
+        const double cents = *quote * 100.0;
+        if (cents >= 0 && cents < 1e15 && std::abs(cents - std::round(cents)) < 1e-6) {
+            const qint64 whole = std::llround(cents);
+            char text[24];
+            char* end = writeNumber(text, whole / 100);
+            *end++ = '.';
+            *end++ = char('0' + whole % 100 / 10);
+            *end++ = char('0' + whole % 10);
+            out.append(text, end - text);
+        } else {
             out += QByteArray::number(*quote, 'f', 2);
+        }
     }
     out += "\r\n";
 }

@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "play/CheckSetup.h"
+#include "support/Program.h"
 #include "support/StoreLock.h"
 #include "support/TestFolder.h"
 
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void storeThatCannotBeRead_data();
     void storeThatCannotBeRead();
     void realProgramWithoutADisplay();
+    void memoryStaysFlatOverAThousandTimesTheDraws();
 };
 
 void TestCheckCommand::favoriteRowsThatMakeTips_data()
@@ -325,6 +327,24 @@ void TestCheckCommand::realProgramWithoutADisplay()
         QCOMPARE(code, 2);
         QVERIFY2(err.contains(QStringLiteral("--tip goes with --check")), qPrintable(err));
     }
+}
+
+void TestCheckCommand::memoryStaysFlatOverAThousandTimesTheDraws()
+{
+    // Holding the draws and the lines took kilobytes per draw; a stream takes the same at any length.
+    verifyFlat([](int draws) -> long {
+        Program program;
+        if (!fillDraws(program, draws))
+            return -1;
+        const QString out = program.folder.filePath(QStringLiteral("check.txt"));
+        const auto [code, kb] = program.measured(
+            {"--check", "1900-01-01..2199-12-31", "--superzahl", "4", "--tip", "1 9 17 25 33 41 2 10"}, out);
+        const QByteArray lines = bytesOf(out);
+        if (code != CheckCommand::Done || lines.count('\n') != draws + 1 ||
+            !lines.mid(lines.lastIndexOf('\n', lines.size() - 2) + 1).startsWith("total cost="))
+            return -1;
+        return kb;
+    });
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)

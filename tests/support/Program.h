@@ -3,8 +3,19 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "data/DrawStore.h"
+
+#include <functional>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 struct ProgramResult
 {
@@ -25,7 +36,7 @@ struct Program
         start(process, arguments);
         return finished(process);
     }
-    void start(QProcess& process, const QStringList& arguments) const
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -33,8 +44,46 @@ struct Program
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("HOME"), folder.path());
-        process.setProcessEnvironment(env);
+        return env;
+    }
+    void start(QProcess& process, const QStringList& arguments) const
+    {
+        process.setProcessEnvironment(environment());
         process.start(path(), arguments);
+    }
+    // Runs the program with its output to the file out and returns its exit code (-1 when it did not end
+    // by itself) and its peak resident memory in kB, as the kernel counted it for this one child.
+    std::pair<int, long> measured(const QStringList& arguments, const QString& out) const
+    {
+        QList<QByteArray> texts{QFile::encodeName(path())};
+        for (const QString& a : arguments)
+            texts << a.toUtf8();
+        QList<QByteArray> envTexts;
+        for (const QString& e : environment().toStringList())
+            envTexts << e.toUtf8();
+        QList<char*> argv;
+        for (QByteArray& t : texts)
+            argv << t.data();
+        argv << nullptr;
+        QList<char*> envp;
+        for (QByteArray& e : envTexts)
+            envp << e.data();
+        envp << nullptr;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const QByteArray outPath = QFile::encodeName(out);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return {-1, 0};
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status))
+            return {-1, usage.ru_maxrss};
+        return {WEXITSTATUS(status), usage.ru_maxrss};
     }
     static ProgramResult finished(QProcess& process)
     {
@@ -50,4 +99,49 @@ inline QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes the program's Tippora.db with count draws, one a day from 1900, in one transaction of prepared
+// inserts: a long history in a moment.
+inline bool fillDraws(const Program& program, int count)
+{
+    {
+        DrawStore store(program.folder.path());
+        if (!store.open())
+            return false;
+    }
+    const QString database = program.folder.filePath(QLatin1String(DrawStore::FileName));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many draws"));
+        db.setDatabaseName(database);
+        if (db.open() && db.transaction()) {
+            QSqlQuery q(db);
+            ok = q.prepare(QStringLiteral("INSERT INTO draws (date, n1, n2, n3, n4, n5, n6, superzahl, q9) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            const QDate first(1900, 1, 1);
+            for (int i = 0; ok && i < count; ++i) {
+                q.bindValue(0, first.addDays(i).toString(Qt::ISODate));
+                for (int k = 0; k < 6; ++k)
+                    q.bindValue(1 + k, 1 + k * 8 + (i * (2 * k + 3) + k) % 8);
+                q.bindValue(7, i % 10);
+                q.bindValue(8, 6.0);
+                ok = q.exec();
+            }
+            ok = db.commit() && ok;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("many draws"));
+    return ok;
+}
+
+// Work over draws streams when its peak memory (peakKb of a history of that many draws; -1 when the work
+// went wrong) is about the same for a hundred draws and a hundred thousand.
+inline void verifyFlat(const std::function<long(int draws)>& peakKb)
+{
+    const long few = peakKb(100);
+    const long many = peakKb(100000);
+    QVERIFY2(few > 0 && many > 0, "the work did not do what it should");
+    QVERIFY2(many - few < 16 * 1024, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(many).arg(few)));
 }

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void busyWhenTheWindowOpens();
     void frequencies();
     void tabOrderAndAccessKeys();
+    void longHistoryReadAPageAtATime();
 };
 
 void TestDraws::nothingOpenedBeforeTheWindow()
@@ -707,6 +708,43 @@ void TestDraws::tabOrderAndAccessKeys()
     const QStringList keys = FrameRig::accessKeys(captions);
     QCOMPARE(keys.size(), 7 + 5 + 3 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void TestDraws::longHistoryReadAPageAtATime()
+{
+    // More pages than the list keeps, and a last page that is not full.
+    constexpr int Count = DrawListModel::PageRows * (DrawListModel::KeptPages + 2) + 5;
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    QVERIFY(store.open());
+    const QDate first(1990, 1, 1);
+    QVERIFY(store.transaction([&] {
+        for (int i = 0; i < Count; ++i)
+            if (!store.insert(makeDraw(first.addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10)))
+                return false;
+        return true;
+    }));
+    DrawListModel model(QLocale::c());
+    QVERIFY(model.load(store));
+    QCOMPARE(model.rowCount(), Count);
+    const auto dateOf = [&](int row) { return first.addDays(Count - 1 - row); };
+    // Down the whole list, then jumps back and forth: every row is the draw of its place, newest first.
+    for (int row = 0; row < Count; ++row) {
+        const std::optional<Draw> d = model.draw(row);
+        QVERIFY2(d && d->date == dateOf(row), qPrintable(QString::number(row)));
+    }
+    for (const int row : {0, Count - 1, DrawListModel::PageRows, Count / 2, 1, Count - 2}) {
+        QCOMPARE(model.draw(row)->date, dateOf(row));
+        QCOMPARE(model.rowOf(dateOf(row)), row);
+    }
+    QCOMPARE(model.rowOf(first.addDays(-1)), -1);
+    QVERIFY(!model.draw(Count));
+    // A draw stored later shows once the list is loaded again.
+    QVERIFY(store.insert(makeDraw(first.addDays(Count), {7, 8, 9, 10, 11, 12}, 3)));
+    QVERIFY(model.load(store));
+    QCOMPARE(model.rowCount(), Count + 1);
+    QCOMPARE(model.index(0, DrawListModel::FirstNumberColumn).data().toString(), QStringLiteral("7"));
+    QCOMPARE(model.draw(Count)->date, first);
 }
 
 QTEST_MAIN(TestDraws)

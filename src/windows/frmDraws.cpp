@@ -189,6 +189,8 @@ void frmDraws::buildOwnMenus()
     menu->addSeparator();
     connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), QStringLiteral("Fre&quencies")),
             &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
+    connect(addMenuAction(menu, QStringLiteral("mnuCheckDatabase"), QStringLiteral("Check the data&base")),
+            &QAction::triggered, this, &frmDraws::checkDatabase);
     buildMenus({menu});
 }
 
@@ -220,6 +222,18 @@ bool frmDraws::storeOpened()
                                MsgBox::OKOnly | (busy ? MsgBox::Exclamation : 0), m_env.ctx.state.AppTitle);
     }
     return false;
+}
+
+void frmDraws::checkDatabase()
+{
+    if (!usable())
+        return;
+    // Opening reads only what it needs; here every page of the file is read, as the player asked.
+    if (m_store.quickCheck())
+        m_env.ctx.svc.box.show(QStringLiteral("Tippora.db was read through and is sound."),
+                               MsgBox::OKOnly | MsgBox::Information, m_env.ctx.state.AppTitle);
+    else
+        refuse(QStringLiteral("The draw database is not sound.\r\n\r\n") + m_store.lastError());
 }
 
 bool frmDraws::usable()

@@ -144,6 +144,8 @@ private Q_SLOTS:
     void frequencies();
     void tabOrderAndAccessKeys();
     void longHistoryReadAPageAtATime();
+    void databaseCheckedOnRequest_data();
+    void databaseCheckedOnRequest();
 };
 
 void TestDraws::nothingOpenedBeforeTheWindow()
@@ -745,6 +747,48 @@ void TestDraws::longHistoryReadAPageAtATime()
     QCOMPARE(model.rowCount(), Count + 1);
     QCOMPARE(model.index(0, DrawListModel::FirstNumberColumn).data().toString(), QStringLiteral("7"));
     QCOMPARE(model.draw(Count)->date, first);
+}
+
+void TestDraws::databaseCheckedOnRequest_data()
+{
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("a sound file") << false;
+    QTest::newRow("a page in the middle broken") << true;
+}
+
+void TestDraws::databaseCheckedOnRequest()
+{
+    QFETCH(bool, broken);
+    Draws rig;
+    {
+        DrawStore store(rig.folder.path());
+        QVERIFY(store.open());
+        QVERIFY(store.transaction([&] {
+            for (int i = 0; i < 2000; ++i)
+                if (!store.insert(
+                        makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10)))
+                    return false;
+            return true;
+        }));
+    }
+    QByteArray bytes = rig.read(QStringLiteral("Tippora.db"));
+    if (broken) {
+        bytes.replace(bytes.size() / 2 / 4096 * 4096, 4096, QByteArray(4096, '\x5A'));
+        rig.write(QStringLiteral("Tippora.db"), bytes);
+    }
+    rig.open();
+    // Opening counts the draws and reads the newest: a broken page may be met there already, or not.
+    const qsizetype before = rig.box.shown.size();
+    if (!broken)
+        QCOMPARE(before, 0);
+    QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuCheckDatabase")));
+    QCOMPARE(rig.box.shown.size(), before + 1);
+    const QString text = rig.box.shown.back().text;
+    if (broken)
+        QVERIFY2(text.contains(QLatin1String("is damaged")), qPrintable(text));
+    else
+        QCOMPARE(text, QStringLiteral("Tippora.db was read through and is sound."));
+    QCOMPARE(rig.read(QStringLiteral("Tippora.db")), bytes);
 }
 
 QTEST_MAIN(TestDraws)

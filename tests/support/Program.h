@@ -12,11 +12,6 @@
 
 #include <functional>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 struct ProgramResult
 {
     int code = -1; // -1 when it did not end by itself
@@ -51,40 +46,25 @@ struct Program
         process.setProcessEnvironment(environment());
         process.start(path(), arguments);
     }
+#ifdef TIPPORA_PEAK_MEMORY
     // Runs the program with its output to the file out and returns its exit code (-1 when it did not end
-    // by itself) and its peak resident memory in kB, as the kernel counted it for this one child.
+    // by itself) and its peak resident memory in kB, as the kernel counted it for the program alone.
     std::pair<int, long> measured(const QStringList& arguments, const QString& out) const
     {
-        QList<QByteArray> texts{QFile::encodeName(path())};
-        for (const QString& a : arguments)
-            texts << a.toUtf8();
-        QList<QByteArray> envTexts;
-        for (const QString& e : environment().toStringList())
-            envTexts << e.toUtf8();
-        QList<char*> argv;
-        for (QByteArray& t : texts)
-            argv << t.data();
-        argv << nullptr;
-        QList<char*> envp;
-        for (QByteArray& e : envTexts)
-            envp << e.data();
-        envp << nullptr;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const QByteArray outPath = QFile::encodeName(out);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
+        QProcessEnvironment env = environment();
+        // Under AddressSanitizer freed blocks are held back for a while, which would count as growth.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                       QStringLiteral("quarantine_size_mb=0:thread_local_quarantine_size_kb=0"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TIPPORA_PEAK_MEMORY), QStringList{out, path()} + arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return {-1, 0};
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status))
-            return {-1, usage.ru_maxrss};
-        return {WEXITSTATUS(status), usage.ru_maxrss};
+        return {process.exitCode(), process.readAllStandardOutput().trimmed().toLong()};
     }
+#endif
     static ProgramResult finished(QProcess& process)
     {
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)

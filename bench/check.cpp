@@ -3,7 +3,7 @@
 // system tip, read from the draw database and checked, medians of many rounds.
 #include "data/AppData.h"
 #include "data/DrawStore.h"
-#include "windows/CheckSetup.h"
+#include "play/CheckSetup.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

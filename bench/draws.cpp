@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The draw history measured in-process: importing 10,000 draws from CSV into a new database, and
-// opening the Draws window on them. "draws --make-db FOLDER" leaves such a database in FOLDER.
+// opening the Draws window on them. "draws --make-db FOLDER" leaves such a database in FOLDER;
+// "draws --window FOLDER" opens the window once on the Tippora.db in FOLDER and prints the time and the
+// memory it added.
 #include "app/MDIForm1.h"
 #include "app/SystemServices.h"
 #include "data/AppData.h"
@@ -54,6 +56,18 @@ QList<Draw> madeUpDraws()
     return out;
 }
 
+// The resident set now, in kB.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
 bool importInto(const QString& folder, const QString& csv)
 {
     DrawStore store(folder);
@@ -65,8 +79,32 @@ bool importInto(const QString& folder, const QString& csv)
 }
 } // namespace
 
+int openOnce(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SystemServices system;
+    AppContext context(system.services(), QString::fromLocal8Bit(argv[2]));
+    AppData data;
+    MDIForm1 frame(context, data, [] {});
+    frame.show();
+    QApplication::processEvents();
+    const long before = residentKb();
+    const auto start = Steady::now();
+    frame.openWindow(WindowKind::Draws);
+    QApplication::processEvents();
+    ChildWindow* window = frame.window(WindowKind::Draws);
+    if (!window)
+        return 1;
+    window->repaint();
+    const double ms = msSince(start);
+    std::printf("draws-window-ms %.1f\ndraws-window-added-kb %ld\n", ms, residentKb() - before);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--window") == 0)
+        return openOnce(argc, argv);
     QTemporaryDir work;
     const QString csv = work.filePath(QStringLiteral("draws.csv"));
     {

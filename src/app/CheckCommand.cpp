@@ -3,9 +3,12 @@
 
 #include "app/CommandArguments.h"
 
+#include "data/Draw.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/ErrorReporter.h"
+#include "engine/CheckLine.h"
+#include "engine/DrawCheck.h"
 #include "engine/TipChecker.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RegularFile.h"
@@ -17,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+
+#include <array>
 
 namespace {
 const QString DateForm = QStringLiteral("yyyy-MM-dd");
@@ -49,6 +54,68 @@ std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorRepo
     }
     return CheckSetup::favoriteTips(data.FavoriteRows);
 }
+
+// The lines of a check as they are made, in the form of CheckLine::format: what is the same on every
+// line of a tip is written once, and the lines go out in large blocks.
+class LineWriter
+{
+public:
+    LineWriter(QTextStream& out, const QList<CheckTip>& tips) : m_out(out)
+    {
+        for (const CheckTip& tip : tips) {
+            m_prefixes << '\t' + tip.label.toUtf8() + '\t' + TipChecker::text(tip.numbers).toUtf8() + '\t';
+            m_tails.append(Tails());
+        }
+        m_block.reserve(BlockBytes + 4096);
+    }
+
+    void write(QDate date, int tip, const TipCheck& check)
+    {
+        if (date != m_date) {
+            m_date = date;
+            char text[10];
+            m_dateText =
+                DrawDates::writeIso(date, text) ? QByteArray(text, 10) : date.toString(DateForm).toUtf8();
+        }
+        // What follows the numbers depends only on the tip, its hits and the Superzahl.
+        QByteArray& tail = m_tails[tip][check.hits][!check.superzahlDrawn ? 2 : check.superzahl ? 1 : 0];
+        if (tail.isEmpty())
+            tail = QStringLiteral("hits=%1 sz=%2\t%3\n")
+                       .arg(check.hits)
+                       .arg(CheckLine::superzahl(check), CheckLine::classes(check.classes))
+                       .toUtf8();
+        m_block.append(m_dateText.constData(), m_dateText.size());
+        m_block.append(m_prefixes[tip].constData(), m_prefixes[tip].size());
+        m_block.append(tail.constData(), tail.size());
+        if (m_block.size() >= BlockBytes)
+            flush();
+    }
+
+    void flush()
+    {
+        if (m_block.isEmpty())
+            return;
+        if (QIODevice* device = m_out.device()) {
+            m_out.flush();
+            device->write(m_block);
+        } else {
+            m_out << QString::fromUtf8(m_block);
+        }
+        m_block.resize(0); // keeps its room
+    }
+
+private:
+    static constexpr qsizetype BlockBytes = 64 * 1024;
+    // By hits, then the Superzahl: 0 not hit, 1 hit, 2 none drawn.
+    using Tails = std::array<std::array<QByteArray, 3>, TipChecker::MinNumbers + 1>;
+
+    QTextStream& m_out;
+    QList<QByteArray> m_prefixes;
+    QList<Tails> m_tails;
+    QByteArray m_block;
+    QDate m_date;
+    QByteArray m_dateText;
+};
 } // namespace
 
 CommandLine::Command CheckCommand::command()
@@ -134,8 +201,8 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     for (int t = 0; t < typed.size(); ++t)
         tips << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1), .numbers = typed[t]};
 
-    QList<Draw> draws;
     DrawStore store(dataFolder, busyTimeoutMs);
+    DrawCheck run(tips, *superzahl, CheckSetup::stakeCents(settings, reporter));
     if (!QFile::exists(store.path())) {
         err << "No draws are stored in " << store.path() << Qt::endl;
     } else {
@@ -143,23 +210,29 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
             err << store.lastError() << Qt::endl;
             return Failed;
         }
+        LineWriter lines(out, run.tips());
+        qint64 checked = 0;
         // A read that fails is said as such, never as "no draw".
-        Fetched<QList<Draw>> read = store.draws(period->from, period->to);
-        if (!read.ok()) {
-            err << read.error().text << Qt::endl;
+        const bool read = CheckSetup::stream(store, period->from, period->to, run,
+                                             [&](const CheckDraw& draw, int tip, const TipCheck& check) {
+                                                 lines.write(draw.date, tip, check);
+                                                 ++checked;
+                                             });
+        lines.flush();
+        if (!read) {
+            err << store.lastError() << Qt::endl;
             return Failed;
         }
-        draws = read.take();
-        if (draws.isEmpty())
+        if (checked == 0)
             err << "No draw is stored from " << period->from.toString(DateForm) << " to "
                 << period->to.toString(DateForm) << Qt::endl;
     }
-    const DrawCheck result = CheckSetup::check(
-        draws, tips, *superzahl, CheckSetup::stakeCents(settings, reporter), CheckSetup::Order::OldestFirst);
-    for (const QString& line : result.lines())
-        out << line << '\n';
+    const CheckTotals& totals = run.totals();
+    out << (totals.overflow() ? CheckLine::totalOverflow()
+                              : CheckLine::total(totals.costCents(), totals.winCents()))
+        << '\n';
     out.flush();
-    if (result.totals().overflow()) {
+    if (totals.overflow()) {
         err << "The totals do not fit in an amount: a quote is far too large" << Qt::endl;
         return Failed;
     }

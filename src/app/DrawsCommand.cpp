@@ -67,15 +67,19 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
     DrawStore store(dataFolder, busyTimeoutMs);
     if (!opened(store, err))
         return ExportFailed;
-    // A failed read leaves the file as it was.
-    const Fetched<QList<Draw>> draws = store.draws();
-    if (!draws.ok()) {
-        err << "tippora: the draws cannot be exported: " << draws.error().text << '\n';
-        return ExportFailed;
-    }
+    // The draws go to the file as they are read; a failed read leaves the file as it was.
     QString error;
-    if (!DrawCsv::writeFile(file, *draws, &error)) {
-        err << "tippora: " << error << '\n';
+    const bool written = DrawCsv::writeFile(
+        file,
+        [&](const std::function<bool(const Draw&)>& write) {
+            return store.forEach(QDate(), QDate(), write, DrawStore::Order::NewestFirst);
+        },
+        &error);
+    if (!written) {
+        if (error.isEmpty())
+            err << "tippora: the draws cannot be exported: " << store.lastError() << '\n';
+        else
+            err << "tippora: " << error << '\n';
         return ExportFailed;
     }
     return Clean;

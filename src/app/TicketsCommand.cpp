@@ -3,6 +3,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/CommandArguments.h"
+#include "data/Draw.h"
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
 #include "data/cTipporaLite.h"
@@ -60,21 +61,7 @@ std::optional<qint64> stakeCents(const QString& text)
 // yyyy-MM-dd without the cost of QDate::toString, for a line per draw.
 QString isoDate(QDate date)
 {
-    int y = 0;
-    int m = 0;
-    int d = 0;
-    date.getDate(&y, &m, &d);
-    const char text[10] = {char('0' + y / 1000 % 10),
-                           char('0' + y / 100 % 10),
-                           char('0' + y / 10 % 10),
-                           char('0' + y % 10),
-                           '-',
-                           char('0' + m / 10),
-                           char('0' + m % 10),
-                           '-',
-                           char('0' + d / 10),
-                           char('0' + d % 10)};
-    return QString::fromLatin1(text, 10);
+    return DrawDates::iso(date);
 }
 
 // The store when the database file exists; none with nothing said when it does not, so that asking

@@ -58,3 +58,84 @@ QString className(int index)
 }
 
 } // namespace DrawRules
+
+namespace DrawDates {
+namespace {
+bool parts(QDate date, int& y, int& m, int& d)
+{
+    date.getDate(&y, &m, &d);
+    return date.isValid() && y >= 0 && y <= 9999;
+}
+
+void twoDigits(int value, char* out)
+{
+    out[0] = char('0' + value / 10);
+    out[1] = char('0' + value % 10);
+}
+
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+} // namespace
+
+bool writeIso(QDate date, char* out)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    if (!parts(date, y, m, d))
+        return false;
+    twoDigits(y / 100, out);
+    twoDigits(y % 100, out + 2);
+    out[4] = '-';
+    twoDigits(m, out + 5);
+    out[7] = '-';
+    twoDigits(d, out + 8);
+    return true;
+}
+
+bool writeDotted(QDate date, char* out)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    if (!parts(date, y, m, d))
+        return false;
+    twoDigits(d, out);
+    out[2] = '.';
+    twoDigits(m, out + 3);
+    out[5] = '.';
+    twoDigits(y / 100, out + 6);
+    twoDigits(y % 100, out + 8);
+    return true;
+}
+
+QString iso(QDate date)
+{
+    char text[10];
+    if (!writeIso(date, text))
+        return date.toString(Qt::ISODate);
+    return QString::fromLatin1(text, 10);
+}
+
+QDate fromIso(QStringView text)
+{
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int y = digitsAt(text, 0, 4);
+        const int m = digitsAt(text, 5, 2);
+        const int d = digitsAt(text, 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(text.toString(), Qt::ISODate);
+}
+
+} // namespace DrawDates

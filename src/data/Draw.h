@@ -43,3 +43,15 @@ QString superzahlText(const std::optional<int>& superzahl);
 // "I" to "IX" for the classes 0 to 8.
 QString className(int index);
 } // namespace DrawRules
+
+// The fixed date forms of the store and of the files, without the cost of QDate::toString and
+// QDate::fromString on a line per draw.
+namespace DrawDates {
+// "yyyy-MM-dd" into ten characters; false (nothing written) outside the years 0 to 9999.
+bool writeIso(QDate date, char* out);
+// "dd.MM.yyyy" into ten characters; false (nothing written) outside the years 0 to 9999.
+bool writeDotted(QDate date, char* out);
+QString iso(QDate date);
+// "yyyy-MM-dd"; invalid for anything else.
+QDate fromIso(QStringView text);
+} // namespace DrawDates

@@ -537,47 +537,137 @@ std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Dra
     return out;
 }
 
-QByteArray DrawCsv::content(const QList<Draw>& draws)
+namespace {
+QByteArray header()
 {
     QByteArray out = "Date;N1;N2;N3;N4;N5;N6;Superzahl";
     for (int c = 0; c < Draw::Classes; ++c)
         out += ';' + DrawRules::className(c).toLatin1();
     out += "\r\n";
-    for (const Draw& d : draws) {
-        out += d.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
-        for (const int n : d.numbers)
-            out += ';' + QByteArray::number(n);
-        out += ';';
-        if (d.superzahl)
-            out += QByteArray::number(*d.superzahl);
-        for (const std::optional<double>& quote : d.quotes) {
-            out += ';';
-            if (quote)
-                out += QByteArray::number(*quote, 'f', 2);
-        }
-        out += "\r\n";
+    return out;
+}
+
+char* writeNumber(char* at, qint64 value)
+{
+    if (value < 0) {
+        *at++ = '-';
+        value = -value;
     }
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0)
+        *at++ = digits[--n];
+    return at;
+}
+
+void appendLine(QByteArray& out, const Draw& d)
+{
+    // Built in place: a line per draw, a million lines for a long history.
+    char line[256];
+    char* at = line;
+    if (DrawDates::writeDotted(d.date, at)) {
+        at += 10;
+    } else {
+        const QByteArray date = d.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        at = std::copy(date.begin(), date.end(), at);
+    }
+    for (const int n : d.numbers) {
+        *at++ = ';';
+        at = writeNumber(at, n);
+    }
+    *at++ = ';';
+    // Empty for a draw from before there was a Superzahl.
+    if (d.superzahl)
+        at = writeNumber(at, *d.superzahl);
+    out.append(line, at - line);
+    for (const std::optional<double>& quote : d.quotes) {
+        out += ';';
+        if (!quote)
+            continue;
+        // A quote of whole cents is written from them; any other as the formatter rounds it.
+        const double cents = *quote * 100.0;
+        if (cents >= 0 && cents < 1e15 && std::abs(cents - std::round(cents)) < 1e-6) {
+            const qint64 whole = std::llround(cents);
+            char text[24];
+            char* end = writeNumber(text, whole / 100);
+            *end++ = '.';
+            *end++ = char('0' + whole % 100 / 10);
+            *end++ = char('0' + whole % 10);
+            out.append(text, end - text);
+        } else {
+            out += QByteArray::number(*quote, 'f', 2);
+        }
+    }
+    out += "\r\n";
+}
+} // namespace
+
+QByteArray DrawCsv::content(const QList<Draw>& draws)
+{
+    QByteArray out = header();
+    for (const Draw& d : draws)
+        appendLine(out, d);
     return out;
 }
 
 bool DrawCsv::writeFile(const QString& path, const QList<Draw>& draws, QString* error)
 {
-    const QString where = QDir::toNativeSeparators(path);
+    return writeFile(
+        path,
+        [&](const std::function<bool(const Draw&)>& write) {
+            for (const Draw& d : draws)
+                if (!write(d))
+                    return true;
+            return true;
+        },
+        error);
+}
+
+bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
+{
     // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
     if (!RegularFile::replaceable(path)) {
         *error = RegularFile::notRegular(path) + QStringLiteral("; nothing is written.");
         return false;
     }
     QSaveFile file(path);
+    const QString where = QDir::toNativeSeparators(path);
+    const auto failed = [&] {
+        *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
+        file.cancelWriting();
+        return false;
+    };
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
         return false;
     }
-    const QByteArray bytes = content(draws);
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
+    // Written in blocks as the draws come, so a history of any length needs no more than one block.
+    constexpr qsizetype BlockBytes = 256 * 1024;
+    QByteArray block = header();
+    block.reserve(BlockBytes + 1024);
+    bool written = true;
+    const auto flushed = [&] {
+        written = file.write(block) == block.size();
+        block.clear();
+        return written;
+    };
+    const bool read = source([&](const Draw& d) {
+        appendLine(block, d);
+        return block.size() < BlockBytes || flushed();
+    });
+    if (!written || !flushed() || !file.flush())
+        return failed();
+    if (!read) {
+        // The old file stays as it was; the caller says why the draws could not be read.
+        error->clear();
         file.cancelWriting();
         return false;
     }
+    if (!file.commit())
+        return failed();
     return true;
 }

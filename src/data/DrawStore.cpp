@@ -22,13 +22,13 @@ const QString Placeholders = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,
 
 QString isoDate(QDate date)
 {
-    return date.toString(Qt::ISODate);
+    return DrawDates::iso(date);
 }
 
 Draw drawFrom(const QSqlQuery& q)
 {
     Draw d;
-    d.date = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+    d.date = DrawDates::fromIso(q.value(0).toString());
     for (int i = 0; i < Draw::Numbers; ++i)
         d.numbers[i] = q.value(1 + i).toInt();
     const QVariant superzahl = q.value(7);
@@ -145,7 +145,9 @@ StoreError DrawStore::errorOf(const QSqlError& error, const QString& doing) cons
         return {StoreFault::Busy, inUseText()};
     case Corrupt:
     case NotADatabase:
-        return {StoreFault::Damaged, QStringLiteral("%1 is damaged: %2").arg(where, sqlText(error))};
+        m_damage =
+            StoreError{StoreFault::Damaged, QStringLiteral("%1 is damaged: %2").arg(where, sqlText(error))};
+        return *m_damage;
     case ReadOnly:
     case CantOpen:
         // Also an interrupted change that cannot be rolled back, because its journal cannot be removed.
@@ -192,19 +194,9 @@ bool DrawStore::openConnection()
         return failWith(errorOf(db.lastError(), QStringLiteral("%1 cannot be opened: %2")));
 
     QSqlQuery q(db);
-    // A file that is not a database, or one whose pages are broken, is left alone.
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return failWith(errorOf(q.lastError(), CannotRead));
-    QStringList problems;
-    while (q.next())
-        problems << q.value(0).toString();
-    if (q.lastError().isValid())
-        return failWith(errorOf(q.lastError(), CannotRead));
-    if (problems != QStringList{QStringLiteral("ok")})
-        return failWith(
-            {StoreFault::Damaged,
-             QStringLiteral("%1 is damaged: %2").arg(where, problems.mid(0, 3).join(QLatin1String("; ")))});
-
+    // Opening reads only the header and the schema, whatever the size: a file that is not a database
+    // says so at the first statement, a broken page when it is read (both "damaged"); the whole file is
+    // checked only on request (quickCheck).
     if (!q.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
         return failWith(errorOf(q.lastError(), QStringLiteral("%1 cannot be set up: %2")));
@@ -261,6 +253,28 @@ bool DrawStore::openConnection()
     return true;
 }
 
+bool DrawStore::quickCheck() const
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
+    QSqlQuery q(m_connection->db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return failWith(errorOf(q.lastError(), CannotRead));
+    QStringList problems;
+    while (q.next())
+        problems << q.value(0).toString();
+    if (q.lastError().isValid())
+        return failWith(errorOf(q.lastError(), CannotRead));
+    if (problems != QStringList{QStringLiteral("ok")}) {
+        m_damage = StoreError{StoreFault::Damaged, QStringLiteral("%1 is damaged: %2")
+                                                       .arg(QDir::toNativeSeparators(path()),
+                                                            problems.mid(0, 3).join(QLatin1String("; ")))};
+        return failWith(*m_damage);
+    }
+    return true;
+}
+
 Fetched<QList<Draw>> DrawStore::draws() const
 {
     return draws(QDate(), QDate());
@@ -291,11 +305,14 @@ Fetched<QList<Draw>> DrawStore::draws(QDate from, QDate to) const
     return select(where + QStringLiteral("ORDER BY date DESC"), values);
 }
 
-bool DrawStore::forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const
+bool DrawStore::forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit,
+                        Order order) const
 {
     QVariantList values;
     const QString where = periodWhere(from, to, values);
-    return query(where + QStringLiteral("ORDER BY date ASC"), values, visit);
+    return query(where + (order == Order::OldestFirst ? QStringLiteral("ORDER BY date ASC")
+                                                      : QStringLiteral("ORDER BY date DESC")),
+                 values, visit);
 }
 
 Fetched<QList<Draw>> DrawStore::latest(int count) const
@@ -348,16 +365,44 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
 
 Fetched<int> DrawStore::count() const
 {
+    return number(QStringLiteral("SELECT count(*) FROM draws"), {});
+}
+
+Fetched<int> DrawStore::countNewerThan(QDate date) const
+{
+    return number(QStringLiteral("SELECT count(*) FROM draws WHERE date > ?"), {isoDate(date)});
+}
+
+Fetched<int> DrawStore::number(const QString& sql, const QVariantList& values) const
+{
     if (!isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
         return m_lastFailure;
     }
     QSqlQuery q(m_connection->db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM draws")) || !q.next()) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        failWith(errorOf(q.lastError(), CannotRead));
+        return m_lastFailure;
+    }
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    if (!q.exec() || !q.next()) {
         failWith(errorOf(q.lastError(), CannotRead));
         return m_lastFailure;
     }
     return q.value(0).toInt();
+}
+
+Fetched<QList<Draw>> DrawStore::page(int offset, int count) const
+{
+    return select(QStringLiteral("ORDER BY date DESC LIMIT ? OFFSET ?"), {qMax(0, count), qMax(0, offset)});
+}
+
+Fetched<QList<Draw>> DrawStore::olderThan(QDate date, int count) const
+{
+    return select(QStringLiteral("WHERE date < ? ORDER BY date DESC LIMIT ?"),
+                  {isoDate(date), qMax(0, count)});
 }
 
 bool DrawStore::transaction(const std::function<bool()>& changes)
@@ -366,6 +411,9 @@ bool DrawStore::transaction(const std::function<bool()>& changes)
         return fail(QStringLiteral("The draw database is not open."));
     if (m_inTransaction)
         return changes();
+    // A file found damaged is never written again: a change could spread what is broken.
+    if (m_damage)
+        return failWith(*m_damage);
     QSqlQuery q(m_connection->db);
     // The write lock first: whatever the changes read is then what they write over.
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))

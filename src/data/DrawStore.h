@@ -59,10 +59,21 @@ public:
     Fetched<QList<Draw>> latest(int count) const;
     // nullopt inside: no draw of that date is stored.
     Fetched<std::optional<Draw>> draw(QDate date) const;
-    // From and to included (either may be invalid: no bound), oldest first, one at a time as they are
-    // read; visit returns false to stop. False when they cannot be read (lastError says why).
-    bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit) const;
+    // From and to included (either may be invalid: no bound), oldest first unless asked otherwise, one at
+    // a time as they are read; visit returns false to stop. False when they cannot be read (lastError
+    // says why).
+    enum class Order { OldestFirst, NewestFirst };
+    bool forEach(QDate from, QDate to, const std::function<bool(const Draw&)>& visit,
+                 Order order = Order::OldestFirst) const;
     Fetched<int> count() const;
+    // A page of the list, newest first: count draws from the offset-th newest on.
+    Fetched<QList<Draw>> page(int offset, int count) const;
+    // The count newest draws older than date, newest first: the next page after a known one.
+    Fetched<QList<Draw>> olderThan(QDate date, int count) const;
+    // How many stored draws are newer than date: its row in a list newest first.
+    Fetched<int> countNewerThan(QDate date) const;
+    // Reads every page of the file (SQLite's quick_check); false with "damaged" and what it found.
+    bool quickCheck() const;
 
     // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
     // not stored (update, remove). The numbers may come in any order.
@@ -90,6 +101,7 @@ private:
     bool failWith(StoreError error) const;
     StoreError errorOf(const QSqlError& error, const QString& doing) const;
     Fetched<QList<Draw>> select(const QString& tail, const QVariantList& values) const;
+    Fetched<int> number(const QString& sql, const QVariantList& values) const;
     bool query(const QString& tail, const QVariantList& values,
                const std::function<bool(const Draw&)>& visit) const;
     std::optional<QSqlQuery>& insertQuery();
@@ -101,6 +113,8 @@ private:
     std::unique_ptr<Connection> m_connection;
     bool m_opened = false;
     mutable StoreError m_lastFailure;
+    // Set when a statement or quickCheck found the file damaged.
+    mutable std::optional<StoreError> m_damage;
     bool m_inTransaction = false;
     bool m_failureReported = false;
 };

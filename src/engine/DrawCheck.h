@@ -7,6 +7,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
+
+#include <functional>
+
 // One tip to check: "favorite R" or "tip T", and its numbers.
 struct CheckTip
 {
@@ -38,6 +42,10 @@ public:
     DrawCheck(QList<CheckTip> tips, int ticketSuperzahl, qint64 stakeCents);
 
     void add(const CheckDraw& draw);
+    // Checks a draw without keeping it: only the totals grow, and each tip's result goes to each as it is
+    // made, tips in their order.
+    using Visit = std::function<void(int tip, const TipCheck& check, const TipMoney& money)>;
+    void pass(const CheckDraw& draw, const Visit& each);
 
     const QList<CheckTip>& tips() const { return m_tips; }
     const QList<CheckDraw>& draws() const { return m_draws; }
@@ -50,7 +58,15 @@ public:
     QStringList lines() const;
 
 private:
+    // What a tip wins depends only on its size, its hits and the Superzahl: worked out once per tip.
+    struct Outcomes
+    {
+        qint64 rows = 0;
+        std::array<std::array<ClassCounts, 2>, TipChecker::MinNumbers + 1> classes{};
+    };
+
     QList<CheckTip> m_tips;
+    QList<Outcomes> m_outcomes;
     int m_superzahl;
     qint64 m_stakeCents;
     QList<CheckDraw> m_draws;

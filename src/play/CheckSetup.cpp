@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "play/CheckSetup.h"
 
+#include "data/DrawStore.h"
 #include "diagnostics/KestrowSettings.h"
 
 #include <algorithm>
@@ -37,6 +38,16 @@ DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperz
     for (const Draw& draw : draws)
         run.add(checkDraw(draw));
     return run;
+}
+
+bool stream(const DrawStore& store, QDate from, QDate to, DrawCheck& run, const CheckVisit& each)
+{
+    return store.forEach(from, to, [&](const Draw& draw) {
+        const CheckDraw checked = checkDraw(draw);
+        run.pass(checked,
+                 [&](int tip, const TipCheck& check, const TipMoney&) { each(checked, tip, check); });
+        return true;
+    });
 }
 
 std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter)

@@ -5,8 +5,12 @@
 #include "data/Draw.h"
 #include "engine/DrawCheck.h"
 
+#include <QDate>
+
+#include <functional>
 #include <optional>
 
+class DrawStore;
 class ErrorReporter;
 class SettingsStore;
 
@@ -24,6 +28,11 @@ enum class Order { NewestFirst, OldestFirst };
 // Checks the draws in date order, whatever order they come in.
 DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperzahl, qint64 stakeCents,
                 Order order = Order::NewestFirst);
+// Checks the stored draws from..to (either may be invalid: no bound) oldest first, one at a time as they
+// are read, keeping nothing but run's totals: each tip's result goes to each as it is made. False when
+// the draws cannot be read (the store's lastError says why).
+using CheckVisit = std::function<void(const CheckDraw& draw, int tip, const TipCheck& check)>;
+bool stream(const DrawStore& store, QDate from, QDate to, DrawCheck& run, const CheckVisit& each);
 
 // The ticket's Superzahl as last entered; none when it never was.
 std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter);

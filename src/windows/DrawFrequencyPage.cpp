@@ -2,6 +2,7 @@
 #include "windows/DrawFrequencyPage.h"
 
 #include "data/DrawFrequencies.h"
+#include "data/DrawStore.h"
 #include "play/DateForm.h"
 #include "windows/FrequencyChart.h"
 
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -71,40 +73,49 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
     connect(m_txtCount, &QSpinBox::valueChanged, this, [this] { refresh(); });
 }
 
-void DrawFrequencyPage::setDraws(const QList<Draw>& newestFirst, QDate today)
+void DrawFrequencyPage::setStore(const DrawStore& store, QDate today)
 {
-    m_draws = newestFirst;
+    m_store = &store;
     m_today = today;
-    refresh();
+    m_stale = true;
+    if (isVisible())
+        refresh();
 }
 
-QList<Draw> DrawFrequencyPage::chosenDraws() const
+void DrawFrequencyPage::showEvent(QShowEvent* event)
 {
-    switch (m_cboPeriod->currentIndex()) {
-    case LastYear: {
-        const QDate from = m_today.addYears(-1);
-        QList<Draw> out;
-        for (const Draw& d : m_draws) {
-            if (d.date > m_today)
-                continue;
-            if (d.date <= from)
-                break;
-            out.append(d);
-        }
-        return out;
-    }
-    case LastDraws:
-        return m_draws.mid(0, m_txtCount->value());
-    default:
-        return m_draws;
-    }
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
 }
 
 void DrawFrequencyPage::refresh()
 {
-    const QList<Draw> chosen = chosenDraws();
-    const DrawFrequencies counts = DrawFrequencies::of(chosen);
-    m_chart->setFrequencies(counts);
+    if (!m_store)
+        return;
+    // Hidden, the counting waits until the page is shown.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    Fetched<DrawFrequencies> counted = [&] {
+        switch (m_cboPeriod->currentIndex()) {
+        case LastYear:
+            return DrawFrequencies::read(*m_store, m_today.addYears(-1), m_today);
+        case LastDraws:
+            return DrawFrequencies::read(*m_store, QDate(), QDate(), m_txtCount->value());
+        default:
+            return DrawFrequencies::read(*m_store, QDate(), QDate());
+        }
+    }();
+    if (!counted.ok()) {
+        m_chart->setFrequencies(DrawFrequencies{});
+        m_lblPeriod->setText(QStringLiteral("The draws cannot be read: ") + counted.error().text);
+        return;
+    }
+    const DrawFrequencies& f = *counted;
+    m_chart->setFrequencies(f);
     m_counts->setRowCount(0);
     for (const FrequencyChart::Bar& bar : m_chart->bars()) {
         auto* value = new QStandardItem(bar.superzahl ? QStringLiteral("Superzahl %1").arg(bar.value)
@@ -113,21 +124,18 @@ void DrawFrequencyPage::refresh()
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_counts->appendRow({value, count});
     }
-    const DrawFrequencies& counted = m_chart->frequencies();
     // Draws before there was a Superzahl count for the numbers only.
-    const QString withSuperzahl = counted.superzahlDraws == counted.draws
+    const QString withSuperzahl = f.superzahlDraws == f.draws
                                       ? QString()
-                                      : QStringLiteral("; %1 with a Superzahl").arg(counted.superzahlDraws);
-    if (chosen.isEmpty())
+                                      : QStringLiteral("; %1 with a Superzahl").arg(f.superzahlDraws);
+    if (f.draws == 0)
         m_lblPeriod->setText(QStringLiteral("No draws in this period."));
-    else if (chosen.size() == 1)
-        m_lblPeriod->setText(
-            QStringLiteral("1 draw, on %1").arg(DateForm::text(chosen.front().date, m_state)) +
-            withSuperzahl);
+    else if (f.draws == 1)
+        m_lblPeriod->setText(QStringLiteral("1 draw, on %1").arg(DateForm::text(f.last, m_state)) +
+                             withSuperzahl);
     else
         m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
-                                 .arg(chosen.size())
-                                 .arg(DateForm::text(chosen.back().date, m_state),
-                                      DateForm::text(chosen.front().date, m_state)) +
+                                 .arg(f.draws)
+                                 .arg(DateForm::text(f.first, m_state), DateForm::text(f.last, m_state)) +
                              withSuperzahl);
 }

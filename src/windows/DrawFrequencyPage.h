@@ -7,6 +7,7 @@
 #include <QWidget>
 
 struct AppState;
+class DrawStore;
 class FrequencyChart;
 class QComboBox;
 class QLabel;
@@ -25,19 +26,22 @@ public:
 
     explicit DrawFrequencyPage(const AppState& state, QWidget* parent = nullptr);
 
-    // The stored draws, newest first, and the day the last year ends with.
-    void setDraws(const QList<Draw>& newestFirst, QDate today);
+    // The store whose draws are counted (it must outlive the page's use of it), and the day the last
+    // year ends with. Counted when the page is shown, by the store over the chosen period.
+    void setStore(const DrawStore& store, QDate today);
     FrequencyChart* chart() const { return m_chart; }
     // The chart's counts as a table, for the keyboard and screen readers.
     QTableView* table() const { return m_grdFrequencies; }
-    // The draws of the chosen period, newest first.
-    QList<Draw> chosenDraws() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
 
     const AppState& m_state;
-    QList<Draw> m_draws;
+    const DrawStore* m_store = nullptr;
+    bool m_stale = false;
     QDate m_today;
     QComboBox* m_cboPeriod;
     QSpinBox* m_txtCount;

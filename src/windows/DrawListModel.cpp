@@ -1,33 +1,76 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DrawListModel.h"
 
+#include "data/DrawStore.h"
 #include "play/CheckReport.h"
-
-#include <algorithm>
 
 DrawListModel::DrawListModel(QLocale locale, QString shortDatePattern, QObject* parent)
     : QAbstractTableModel(parent), m_locale(std::move(locale)),
       m_shortDatePattern(std::move(shortDatePattern))
 {}
 
-void DrawListModel::setDraws(QList<Draw> draws)
+bool DrawListModel::load(const DrawStore& store)
 {
+    const Fetched<int> count = store.count();
+    if (!count.ok())
+        return false;
+    // The first page is what the view shows at once.
+    Fetched<QList<Draw>> first = store.page(0, PageRows);
+    if (!first.ok())
+        return false;
     beginResetModel();
-    m_draws = std::move(draws);
+    m_store = &store;
+    m_count = *count;
+    m_pages.clear();
+    m_pageOrder = {0};
+    m_pages.insert(0, first.take());
     endResetModel();
+    return true;
+}
+
+const QList<Draw>* DrawListModel::pageOf(int row) const
+{
+    if (!m_store || row < 0 || row >= m_count)
+        return nullptr;
+    const int page = row / PageRows;
+    if (const auto kept = m_pages.constFind(page); kept != m_pages.cend())
+        return &*kept;
+    // Scrolling reads the page after one already read by its last date, without counting rows past.
+    const auto before = m_pages.constFind(page - 1);
+    Fetched<QList<Draw>> read = before != m_pages.cend() && before->size() == PageRows
+                                    ? m_store->olderThan(before->back().date, PageRows)
+                                    : m_store->page(page * PageRows, PageRows);
+    if (!read.ok())
+        return nullptr;
+    if (m_pageOrder.size() >= KeptPages)
+        m_pages.remove(m_pageOrder.takeFirst());
+    m_pageOrder << page;
+    return &*m_pages.insert(page, read.take());
+}
+
+std::optional<Draw> DrawListModel::draw(int row) const
+{
+    const QList<Draw>* page = pageOf(row);
+    const int at = row % PageRows;
+    if (!page || at >= page->size())
+        return std::nullopt;
+    return (*page)[at];
 }
 
 int DrawListModel::rowOf(QDate date) const
 {
-    // Newest first: the dates fall.
-    const auto at = std::lower_bound(m_draws.cbegin(), m_draws.cend(), date,
-                                     [](const Draw& d, QDate value) { return d.date > value; });
-    return at != m_draws.cend() && at->date == date ? int(at - m_draws.cbegin()) : -1;
+    if (!m_store || !date.isValid())
+        return -1;
+    const Fetched<int> newer = m_store->countNewerThan(date);
+    if (!newer.ok())
+        return -1;
+    const std::optional<Draw> there = draw(*newer);
+    return there && there->date == date ? *newer : -1;
 }
 
 int DrawListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_draws.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 int DrawListModel::columnCount(const QModelIndex& parent) const
@@ -37,11 +80,14 @@ int DrawListModel::columnCount(const QModelIndex& parent) const
 
 QVariant DrawListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_draws.size())
+    if (!index.isValid() || index.row() >= m_count)
         return {};
-    const Draw& d = m_draws[index.row()];
     const int column = index.column();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const std::optional<Draw> found = draw(index.row());
+        if (!found)
+            return {};
+        const Draw& d = *found;
         if (column == DateColumn)
             return CheckReport::date(d.date, m_shortDatePattern, m_locale);
         if (column == SuperzahlColumn)

@@ -4,23 +4,34 @@
 #include "data/Draw.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 
-// The stored draws for a list view, newest first: the date, the six numbers, the Superzahl.
+#include <optional>
+
+class DrawStore;
+
+// The stored draws for a list view, newest first: the date, the six numbers, the Superzahl. Only the
+// count is read up front; the rows are read from the store a page at a time as the view shows them,
+// and only a few pages are kept, so a history of any length opens at once and in little memory.
 class DrawListModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     enum Column { DateColumn = 0, FirstNumberColumn = 1, SuperzahlColumn = 1 + Draw::Numbers, Columns };
+    static constexpr int PageRows = 128;
+    static constexpr int KeptPages = 16;
 
     // Dates in the user's short date pattern (see DateForm).
     DrawListModel(QLocale locale, QString shortDatePattern, QObject* parent = nullptr);
 
-    void setDraws(QList<Draw> draws);
-    const QList<Draw>& draws() const { return m_draws; }
-    const Draw& draw(int row) const { return m_draws[row]; }
+    // Shows the draws of the store as they are now; false, keeping what it showed, when their number
+    // cannot be read (the store's lastError says why). The store must outlive the model's use of it.
+    bool load(const DrawStore& store);
+    // Nullopt when the row's page cannot be read.
+    std::optional<Draw> draw(int row) const;
     // The row of the draw of that date, or -1.
     int rowOf(QDate date) const;
 
@@ -30,7 +41,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    const QList<Draw>* pageOf(int row) const;
+
     QLocale m_locale;
     QString m_shortDatePattern;
-    QList<Draw> m_draws;
+    const DrawStore* m_store = nullptr;
+    int m_count = 0;
+    mutable QHash<int, QList<Draw>> m_pages;
+    mutable QList<int> m_pageOrder; // oldest read first
 };

@@ -144,7 +144,7 @@ void frmDraws::buildControls()
         m_env, m_store,
         [this]() -> std::optional<Draw> {
             const int row = m_selected ? m_model->rowOf(*m_selected) : -1;
-            return row >= 0 ? std::optional<Draw>(m_model->draw(row)) : std::nullopt;
+            return row >= 0 ? m_model->draw(row) : std::nullopt;
         },
         this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
@@ -199,6 +199,8 @@ void frmDraws::buildOwnMenus()
     menu->addSeparator();
     connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), QStringLiteral("Fre&quencies")),
             &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
+    connect(addMenuAction(menu, QStringLiteral("mnuCheckDatabase"), QStringLiteral("Check the data&base")),
+            &QAction::triggered, this, &frmDraws::checkDatabase);
     buildMenus({menu});
 }
 
@@ -233,6 +235,19 @@ bool frmDraws::storeOpened()
     return false;
 }
 
+void frmDraws::checkDatabase()
+{
+    if (!usable())
+        return;
+    // Opening reads only what it needs; here every page of the file is read, as the player asked.
+    if (m_store.quickCheck())
+        m_env.ctx.svc.box.show(QStringLiteral("Tippora.db was read through and is sound."),
+                               MsgBox::OKOnly | MsgBox::Information, m_env.ctx.state.AppTitle);
+    else
+        refuse(QStringLiteral("The draw database is not sound.\r\n\r\n") +
+               ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.checkDatabase"), m_store.lastError()));
+}
+
 bool frmDraws::usable()
 {
     if (m_store.isOpen())
@@ -263,20 +278,19 @@ void frmDraws::loadDraws(QDate select)
             return;
         }
         enableEditing(true);
-        Fetched<QList<Draw>> draws = m_store.draws();
-        if (!draws.ok()) {
+        if (!m_model->load(m_store)) {
             // The list keeps what it showed; a failed read is not an empty history.
-            m_env.ctx.svc.box.show(QStringLiteral("The draws cannot be read.\r\n\r\n") + draws.error().text,
+            const QString error = m_store.lastError();
+            m_env.ctx.svc.box.show(QStringLiteral("The draws cannot be read.\r\n\r\n") + error,
                                    MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
-            m_lblStatus->setText(draws.error().text);
+            m_lblStatus->setText(error);
             if (m_model->rowCount() == 0) {
-                m_lblEmpty->setText(QStringLiteral("No draws shown: ") + draws.error().text);
+                m_lblEmpty->setText(QStringLiteral("No draws shown: ") + error);
                 m_lblEmpty->show();
             }
             return;
         }
-        m_model->setDraws(draws.take());
-        m_frequencies->setDraws(m_model->draws(), m_env.ctx.svc.clock.now().date());
+        m_frequencies->setStore(m_store, m_env.ctx.svc.clock.now().date());
         m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
                                            "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);
@@ -298,9 +312,13 @@ void frmDraws::selectionChanged()
         m_selected.reset();
         return;
     }
-    const Draw& d = m_model->draw(rows.front().row());
-    m_selected = d.date;
-    m_editor->showDraw(d);
+    const std::optional<Draw> d = m_model->draw(rows.front().row());
+    if (!d) {
+        m_selected.reset();
+        return;
+    }
+    m_selected = d->date;
+    m_editor->showDraw(*d);
 }
 
 std::optional<Draw> frmDraws::editedDraw()

@@ -44,6 +44,8 @@ public:
     void cmdDelete_Click();
     void cmdImport_Click();
     void cmdExport_Click();
+    // Reads the whole database file and says whether it is sound.
+    void checkDatabase();
 
 private:
     void buildControls();

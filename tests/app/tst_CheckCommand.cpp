@@ -5,6 +5,7 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 #include "play/CheckSetup.h"
+#include "support/Program.h"
 #include "support/StoreLock.h"
 #include "support/TestFolder.h"
 
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void quoteBeyondCentsIsReported();
     void realProgramWithoutADisplay();
     void realProgramChecksDrawsWithoutASuperzahl();
+    void memoryStaysFlatOverAThousandTimesTheDraws();
 };
 
 void TestCheckCommand::favoriteRowsThatMakeTips_data()
@@ -391,6 +393,24 @@ void TestCheckCommand::realProgramChecksDrawsWithoutASuperzahl()
                                  "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
                                  "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
                                  "total cost=3.60 win=0.00\n"));
+}
+
+void TestCheckCommand::memoryStaysFlatOverAThousandTimesTheDraws()
+{
+    // Holding the draws and the lines took kilobytes per draw; a stream takes the same at any length.
+    verifyFlat([](int draws) -> long {
+        Program program;
+        if (!fillDraws(program, draws))
+            return -1;
+        const QString out = program.folder.filePath(QStringLiteral("check.txt"));
+        const auto [code, kb] = program.measured(
+            {"--check", "1900-01-01..2199-12-31", "--superzahl", "4", "--tip", "1 9 17 25 33 41 2 10"}, out);
+        const QByteArray lines = bytesOf(out);
+        if (code != CheckCommand::Done || lines.count('\n') != draws + 1 ||
+            !lines.mid(lines.lastIndexOf('\n', lines.size() - 2) + 1).startsWith("total cost="))
+            return -1;
+        return kb;
+    });
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void storeThatCannotBeRead();
     void twoProgramsImportAtOnce_data();
     void twoProgramsImportAtOnce();
+    void exportMemoryStaysFlatOverAThousandTimesTheDraws();
 };
 
 void TestDrawsCommand::importAndExportEndToEnd()
@@ -426,6 +427,23 @@ void TestDrawsCommand::missingFileNameIsAUsageError()
     QVERIFY2(r.err.contains(QLatin1String("import-draws")), qPrintable(r.err));
     QVERIFY(!QFile::exists(program.folder.filePath(QStringLiteral("Tippora.db"))));
     QVERIFY(program.run({QStringLiteral("--help")}).out.contains(QLatin1String("--import-draws <FILE>")));
+}
+
+void TestDrawsCommand::exportMemoryStaysFlatOverAThousandTimesTheDraws()
+{
+    // The export writes the draws as they are read, so its memory does not grow with the history.
+    verifyFlat([](int draws) -> long {
+        Program program;
+        if (!fillDraws(program, draws))
+            return -1;
+        const QString file = program.folder.filePath(QStringLiteral("draws.csv"));
+        const auto [code, kb] =
+            program.measured({"--export-draws", file}, program.folder.filePath(QStringLiteral("out.txt")));
+        // A header, then a line per draw.
+        if (code != DrawsCommand::Clean || bytesOf(file).count('\n') != draws + 1)
+            return -1;
+        return kb;
+    });
 }
 
 QTEST_GUILESS_MAIN(TestDrawsCommand)

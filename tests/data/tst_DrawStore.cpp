@@ -328,15 +328,18 @@ void TestDrawStore::transactionRollsBackEveryChange()
 void TestDrawStore::damagedFileReportedAndKept_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("noise") << QStringLiteral("noise");
-    QTest::newRow("a text file by that name") << QStringLiteral("text");
-    QTest::newRow("a database with a broken page") << QStringLiteral("broken page");
-    QTest::newRow("a database cut short") << QStringLiteral("cut short");
+    // Opening reads only the first page: a broken page further in is found where it is read.
+    QTest::addColumn<bool>("atOpen");
+    QTest::newRow("noise") << QStringLiteral("noise") << true;
+    QTest::newRow("a text file by that name") << QStringLiteral("text") << true;
+    QTest::newRow("a database with a broken page") << QStringLiteral("broken page") << false;
+    QTest::newRow("a database cut short") << QStringLiteral("cut short") << true;
 }
 
 void TestDrawStore::damagedFileReportedAndKept()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, atOpen);
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/Tippora.db");
     if (kind == QLatin1String("noise")) {
@@ -362,7 +365,7 @@ void TestDrawStore::damagedFileReportedAndKept()
         QByteArray bytes = bytesOf(path);
         QVERIFY(bytes.size() > 8 * 4096);
         if (kind == QLatin1String("broken page"))
-            bytes.replace(2 * 4096, 4096, QByteArray(4096, '\x5A'));
+            bytes.replace(bytes.size() / 2 / 4096 * 4096, 4096, QByteArray(4096, '\x5A'));
         else
             bytes.truncate(bytes.size() / 2);
         writeBytes(path, bytes);
@@ -370,11 +373,22 @@ void TestDrawStore::damagedFileReportedAndKept()
     const QByteArray before = bytesOf(path);
 
     DrawStore store(folder.path());
-    QVERIFY(!store.open());
-    QVERIFY2(store.lastError().contains(path), qPrintable(store.lastError()));
-    QVERIFY2(store.lastError().contains(QLatin1String("damaged")), qPrintable(store.lastError()));
-    QCOMPARE(store.lastFault(), StoreFault::Damaged);
-    QVERIFY(!store.open()); // tried again: the same answer, and the file still untouched
+    const auto saysDamaged = [&] {
+        QVERIFY2(store.lastError().contains(path), qPrintable(store.lastError()));
+        QVERIFY2(store.lastError().contains(QLatin1String("damaged")), qPrintable(store.lastError()));
+        QCOMPARE(store.lastFault(), StoreFault::Damaged);
+    };
+    if (atOpen) {
+        QVERIFY(!store.open());
+        saysDamaged();
+        QVERIFY(!store.open()); // tried again: the same answer, and the file still untouched
+    } else {
+        QVERIFY(store.open());
+        QVERIFY(!store.quickCheck());
+        saysDamaged();
+        QVERIFY(!store.draws().ok());
+        saysDamaged();
+    }
     QVERIFY(!store.draws().ok());
     QVERIFY(!store.insert(First));
     QCOMPARE(bytesOf(path), before);

@@ -26,6 +26,15 @@
 #include <QtTest>
 
 namespace {
+// What the list shows, row by row, read through the model as the view reads it.
+QList<Draw> listed(const DrawListModel& model)
+{
+    QList<Draw> out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (const std::optional<Draw> d = model.draw(row))
+            out << *d;
+    return out;
+}
 const int Refusal = MsgBox::OKOnly | MsgBox::Exclamation;
 
 struct Draws : FrameRig
@@ -148,6 +157,9 @@ private Q_SLOTS:
     void listsAreOneTabStop();
     void oneDateFormEverywhere_data();
     void oneDateFormEverywhere();
+    void longHistoryReadAPageAtATime();
+    void databaseCheckedOnRequest_data();
+    void databaseCheckedOnRequest();
 };
 
 void TestDraws::nothingOpenedBeforeTheWindow()
@@ -469,7 +481,10 @@ void TestDraws::longListsFitTheScreen()
             file.write(QByteArray(40, '\xff'));
         }
         file.close();
+        // Damage shows where a page is read; the whole list comes from the check on request.
         rig.open();
+        rig.box.shown.clear();
+        QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuCheckDatabase")));
     } else {
         rig.open();
         QByteArray csv = "Datum;Zahlen\r\n";
@@ -659,7 +674,7 @@ void TestDraws::importMeasuresAgainAfterTheQuestion()
     Draw both = classI;
     both.quotes[1] = 5000;
     QCOMPARE(rig.stored(), QList<Draw>({Later, both}));
-    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, both}));
+    QCOMPARE(listed(*rig.window->model()), QList<Draw>({Later, both}));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
              QStringLiteral("Imported: 1 new or completed, 1 unchanged, 0 conflicts, 1 bad lines."));
 }
@@ -730,7 +745,7 @@ void TestDraws::storeThatCannotBeRead()
     QCOMPARE(rig.box.texts(), QStringList{message});
     QCOMPARE(rig.box.shown.front().style, MsgBox::OKOnly | MsgBox::Exclamation);
     // The list keeps what it showed, and the file what it held.
-    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Later, Stored}));
+    QCOMPARE(listed(*rig.window->model()), QList<Draw>({Later, Stored}));
     QCOMPARE(rig.read(QStringLiteral("out.csv")), earlier);
     if (store != QLatin1String("no draws table"))
         QCOMPARE(rig.stored(), QList<Draw>({Later, Stored}));
@@ -757,7 +772,7 @@ void TestDraws::busyWhenTheWindowOpens()
     rig.click(QStringLiteral("cmdExport"));
     QCOMPARE(rig.box.shown.size(), 1);
     QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({Stored}));
-    QCOMPARE(rig.window->model()->draws(), QList<Draw>({Stored}));
+    QCOMPARE(listed(*rig.window->model()), QList<Draw>({Stored}));
     QVERIFY(!rig.get<QLabel>(QStringLiteral("lblEmpty"))->isVisible());
 }
 
@@ -1037,10 +1052,93 @@ void TestDraws::oneDateFormEverywhere()
     QCOMPARE(rig.window->model()->index(0, DrawListModel::DateColumn).data().toString(), shown);
     rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
     QCOMPARE(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->text(), shown);
+    // The frequencies are counted once their page is shown.
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    tabs->setCurrentWidget(rig.get<QWidget>(QStringLiteral("pgFrequencies")));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblPeriod"))->text(), QStringLiteral("1 draw, on ") + shown);
+    tabs->setCurrentIndex(0);
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
              QStringLiteral("The draw of %1 is changed.").arg(shown));
+}
+
+void TestDraws::longHistoryReadAPageAtATime()
+{
+    // More pages than the list keeps, and a last page that is not full.
+    constexpr int Count = DrawListModel::PageRows * (DrawListModel::KeptPages + 2) + 5;
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    QVERIFY(store.open());
+    const QDate first(1990, 1, 1);
+    QVERIFY(store.transaction([&] {
+        for (int i = 0; i < Count; ++i)
+            if (!store.insert(makeDraw(first.addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10)))
+                return false;
+        return true;
+    }));
+    DrawListModel model(QLocale::c(), QStringLiteral("dd.MM.yyyy"));
+    QVERIFY(model.load(store));
+    QCOMPARE(model.rowCount(), Count);
+    const auto dateOf = [&](int row) { return first.addDays(Count - 1 - row); };
+    // Down the whole list, then jumps back and forth: every row is the draw of its place, newest first.
+    for (int row = 0; row < Count; ++row) {
+        const std::optional<Draw> d = model.draw(row);
+        QVERIFY2(d && d->date == dateOf(row), qPrintable(QString::number(row)));
+    }
+    for (const int row : {0, Count - 1, DrawListModel::PageRows, Count / 2, 1, Count - 2}) {
+        QCOMPARE(model.draw(row)->date, dateOf(row));
+        QCOMPARE(model.rowOf(dateOf(row)), row);
+    }
+    QCOMPARE(model.rowOf(first.addDays(-1)), -1);
+    QVERIFY(!model.draw(Count));
+    // A draw stored later shows once the list is loaded again.
+    QVERIFY(store.insert(makeDraw(first.addDays(Count), {7, 8, 9, 10, 11, 12}, 3)));
+    QVERIFY(model.load(store));
+    QCOMPARE(model.rowCount(), Count + 1);
+    QCOMPARE(model.index(0, DrawListModel::FirstNumberColumn).data().toString(), QStringLiteral("7"));
+    QCOMPARE(model.draw(Count)->date, first);
+}
+
+void TestDraws::databaseCheckedOnRequest_data()
+{
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("a sound file") << false;
+    QTest::newRow("a page in the middle broken") << true;
+}
+
+void TestDraws::databaseCheckedOnRequest()
+{
+    QFETCH(bool, broken);
+    Draws rig;
+    {
+        DrawStore store(rig.folder.path());
+        QVERIFY(store.open());
+        QVERIFY(store.transaction([&] {
+            for (int i = 0; i < 2000; ++i)
+                if (!store.insert(
+                        makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10)))
+                    return false;
+            return true;
+        }));
+    }
+    QByteArray bytes = rig.read(QStringLiteral("Tippora.db"));
+    if (broken) {
+        bytes.replace(bytes.size() / 2 / 4096 * 4096, 4096, QByteArray(4096, '\x5A'));
+        rig.write(QStringLiteral("Tippora.db"), bytes);
+    }
+    rig.open();
+    // Opening counts the draws and reads the newest: a broken page may be met there already, or not.
+    const qsizetype before = rig.box.shown.size();
+    if (!broken)
+        QCOMPARE(before, 0);
+    QVERIFY(FrameRig::trigger(rig.window, QStringLiteral("mnuCheckDatabase")));
+    QCOMPARE(rig.box.shown.size(), before + 1);
+    const QString text = rig.box.shown.back().text;
+    if (broken)
+        QVERIFY2(text.contains(QLatin1String("is damaged")), qPrintable(text));
+    else
+        QCOMPARE(text, QStringLiteral("Tippora.db was read through and is sound."));
+    QCOMPARE(rig.read(QStringLiteral("Tippora.db")), bytes);
 }
 
 QTEST_MAIN(TestDraws)

@@ -1,0 +1,239 @@
+/* SPDX-License-Identifier: MIT */
+/* What the draw history work could cost at best, measured beside Tippora by scripts/bench:
+ *   limits make-db DB N           fills the draws table of DB (made by Tippora) with N draws, one a day
+ *   limits check DB FROM TO SZ STAKE_CENTS TIP...
+ *                                 the lines of "tippora --check FROM..TO --superzahl SZ --tip TIP..."
+ *                                 with the tips labelled "tip 1" on: the SQLite C API, a bitmask per
+ *                                 draw, popcount and the closed form
+ *   limits run CMD ARG...         runs CMD and prints "MS PEAK_KB" of it on stderr */
+#define _GNU_SOURCE
+#include <sqlite3.h>
+
+#include <math.h>
+
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static const char* const Roman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+
+static long long binomial(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    long long r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+static int classFor(int hits, int sz)
+{
+    if (hits >= 3 && hits <= 6)
+        return 2 * (6 - hits) + (sz ? 1 : 2);
+    return hits == 2 && sz ? 9 : 0;
+}
+
+static int makeDb(const char* path, long count)
+{
+    sqlite3* db;
+    if (sqlite3_open(path, &db) != SQLITE_OK)
+        return 1;
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", 0, 0, 0);
+    sqlite3_stmt* insert;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO draws (date, n1, n2, n3, n4, n5, n6, superzahl, q1, q2, q3, q4, q5, q6, "
+                           "q7, q8, q9) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &insert, 0) != SQLITE_OK) {
+        fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
+        return 1;
+    }
+    static const double Quotes[9] = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+    uint64_t seed = 49;
+    struct tm day = {.tm_year = 1800 - 1900, .tm_mon = 0, .tm_mday = 1, .tm_hour = 12};
+    for (long i = 0; i < count; ++i) {
+        char date[40];
+        struct tm d = day;
+        d.tm_mday += (int)i;
+        timegm(&d);
+        snprintf(date, sizeof date, "%04d-%02d-%02d", d.tm_year + 1900, d.tm_mon + 1, d.tm_mday);
+        uint64_t taken = 0;
+        int numbers[6];
+        for (int k = 0; k < 6;) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const int n = 1 + (int)((seed >> 33) % 49);
+            if (!(taken & (1ULL << n))) {
+                taken |= 1ULL << n;
+                ++k;
+            }
+        }
+        int k = 0;
+        for (int n = 1; n <= 49; ++n)
+            if (taken & (1ULL << n))
+                numbers[k++] = n;
+        sqlite3_bind_text(insert, 1, date, 10, SQLITE_TRANSIENT);
+        for (k = 0; k < 6; ++k)
+            sqlite3_bind_int(insert, 2 + k, numbers[k]);
+        sqlite3_bind_int(insert, 8, (int)((seed >> 20) % 10));
+        for (k = 0; k < 9; ++k) {
+            if (i % 2 == 0)
+                sqlite3_bind_double(insert, 9 + k, Quotes[k]);
+            else
+                sqlite3_bind_null(insert, 9 + k);
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
+            return 1;
+        }
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", 0, 0, 0);
+    return sqlite3_close(db) == SQLITE_OK ? 0 : 1;
+}
+
+struct Tip
+{
+    uint64_t set;
+    int size;
+    char prefix[128];   /* "\ttip T\tnumbers\t" */
+    char tails[7][2][96]; /* "hits=H sz=X\tclasses\n" by hits and Superzahl */
+    long long rows;
+    long long classes[7][2][9];
+};
+
+static int check(int argc, char** argv)
+{
+    sqlite3* db;
+    if (argc < 7 || sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READONLY, 0) != SQLITE_OK)
+        return 2;
+    const int ticketSz = atoi(argv[5]);
+    const long long stake = atoll(argv[6]);
+    const int tipCount = argc - 7;
+    struct Tip* tips = calloc((size_t)tipCount, sizeof *tips);
+    for (int t = 0; t < tipCount; ++t) {
+        struct Tip* tip = &tips[t];
+        for (char* p = argv[7 + t]; *p;) {
+            char* end;
+            const long n = strtol(p, &end, 10);
+            if (end == p) {
+                ++p;
+                continue;
+            }
+            tip->set |= 1ULL << n;
+            p = end;
+        }
+        tip->size = __builtin_popcountll(tip->set);
+        int at = snprintf(tip->prefix, sizeof tip->prefix, "\ttip %d\t", t + 1);
+        const char* blank = "";
+        for (int n = 1; n <= 49; ++n)
+            if (tip->set & (1ULL << n)) {
+                at += snprintf(tip->prefix + at, sizeof tip->prefix - (size_t)at, "%s%d", blank, n);
+                blank = " ";
+            }
+        snprintf(tip->prefix + at, sizeof tip->prefix - (size_t)at, "\t");
+        tip->rows = binomial(tip->size, 6);
+        for (int h = 0; h <= 6; ++h)
+            for (int s = 0; s < 2; ++s) {
+                long long* c = tip->classes[h][s];
+                for (int j = 2; j <= 6; ++j) {
+                    const int pc = classFor(j, s);
+                    if (pc)
+                        c[pc - 1] += binomial(h, j) * binomial(tip->size - h, 6 - j);
+                }
+                char* out = tip->tails[h][s];
+                int w = snprintf(out, 96, "hits=%d sz=%s\t", h, s ? "yes" : "no");
+                int any = 0;
+                for (int k = 0; k < 9; ++k)
+                    if (c[k]) {
+                        w += snprintf(out + w, 96 - (size_t)w, "%s%s=%lld", any ? " " : "", Roman[k], c[k]);
+                        any = 1;
+                    }
+                snprintf(out + w, 96 - (size_t)w, "%s\n", any ? "" : "-");
+            }
+    }
+    sqlite3_stmt* q;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT date, n1, n2, n3, n4, n5, n6, superzahl, q1, q2, q3, q4, q5, q6, q7, q8, q9 "
+                           "FROM draws WHERE date BETWEEN ? AND ? ORDER BY date ASC",
+                           -1, &q, 0) != SQLITE_OK) {
+        fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
+        return 1;
+    }
+    sqlite3_bind_text(q, 1, argv[3], -1, SQLITE_STATIC);
+    sqlite3_bind_text(q, 2, argv[4], -1, SQLITE_STATIC);
+    static char buffer[1 << 16];
+    setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    long long cost = 0;
+    long long win = 0;
+    int rc;
+    while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+        const char* date = (const char*)sqlite3_column_text(q, 0);
+        uint64_t drawn = 0;
+        for (int k = 1; k <= 6; ++k)
+            drawn |= 1ULL << sqlite3_column_int(q, k);
+        const int sz = sqlite3_column_int(q, 7) == ticketSz;
+        long long quote[9];
+        int priced[9];
+        for (int k = 0; k < 9; ++k) {
+            priced[k] = sqlite3_column_type(q, 8 + k) != SQLITE_NULL;
+            quote[k] = priced[k] ? llround(sqlite3_column_double(q, 8 + k) * 100.0) : 0;
+        }
+        for (int t = 0; t < tipCount; ++t) {
+            const struct Tip* tip = &tips[t];
+            const int hits = __builtin_popcountll(tip->set & drawn);
+            cost += tip->rows * stake;
+            const long long* c = tip->classes[hits][sz];
+            for (int k = 0; k < 9; ++k)
+                if (c[k] && priced[k])
+                    win += c[k] * quote[k];
+            fputs(date, stdout);
+            fputs(tip->prefix, stdout);
+            fputs(tip->tails[hits][sz], stdout);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
+        return 1;
+    }
+    printf("total cost=%lld.%02lld win=%lld.%02lld\n", cost / 100, cost % 100, win / 100, win % 100);
+    return 0;
+}
+
+static int run(char** argv)
+{
+    struct timespec start;
+    struct timespec end;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage;
+    if (child < 0 || wait4(child, &status, 0, &usage) < 0)
+        return 127;
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    const double ms = (double)(end.tv_sec - start.tv_sec) * 1e3 + (double)(end.tv_nsec - start.tv_nsec) / 1e6;
+    fprintf(stderr, "%.1f %ld\n", ms, usage.ru_maxrss);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc > 3 && strcmp(argv[1], "make-db") == 0)
+        return makeDb(argv[2], atol(argv[3]));
+    if (argc > 1 && strcmp(argv[1], "check") == 0)
+        return check(argc, argv);
+    if (argc > 2 && strcmp(argv[1], "run") == 0)
+        return run(argv + 2);
+    fprintf(stderr, "limits: make-db DB N | check DB FROM TO SZ STAKE_CENTS TIP... | run CMD...\n");
+    return 2;
+}

@@ -207,7 +207,7 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
         err << "No draws are stored in " << store.path() << Qt::endl;
     } else {
         if (!store.open()) {
-            err << store.lastError() << Qt::endl;
+            err << "tippora: " << store.lastError() << Qt::endl;
             return Failed;
         }
         LineWriter lines(out, run.tips());
@@ -220,7 +220,7 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
                                              });
         lines.flush();
         if (!read) {
-            err << store.lastError() << Qt::endl;
+            err << "tippora: " << store.lastError() << Qt::endl;
             return Failed;
         }
         if (checked == 0)

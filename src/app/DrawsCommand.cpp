@@ -17,6 +17,12 @@ bool opened(DrawStore& store, QTextStream& err)
     err << "tippora: " << store.lastError() << '\n';
     return false;
 }
+// An empty name ("") names no file: a usage error, nothing done.
+int namelessFile(QTextStream& err, const QString& option)
+{
+    err << "tippora: " << option << " needs the name of a file.\n";
+    return 2;
+}
 } // namespace
 
 namespace DrawsCommand {
@@ -95,6 +101,8 @@ std::vector<CommandLine::Command> commands()
                             QStringLiteral("FILE")),
          [](const CommandContext& c) {
              c.layout.createDataFolder();
+             if (c.value.isEmpty())
+                 return namelessFile(c.err, QStringLiteral("--import-draws"));
              return importDraws(c.value, c.layout.dataFolder, c.out, c.err);
          }},
         {QCommandLineOption(QStringLiteral("export-draws"),
@@ -102,6 +110,8 @@ std::vector<CommandLine::Command> commands()
                             QStringLiteral("FILE")),
          [](const CommandContext& c) {
              c.layout.createDataFolder();
+             if (c.value.isEmpty())
+                 return namelessFile(c.err, QStringLiteral("--export-draws"));
              return exportDraws(c.value, c.layout.dataFolder, c.err);
          }}};
 }

@@ -3,8 +3,8 @@
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "support/DrawMaker.h"
-#include "support/StoreLock.h"
 #include "support/Headless.h"
+#include "support/StoreLock.h"
 
 #include "support/Program.h"
 
@@ -237,10 +237,14 @@ void TestDrawsCommand::failures_data()
     QTest::addColumn<bool>("import");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no such file") << true << "missing.csv" << "missing.csv does not exist.";
-    QTest::newRow("a folder") << true << "." << "is not a regular file (a folder).";
-    QTest::newRow("a damaged database, import") << true << "import.csv" << "is damaged";
-    QTest::newRow("a damaged database, export") << false << "out.csv" << "is damaged";
+    QTest::newRow("no such file") << true << "missing.csv"
+                                  << "missing.csv does not exist.";
+    QTest::newRow("a folder") << true << "."
+                              << "is not a regular file (a folder).";
+    QTest::newRow("a damaged database, import") << true << "import.csv"
+                                                << "is damaged";
+    QTest::newRow("a damaged database, export") << false << "out.csv"
+                                                << "is damaged";
 }
 
 void TestDrawsCommand::failures()
@@ -427,6 +431,14 @@ void TestDrawsCommand::missingFileNameIsAUsageError()
     QVERIFY2(r.err.contains(QLatin1String("import-draws")), qPrintable(r.err));
     QVERIFY(!QFile::exists(program.folder.filePath(QStringLiteral("Tippora.db"))));
     QVERIFY(program.run({QStringLiteral("--help")}).out.contains(QLatin1String("--import-draws <FILE>")));
+    // An empty name is no name either.
+    for (const char* option : {"--import-draws", "--export-draws"}) {
+        const ProgramResult empty = program.run({QString::fromLatin1(option), QString()});
+        QCOMPARE(empty.code, 2);
+        QCOMPARE(empty.err,
+                 QStringLiteral("tippora: %1 needs the name of a file.\n").arg(QLatin1String(option)));
+    }
+    QVERIFY(!QFile::exists(program.folder.filePath(QStringLiteral("Tippora.db"))));
 }
 
 void TestDrawsCommand::exportMemoryStaysFlatOverAThousandTimesTheDraws()

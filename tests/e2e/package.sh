@@ -59,6 +59,10 @@ check "the changelog is there, for this version" \
 # The binary's hardening, from its ELF headers; fortified functions exist only where the optimiser ran.
 bin=$usr/bin/tippora
 buildtype=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+# A build for the sanitizers or with hardening turned off is no build to ship: its flags are not checked.
+if grep -qE '^TIPPORA_SANITIZE:BOOL=ON|^TIPPORA_HARDEN:BOOL=OFF' "$build/CMakeCache.txt"; then
+    echo "the hardening is not checked in a build for the sanitizers or without hardening"
+else
 dynamic=$(readelf -dW "$bin")
 symbols=$(readelf --dyn-syms -W "$bin")
 check "the binary is position independent" grep -q 'Flags:.* PIE' <<<"$dynamic"
@@ -80,6 +84,7 @@ esac
 if command -v hardening-check >/dev/null; then
     check "hardening-check passes ($(hardening-check --nocfprotection $fortify "$bin" 2>&1 | tr '\n' ' '))" \
         hardening-check --quiet --nocfprotection $fortify "$bin"
+fi
 fi
 
 id=com.kestrow.Tippora

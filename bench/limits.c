@@ -172,6 +172,7 @@ static int check(int argc, char** argv)
     setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     long long cost = 0;
     long long win = 0;
+    int unpriced[9] = {0};
     int rc;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
         const char* date = (const char*)sqlite3_column_text(q, 0);
@@ -190,9 +191,12 @@ static int check(int argc, char** argv)
             const int hits = __builtin_popcountll(tip->set & drawn);
             cost += tip->rows * stake;
             const long long* c = tip->classes[hits][sz];
-            for (int k = 0; k < 9; ++k)
+            for (int k = 0; k < 9; ++k) {
                 if (c[k] && priced[k])
                     win += c[k] * quote[k];
+                else if (c[k])
+                    unpriced[k] = 1;
+            }
             fputs(date, stdout);
             fputs(tip->prefix, stdout);
             fputs(tip->tails[hits][sz], stdout);
@@ -202,7 +206,16 @@ static int check(int argc, char** argv)
         fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
         return 1;
     }
-    printf("total cost=%lld.%02lld win=%lld.%02lld\n", cost / 100, cost % 100, win / 100, win % 100);
+    printf("total cost=%lld.%02lld win=%lld.%02lld", cost / 100, cost % 100, win / 100, win % 100);
+    static const char* const names[9] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    const char* separator = " unpriced=";
+    for (int k = 0; k < 9; ++k) {
+        if (unpriced[k]) {
+            printf("%s%s", separator, names[k]);
+            separator = ",";
+        }
+    }
+    printf("\n");
     return 0;
 }
 

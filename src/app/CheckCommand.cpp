@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
+#include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "run/AppState.h"
 
@@ -228,9 +229,15 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
                 << period->to.toString(DateForm) << Qt::endl;
     }
     const CheckTotals& totals = run.totals();
-    out << (totals.overflow() ? CheckLine::totalOverflow()
-                              : CheckLine::total(totals.costCents(), totals.winCents()))
-        << '\n';
+    if (totals.overflow()) {
+        out << CheckLine::totalOverflow();
+    } else {
+        out << CheckLine::total(totals.costCents(), totals.winCents());
+        // A class won where the draw has no quote: won, but not in the win.
+        if (totals.anyUnpriced())
+            out << " unpriced=" << CheckReport::unpriced(totals.unpriced(), QStringLiteral(","));
+    }
+    out << '\n';
     out.flush();
     if (totals.overflow()) {
         err << "The totals do not fit in an amount: a quote is far too large" << Qt::endl;

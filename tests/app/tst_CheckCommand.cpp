@@ -47,7 +47,7 @@ const QStringList JanuaryLines{
     "2026-01-10\tfavorite 3\t2 4 6 10 20 30\thits=3 sz=no\tVIII=1",
     "2026-01-10\ttip 1\t1 3 7 19 22 31 40\thits=1 sz=no\t-",
     // Class I of the first draw and VIII of the second have no quote: won, but not in the win.
-    "total cost=32.40 win=70011.00",
+    "total cost=32.40 win=70011.00 unpriced=I,VIII",
 };
 
 struct Outcome
@@ -157,7 +157,7 @@ void TestCheckCommand::oneDateChecked()
                         "2026-01-07\tfavorite 3\t2 4 6 10 20 30\thits=3 sz=yes\tVII=1",
                         "2026-01-07\ttip 1\t1 2 3 4 5 6\thits=6 sz=yes\tI=1",
                         "2026-01-07\ttip 2\t1 2 3 4 5 7\thits=5 sz=yes\tIII=1",
-                        "total cost=4.80 win=0.00",
+                        "total cost=4.80 win=0.00 unpriced=I,III,VII,IX",
                     }));
 }
 
@@ -392,7 +392,7 @@ void TestCheckCommand::realProgramChecksDrawsWithoutASuperzahl()
     QCOMPARE(out, QStringLiteral("1991-11-30\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
                                  "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
                                  "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
-                                 "total cost=3.60 win=0.00\n"));
+                                 "total cost=3.60 win=0.00 unpriced=I\n"));
 }
 
 void TestCheckCommand::memoryStaysFlatOverAThousandTimesTheDraws()

@@ -125,11 +125,7 @@ void CheckPanel::buildControls()
     m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
     m_dtpTo = new QDateEdit(m_env.ctx.svc.clock.today(), this);
     m_dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    QString datePattern = m_env.ctx.state.ShortDateFormat;
-    if (datePattern.isEmpty())
-        datePattern = locale.dateFormat(QLocale::ShortFormat);
-    if (!datePattern.contains(QStringLiteral("yyyy")))
-        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QString datePattern = dateEditPattern(m_env.ctx.state);
     for (QDateEdit* edit : {m_dtpFrom, m_dtpTo}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(datePattern);
@@ -208,6 +204,30 @@ void CheckPanel::buildControls()
     setTabOrder(cmdBookings, cmdPrint);
 }
 
+std::optional<NumberSet> CheckPanel::lottoTip(WindowHost& host)
+{
+    auto* lotto = qobject_cast<frmMain*>(host.window(WindowKind::Main));
+    if (!lotto)
+        return std::nullopt;
+    QList<int> red;
+    for (qint16 k = 1; k <= Keypad::Keys; ++k)
+        if (lotto->keypad().foreColor(k) == Colour::Red)
+            red << k;
+    if (!TipChecker::whyNoTip(red).isEmpty())
+        return std::nullopt;
+    return TipChecker::setOf(red);
+}
+
+QString CheckPanel::dateEditPattern(const AppState& state)
+{
+    QString pattern = state.ShortDateFormat;
+    if (pattern.isEmpty())
+        pattern = state.locale.dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return pattern;
+}
+
 int CheckPanel::say(const QString& name, const QString& text, int style)
 {
     return modKestrowMsg::msgCheck(m_env.ctx, name, text, style);
@@ -268,14 +288,8 @@ QList<CheckTip> CheckPanel::tips(bool tell)
     if (m_chkFavorites->isChecked())
         out << CheckSetup::favoriteTips(m_env.data.FavoriteRows);
     if (m_chkLotto->isChecked()) {
-        if (auto* lotto = qobject_cast<frmMain*>(m_env.host.window(WindowKind::Main))) {
-            QList<int> red;
-            for (qint16 k = 1; k <= Keypad::Keys; ++k)
-                if (lotto->keypad().foreColor(k) == Colour::Red)
-                    red << k;
-            if (TipChecker::whyNoTip(red).isEmpty())
-                out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = TipChecker::setOf(red)};
-        }
+        if (const std::optional<NumberSet> lotto = lottoTip(m_env.host))
+            out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = *lotto};
     }
     for (int t = 0; t < m_lstTips->count(); ++t) {
         QList<int> numbers;

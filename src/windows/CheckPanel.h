@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Draw.h"
+#include "engine/TipChecker.h"
 #include "windows/WindowHost.h"
 
 #include <QSet>
@@ -47,6 +48,10 @@ public:
     const CheckModel& model() const { return *m_model; }
     // What would be checked now; a message says why when nothing would.
     QList<CheckTip> tips(bool tell);
+    // The tip shown in an open "6 From 49" window (its red keys); none when it shows no tip.
+    static std::optional<NumberSet> lottoTip(WindowHost& host);
+    // The pattern of a date box: the player's short date with a four-digit year.
+    static QString dateEditPattern(const AppState& state);
 
 private:
     void buildControls();

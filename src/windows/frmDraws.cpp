@@ -11,6 +11,7 @@
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
 #include "windows/DrawTransfer.h"
+#include "windows/TicketPanel.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -139,6 +140,8 @@ void frmDraws::buildControls()
         },
         this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
+    m_ticketPanel = new TicketPanel(m_env, m_store, this);
+    m_tabs->addTab(m_ticketPanel, QStringLiteral("M&y Tickets"));
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -268,6 +271,7 @@ void frmDraws::loadDraws(QDate select)
         }
         m_model->setDraws(draws.take());
         m_frequencies->setDraws(m_model->draws(), m_env.ctx.svc.clock.now().date());
+        m_ticketPanel->refresh();
         m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
                                            "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);

@@ -800,22 +800,25 @@ void TestDraws::tabOrderAndAccessKeys()
     QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdDelete")), rig.get<QPushButton>("cmdImport"));
     QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdExport")), rig.get<QPushButton>("cmdCancel"));
     // Every button, caption and page has its own access key, apart from the menu bar's.
-    // The Check page's keys are the check panel's to test; only one page shows at a time.
+    // The Check and Tickets pages' keys are their panels' to test; only one page shows at a time.
     QWidget* checkPage = rig.window->findChild<QWidget*>(QStringLiteral("fraCheck"));
-    const auto onCheckPage = [&](QWidget* w) { return checkPage && checkPage->isAncestorOf(w); };
+    QWidget* ticketPage = rig.window->findChild<QWidget*>(QStringLiteral("fraTickets"));
+    const auto onOwnTestedPage = [&](QWidget* w) {
+        return (checkPage && checkPage->isAncestorOf(w)) || (ticketPage && ticketPage->isAncestorOf(w));
+    };
     QStringList captions;
     for (QPushButton* button : rig.window->findChildren<QPushButton*>())
-        if (!onCheckPage(button))
+        if (!onOwnTestedPage(button))
             captions << button->text();
     for (QLabel* label : rig.window->findChildren<QLabel*>())
-        if (!onCheckPage(label))
+        if (!onOwnTestedPage(label))
             captions << label->text();
     auto* tabs = rig.get<QTabWidget>(QStringLiteral("tabDraws"));
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
     captions << rig.menuCaptions();
     const QStringList keys = FrameRig::accessKeys(captions);
-    QCOMPARE(keys.size(), 7 + 5 + 3 + 4);
+    QCOMPARE(keys.size(), 7 + 5 + 4 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 

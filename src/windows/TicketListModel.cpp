@@ -63,7 +63,9 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
         return row.lastDraw.isValid() ? CheckReport::date(row.lastDraw, m_shortDatePattern, m_locale)
                                       : QStringLiteral("open");
     case Days:
-        return daysText(t.days);
+        return t.days == Ticket::Days::Both       ? QStringLiteral("Wed, Sat")
+               : t.days == Ticket::Days::Saturday ? QStringLiteral("Sat")
+                                                  : QStringLiteral("Wed");
     case Rows:
         return QString::number(t.rows());
     case Staked:

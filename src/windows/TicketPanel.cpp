@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -96,58 +98,91 @@ QTableView* TicketPanel::newTable(const char* name, const QString& accessibleNam
     return table;
 }
 
+QWidget* TicketPanel::buildKeypad(QWidget* parent)
+{
+    auto* keys = new QWidget(parent);
+    keys->setObjectName(QStringLiteral("fraTicketKeys"));
+    keys->setAccessibleName(QStringLiteral("Numbers of the tip"));
+    auto* grid = new QGridLayout(keys);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    // Small keys, as on the check page: the page shares the window with the draw list.
+    const QFontMetrics metrics = fontMetrics();
+    const QSize size(metrics.horizontalAdvance(QStringLiteral("49")) + 10, metrics.height() + 4);
+    QList<QWidget*> widgets;
+    for (qint16 n = 1; n <= Keypad::Keys; ++n) {
+        auto* key = new QPushButton(QString::number(n), keys);
+        key->setObjectName(QStringLiteral("cmdTicketKey_%1").arg(n));
+        key->setFocusPolicy(Qt::TabFocus);
+        key->setFixedSize(size);
+        connect(key, &QPushButton::clicked, this, [this, n] { toggle(n); });
+        grid->addWidget(key, (n - 1) / 7, (n - 1) % 7);
+        widgets << key;
+    }
+    m_keypad.setKeys(widgets);
+    return keys;
+}
+
 QGroupBox* TicketPanel::buildForm()
 {
     auto* form = new QGroupBox(QStringLiteral("Ticket"), this);
     form->setObjectName(QStringLiteral("fraTicketForm"));
-    auto* grid = new QGridLayout(form);
+    auto* layout = new QVBoxLayout(form);
 
     m_txtTip = new QLineEdit(form);
     m_txtTip->setObjectName(QStringLiteral("txtTicketTip"));
     m_txtTip->setToolTip(QStringLiteral("6 to 26 different numbers from 1 to 49, separated by blanks"));
     connect(m_txtTip, &QLineEdit::textChanged, this, &TicketPanel::typedTipEdited);
     connect(m_txtTip, &QLineEdit::returnPressed, this, &TicketPanel::addTip);
-    auto* cmdAddTip = button(form, "cmdAddTicketTip", "&Add Tip");
-    connect(cmdAddTip, &QPushButton::clicked, this, &TicketPanel::addTip);
-    grid->addWidget(label(form, "Tip (&1 to 49)", m_txtTip), 0, 0);
-    grid->addWidget(m_txtTip, 0, 1, 1, 3);
-    grid->addWidget(cmdAddTip, 0, 4);
-
-    auto* keys = new QWidget(form);
-    keys->setObjectName(QStringLiteral("fraTicketKeys"));
-    keys->setAccessibleName(QStringLiteral("Numbers of the tip"));
-    auto* keyGrid = new QGridLayout(keys);
-    keyGrid->setContentsMargins(0, 0, 0, 0);
-    keyGrid->setSpacing(1);
-    QList<QWidget*> keyWidgets;
-    const int keyWidth = fontMetrics().horizontalAdvance(QStringLiteral("49")) + 12;
-    for (qint16 n = 1; n <= Keypad::Keys; ++n) {
-        auto* key = new QPushButton(QString::number(n), keys);
-        key->setObjectName(QStringLiteral("cmdTicketKey_%1").arg(n));
-        key->setFocusPolicy(Qt::TabFocus);
-        key->setFixedWidth(keyWidth);
-        connect(key, &QPushButton::clicked, this, [this, n] { toggle(n); });
-        keyGrid->addWidget(key, (n - 1) / 7, (n - 1) % 7);
-        keyWidgets << key;
-    }
-    m_keypad.setKeys(keyWidgets);
-    grid->addWidget(keys, 1, 0, 4, 2, Qt::AlignTop);
+    auto* tipRow = new QHBoxLayout;
+    tipRow->addWidget(label(form, "Tip (&1 to 49)", m_txtTip));
+    tipRow->addWidget(m_txtTip, 1);
+    layout->addLayout(tipRow);
 
     m_lstTips = new QListWidget(form);
     m_lstTips->setObjectName(QStringLiteral("lstTicketTips"));
     m_lstTips->setAccessibleName(QStringLiteral("The ticket's tips"));
-    grid->addWidget(m_lstTips, 1, 2, 4, 2);
-    auto* cmdRemoveTip = button(form, "cmdRemoveTicketTip", "Re&move Tip");
-    connect(cmdRemoveTip, &QPushButton::clicked, this, &TicketPanel::removeTip);
-    auto* cmdFavorites = button(form, "cmdFavoriteTips", "Fa&vorites");
-    cmdFavorites->setToolTip(QStringLiteral("Adds the Favorites rows that hold six numbers"));
-    connect(cmdFavorites, &QPushButton::clicked, this, &TicketPanel::addFavoriteTips);
-    auto* cmdLotto = button(form, "cmdLottoTip", "\"&6 From 49\"");
-    cmdLotto->setToolTip(QStringLiteral("Adds the tip shown in the \"6 From 49\" window"));
-    connect(cmdLotto, &QPushButton::clicked, this, &TicketPanel::addLottoTip);
-    grid->addWidget(cmdRemoveTip, 1, 4);
-    grid->addWidget(cmdFavorites, 2, 4);
-    grid->addWidget(cmdLotto, 3, 4);
+    QWidget* keys = buildKeypad(form);
+    m_lstTips->setFixedHeight(keys->sizeHint().height());
+    m_lstTips->setMaximumWidth(
+        m_lstTips->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00 00 00")) +
+        m_lstTips->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    auto* tipsRow = new QHBoxLayout;
+    tipsRow->addWidget(keys);
+    tipsRow->addWidget(m_lstTips, 1);
+    layout->addLayout(tipsRow);
+
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        void (TicketPanel::*click)();
+    } tipButtons[] = {{"cmdAddTicketTip", "&Add Tip", &TicketPanel::addTip},
+                      {"cmdRemoveTicketTip", "Re&move Tip", &TicketPanel::removeTip},
+                      {"cmdFavoriteTips", "Fa&vorites", &TicketPanel::addFavoriteTips},
+                      {"cmdLottoTip", "\"&6 From 49\"", &TicketPanel::addLottoTip}},
+      ticketButtons[] = {{"cmdNewTicket", "&New", &TicketPanel::newTicket},
+                         {"cmdAddTicket", "Add Ti&cket", &TicketPanel::addTicket},
+                         {"cmdChangeTicket", "Chan&ge", &TicketPanel::changeTicket},
+                         {"cmdEndTicket", "&End", &TicketPanel::endTicket},
+                         {"cmdDeleteTicket", "&Delete", &TicketPanel::deleteTicket}};
+    // Rows of at most three buttons, so that the form stays narrow.
+    const auto buttonRow = [&](const auto& buttons) {
+        auto* rows = new QGridLayout;
+        int i = 0;
+        for (const auto& b : buttons) {
+            QPushButton* pb = button(form, b.name, b.caption);
+            connect(pb, &QPushButton::clicked, this, b.click);
+            rows->addWidget(pb, i / 3, i % 3);
+            ++i;
+        }
+        layout->addLayout(rows);
+    };
+    buttonRow(tipButtons);
+    findChild<QPushButton*>(QStringLiteral("cmdFavoriteTips"))
+        ->setToolTip(QStringLiteral("Adds the Favorites rows that hold six numbers"));
+    findChild<QPushButton*>(QStringLiteral("cmdLottoTip"))
+        ->setToolTip(QStringLiteral("Adds the tip shown in the \"6 From 49\" window"));
 
     m_spnSuperzahl = new QSpinBox(form);
     m_spnSuperzahl->setObjectName(QStringLiteral("spnTicketSuperzahl"));
@@ -182,38 +217,16 @@ QGroupBox* TicketPanel::buildForm()
     m_txtStake->setToolTip(QStringLiteral("The stake per row"));
     m_txtStake->setMaximumWidth(m_txtStake->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 16);
 
-    auto* fields = new QGridLayout;
-    fields->addWidget(label(form, "Super&zahl", m_spnSuperzahl), 0, 0);
-    fields->addWidget(m_spnSuperzahl, 0, 1);
-    fields->addWidget(label(form, "Dra&w days", m_cboDays), 0, 2);
-    fields->addWidget(m_cboDays, 0, 3);
-    fields->addWidget(label(form, "Fir&st draw", m_dtpFirst), 1, 0);
-    fields->addWidget(m_dtpFirst, 1, 1);
-    fields->addWidget(label(form, "Weeks (&0 = open)", m_spnWeeks), 1, 2);
-    fields->addWidget(m_spnWeeks, 1, 3);
-    fields->addWidget(label(form, "Stake &per row", m_txtStake), 2, 0);
-    fields->addWidget(m_txtStake, 2, 1);
-    fields->setColumnStretch(4, 1);
-    grid->addLayout(fields, 5, 0, 1, 5);
-
-    auto* actions = new QHBoxLayout;
-    const struct
-    {
-        const char* name;
-        const char* caption;
-        void (TicketPanel::*click)();
-    } buttons[] = {{"cmdNewTicket", "&New", &TicketPanel::newTicket},
-                   {"cmdAddTicket", "Add Ti&cket", &TicketPanel::addTicket},
-                   {"cmdChangeTicket", "Chan&ge", &TicketPanel::changeTicket},
-                   {"cmdEndTicket", "&End", &TicketPanel::endTicket},
-                   {"cmdDeleteTicket", "&Delete", &TicketPanel::deleteTicket}};
-    for (const auto& b : buttons) {
-        QPushButton* pb = button(form, b.name, b.caption);
-        connect(pb, &QPushButton::clicked, this, b.click);
-        actions->addWidget(pb);
-    }
-    actions->addStretch();
-    grid->addLayout(actions, 6, 0, 1, 5);
+    auto* fields = new QFormLayout;
+    fields->addRow(label(form, "Super&zahl", m_spnSuperzahl), m_spnSuperzahl);
+    fields->addRow(label(form, "Dra&w days", m_cboDays), m_cboDays);
+    fields->addRow(label(form, "Fir&st draw", m_dtpFirst), m_dtpFirst);
+    fields->addRow(label(form, "Weeks (&0 = open)", m_spnWeeks), m_spnWeeks);
+    fields->addRow(label(form, "Stake &per row", m_txtStake), m_txtStake);
+    fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    layout->addLayout(fields);
+    buttonRow(ticketButtons);
+    layout->addStretch();
     return form;
 }
 
@@ -225,10 +238,6 @@ void TicketPanel::buildControls()
             &TicketPanel::selectionChanged);
     m_grdResults = newTable("grdTicketResults", QStringLiteral("Results of the tickets"));
     m_grdResults->setModel(m_results);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_grdTickets, 1);
-    top->addWidget(buildForm());
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
@@ -245,20 +254,23 @@ void TicketPanel::buildControls()
     bottom->addWidget(cmdBook);
     bottom->addWidget(cmdSummary);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(m_grdResults, 1);
-    layout->addLayout(bottom);
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(m_grdTickets, 1);
+    tables->addWidget(m_grdResults, 2);
+    tables->addLayout(bottom);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(tables, 1);
+    layout->addWidget(buildForm());
 
-    QList<QWidget*> order{m_grdTickets, m_txtTip, findChild<QWidget*>(QStringLiteral("cmdAddTicketTip"))};
+    QList<QWidget*> order{m_grdTickets, m_grdResults, m_txtTip,
+                          findChild<QWidget*>(QStringLiteral("cmdTicketKey_1"))};
     for (const char* name :
-         {"cmdTicketKey_1", "lstTicketTips", "cmdRemoveTicketTip", "cmdFavoriteTips", "cmdLottoTip"})
+         {"lstTicketTips", "cmdAddTicketTip", "cmdRemoveTicketTip", "cmdFavoriteTips", "cmdLottoTip"})
         order << findChild<QWidget*>(QString::fromLatin1(name));
     order << QList<QWidget*>{m_spnSuperzahl, m_cboDays, m_dtpFirst, m_spnWeeks, m_txtStake};
     for (const char* name :
          {"cmdNewTicket", "cmdAddTicket", "cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
         order << findChild<QWidget*>(QString::fromLatin1(name));
-    order << m_grdResults;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -339,7 +351,7 @@ void TicketPanel::refresh()
                                         .numbers = 0,
                                         .check = {},
                                         .money = {},
-                                        .missing = d.missing};
+                                        .missing = d.missing || d.date <= today};
         }
         if (!pendingRead)
             notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());

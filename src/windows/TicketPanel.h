@@ -53,6 +53,7 @@ public:
 private:
     void buildControls();
     QGroupBox* buildForm();
+    QWidget* buildKeypad(QWidget* parent);
     QTableView* newTable(const char* name, const QString& accessibleName);
     void selectionChanged();
     void showTicket(const Ticket& ticket);

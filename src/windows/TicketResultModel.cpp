@@ -49,7 +49,10 @@ QString TicketResultModel::text(const TicketResultRow& row, int column) const
     case Hits:
         if (!stored)
             return row.missing ? QStringLiteral("draw not stored") : QStringLiteral("still to come");
-        return CheckReport::hits(row.check);
+        // The Superzahl has a column of its own.
+        return row.check.hits == 0
+                   ? QStringLiteral("0")
+                   : QStringLiteral("%1: %2").arg(row.check.hits).arg(TipChecker::text(row.check.hitNumbers));
     case Superzahl:
         return !stored ? QString() : row.check.superzahl ? QStringLiteral("yes") : QStringLiteral("no");
     case Classes:

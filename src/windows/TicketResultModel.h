@@ -17,7 +17,7 @@ struct TicketResultRow
     NumberSet numbers = 0;
     TipCheck check;
     TipMoney money;
-    bool missing = false; // not stored although a later draw is
+    bool missing = false; // past, or a later draw is stored: not to come
 };
 
 // The results of every ticket, newest draw first; the texts are made only for the rows shown.

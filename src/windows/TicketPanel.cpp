@@ -373,7 +373,10 @@ void TicketPanel::reselect(qint64 id)
         m_selected.reset();
         return;
     }
+    // The form keeps what the player is typing: only a choice in the list fills it.
+    m_reselecting = true;
     m_grdTickets->selectRow(row);
+    m_reselecting = false;
 }
 
 void TicketPanel::selectionChanged()
@@ -385,7 +388,8 @@ void TicketPanel::selectionChanged()
     }
     const Ticket& t = m_tickets->tickets()[rows.front().row()].ticket;
     m_selected = t.id;
-    showTicket(t);
+    if (!m_reselecting)
+        showTicket(t);
 }
 
 void TicketPanel::showTicket(const Ticket& t)
@@ -647,10 +651,7 @@ void TicketPanel::deleteTicket()
         if (!t)
             return;
         if (say(QStringLiteral("msgDeleteTicket"),
-                QStringLiteral("Delete ticket %1, first draw %2, with its %3 tips?")
-                    .arg(t->id)
-                    .arg(dateText(t->first))
-                    .arg(t->tips.size()),
+                QStringLiteral("Delete ticket %1, first draw %2?").arg(t->id).arg(dateText(t->first)),
                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
             return;
         if (!storeReady())

@@ -72,6 +72,7 @@ private:
     TicketListModel* m_tickets = nullptr;
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
+    bool m_reselecting = false;
 
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;

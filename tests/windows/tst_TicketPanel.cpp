@@ -311,6 +311,9 @@ void TestTicketPanel::importedDrawsAreChecked()
     QCOMPARE(rig.resultRow(0), QStringList({"1/24/2026", "1", "", "draw not stored", "", "", ""}));
     QCOMPARE(rig.resultRow(1), QStringList({"1/17/2026", "1", "", "draw not stored", "", "", ""}));
 
+    // Half typed in the form while the draws arrive: it stays as typed.
+    rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("8 9"));
+    rig.find<QSpinBox>("spnTicketWeeks")->setValue(5);
     rig.files.answers = {rig.path(QStringLiteral("import.csv"))};
     rig.write(QStringLiteral("import.csv"), "Datum;1;2;3;4;5;6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\r\n"
                                             "17.01.2026;1;3;7;19;44;45;2;;;;;;;;12,50;\r\n"
@@ -325,6 +328,9 @@ void TestTicketPanel::importedDrawsAreChecked()
     QCOMPARE(rig.resultRow(2), QStringList({"1/17/2026", "1", "1: 1 3 7 19 22 31", "4: 1 3 7 19", "no",
                                             "VI 1", "0.00 + VI unpriced"}));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("9.60"));
+    QCOMPARE(rig.find<QLineEdit>("txtTicketTip")->text(), QStringLiteral("8 9"));
+    QCOMPARE(rig.find<QSpinBox>("spnTicketWeeks")->value(), 5);
+    QCOMPARE(rig.stored()[0].weeks, 4);
 
     // A draw entered on the list page is checked as well: the quote of class VIII for the 10th.
     rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(2); // newest first
@@ -401,7 +407,7 @@ void TestTicketPanel::deleteAsks()
     rig.selectTicket(0);
     rig.box.answers = {MsgBox::No};
     rig.click("cmdDeleteTicket");
-    QCOMPARE(rig.box.texts(), QStringList{"Delete ticket 1, first draw 1/3/2026, with its 2 tips?"});
+    QCOMPARE(rig.box.texts(), QStringList{"Delete ticket 1, first draw 1/3/2026?"});
     QCOMPARE(rig.box.shown[0].style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
     QCOMPARE(rig.stored().size(), 1);
     QCOMPARE(rig.panel->results().rowCount(), 4);

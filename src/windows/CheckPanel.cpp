@@ -254,27 +254,39 @@ void CheckPanel::stakeEdited()
 
 std::optional<int> CheckPanel::superzahl()
 {
-    if (m_spnSuperzahl->value() < 0) {
-        say(QStringLiteral("msgNoSuperzahl"),
-            QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
-            MsgBox::OKOnly | MsgBox::Exclamation);
-        m_spnSuperzahl->setFocus();
+    return enteredSuperzahl(m_env.ctx, m_spnSuperzahl);
+}
+
+std::optional<int> CheckPanel::enteredSuperzahl(AppContext& ctx, QSpinBox* box)
+{
+    if (box->value() < 0) {
+        modKestrowMsg::msgCheck(ctx, QStringLiteral("msgNoSuperzahl"),
+                                QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
+                                MsgBox::OKOnly | MsgBox::Exclamation);
+        box->setFocus();
         return std::nullopt;
     }
-    return m_spnSuperzahl->value();
+    return box->value();
 }
 
 void CheckPanel::addTip()
 {
+    if (const std::optional<NumberSet> tip = typedTip(m_env.ctx, m_txtTip)) {
+        m_lstTips->addItem(TipChecker::text(*tip));
+        m_txtTip->clear();
+    }
+}
+
+std::optional<NumberSet> CheckPanel::typedTip(AppContext& ctx, QLineEdit* edit)
+{
     QList<int> numbers;
     QString why;
-    if (!TipChecker::parseTip(m_txtTip->text(), numbers, why)) {
-        say(QStringLiteral("msgBadTip"), why, MsgBox::OKOnly | MsgBox::Exclamation);
-        m_txtTip->setFocus();
-        return;
+    if (!TipChecker::parseTip(edit->text(), numbers, why)) {
+        modKestrowMsg::msgCheck(ctx, QStringLiteral("msgBadTip"), why, MsgBox::OKOnly | MsgBox::Exclamation);
+        edit->setFocus();
+        return std::nullopt;
     }
-    m_lstTips->addItem(TipChecker::text(TipChecker::setOf(numbers)));
-    m_txtTip->clear();
+    return TipChecker::setOf(numbers);
 }
 
 void CheckPanel::removeTip()

@@ -50,6 +50,10 @@ public:
     QList<CheckTip> tips(bool tell);
     // The tip shown in an open "6 From 49" window (its red keys); none when it shows no tip.
     static std::optional<NumberSet> lottoTip(WindowHost& host);
+    // The tip typed in the box; none after a message saying why it is no tip (the box has the focus then).
+    static std::optional<NumberSet> typedTip(AppContext& ctx, QLineEdit* edit);
+    // The Superzahl in the box (blank while never entered); none after a message asking for it.
+    static std::optional<int> enteredSuperzahl(AppContext& ctx, QSpinBox* box);
     // The pattern of a date box: the player's short date with a four-digit year.
     static QString dateEditPattern(const AppState& state);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/gui/WidgetKeypad.h"
 #include "play/Ticket.h"
 #include "windows/WindowHost.h"
 
@@ -10,15 +9,10 @@
 #include <optional>
 
 class DrawStore;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QTableView;
+class TicketForm;
 class TicketListModel;
 class TicketResultModel;
 
@@ -39,29 +33,16 @@ public:
     void changeTicket();
     void endTicket();
     void deleteTicket();
-    void addTip();
-    void removeTip();
-    void addFavoriteTips();
-    void addLottoTip();
-    // Picks a number of the typed tip on the keypad, or takes it back.
-    void toggle(qint16 number);
 
     const TicketListModel& tickets() const { return *m_tickets; }
     const TicketResultModel& results() const { return *m_results; }
-    const WidgetKeypad& keypad() const { return m_keypad; }
+    const TicketForm& form() const { return *m_form; }
 
 private:
     void buildControls();
-    QGroupBox* buildForm();
-    QWidget* buildKeypad(QWidget* parent);
     QTableView* newTable(const char* name, const QString& accessibleName);
     void selectionChanged();
-    void showTicket(const Ticket& ticket);
-    void typedTipEdited();
-    // The ticket the form holds, or none after a message saying what is wrong with it.
-    std::optional<Ticket> formTicket();
     std::optional<Ticket> selectedTicket(const QString& action);
-    bool appendTips(const QList<NumberSet>& tips);
     bool storeReady();
     void reselect(qint64 id);
     QString dateText(QDate date) const;
@@ -76,13 +57,6 @@ private:
 
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;
-    QLineEdit* m_txtTip = nullptr;
-    QListWidget* m_lstTips = nullptr;
-    QSpinBox* m_spnSuperzahl = nullptr;
-    QComboBox* m_cboDays = nullptr;
-    QDateEdit* m_dtpFirst = nullptr;
-    QSpinBox* m_spnWeeks = nullptr;
-    QLineEdit* m_txtStake = nullptr;
+    TicketForm* m_form = nullptr;
     QLabel* m_lblStatus = nullptr;
-    WidgetKeypad m_keypad;
 };

@@ -3,6 +3,7 @@
 #include "data/TicketStore.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
+#include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketPanel.h"
 #include "windows/TicketResultModel.h"
@@ -180,15 +181,15 @@ void TestTicketPanel::ticketFromTheKeypadIsOpen()
     for (int n : {41, 5, 12, 20, 29, 38, 7})
         rig.key(n);
     QCOMPARE(tip->text(), QStringLiteral("5 7 12 20 29 38 41"));
-    QVERIFY(rig.panel->keypad().fontBold(7));
+    QVERIFY(rig.panel->form().keypad().fontBold(7));
     rig.key(7); // taken back
     QCOMPARE(tip->text(), QStringLiteral("5 12 20 29 38 41"));
-    QVERIFY(!rig.panel->keypad().fontBold(7));
-    QVERIFY(rig.panel->keypad().fontBold(41));
+    QVERIFY(!rig.panel->form().keypad().fontBold(7));
+    QVERIFY(rig.panel->form().keypad().fontBold(41));
     rig.click("cmdAddTicketTip");
     QCOMPARE(rig.tips(), QStringList{"5 12 20 29 38 41"});
     QCOMPARE(tip->text(), QString());
-    QVERIFY(!rig.panel->keypad().fontBold(41));
+    QVERIFY(!rig.panel->form().keypad().fontBold(41));
 
     rig.fill(3, Ticket::Days::Wednesday, QDate(2026, 1, 7), 0);
     rig.click("cmdAddTicket");

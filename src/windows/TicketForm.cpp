@@ -176,7 +176,9 @@ QList<QPushButton*> TicketForm::addButtonRow(const QList<FormButton>& buttons)
 
 QList<QWidget*> TicketForm::tabStops() const
 {
-    QList<QWidget*> order{m_txtTip, findChild<QWidget*>(QStringLiteral("cmdTicketKey_1"))};
+    QList<QWidget*> order{m_txtTip};
+    for (qint16 k = 1; k <= Keypad::Keys; ++k)
+        order << m_keypad.widget(k);
     for (const char* name :
          {"lstTicketTips", "cmdAddTicketTip", "cmdRemoveTicketTip", "cmdFavoriteTips", "cmdLottoTip"})
         order << findChild<QWidget*>(QString::fromLatin1(name));

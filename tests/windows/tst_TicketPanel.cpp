@@ -119,6 +119,7 @@ private Q_SLOTS:
     void changeTicket();
     void endTicket();
     void deleteAsks();
+    void tabOrder();
     void accessKeysOfTheTicketsPage();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
@@ -420,6 +421,24 @@ void TestTicketPanel::deleteAsks()
     QCOMPARE(rig.panel->results().rowCount(), 0);
     QVERIFY(rig.tips().isEmpty());
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is deleted."));
+}
+
+void TestTicketPanel::tabOrder()
+{
+    TicketRig rig;
+    rig.open();
+    const auto next = [&](const char* name) {
+        return FrameRig::nextTabStop(rig.find<QWidget>(name))->objectName();
+    };
+    QCOMPARE(next("grdTickets"), QStringLiteral("grdTicketResults"));
+    QCOMPARE(next("grdTicketResults"), QStringLiteral("txtTicketTip"));
+    QCOMPARE(next("txtTicketTip"), QStringLiteral("cmdTicketKey_1"));
+    QCOMPARE(next("cmdTicketKey_1"), QStringLiteral("cmdTicketKey_2"));
+    QCOMPARE(next("cmdTicketKey_49"), QStringLiteral("lstTicketTips"));
+    QCOMPARE(next("lstTicketTips"), QStringLiteral("cmdAddTicketTip"));
+    QCOMPARE(next("cmdLottoTip"), QStringLiteral("spnTicketSuperzahl"));
+    QCOMPARE(next("txtTicketStake"), QStringLiteral("cmdNewTicket"));
+    QCOMPARE(next("cmdEndTicket"), QStringLiteral("cmdDeleteTicket"));
 }
 
 void TestTicketPanel::accessKeysOfTheTicketsPage()

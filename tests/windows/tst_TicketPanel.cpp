@@ -17,6 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -119,6 +122,7 @@ private Q_SLOTS:
     void changeTicket();
     void endTicket();
     void deleteAsks();
+    void storeThatFails();
     void tabOrder();
     void accessKeysOfTheTicketsPage();
     void accessKeyReachesItsControl_data();
@@ -421,6 +425,46 @@ void TestTicketPanel::deleteAsks()
     QCOMPARE(rig.panel->results().rowCount(), 0);
     QVERIFY(rig.tips().isEmpty());
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is deleted."));
+}
+
+void TestTicketPanel::storeThatFails()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    // Another tool drops the tickets' tips behind the window's back.
+    const auto direct = [&](const QString& sql) {
+        qint64 value = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            db.setDatabaseName(rig.path(QStringLiteral("Tippora.db")));
+            QSqlQuery q(db.open() ? db : QSqlDatabase());
+            if (q.exec(sql) && q.next())
+                value = q.value(0).toLongLong();
+            else if (q.lastError().isValid())
+                value = q.lastError().type() == QSqlError::NoError ? 0 : -2;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+        return value;
+    };
+    direct(QStringLiteral("DROP TABLE ticket_tips"));
+    rig.click("cmdNewTicket");
+    rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("1 2 3 4 5 6"));
+    rig.fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), 1);
+    rig.click("cmdAddTicket");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The ticket cannot be stored: ")) &&
+                 rig.box.shown[0].text.contains(QLatin1String("ticket_tips")),
+             qPrintable(rig.box.shown[0].text));
+    // Nothing of the refused ticket is stored, and the list keeps what it showed.
+    QCOMPARE(direct(QStringLiteral("SELECT COUNT(*) FROM tickets")), 1);
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    rig.panel->refresh();
+    QVERIFY2(
+        rig.find<QLabel>("lblTicketStatus")->text().startsWith(QLatin1String("The tickets cannot be read: ")),
+        qPrintable(rig.find<QLabel>("lblTicketStatus")->text()));
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    QCOMPARE(rig.panel->results().rowCount(), 4);
 }
 
 void TestTicketPanel::tabOrder()

@@ -47,14 +47,23 @@ bool TicketStore::fail(const QString& what) const
     return false;
 }
 
+bool TicketStore::prepare(QSqlQuery& q, const QString& sql) const
+{
+    // A statement SQLite refuses (a table gone) says why, not "Parameter count mismatch" at exec.
+    return q.prepare(sql) || fail(sqlText(q.lastError()));
+}
+
 bool TicketStore::writeTips(qint64 id, const QStringList& tips)
 {
     QSqlQuery q(databaseOf(m_draws));
-    q.prepare(QStringLiteral("DELETE FROM ticket_tips WHERE ticket_id = ?"));
+    if (!prepare(q, QStringLiteral("DELETE FROM ticket_tips WHERE ticket_id = ?")))
+        return false;
     q.addBindValue(id);
     if (!q.exec())
         return fail(sqlText(q.lastError()));
-    q.prepare(QStringLiteral("INSERT INTO ticket_tips (ticket_id, position, numbers) VALUES (?, ?, ?)"));
+    if (!prepare(q,
+                 QStringLiteral("INSERT INTO ticket_tips (ticket_id, position, numbers) VALUES (?, ?, ?)")))
+        return false;
     for (int i = 0; i < tips.size(); ++i) {
         q.addBindValue(id);
         q.addBindValue(i + 1);
@@ -75,8 +84,9 @@ qint64 TicketStore::add(const StoredTicket& ticket)
     qint64 id = 0;
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
-        q.prepare(QStringLiteral("INSERT INTO tickets (superzahl, days, first_date, weeks, ended_date, "
-                                 "stake_cents) VALUES (?, ?, ?, ?, ?, ?)"));
+        if (!prepare(q, QStringLiteral("INSERT INTO tickets (superzahl, days, first_date, weeks, ended_date, "
+                                       "stake_cents) VALUES (?, ?, ?, ?, ?, ?)")))
+            return false;
         bindTicket(q, ticket);
         if (!q.exec())
             return fail(sqlText(q.lastError()));
@@ -98,8 +108,10 @@ bool TicketStore::update(const StoredTicket& ticket)
     m_lastError.clear();
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
-        q.prepare(QStringLiteral("UPDATE tickets SET superzahl = ?, days = ?, first_date = ?, weeks = ?, "
-                                 "ended_date = ?, stake_cents = ? WHERE id = ?"));
+        if (!prepare(q,
+                     QStringLiteral("UPDATE tickets SET superzahl = ?, days = ?, first_date = ?, weeks = ?, "
+                                    "ended_date = ?, stake_cents = ? WHERE id = ?")))
+            return false;
         bindTicket(q, ticket);
         q.addBindValue(ticket.id);
         if (!q.exec())
@@ -143,7 +155,8 @@ bool TicketStore::remove(qint64 id)
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
         // The tips go with it (ON DELETE CASCADE).
-        q.prepare(QStringLiteral("DELETE FROM tickets WHERE id = ?"));
+        if (!prepare(q, QStringLiteral("DELETE FROM tickets WHERE id = ?")))
+            return false;
         q.addBindValue(id);
         if (!q.exec())
             return fail(sqlText(q.lastError()));
@@ -177,8 +190,9 @@ QList<StoredTicket> TicketStore::select(const QString& where, qint64 id) const
     m_lastError.clear();
     QSqlQuery q(databaseOf(m_draws));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM tickets ") + where +
-              QStringLiteral("ORDER BY id"));
+    if (!prepare(q, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM tickets ") + where +
+                        QStringLiteral("ORDER BY id")))
+        return {};
     if (!where.isEmpty())
         q.addBindValue(id);
     if (!q.exec()) {
@@ -199,9 +213,10 @@ QList<StoredTicket> TicketStore::select(const QString& where, qint64 id) const
     // The tips of all of them in one pass, in ticket and position order as the tickets are.
     QSqlQuery tips(databaseOf(m_draws));
     tips.setForwardOnly(true);
-    tips.prepare(QStringLiteral("SELECT ticket_id, numbers FROM ticket_tips ") +
-                 (where.isEmpty() ? QString() : QStringLiteral("WHERE ticket_id = ? ")) +
-                 QStringLiteral("ORDER BY ticket_id, position"));
+    if (!prepare(tips, QStringLiteral("SELECT ticket_id, numbers FROM ticket_tips ") +
+                           (where.isEmpty() ? QString() : QStringLiteral("WHERE ticket_id = ? ")) +
+                           QStringLiteral("ORDER BY ticket_id, position")))
+        return {};
     if (!where.isEmpty())
         tips.addBindValue(id);
     if (!tips.exec()) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class DrawStore;
+class QSqlQuery;
 
 // A ticket as it is stored; what its fields mean and which values make a ticket is the play layer's.
 struct StoredTicket
@@ -47,6 +48,7 @@ public:
 
 private:
     bool fail(const QString& what) const;
+    bool prepare(QSqlQuery& q, const QString& sql) const;
     bool writeTips(qint64 id, const QStringList& tips);
     QList<StoredTicket> select(const QString& where, qint64 id) const;
 

@@ -229,6 +229,20 @@ QHBoxLayout* CheckPanel::buildActions()
     return actions;
 }
 
+std::optional<NumberSet> CheckPanel::lottoTip(WindowHost& host)
+{
+    auto* lotto = qobject_cast<frmMain*>(host.window(WindowKind::Main));
+    if (!lotto)
+        return std::nullopt;
+    QList<int> red;
+    for (qint16 k = 1; k <= Keypad::Keys; ++k)
+        if (lotto->keypad().foreColor(k) == Colour::Red)
+            red << k;
+    if (!TipChecker::whyNoTip(red).isEmpty())
+        return std::nullopt;
+    return TipChecker::setOf(red);
+}
+
 int CheckPanel::say(const QString& name, const QString& text, int style)
 {
     return modKestrowMsg::msgCheck(m_env.ctx, name, text, style);
@@ -255,27 +269,39 @@ void CheckPanel::stakeEdited()
 
 std::optional<int> CheckPanel::superzahl()
 {
-    if (m_spnSuperzahl->value() < 0) {
-        say(QStringLiteral("msgNoSuperzahl"),
-            QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
-            MsgBox::OKOnly | MsgBox::Exclamation);
-        m_spnSuperzahl->setFocus();
+    return enteredSuperzahl(m_env.ctx, m_spnSuperzahl);
+}
+
+std::optional<int> CheckPanel::enteredSuperzahl(AppContext& ctx, QSpinBox* box)
+{
+    if (box->value() < 0) {
+        modKestrowMsg::msgCheck(ctx, QStringLiteral("msgNoSuperzahl"),
+                                QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
+                                MsgBox::OKOnly | MsgBox::Exclamation);
+        box->setFocus();
         return std::nullopt;
     }
-    return m_spnSuperzahl->value();
+    return box->value();
 }
 
 void CheckPanel::addTip()
 {
+    if (const std::optional<NumberSet> tip = typedTip(m_env.ctx, m_txtTip)) {
+        m_lstTips->addItem(TipChecker::text(*tip));
+        m_txtTip->clear();
+    }
+}
+
+std::optional<NumberSet> CheckPanel::typedTip(AppContext& ctx, QLineEdit* edit)
+{
     QList<int> numbers;
     QString why;
-    if (!TipChecker::parseTip(m_txtTip->text(), numbers, why)) {
-        say(QStringLiteral("msgBadTip"), why, MsgBox::OKOnly | MsgBox::Exclamation);
-        m_txtTip->setFocus();
-        return;
+    if (!TipChecker::parseTip(edit->text(), numbers, why)) {
+        modKestrowMsg::msgCheck(ctx, QStringLiteral("msgBadTip"), why, MsgBox::OKOnly | MsgBox::Exclamation);
+        edit->setFocus();
+        return std::nullopt;
     }
-    m_lstTips->addItem(TipChecker::text(TipChecker::setOf(numbers)));
-    m_txtTip->clear();
+    return TipChecker::setOf(numbers);
 }
 
 void CheckPanel::removeTip()
@@ -289,14 +315,8 @@ QList<CheckTip> CheckPanel::tips(bool tell)
     if (m_chkFavorites->isChecked())
         out << CheckSetup::favoriteTips(m_env.data.FavoriteRows);
     if (m_chkLotto->isChecked()) {
-        if (auto* lotto = qobject_cast<frmMain*>(m_env.host.window(WindowKind::Main))) {
-            QList<int> red;
-            for (qint16 k = 1; k <= Keypad::Keys; ++k)
-                if (lotto->keypad().foreColor(k) == Colour::Red)
-                    red << k;
-            if (TipChecker::whyNoTip(red).isEmpty())
-                out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = TipChecker::setOf(red)};
-        }
+        if (const std::optional<NumberSet> lotto = lottoTip(m_env.host))
+            out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = *lotto};
     }
     for (int t = 0; t < m_lstTips->count(); ++t) {
         QList<int> numbers;

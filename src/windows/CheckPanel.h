@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Draw.h"
+#include "engine/TipChecker.h"
 #include "windows/WindowHost.h"
 
 #include <QSet>
@@ -49,6 +50,12 @@ public:
     const CheckModel& model() const { return *m_model; }
     // What would be checked now; a message says why when nothing would.
     QList<CheckTip> tips(bool tell);
+    // The tip shown in an open "6 From 49" window (its red keys); none when it shows no tip.
+    static std::optional<NumberSet> lottoTip(WindowHost& host);
+    // The tip typed in the box; none after a message saying why it is no tip (the box has the focus then).
+    static std::optional<NumberSet> typedTip(AppContext& ctx, QLineEdit* edit);
+    // The Superzahl in the box (blank while never entered); none after a message asking for it.
+    static std::optional<int> enteredSuperzahl(AppContext& ctx, QSpinBox* box);
 
 private:
     void buildControls();

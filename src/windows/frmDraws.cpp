@@ -12,6 +12,7 @@
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
 #include "windows/DrawTransfer.h"
+#include "windows/TicketPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +149,8 @@ void frmDraws::buildControls()
         },
         this);
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
+    m_ticketPanel = new TicketPanel(m_env, m_store, this);
+    m_tabs->addTab(m_ticketPanel, QStringLiteral("M&y Tickets"));
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -291,6 +294,7 @@ void frmDraws::loadDraws(QDate select)
             return;
         }
         m_frequencies->setStore(m_store, m_env.ctx.svc.clock.now().date());
+        m_ticketPanel->refresh();
         m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
                                            "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);

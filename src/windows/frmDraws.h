@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class TicketPanel;
 class WidgetKeypad;
 
 // The draw history: the stored draws newest first, a draw entered, changed or deleted, CSV import and
@@ -33,6 +34,7 @@ public:
     const WidgetKeypad& keypad() const;
     DrawFrequencyPage* frequencies() const { return m_frequencies; }
     CheckPanel* checkPanel() const { return m_check; }
+    TicketPanel* ticketPanel() const { return m_ticketPanel; }
     // The draw chosen in the list.
     std::optional<QDate> selectedDate() const { return m_selected; }
     // How long an import runs before its progress dialog shows (a test shows it at once).
@@ -73,6 +75,7 @@ private:
     QList<QPushButton*> m_editButtons;
     DrawFrequencyPage* m_frequencies = nullptr;
     CheckPanel* m_check = nullptr;
+    TicketPanel* m_ticketPanel = nullptr;
     std::optional<QDate> m_selected;
     int m_progressDelayMs = 500;
 };

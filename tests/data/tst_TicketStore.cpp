@@ -65,6 +65,8 @@ private Q_SLOTS:
     void removeTakesTheTips();
     void refusedByTheTableStoresNothing_data();
     void refusedByTheTableStoresNothing();
+    void tableGoneSaysWhich_data();
+    void tableGoneSaysWhich();
     void closedStoreDoesNothing();
     void upgradeKeepsDrawsAndBookings();
 };
@@ -202,6 +204,34 @@ void TestTicketStore::refusedByTheTableStoresNothing()
     // The ticket's row goes back with its tips.
     QCOMPARE(store.tickets.tickets(), QList<StoredTicket>{});
     QCOMPARE(store.tipRows(), 0);
+}
+
+void TestTicketStore::tableGoneSaysWhich_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("add") << "add";
+    QTest::newRow("update") << "update";
+    QTest::newRow("list") << "list";
+}
+
+void TestTicketStore::tableGoneSaysWhich()
+{
+    QFETCH(QString, action);
+    Store store;
+    StoredTicket t = saturdays();
+    t.id = store.tickets.add(t);
+    QVERIFY(t.id > 0);
+    // Another tool drops the tips' table behind the store's back: each use names it.
+    QVERIFY(QSqlQuery(QSqlDatabase::database(store.draws.connectionName(), false))
+                .exec(QStringLiteral("DROP TABLE ticket_tips")));
+    if (action == QLatin1String("add"))
+        QCOMPARE(store.tickets.add(t), qint64(0));
+    else if (action == QLatin1String("update"))
+        QVERIFY(!store.tickets.update(t));
+    else
+        QCOMPARE(store.tickets.tickets(), QList<StoredTicket>{});
+    QVERIFY2(store.tickets.lastError().contains(QLatin1String("no such table: ticket_tips")),
+             qPrintable(store.tickets.lastError()));
 }
 
 void TestTicketStore::closedStoreDoesNothing()

@@ -74,6 +74,16 @@ struct FrameRig : TestRig
         }
     }
 
+    // The control Tab moves to from start: the next one that takes the focus by Tab, past start's parts.
+    static QWidget* nextTabStop(QWidget* start)
+    {
+        QWidget* w = start;
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || start->isAncestorOf(w));
+        return w;
+    }
+
     // The captions of the frame's menu bar as shown now.
     QStringList menuCaptions() const
     {

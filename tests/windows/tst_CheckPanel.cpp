@@ -567,8 +567,8 @@ void TestCheckPanel::accessKeysOfTheCheckPage()
         captions << tabs->tabText(i);
     captions << rig.menuCaptions();
     const QStringList keys = FrameRig::accessKeys(captions);
-    // Fourteen on the page, three buttons under it, three tabs, four menus.
-    QCOMPARE(keys.size(), 14 + 3 + 3 + 4);
+    // Fourteen on the page, three buttons under it, four tabs, four menus.
+    QCOMPARE(keys.size(), 14 + 3 + 4 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 

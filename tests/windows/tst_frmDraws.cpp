@@ -103,15 +103,6 @@ struct Draws : FrameRig
 };
 
 // The next widget that Tab reaches, past the inner parts of a compound one.
-QWidget* nextTabStop(QWidget* start)
-{
-    QWidget* w = start;
-    do
-        w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus) || start->isAncestorOf(w));
-    return w;
-}
-
 const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 const Draw Later = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
 const Draw New = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
@@ -918,32 +909,36 @@ void TestDraws::tabOrderAndAccessKeys()
     Draws rig;
     rig.open();
     QWidget* numbers = rig.get<QLineEdit>(QStringLiteral("txtNumbers"));
-    QCOMPARE(nextTabStop(rig.get<QDateEdit>(QStringLiteral("dtpDate"))), numbers);
-    QCOMPARE(nextTabStop(numbers), rig.key(1));
+    QCOMPARE(FrameRig::nextTabStop(rig.get<QDateEdit>(QStringLiteral("dtpDate"))), numbers);
+    QCOMPARE(FrameRig::nextTabStop(numbers), rig.key(1));
     // The keypad is one stop.
-    QCOMPARE(nextTabStop(rig.key(1)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
-    QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))),
+    QCOMPARE(FrameRig::nextTabStop(rig.key(1)), rig.get<QLineEdit>(QStringLiteral("txtSuperzahl")));
+    QCOMPARE(FrameRig::nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))),
              rig.get<QLineEdit>(QStringLiteral("txtQuote_1")));
-    QCOMPARE(nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtQuote_9"))), rig.get<QPushButton>("cmdNew"));
-    QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdDelete")), rig.get<QPushButton>("cmdImport"));
-    QCOMPARE(nextTabStop(rig.get<QPushButton>("cmdExport")), rig.get<QPushButton>("cmdCancel"));
+    QCOMPARE(FrameRig::nextTabStop(rig.get<QLineEdit>(QStringLiteral("txtQuote_9"))),
+             rig.get<QPushButton>("cmdNew"));
+    QCOMPARE(FrameRig::nextTabStop(rig.get<QPushButton>("cmdDelete")), rig.get<QPushButton>("cmdImport"));
+    QCOMPARE(FrameRig::nextTabStop(rig.get<QPushButton>("cmdExport")), rig.get<QPushButton>("cmdCancel"));
     // Every button, caption and page has its own access key, apart from the menu bar's.
-    // The Check page's keys are the check panel's to test; only one page shows at a time.
+    // The Check and Tickets pages' keys are their panels' to test; only one page shows at a time.
     QWidget* checkPage = rig.window->findChild<QWidget*>(QStringLiteral("fraCheck"));
-    const auto onCheckPage = [&](QWidget* w) { return checkPage && checkPage->isAncestorOf(w); };
+    QWidget* ticketPage = rig.window->findChild<QWidget*>(QStringLiteral("fraTickets"));
+    const auto onOwnTestedPage = [&](QWidget* w) {
+        return (checkPage && checkPage->isAncestorOf(w)) || (ticketPage && ticketPage->isAncestorOf(w));
+    };
     QStringList captions;
     for (QPushButton* button : rig.window->findChildren<QPushButton*>())
-        if (!onCheckPage(button))
+        if (!onOwnTestedPage(button))
             captions << button->text();
     for (QLabel* label : rig.window->findChildren<QLabel*>())
-        if (!onCheckPage(label))
+        if (!onOwnTestedPage(label))
             captions << label->text();
     auto* tabs = rig.get<QTabWidget>(QStringLiteral("tabDraws"));
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
     captions << rig.menuCaptions();
     const QStringList keys = FrameRig::accessKeys(captions);
-    QCOMPARE(keys.size(), 7 + 5 + 3 + 4);
+    QCOMPARE(keys.size(), 7 + 5 + 4 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 

@@ -45,10 +45,13 @@ void TestHelpWindow::contentsOfTheShippedHelp()
 {
     HelpWindow window;
     window.load(QStringLiteral(TIPPORA_HELP_FILE));
-    QCOMPARE(outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
-             (QStringList{"Starting and ending #start", "6 From 49 #lotto", "Customize 6 #customize",
-                          "  Rearranging rows #rows", "Favorites #favorites", "Bankroll #bankroll",
-                          "Files #files", "When something goes wrong #errors"}));
+    QCOMPARE(
+        outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
+        (QStringList{"Starting and ending #start", "6 From 49 #lotto", "Customize 6 #customize",
+                     "  Rearranging rows #rows", "Favorites #favorites", "Bankroll #bankroll", "Draws #draws",
+                     "  Importing draws #import", "  Frequencies #frequencies", "Checking your tips #check",
+                     "Tickets #tickets", "  Booking tickets #booking", "  The year's summary #summary",
+                     "Files #files", "When something goes wrong #errors"}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tippora Help"));
 }
 

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "windows/TicketListModel.h"
+
+#include "play/CheckReport.h"
+
+#include <algorithm>
+
+TicketListModel::TicketListModel(QLocale locale, QString shortDatePattern, QObject* parent)
+    : QAbstractTableModel(parent), m_locale(std::move(locale)),
+      m_shortDatePattern(std::move(shortDatePattern))
+{}
+
+void TicketListModel::setTickets(QList<TicketListRow> tickets)
+{
+    std::stable_sort(tickets.begin(), tickets.end(), [](const TicketListRow& a, const TicketListRow& b) {
+        return a.ticket.id > b.ticket.id;
+    });
+    beginResetModel();
+    m_rows = std::move(tickets);
+    endResetModel();
+}
+
+int TicketListModel::rowOf(qint64 id) const
+{
+    for (qsizetype r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].ticket.id == id)
+            return static_cast<int>(r);
+    return -1;
+}
+
+QString TicketListModel::daysText(Ticket::Days days)
+{
+    switch (days) {
+    case Ticket::Days::Wednesday:
+        return QStringLiteral("Wednesday");
+    case Ticket::Days::Saturday:
+        return QStringLiteral("Saturday");
+    case Ticket::Days::Both:
+        return QStringLiteral("Wednesday and Saturday");
+    }
+    return {};
+}
+
+int TicketListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TicketListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QString TicketListModel::text(const TicketListRow& row, int column) const
+{
+    const Ticket& t = row.ticket;
+    switch (column) {
+    case Number:
+        return QString::number(t.id);
+    case First:
+        return CheckReport::date(t.first, m_shortDatePattern, m_locale);
+    case Last:
+        return row.lastDraw.isValid() ? CheckReport::date(row.lastDraw, m_shortDatePattern, m_locale)
+                                      : QStringLiteral("open");
+    case Days:
+        return t.days == Ticket::Days::Both       ? QStringLiteral("Wed, Sat")
+               : t.days == Ticket::Days::Saturday ? QStringLiteral("Sat")
+                                                  : QStringLiteral("Wed");
+    case Rows:
+        return QString::number(t.rows());
+    case Staked:
+        return row.totals.overflow() ? QStringLiteral("too large")
+                                     : CheckReport::amount(row.totals.costCents(), m_locale);
+    case Won: {
+        if (row.totals.overflow())
+            return QStringLiteral("too large");
+        QString won = CheckReport::amount(row.totals.winCents(), m_locale);
+        if (row.totals.anyUnpriced())
+            won += QStringLiteral(" + %1 unpriced").arg(CheckReport::unpriced(row.totals.unpriced()));
+        return won;
+    }
+    case Unbooked:
+        // Tickets are not booked yet; booking fills this in.
+        return QStringLiteral("\u2013");
+    default:
+        return {};
+    }
+}
+
+QVariant TicketListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::TextAlignmentRole &&
+        (index.column() == Rows || index.column() == Staked || index.column() == Won))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    return text(m_rows[index.row()], index.column());
+}
+
+QVariant TicketListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const Names[] = {"Ticket", "First",  "Last", "Days",
+                                        "Rows",   "Staked", "Won",  "Unbooked"};
+    return section >= 0 && section < Columns ? QString::fromLatin1(Names[section]) : QVariant();
+}

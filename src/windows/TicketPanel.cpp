@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: MIT
+#include "windows/TicketPanel.h"
+
+#include "data/DrawStore.h"
+#include "data/TicketStore.h"
+#include "diagnostics/Procedure.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MessageBox.h"
+#include "play/CheckReport.h"
+#include "play/TicketCheck.h"
+#include "run/ListedLines.h"
+#include "run/modKestrowMsg.h"
+#include "windows/TicketForm.h"
+#include "windows/TicketListModel.h"
+#include "windows/TicketResultModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+// How far ahead an open ticket's draws are shown as still to come.
+constexpr int OpenTicketLookAheadDays = 6;
+} // namespace
+
+TicketPanel::TicketPanel(WindowEnv env, DrawStore& store, QWidget* parent)
+    : QWidget(parent), m_env(env), m_store(store)
+{
+    setObjectName(QStringLiteral("fraTickets"));
+    const AppState& state = m_env.ctx.state;
+    m_tickets = new TicketListModel(state.locale, state.ShortDateFormat, this);
+    m_results = new TicketResultModel(state.locale, state.ShortDateFormat, this);
+    buildControls();
+    newTicket();
+}
+
+QTableView* TicketPanel::newTable(const char* name, const QString& accessibleName)
+{
+    auto* table = new QTableView(this);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(accessibleName);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    // Fixed heights: nothing measures the rows, so years of results show at once.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setResizeContentsPrecision(50);
+    return table;
+}
+
+void TicketPanel::buildControls()
+{
+    m_grdTickets = newTable("grdTickets", QStringLiteral("Tickets"));
+    m_grdTickets->setModel(m_tickets);
+    connect(m_grdTickets->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TicketPanel::selectionChanged);
+    m_grdResults = newTable("grdTicketResults", QStringLiteral("Results of the tickets"));
+    m_grdResults->setModel(m_results);
+
+    m_lblStatus = new QLabel(this);
+    m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
+    m_lblStatus->setWordWrap(true);
+    // Booking tickets and the year's summary have their place here; they are not built yet.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_lblStatus, 1);
+    for (const auto& [name, caption] :
+         {std::pair{"cmdBookTickets", "&Book"}, std::pair{"cmdTicketSummary", "S&ummary"}}) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setEnabled(false);
+        b->setToolTip(QStringLiteral("Not available yet"));
+        bottom->addWidget(b);
+    }
+
+    m_form = new TicketForm(m_env, this);
+    const QList<QPushButton*> buttons =
+        m_form->addButtonRow({{"cmdNewTicket", "&New", [this] { newTicket(); }},
+                              {"cmdAddTicket", "Add Ti&cket", [this] { addTicket(); }},
+                              {"cmdChangeTicket", "Chan&ge", [this] { changeTicket(); }},
+                              {"cmdEndTicket", "&End", [this] { endTicket(); }},
+                              {"cmdDeleteTicket", "&Delete", [this] { deleteTicket(); }}});
+
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(m_grdTickets, 1);
+    tables->addWidget(m_grdResults, 2);
+    tables->addLayout(bottom);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(tables, 1);
+    layout->addWidget(m_form);
+
+    const QList<QWidget*> order = QList<QWidget*>{m_grdTickets, m_grdResults} + m_form->tabStops() +
+                                  QList<QWidget*>(buttons.begin(), buttons.end());
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+int TicketPanel::say(const QString& name, const QString& text, int style)
+{
+    return modKestrowMsg::msgCheck(m_env.ctx, name, text, style);
+}
+
+QString TicketPanel::dateText(QDate date) const
+{
+    return CheckReport::date(date, m_env.ctx.state.ShortDateFormat, m_env.ctx.state.locale);
+}
+
+bool TicketPanel::storeReady()
+{
+    if (m_store.isOpen() || m_store.open())
+        return true;
+    say(QStringLiteral("msgNoDrawStore"),
+        QStringLiteral("The tickets cannot be used: the draw database cannot be opened.\r\n") +
+            ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.storeReady"), m_store.lastError()),
+        MsgBox::OKOnly | MsgBox::Exclamation);
+    return false;
+}
+
+void TicketPanel::refresh()
+{
+    Procedure p(QStringLiteral("TicketPanel.refresh"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_store.isOpen()) {
+            m_lblStatus->setText(QStringLiteral("No tickets shown: the draw database cannot be used."));
+            return;
+        }
+        TicketStore store(m_store);
+        const QList<StoredTicket> stored = store.tickets();
+        if (!store.lastError().isEmpty()) {
+            // What was shown stays: a failed read is no empty list.
+            m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + store.lastError());
+            return;
+        }
+        QList<Ticket> tickets;
+        QStringList notes;
+        for (const StoredTicket& s : stored) {
+            QString why;
+            if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
+                tickets << *t;
+            else
+                notes << why;
+        }
+        QList<TicketListRow> list;
+        for (const Ticket& t : tickets) {
+            const QList<QDate> dates = t.lastDay().isValid() ? t.drawDates() : QList<QDate>();
+            list << TicketListRow{
+                .ticket = t, .lastDraw = dates.isEmpty() ? QDate() : dates.last(), .totals = {}};
+        }
+        QList<TicketResultRow> rows;
+        TicketCheck check(tickets);
+        const bool read = check.run(m_store, {}, {}, [&](const TicketResult& r) {
+            rows << TicketResultRow{.date = r.draw.date,
+                                    .ticket = r.ticket.id,
+                                    .tip = r.tip,
+                                    .numbers = r.ticket.tips[r.tip],
+                                    .check = r.check,
+                                    .money = r.money,
+                                    .missing = false};
+            list[r.ticketIndex].totals.add(r.check, r.money);
+        });
+        const QDate today = m_env.ctx.svc.clock.today();
+        bool pendingRead = read;
+        for (const Ticket& t : tickets) {
+            QList<PendingDraw> pending;
+            const QDate until = t.lastDay().isValid() ? QDate() : today.addDays(OpenTicketLookAheadDays);
+            pendingRead = TicketCheck::pending(t, m_store, until, pending) && pendingRead;
+            for (const PendingDraw& d : pending)
+                rows << TicketResultRow{.date = d.date,
+                                        .ticket = t.id,
+                                        .tip = -1,
+                                        .numbers = 0,
+                                        .check = {},
+                                        .money = {},
+                                        .missing = d.missing || d.date <= today};
+        }
+        if (!pendingRead)
+            notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
+        m_tickets->setTickets(list);
+        m_results->setRows(rows);
+        m_grdTickets->resizeColumnsToContents();
+        m_grdResults->resizeColumnsToContents();
+        reselect(m_selected.value_or(0));
+        if (!notes.isEmpty())
+            m_lblStatus->setText(notes.join(QLatin1Char('\n')));
+    });
+}
+
+void TicketPanel::reselect(qint64 id)
+{
+    const int row = m_tickets->rowOf(id);
+    if (row < 0) {
+        m_grdTickets->clearSelection();
+        m_selected.reset();
+        return;
+    }
+    // The form keeps what the player is typing: only a choice in the list fills it.
+    m_reselecting = true;
+    m_grdTickets->selectRow(row);
+    m_reselecting = false;
+}
+
+void TicketPanel::selectionChanged()
+{
+    const QModelIndexList rows = m_grdTickets->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        m_selected.reset();
+        return;
+    }
+    const Ticket& t = m_tickets->tickets()[rows.front().row()].ticket;
+    m_selected = t.id;
+    if (!m_reselecting)
+        m_form->showTicket(t);
+}
+
+void TicketPanel::newTicket()
+{
+    m_grdTickets->clearSelection();
+    m_selected.reset();
+    m_form->clear();
+}
+
+std::optional<Ticket> TicketPanel::selectedTicket(const QString& action)
+{
+    const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;
+    if (row < 0) {
+        say(QStringLiteral("msgNoTicketSelected"),
+            QStringLiteral("Choose the ticket to %1 in the list first.").arg(action),
+            MsgBox::OKOnly | MsgBox::Information);
+        return std::nullopt;
+    }
+    return m_tickets->tickets()[row].ticket;
+}
+
+void TicketPanel::addTicket()
+{
+    Procedure p(QStringLiteral("TicketPanel.addTicket"), m_env.ctx.reporter);
+    p.step([&] {
+        const std::optional<Ticket> t = m_form->ticket();
+        if (!t || !storeReady())
+            return;
+        TicketStore store(m_store);
+        const qint64 id = store.add(Tickets::stored(*t));
+        if (id == 0) {
+            say(QStringLiteral("msgTicketNotStored"),
+                QStringLiteral("The ticket cannot be stored: ") + store.lastError(),
+                MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        m_selected = id;
+        refresh();
+        m_lblStatus->setText(QStringLiteral("Ticket %1 is stored.").arg(id));
+    });
+}
+
+void TicketPanel::changeTicket()
+{
+    Procedure p(QStringLiteral("TicketPanel.changeTicket"), m_env.ctx.reporter);
+    p.step([&] {
+        const std::optional<Ticket> selected = selectedTicket(QStringLiteral("change"));
+        if (!selected)
+            return;
+        std::optional<Ticket> t = m_form->ticket();
+        if (!t || !storeReady())
+            return;
+        t->id = selected->id;
+        // An ended open ticket stays ended; one given a length runs for it.
+        if (t->isOpen())
+            t->ended = selected->ended;
+        if (const QString why = Tickets::whyNot(*t); !why.isEmpty()) {
+            say(QStringLiteral("msgBadTicket"), why, MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        TicketStore store(m_store);
+        if (!store.update(Tickets::stored(*t))) {
+            say(QStringLiteral("msgTicketNotStored"),
+                QStringLiteral("The ticket cannot be changed: ") + store.lastError(),
+                MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        refresh();
+        m_lblStatus->setText(QStringLiteral("Ticket %1 is changed.").arg(t->id));
+    });
+}
+
+void TicketPanel::endTicket()
+{
+    Procedure p(QStringLiteral("TicketPanel.endTicket"), m_env.ctx.reporter);
+    p.step([&] {
+        std::optional<Ticket> t = selectedTicket(QStringLiteral("end"));
+        if (!t)
+            return;
+        if (!t->isOpen() || t->ended.isValid()) {
+            say(QStringLiteral("msgTicketEnds"),
+                !t->isOpen() ? QStringLiteral("Ticket %1 runs for %2 weeks and ends by itself; only an open "
+                                              "ticket is ended.")
+                                   .arg(t->id)
+                                   .arg(t->weeks)
+                             : QStringLiteral("Ticket %1 is ended already.").arg(t->id),
+                MsgBox::OKOnly | MsgBox::Information);
+            return;
+        }
+        t->ended = m_env.ctx.svc.clock.today();
+        if (t->ended < t->first) {
+            say(QStringLiteral("msgTicketEnds"),
+                QStringLiteral("Ticket %1 has not begun: its first draw is on %2. Delete it instead.")
+                    .arg(t->id)
+                    .arg(dateText(t->first)),
+                MsgBox::OKOnly | MsgBox::Information);
+            return;
+        }
+        if (!storeReady())
+            return;
+        TicketStore store(m_store);
+        if (!store.end(t->id, t->ended)) {
+            say(QStringLiteral("msgTicketNotStored"),
+                QStringLiteral("The ticket cannot be ended: ") + store.lastError(),
+                MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        refresh();
+        m_lblStatus->setText(QStringLiteral("Ticket %1 is ended: it plays no draw after %2.")
+                                 .arg(t->id)
+                                 .arg(dateText(t->ended)));
+    });
+}
+
+void TicketPanel::deleteTicket()
+{
+    Procedure p(QStringLiteral("TicketPanel.deleteTicket"), m_env.ctx.reporter);
+    p.step([&] {
+        const std::optional<Ticket> t = selectedTicket(QStringLiteral("delete"));
+        if (!t)
+            return;
+        if (say(QStringLiteral("msgDeleteTicket"),
+                QStringLiteral("Delete ticket %1, first draw %2?").arg(t->id).arg(dateText(t->first)),
+                MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
+            return;
+        if (!storeReady())
+            return;
+        TicketStore store(m_store);
+        if (!store.remove(t->id)) {
+            say(QStringLiteral("msgTicketNotStored"),
+                QStringLiteral("The ticket cannot be deleted: ") + store.lastError(),
+                MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        m_selected.reset();
+        refresh();
+        newTicket();
+        m_lblStatus->setText(QStringLiteral("Ticket %1 is deleted.").arg(t->id));
+    });
+}

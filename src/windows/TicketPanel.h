@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "play/Ticket.h"
+#include "windows/WindowHost.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class DrawStore;
+class QLabel;
+class QPushButton;
+class QTableView;
+class TicketForm;
+class TicketListModel;
+class TicketResultModel;
+
+// The player's tickets: a list with what each staked and won so far, a form to add, change, end and
+// delete one, and every ticket's result per covered draw, with the draws still to come.
+class TicketPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TicketPanel(WindowEnv env, DrawStore& store, QWidget* parent = nullptr);
+
+    // Checks every ticket again against the stored draws (after the draws or the tickets changed).
+    void refresh();
+
+    void newTicket();
+    void addTicket();
+    void changeTicket();
+    void endTicket();
+    void deleteTicket();
+
+    const TicketListModel& tickets() const { return *m_tickets; }
+    const TicketResultModel& results() const { return *m_results; }
+    const TicketForm& form() const { return *m_form; }
+
+private:
+    void buildControls();
+    QTableView* newTable(const char* name, const QString& accessibleName);
+    void selectionChanged();
+    std::optional<Ticket> selectedTicket(const QString& action);
+    bool storeReady();
+    void reselect(qint64 id);
+    QString dateText(QDate date) const;
+    int say(const QString& name, const QString& text, int style);
+
+    WindowEnv m_env;
+    DrawStore& m_store;
+    TicketListModel* m_tickets = nullptr;
+    TicketResultModel* m_results = nullptr;
+    std::optional<qint64> m_selected;
+    bool m_reselecting = false;
+
+    QTableView* m_grdTickets = nullptr;
+    QTableView* m_grdResults = nullptr;
+    TicketForm* m_form = nullptr;
+    QLabel* m_lblStatus = nullptr;
+};

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "windows/TicketResultModel.h"
+
+#include "play/CheckReport.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <algorithm>
+
+TicketResultModel::TicketResultModel(QLocale locale, QString shortDatePattern, QObject* parent)
+    : QAbstractTableModel(parent), m_locale(std::move(locale)),
+      m_shortDatePattern(std::move(shortDatePattern))
+{}
+
+void TicketResultModel::setRows(QList<TicketResultRow> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const TicketResultRow& a, const TicketResultRow& b) {
+        if (a.date != b.date)
+            return a.date > b.date;
+        return a.ticket != b.ticket ? a.ticket < b.ticket : a.tip < b.tip;
+    });
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int TicketResultModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TicketResultModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QString TicketResultModel::text(const TicketResultRow& row, int column) const
+{
+    const bool stored = row.tip >= 0;
+    switch (column) {
+    case Date:
+        return CheckReport::date(row.date, m_shortDatePattern, m_locale);
+    case Ticket:
+        return QString::number(row.ticket);
+    case Tip:
+        return stored ? QStringLiteral("%1: %2").arg(row.tip + 1).arg(TipChecker::text(row.numbers))
+                      : QString();
+    case Hits:
+        if (!stored)
+            return row.missing ? QStringLiteral("draw not stored") : QStringLiteral("still to come");
+        // The Superzahl has a column of its own.
+        return row.check.hits == 0
+                   ? QStringLiteral("0")
+                   : QStringLiteral("%1: %2").arg(row.check.hits).arg(TipChecker::text(row.check.hitNumbers));
+    case Superzahl:
+        return !stored ? QString() : row.check.superzahl ? QStringLiteral("yes") : QStringLiteral("no");
+    case Classes:
+        return stored ? CheckReport::classes(row.check.classes) : QString();
+    case Win: {
+        if (!stored)
+            return {};
+        QString win = CheckReport::amount(row.money.winCents, m_locale);
+        if (row.money.anyUnpriced())
+            win += QStringLiteral(" + %1 unpriced").arg(CheckReport::unpriced(row.money.unpriced));
+        return win;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TicketResultModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const TicketResultRow& row = m_rows[index.row()];
+    const bool won =
+        std::any_of(row.check.classes.begin(), row.check.classes.end(), [](qint64 n) { return n != 0; });
+    if (role == Qt::ForegroundRole && won && (index.column() == Hits || index.column() == Classes))
+        return QBrush(QColor(255, 0, 0));
+    if (role == Qt::TextAlignmentRole && index.column() == Win)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    return text(row, index.column());
+}
+
+QVariant TicketResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const Names[] = {"Date", "Ticket", "Tip", "Hits", "Superzahl", "Classes", "Win"};
+    return section >= 0 && section < Columns ? QString::fromLatin1(Names[section]) : QVariant();
+}

@@ -1,0 +1,555 @@
+// SPDX-License-Identifier: MIT
+#include "data/DrawStore.h"
+#include "data/TicketStore.h"
+#include "support/DrawMaker.h"
+#include "support/FrameRig.h"
+#include "windows/TicketForm.h"
+#include "windows/TicketListModel.h"
+#include "windows/TicketPanel.h"
+#include "windows/TicketResultModel.h"
+#include "windows/frmDraws.h"
+#include "windows/frmMain.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+// The frame with three January draws stored (the clock says 14 March 2026, a Saturday) and three
+// Favorites rows, one of them too short for a tip.
+struct TicketRig : FrameRig
+{
+    TicketRig()
+    {
+        data.FavoriteRows[1] = QStringLiteral("3;7;19;22;31;1;");
+        data.FavoriteRows[2] = QStringLiteral("1;2;3;;;;");
+        data.FavoriteRows[3] = QStringLiteral("10;20;30;2;4;6;");
+        DrawStore& store = frame->drawStore();
+        [[maybe_unused]] const bool opened = store.open();
+        Draw first = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
+        first.quotes = {std::nullopt, std::nullopt, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        Draw third = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
+        third.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, std::nullopt, 5.0};
+        for (const Draw& d : {first, makeDraw(QDate(2026, 1, 7), {1, 2, 3, 4, 5, 6}, 0), third})
+            [[maybe_unused]] const bool stored = store.insert(d);
+    }
+    TicketPanel* open()
+    {
+        frame->openWindow(WindowKind::Draws);
+        draws = child<frmDraws>(WindowKind::Draws);
+        panel = draws->ticketPanel();
+        draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentWidget(panel);
+        return panel;
+    }
+    template <class T> T* find(const char* name) const
+    {
+        return panel->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void key(int number) const
+    {
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("cmdTicketKey_%1").arg(number)),
+                          Qt::LeftButton);
+    }
+    // The form's fields other than the tips.
+    void fill(int superzahl, Ticket::Days days, QDate first, int weeks) const
+    {
+        find<QSpinBox>("spnTicketSuperzahl")->setValue(superzahl);
+        auto* cbo = find<QComboBox>("cboTicketDays");
+        cbo->setCurrentIndex(cbo->findData(static_cast<int>(days)));
+        find<QDateEdit>("dtpTicketFirst")->setDate(first);
+        find<QSpinBox>("spnTicketWeeks")->setValue(weeks);
+    }
+    QStringList tips() const
+    {
+        QStringList out;
+        auto* list = find<QListWidget>("lstTicketTips");
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    QString ticketCell(int row, int column) const
+    {
+        return panel->tickets().data(panel->tickets().index(row, column), Qt::DisplayRole).toString();
+    }
+    QString resultCell(int row, int column) const
+    {
+        return panel->results().data(panel->results().index(row, column), Qt::DisplayRole).toString();
+    }
+    QStringList resultRow(int row) const
+    {
+        QStringList cells;
+        for (int c = 0; c < TicketResultModel::Columns; ++c)
+            cells << resultCell(row, c);
+        return cells;
+    }
+    QList<StoredTicket> stored() const { return TicketStore(frame->drawStore()).tickets(); }
+    void selectTicket(int row) const { find<QTableView>("grdTickets")->selectRow(row); }
+    // Saturdays from 3 January on the Favorites rows for the given weeks.
+    void addFavoritesTicket(int weeks) const
+    {
+        click("cmdFavoriteTips");
+        fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), weeks);
+        click("cmdAddTicket");
+    }
+    frmDraws* draws = nullptr;
+    TicketPanel* panel = nullptr;
+};
+} // namespace
+
+class TestTicketPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ticketFromFavorites();
+    void ticketFromTheKeypadIsOpen();
+    void ticketFromATypedTip();
+    void ticketFromSixFromFortyNine();
+    void refusals_data();
+    void refusals();
+    void importedDrawsAreChecked();
+    void changeTicket();
+    void endTicket();
+    void deleteAsks();
+    void storeThatFails();
+    void tabOrder();
+    void accessKeysOfTheTicketsPage();
+    void accessKeyReachesItsControl_data();
+    void accessKeyReachesItsControl();
+};
+
+void TestTicketPanel::ticketFromFavorites()
+{
+    TicketRig rig;
+    rig.open();
+    rig.click("cmdFavoriteTips");
+    QCOMPARE(rig.tips(), QStringList({"1 3 7 19 22 31", "2 4 6 10 20 30"}));
+    rig.fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), 2);
+    rig.click("cmdAddTicket");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is stored."));
+
+    const QList<StoredTicket> stored = rig.stored();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0].tips, QStringList({"1 3 7 19 22 31", "2 4 6 10 20 30"}));
+    QCOMPARE(stored[0].superzahl, 4);
+    QCOMPARE(stored[0].days, QStringLiteral("sat"));
+    QCOMPARE(stored[0].first, QDate(2026, 1, 3));
+    QCOMPARE(stored[0].weeks, 2);
+    QCOMPARE(stored[0].stakeCents, 120);
+
+    // Two Saturdays, two rows each; favorite 1 won class III on the 3rd, favorite 3 class VIII on the
+    // 10th, which has no quote for it.
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::First), QStringLiteral("1/3/2026"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("1/10/2026"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Days), QStringLiteral("Sat"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Rows), QStringLiteral("2"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("4.80"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Won), QStringLiteral("10,000.00 + VIII unpriced"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("\u2013"));
+
+    // Newest first; every covered draw is stored, so none is to come.
+    QCOMPARE(rig.panel->results().rowCount(), 4);
+    QCOMPARE(rig.resultRow(0),
+             QStringList({"1/10/2026", "1", "1: 1 3 7 19 22 31", "0", "no", "none", "0.00"}));
+    QCOMPARE(rig.resultRow(1), QStringList({"1/10/2026", "1", "2: 2 4 6 10 20 30", "3: 10 20 30", "no",
+                                            "VIII 1", "0.00 + VIII unpriced"}));
+    QCOMPARE(rig.resultRow(2), QStringList({"1/3/2026", "1", "1: 1 3 7 19 22 31", "5: 3 7 19 22 31", "yes",
+                                            "III 1", "10,000.00"}));
+    QCOMPARE(rig.resultRow(3),
+             QStringList({"1/3/2026", "1", "2: 2 4 6 10 20 30", "0", "yes", "none", "0.00"}));
+    // A win shows in colour as well as in words.
+    QCOMPARE(rig.panel->results()
+                 .data(rig.panel->results().index(2, TicketResultModel::Classes), Qt::ForegroundRole)
+                 .value<QBrush>()
+                 .color(),
+             QColor(255, 0, 0));
+}
+
+void TestTicketPanel::ticketFromTheKeypadIsOpen()
+{
+    TicketRig rig;
+    rig.open();
+    auto* tip = rig.find<QLineEdit>("txtTicketTip");
+    for (int n : {41, 5, 12, 20, 29, 38, 7})
+        rig.key(n);
+    QCOMPARE(tip->text(), QStringLiteral("5 7 12 20 29 38 41"));
+    QVERIFY(rig.panel->form().keypad().fontBold(7));
+    rig.key(7); // taken back
+    QCOMPARE(tip->text(), QStringLiteral("5 12 20 29 38 41"));
+    QVERIFY(!rig.panel->form().keypad().fontBold(7));
+    QVERIFY(rig.panel->form().keypad().fontBold(41));
+    rig.click("cmdAddTicketTip");
+    QCOMPARE(rig.tips(), QStringList{"5 12 20 29 38 41"});
+    QCOMPARE(tip->text(), QString());
+    QVERIFY(!rig.panel->form().keypad().fontBold(41));
+
+    rig.fill(3, Ticket::Days::Wednesday, QDate(2026, 1, 7), 0);
+    rig.click("cmdAddTicket");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.stored().size(), 1);
+    QCOMPARE(rig.stored()[0].weeks, 0);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("open"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("1.20"));
+    // From the stored draw of 7 January to the coming Wednesday: nine Wednesdays were drawn and are not
+    // stored, one is still to come.
+    QCOMPARE(rig.panel->results().rowCount(), 11);
+    QCOMPARE(rig.resultRow(0), QStringList({"3/18/2026", "1", "", "still to come", "", "", ""}));
+    QCOMPARE(rig.resultRow(1), QStringList({"3/11/2026", "1", "", "draw not stored", "", "", ""}));
+    QCOMPARE(rig.resultRow(9), QStringList({"1/14/2026", "1", "", "draw not stored", "", "", ""}));
+    QCOMPARE(rig.resultRow(10),
+             QStringList({"1/7/2026", "1", "1: 5 12 20 29 38 41", "1: 5", "no", "none", "0.00"}));
+}
+
+void TestTicketPanel::ticketFromATypedTip()
+{
+    TicketRig rig;
+    rig.open();
+    // Typed and not added: Add Ticket takes it. Seven numbers are a system of seven rows.
+    rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("40 31 22 19 7 3 1"));
+    rig.fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), 1);
+    rig.find<QLineEdit>("txtTicketStake")->setText(QStringLiteral("1.5"));
+    rig.click("cmdAddTicket");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.stored().size(), 1);
+    QCOMPARE(rig.stored()[0].tips, QStringList{"1 3 7 19 22 31 40"});
+    QCOMPARE(rig.stored()[0].stakeCents, 150);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Rows), QStringLiteral("7"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("10.50"));
+    // Six hits and the Superzahl: one row of class I, which has no quote, and six of class III.
+    QCOMPARE(rig.resultRow(0), QStringList({"1/3/2026", "1", "1: 1 3 7 19 22 31 40", "6: 3 7 19 22 31 40",
+                                            "yes", "I 1, III 6", "60,000.00 + I unpriced"}));
+}
+
+void TestTicketPanel::ticketFromSixFromFortyNine()
+{
+    TicketRig rig;
+    // "6 From 49" draws 1 to 6.
+    rig.random.values.clear();
+    for (int n = 1; n <= 6; ++n)
+        rig.random.values.push_back((static_cast<float>(n) - 0.5f) / 49.0f);
+    rig.open();
+    rig.click("cmdLottoTip");
+    QCOMPARE(rig.box.texts(), QStringList{"The \"6 From 49\" window must be open with a tip drawn."});
+    QVERIFY(rig.tips().isEmpty());
+    rig.frame->openWindow(WindowKind::Main);
+    auto* lotto = rig.child<frmMain>(WindowKind::Main);
+    QTest::mouseClick(lotto->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
+    rig.frame->openWindow(WindowKind::Draws);
+    rig.click("cmdLottoTip");
+    QCOMPARE(rig.tips(), QStringList{"1 2 3 4 5 6"});
+    rig.fill(0, Ticket::Days::Wednesday, QDate(2026, 1, 7), 1);
+    rig.click("cmdAddTicket");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.resultRow(0), QStringList({"1/7/2026", "1", "1: 1 2 3 4 5 6", "6: 1 2 3 4 5 6", "yes", "I 1",
+                                            "0.00 + I unpriced"}));
+}
+
+void TestTicketPanel::refusals_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<int>("superzahl");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QString>("stake");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("style");
+    const int exclamation = MsgBox::OKOnly | MsgBox::Exclamation;
+    const QDate saturday(2026, 1, 3);
+    QTest::newRow("a tip of five") << "1 2 3 4 5" << 4 << saturday << "1.20"
+                                   << "A tip has 6 to 26 different numbers; this one has 5." << exclamation;
+    QTest::newRow("a tip with a letter") << "1 2 3 x 5 6" << 4 << saturday << "1.20"
+                                         << "\"x\" is not a number." << exclamation;
+    QTest::newRow("a system of fourteen")
+        << "1 2 3 4 5 6 7 8 9 10 11 12 13 14" << 4 << saturday << "1.20"
+        << "Tip 1 has 14 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26." << exclamation;
+    QTest::newRow("no tip") << "" << 4 << saturday << "1.20"
+                            << "A ticket has 1 to 12 tips; this one has 0." << exclamation;
+    QTest::newRow("no Superzahl") << "1 2 3 4 5 6" << -1 << saturday << "1.20"
+                                  << "Please enter the Superzahl of your ticket (0 to 9)." << exclamation;
+    QTest::newRow("a Monday for Saturdays")
+        << "1 2 3 4 5 6" << 4 << QDate(2026, 1, 5) << "1.20"
+        << "The first draw date 2026-01-05 is a Monday, not a draw day of a ticket for Saturdays."
+        << exclamation;
+    QTest::newRow("a stake that is no amount")
+        << "1 2 3 4 5 6" << 4 << saturday << "abc"
+        << "Please enter only a Numeric value" << int(MsgBox::OKOnly | MsgBox::Information);
+}
+
+void TestTicketPanel::refusals()
+{
+    QFETCH(QString, tip);
+    QFETCH(int, superzahl);
+    QFETCH(QDate, first);
+    QFETCH(QString, stake);
+    QFETCH(QString, message);
+    QFETCH(int, style);
+    TicketRig rig;
+    rig.open();
+    rig.find<QLineEdit>("txtTicketTip")->setText(tip);
+    rig.fill(superzahl, Ticket::Days::Saturday, first, 4);
+    rig.find<QLineEdit>("txtTicketStake")->setText(stake);
+    rig.click("cmdAddTicket");
+    QCOMPARE(rig.box.texts(), QStringList{message});
+    QCOMPARE(rig.box.shown[0].style, style);
+    QVERIFY(rig.stored().isEmpty());
+    QCOMPARE(rig.panel->tickets().rowCount(), 0);
+}
+
+void TestTicketPanel::importedDrawsAreChecked()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(4);
+    // Four Saturdays: the 17th and 24th are not stored yet.
+    QCOMPARE(rig.panel->results().rowCount(), 6);
+    QCOMPARE(rig.resultRow(0), QStringList({"1/24/2026", "1", "", "draw not stored", "", "", ""}));
+    QCOMPARE(rig.resultRow(1), QStringList({"1/17/2026", "1", "", "draw not stored", "", "", ""}));
+
+    // Half typed in the form while the draws arrive: it stays as typed.
+    rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("8 9"));
+    rig.find<QSpinBox>("spnTicketWeeks")->setValue(5);
+    rig.files.answers = {rig.path(QStringLiteral("import.csv"))};
+    rig.write(QStringLiteral("import.csv"), "Datum;1;2;3;4;5;6;Superzahl;I;II;III;IV;V;VI;VII;VIII;IX\r\n"
+                                            "17.01.2026;1;3;7;19;44;45;2;;;;;;;;12,50;\r\n"
+                                            "24.01.2026;2;4;6;10;20;30;4;;;;;;;;;\r\n");
+    QTest::mouseClick(rig.draws->findChild<QPushButton*>(QStringLiteral("cmdImport")), Qt::LeftButton);
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.panel->results().rowCount(), 8);
+    QCOMPARE(rig.resultRow(0),
+             QStringList({"1/24/2026", "1", "1: 1 3 7 19 22 31", "0", "yes", "none", "0.00"}));
+    QCOMPARE(rig.resultRow(1), QStringList({"1/24/2026", "1", "2: 2 4 6 10 20 30", "6: 2 4 6 10 20 30", "yes",
+                                            "I 1", "0.00 + I unpriced"}));
+    QCOMPARE(rig.resultRow(2), QStringList({"1/17/2026", "1", "1: 1 3 7 19 22 31", "4: 1 3 7 19", "no",
+                                            "VI 1", "0.00 + VI unpriced"}));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("9.60"));
+    QCOMPARE(rig.find<QLineEdit>("txtTicketTip")->text(), QStringLiteral("8 9"));
+    QCOMPARE(rig.find<QSpinBox>("spnTicketWeeks")->value(), 5);
+    QCOMPARE(rig.stored()[0].weeks, 4);
+
+    // A draw entered on the list page is checked as well: the quote of class VIII for the 10th.
+    rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(2); // newest first
+    QCOMPARE(rig.draws->selectedDate(), std::optional<QDate>(QDate(2026, 1, 10)));
+    rig.draws->findChild<QLineEdit*>(QStringLiteral("txtQuote_8"))->setText(QStringLiteral("11.00"));
+    rig.draws->cmdChange_Click();
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.resultRow(5),
+             QStringList({"1/10/2026", "1", "2: 2 4 6 10 20 30", "3: 10 20 30", "no", "VIII 1", "11.00"}));
+}
+
+void TestTicketPanel::changeTicket()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    // A new ticket's form: nothing chosen to change.
+    rig.click("cmdNewTicket");
+    QVERIFY(rig.tips().isEmpty());
+    QCOMPARE(rig.find<QDateEdit>("dtpTicketFirst")->date(), QDate(2026, 3, 14));
+    rig.click("cmdChangeTicket");
+    QCOMPARE(rig.box.texts(), QStringList{"Choose the ticket to change in the list first."});
+    rig.box.shown.clear();
+    rig.selectTicket(0);
+    QCOMPARE(rig.tips(), QStringList({"1 3 7 19 22 31", "2 4 6 10 20 30"}));
+    QCOMPARE(rig.find<QSpinBox>("spnTicketWeeks")->value(), 2);
+    rig.find<QListWidget>("lstTicketTips")->setCurrentRow(0);
+    rig.click("cmdRemoveTicketTip");
+    rig.find<QSpinBox>("spnTicketWeeks")->setValue(1);
+    rig.click("cmdChangeTicket");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.stored().size(), 1);
+    QCOMPARE(rig.stored()[0].tips, QStringList{"2 4 6 10 20 30"});
+    QCOMPARE(rig.stored()[0].weeks, 1);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("1/3/2026"));
+    QCOMPARE(rig.panel->results().rowCount(), 1);
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is changed."));
+}
+
+void TestTicketPanel::endTicket()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.addFavoritesTicket(0);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Number), QStringLiteral("2")); // the newest first
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("open"));
+    rig.selectTicket(1);
+    rig.click("cmdEndTicket");
+    QCOMPARE(rig.box.texts(),
+             QStringList{"Ticket 1 runs for 2 weeks and ends by itself; only an open ticket is ended."});
+    rig.box.shown.clear();
+    rig.selectTicket(0);
+    rig.click("cmdEndTicket");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Ticket 2 is ended: it plays no draw after 3/14/2026."));
+    QCOMPARE(rig.stored()[1].ended, QDate(2026, 3, 14));
+    // Ended today, a Saturday: its last draw, and no draw of it is to come.
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("3/14/2026"));
+    QCOMPARE(rig.resultCell(0, TicketResultModel::Date), QStringLiteral("3/14/2026"));
+    for (int row = 0; row < rig.panel->results().rowCount(); ++row)
+        QVERIFY(rig.resultCell(row, TicketResultModel::Hits) != QLatin1String("still to come"));
+    rig.selectTicket(0);
+    rig.click("cmdEndTicket");
+    QCOMPARE(rig.box.texts(), QStringList{"Ticket 2 is ended already."});
+}
+
+void TestTicketPanel::deleteAsks()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.selectTicket(0);
+    rig.box.answers = {MsgBox::No};
+    rig.click("cmdDeleteTicket");
+    QCOMPARE(rig.box.texts(), QStringList{"Delete ticket 1, first draw 1/3/2026?"});
+    QCOMPARE(rig.box.shown[0].style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
+    QCOMPARE(rig.stored().size(), 1);
+    QCOMPARE(rig.panel->results().rowCount(), 4);
+    rig.box.answers = {MsgBox::Yes};
+    rig.click("cmdDeleteTicket");
+    QCOMPARE(rig.box.shown.size(), 2);
+    QVERIFY(rig.stored().isEmpty());
+    QCOMPARE(rig.panel->tickets().rowCount(), 0);
+    QCOMPARE(rig.panel->results().rowCount(), 0);
+    QVERIFY(rig.tips().isEmpty());
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is deleted."));
+}
+
+void TestTicketPanel::storeThatFails()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    // Another tool drops the tickets' tips behind the window's back.
+    const auto direct = [&](const QString& sql) {
+        qint64 value = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            db.setDatabaseName(rig.path(QStringLiteral("Tippora.db")));
+            QSqlQuery q(db.open() ? db : QSqlDatabase());
+            if (q.exec(sql) && q.next())
+                value = q.value(0).toLongLong();
+            else if (q.lastError().isValid())
+                value = q.lastError().type() == QSqlError::NoError ? 0 : -2;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+        return value;
+    };
+    direct(QStringLiteral("DROP TABLE ticket_tips"));
+    rig.click("cmdNewTicket");
+    rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("1 2 3 4 5 6"));
+    rig.fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), 1);
+    rig.click("cmdAddTicket");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The ticket cannot be stored: ")) &&
+                 rig.box.shown[0].text.contains(QLatin1String("ticket_tips")),
+             qPrintable(rig.box.shown[0].text));
+    // Nothing of the refused ticket is stored, and the list keeps what it showed.
+    QCOMPARE(direct(QStringLiteral("SELECT COUNT(*) FROM tickets")), 1);
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    rig.panel->refresh();
+    QVERIFY2(
+        rig.find<QLabel>("lblTicketStatus")->text().startsWith(QLatin1String("The tickets cannot be read: ")),
+        qPrintable(rig.find<QLabel>("lblTicketStatus")->text()));
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    QCOMPARE(rig.panel->results().rowCount(), 4);
+}
+
+void TestTicketPanel::tabOrder()
+{
+    TicketRig rig;
+    rig.open();
+    const auto next = [&](const char* name) {
+        return FrameRig::nextTabStop(rig.find<QWidget>(name))->objectName();
+    };
+    QCOMPARE(next("grdTickets"), QStringLiteral("grdTicketResults"));
+    QCOMPARE(next("grdTicketResults"), QStringLiteral("txtTicketTip"));
+    QCOMPARE(next("txtTicketTip"), QStringLiteral("cmdTicketKey_1"));
+    // The keypad is one stop, its keys reached by the arrows.
+    QCOMPARE(next("cmdTicketKey_1"), QStringLiteral("lstTicketTips"));
+    QCOMPARE(next("lstTicketTips"), QStringLiteral("cmdAddTicketTip"));
+    QCOMPARE(next("cmdLottoTip"), QStringLiteral("spnTicketSuperzahl"));
+    QCOMPARE(next("txtTicketStake"), QStringLiteral("cmdNewTicket"));
+    QCOMPARE(next("cmdEndTicket"), QStringLiteral("cmdDeleteTicket"));
+}
+
+void TestTicketPanel::accessKeysOfTheTicketsPage()
+{
+    TicketRig rig;
+    rig.open();
+    QStringList captions;
+    for (QAbstractButton* button : rig.draws->findChildren<QAbstractButton*>())
+        if (rig.panel->isAncestorOf(button) || button->parentWidget() == rig.draws)
+            captions << button->text();
+    for (QLabel* label : rig.panel->findChildren<QLabel*>())
+        captions << label->text();
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    captions << rig.menuCaptions();
+    const QStringList keys = FrameRig::accessKeys(captions);
+    // Seventeen on the page, three buttons under it, four tabs, four menus.
+    QCOMPARE(keys.size(), 17 + 3 + 4 + 4);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    // Booking and the summary have their place, not yet their work.
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    QVERIFY(!rig.find<QPushButton>("cmdTicketSummary")->isEnabled());
+}
+
+void TestTicketPanel::accessKeyReachesItsControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    // A label's key moves the focus to its control; a button's key presses it.
+    QTest::newRow("Alt+1 tip") << int(Qt::Key_1) << QStringLiteral("txtTicketTip");
+    QTest::newRow("Alt+Z Superzahl") << int(Qt::Key_Z) << QStringLiteral("spnTicketSuperzahl");
+    QTest::newRow("Alt+W draw days") << int(Qt::Key_W) << QStringLiteral("cboTicketDays");
+    QTest::newRow("Alt+S first draw") << int(Qt::Key_S) << QStringLiteral("dtpTicketFirst");
+    QTest::newRow("Alt+0 weeks") << int(Qt::Key_0) << QStringLiteral("spnTicketWeeks");
+    QTest::newRow("Alt+P stake per row") << int(Qt::Key_P) << QStringLiteral("txtTicketStake");
+    QTest::newRow("Alt+A add tip") << int(Qt::Key_A) << QStringLiteral("cmdAddTicketTip");
+    QTest::newRow("Alt+M remove tip") << int(Qt::Key_M) << QStringLiteral("cmdRemoveTicketTip");
+    QTest::newRow("Alt+V Favorites") << int(Qt::Key_V) << QStringLiteral("cmdFavoriteTips");
+    QTest::newRow("Alt+6 the tip in 6 From 49") << int(Qt::Key_6) << QStringLiteral("cmdLottoTip");
+    QTest::newRow("Alt+N new") << int(Qt::Key_N) << QStringLiteral("cmdNewTicket");
+    QTest::newRow("Alt+C add ticket") << int(Qt::Key_C) << QStringLiteral("cmdAddTicket");
+    QTest::newRow("Alt+G change") << int(Qt::Key_G) << QStringLiteral("cmdChangeTicket");
+    QTest::newRow("Alt+E end") << int(Qt::Key_E) << QStringLiteral("cmdEndTicket");
+    QTest::newRow("Alt+D delete") << int(Qt::Key_D) << QStringLiteral("cmdDeleteTicket");
+}
+
+void TestTicketPanel::accessKeyReachesItsControl()
+{
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    TicketRig rig;
+    rig.open();
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    auto* target = rig.panel->findChild<QWidget*>(control);
+    QVERIFY(target);
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    QSignalSpy pressed(button ? button : static_cast<QObject*>(target),
+                       button ? SIGNAL(clicked(bool)) : SIGNAL(destroyed()));
+    // A focus inside the page, away from the target.
+    rig.find<QListWidget>("lstTicketTips")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    if (button)
+        QTRY_COMPARE(pressed.count(), 1);
+    else
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+QTEST_MAIN(TestTicketPanel)
+#include "tst_TicketPanel.moc"

@@ -2,6 +2,7 @@
 // The data file and the draw engine measured in-process, each against its limit.
 //   bench_core                    the measurements, one "name value" line each
 //   bench_core --write-normal DIR  writes a normal data file (ten rows in each grid) into DIR
+#include "context/AppState.h"
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/ErrorReporter.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Keypad.h"
 #include "platform/core/MemoryGrid.h"
 #include "platform/core/RandomSource.h"
-#include "run/AppState.h"
 
 #include <QApplication>
 #include <QFile>

@@ -13,16 +13,16 @@ declare -A allowed=(
     [platform/core]="platform/core"
     [platform/gui]="platform/gui platform/core"
     [diagnostics]="diagnostics platform/core"
-    [run]="run diagnostics platform/core"
-    [engine]="engine run diagnostics platform/core"
-    [grid]="grid run diagnostics platform/core"
-    [data]="data run diagnostics platform/core"
-    [play]="play engine data run diagnostics platform/core"
-    [windows]="windows play engine grid data run diagnostics platform/gui platform/core"
-    [app]="app windows play engine grid data run diagnostics platform/gui platform/core"
+    [context]="context diagnostics platform/core"
+    [engine]="engine context diagnostics platform/core"
+    [grid]="grid context diagnostics platform/core"
+    [data]="data context diagnostics platform/core"
+    [play]="play engine data context diagnostics platform/core"
+    [windows]="windows play engine grid data context diagnostics platform/gui platform/core"
+    [app]="app windows play engine grid data context diagnostics platform/gui platform/core"
 )
 # Built on Qt Core (and Qt SQL) only.
-core_only=" platform/core diagnostics run engine grid data play "
+core_only=" platform/core diagnostics context engine grid data play "
 gui_modules="QtGui QtWidgets QtPrintSupport QtOpenGL QtOpenGLWidgets QtSvg QtSvgWidgets QtCharts"
 
 # The layer a source file belongs to, from its path under src/, into $layer; empty when it has none.
@@ -112,7 +112,7 @@ self_check() {
     fi
     local plants=(
         'engine/cLotto.h|#include "windows/frmMain.h"'
-        'diagnostics/DebugLog.h|#include "run/AppState.h"'
+        'diagnostics/DebugLog.h|#include "context/AppState.h"'
         'platform/core/Keypad.h|#include "platform/gui/WidgetKeypad.h"'
         'platform/core/Clock.h|#include "diagnostics/Procedure.h"'
         'engine/cLotto.cpp|#include "data/Draw.h"'
@@ -121,7 +121,7 @@ self_check() {
         'grid/cFlexGrid.cpp|#include "platform/Keypad.h"'
         'platform/core/Keypad.h|#include <QWidget>'
         'data/Draw.h|#include <QtWidgets/QLabel>'
-        'run/AppState.h|#include <QColor>'
+        'context/AppState.h|#include <QColor>'
         'engine/cLotto.h|#include <QtPrintSupport>'
         'play/CheckSetup.cpp|#include "windows/CheckPanel.h"'
         'play/CheckReport.h|#include "grid/cFlexGrid.h"'

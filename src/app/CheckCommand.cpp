@@ -3,6 +3,7 @@
 
 #include "app/CommandArguments.h"
 
+#include "context/AppState.h"
 #include "data/Draw.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
@@ -15,7 +16,6 @@
 #include "platform/core/SettingsStore.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
-#include "run/AppState.h"
 
 #include <QCommandLineParser>
 #include <QDir>

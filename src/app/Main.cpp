@@ -12,11 +12,11 @@
 #include "app/SystemServices.h"
 #include "app/TipporaApplication.h"
 #include "app/frmSplash.h"
+#include "context/AppContext.h"
 #include "data/AppData.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/gui/Preload.h"
-#include "run/AppContext.h"
 #include "windows/Artwork.h"
 
 #include <QApplication>

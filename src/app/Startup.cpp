@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Startup.h"
 
+#include "context/AppContext.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/Procedure.h"
@@ -9,7 +10,6 @@
 #include "platform/core/FolderLock.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/RandomSource.h"
-#include "run/AppContext.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "context/AppContext.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/SettingsStore.h"
@@ -8,7 +9,6 @@
 #include "platform/gui/QtMessageBox.h"
 #include "platform/gui/SystemPrinting.h"
 #include "platform/gui/SystemShell.h"
-#include "run/AppContext.h"
 
 // The real implementations of the platform seams, as the program runs with them. Lives as long as
 // every AppContext made from services().

@@ -3,6 +3,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/CommandArguments.h"
+#include "context/AppState.h"
 #include "data/Draw.h"
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
@@ -17,7 +18,6 @@
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "play/TicketCheck.h"
-#include "run/AppState.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "app/frmSplash.h"
 
 #include "app/SplashLabels.h"
+#include "context/AppContext.h"
 #include "platform/core/Units.h"
-#include "run/AppContext.h"
 #include "windows/Artwork.h"
 #include "windows/WindowServices.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/cTipporaLite.h"
 
+#include "context/AppState.h"
 #include "data/AppData.h"
 #include "data/CheckedSave.h"
 #include "data/Conversions.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/LineReader.h"
 #include "platform/core/RegularFile.h"
-#include "run/AppState.h"
 
 #include <QFile>
 

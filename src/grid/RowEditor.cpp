@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "grid/RowEditor.h"
 
+#include "context/AppContext.h"
+#include "context/modKestrowMsg.h"
 #include "diagnostics/Procedure.h"
 #include "grid/cFlexGrid.h"
 #include "platform/core/NumberGrid.h"
-#include "run/AppContext.h"
-#include "run/modKestrowMsg.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "play/CheckPrintout.h"
 
+#include "context/AppContext.h"
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
 #include "engine/DrawCheck.h"
@@ -8,7 +9,6 @@
 #include "platform/core/Keypad.h"
 #include "platform/core/PageDevice.h"
 #include "play/CheckReport.h"
-#include "run/AppContext.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "play/DateForm.h"
 
+#include "context/AppState.h"
 #include "play/CheckReport.h"
-#include "run/AppState.h"
 
 namespace DateForm {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/CheckPanel.h"
 
+#include "context/ListedLines.h"
+#include "context/modKestrowMsg.h"
 #include "data/BookingStore.h"
 #include "data/Conversions.h"
 #include "data/DrawStore.h"
@@ -12,8 +14,6 @@
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/DateForm.h"
-#include "run/ListedLines.h"
-#include "run/modKestrowMsg.h"
 #include "windows/CheckModel.h"
 #include "windows/HitKeypad.h"
 #include "windows/Look.h"

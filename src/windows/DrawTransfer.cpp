@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DrawTransfer.h"
 
+#include "context/AppContext.h"
+#include "context/ListedLines.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/FileDialogs.h"
-#include "run/AppContext.h"
-#include "run/ListedLines.h"
 #include "windows/WindowHost.h"
 
 #include <QFileInfo>

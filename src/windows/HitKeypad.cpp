@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "windows/HitKeypad.h"
 
+#include "context/AppState.h"
 #include "engine/DrawCheck.h"
 #include "platform/gui/Accessible.h"
 #include "play/CheckReport.h"
-#include "run/AppState.h"
 
 #include <QGridLayout>
 #include <QLabel>

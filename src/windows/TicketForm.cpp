@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "windows/TicketForm.h"
 
+#include "context/modKestrowMsg.h"
 #include "data/Conversions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/DateForm.h"
-#include "run/modKestrowMsg.h"
 #include "windows/CheckPanel.h"
 #include "windows/TicketListModel.h"
 

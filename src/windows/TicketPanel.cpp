@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/TicketPanel.h"
 
+#include "context/ListedLines.h"
+#include "context/modKestrowMsg.h"
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
 #include "diagnostics/Procedure.h"
@@ -8,8 +10,6 @@
 #include "platform/core/MessageBox.h"
 #include "play/CheckReport.h"
 #include "play/TicketCheck.h"
-#include "run/ListedLines.h"
-#include "run/modKestrowMsg.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketResultModel.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "context/AppContext.h"
 #include "data/AppData.h"
-#include "run/AppContext.h"
 
 class ChildWindow;
 class DrawStore;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windows/WindowServices.h"
 
+#include "context/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/HelpViewer.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Shell.h"
-#include "run/AppContext.h"
 #include "windows/frmURL.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 #include "windows/frmAbout.h"
 
 #include "Version.h"
+#include "context/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "diagnostics/cLocalSettings.h"
 #include "platform/core/Shell.h"
 #include "platform/core/Units.h"
-#include "run/AppContext.h"
 #include "windows/Artwork.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"

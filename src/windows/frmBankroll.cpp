@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmBankroll.h"
 
+#include "context/modKestrowMsg.h"
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Shell.h"
 #include "platform/core/Units.h"
 #include "platform/gui/Accessible.h"
-#include "run/modKestrowMsg.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmBookings.h"
 
+#include "context/modKestrowMsg.h"
 #include "data/BookingStore.h"
 #include "platform/core/MessageBox.h"
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
-#include "run/modKestrowMsg.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmCustomize6.h"
 
+#include "context/modKestrowMsg.h"
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
 #include "grid/GridRows.h"
 #include "platform/core/Units.h"
 #include "platform/gui/TableGrid.h"
-#include "run/modKestrowMsg.h"
 #include "windows/Look.h"
 
 #include <QGroupBox>

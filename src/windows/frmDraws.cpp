@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmDraws.h"
 
+#include "context/ListedLines.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
 #include "play/DateForm.h"
-#include "run/ListedLines.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"

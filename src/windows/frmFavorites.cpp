@@ -2,6 +2,7 @@
 #include "windows/frmFavorites.h"
 
 #include "Version.h"
+#include "context/modKestrowMsg.h"
 #include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
 #include "engine/cLotto.h"
@@ -10,7 +11,6 @@
 #include "platform/core/PageDevice.h"
 #include "platform/core/Units.h"
 #include "platform/gui/TableGrid.h"
-#include "run/modKestrowMsg.h"
 
 #include <QGroupBox>
 #include <QMenu>

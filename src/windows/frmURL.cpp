@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmURL.h"
 
+#include "context/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Units.h"
-#include "run/AppContext.h"
 #include "windows/Artwork.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"

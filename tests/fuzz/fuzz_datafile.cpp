@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Feeds the data file reader arbitrary bytes; every failure is answered Ignore, so it reads to the end.
+#include "context/AppState.h"
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/ErrorReporter.h"
 #include "platform/core/Clock.h"
-#include "run/AppState.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "run/AppContext.h"
+#include "context/AppContext.h"
 #include "support/Fakes.h"
 
 #include <QFile>

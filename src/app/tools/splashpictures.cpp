@@ -4,7 +4,7 @@
 // the splash screen draws nothing and loads no fonts. (Decoding a PNG or inflating zlib data took
 // longer than drawing them.)
 #include "app/SplashLabels.h"
-#include "run/AppState.h"
+#include "context/AppState.h"
 #include "windows/Artwork.h"
 
 #include <QApplication>

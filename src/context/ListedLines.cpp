@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "run/ListedLines.h"
+#include "context/ListedLines.h"
 
+#include "context/AppContext.h"
 #include "platform/core/Clock.h"
-#include "run/AppContext.h"
 
 namespace ListedLines {
 

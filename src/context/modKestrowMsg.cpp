@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "run/modKestrowMsg.h"
+#include "context/modKestrowMsg.h"
 
+#include "context/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/MessageBox.h"
-#include "run/AppContext.h"
 
 #include <QDir>
 

@@ -3,9 +3,9 @@
 
 #include <utility>
 
+#include "context/AppState.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/ErrorReporter.h"
-#include "run/AppState.h"
 
 class Clock;
 class HelpViewer;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "context/modKestrowMsg.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/RuntimeError.h"
-#include "run/modKestrowMsg.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>

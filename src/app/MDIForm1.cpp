@@ -314,6 +314,14 @@ void MDIForm1::openWindow(WindowKind kind)
     connect(sub, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, [this] { fitToWindows(true); }); });
     fitToWindows(false);
+    // A window of no designed size that the grown frame still cannot hold (a large desktop font on a
+    // small screen) is made as small as its layouts allow, rather than scrolled sideways.
+    if (kind == WindowKind::Draws) {
+        const QSize room = m_mdiArea->contentsRect().size();
+        const QSize fitted = sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint());
+        if (fitted != sub->size())
+            sub->resize(fitted);
+    }
     WindowServices::CenterChild(child, this);
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);

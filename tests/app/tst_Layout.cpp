@@ -498,6 +498,9 @@ void TestLayout::drawsFollowTheDesktopFont()
     const QStringList atLarge = clipped(window);
     const QSize size = window->size();
     const QSize needed = window->minimumSizeHint();
+    // Where the frame can hold what the window needs, nothing scrolls sideways.
+    const bool fits = needed.width() <= rig.frame->mdiArea()->contentsRect().width();
+    const bool scrolls = rig.frame->mdiArea()->horizontalScrollBar()->isVisible();
     QApplication::setFont(desktop);
     QCOMPARE(points, 15);
     QVERIFY2(atLarge.isEmpty(), qPrintable(atLarge.join(QLatin1Char('\n'))));
@@ -510,6 +513,7 @@ void TestLayout::drawsFollowTheDesktopFont()
                             .arg(needed.width())
                             .arg(needed.height())));
     QVERIFY2(needed.width() <= 1024 - 40, qPrintable(QStringLiteral("needs %1 px").arg(needed.width())));
+    QVERIFY(!fits || !scrolls);
 }
 
 QTEST_MAIN(TestLayout)

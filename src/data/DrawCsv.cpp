@@ -79,23 +79,77 @@ bool allEmpty(const QStringList& fields)
     return std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.isEmpty(); });
 }
 
-// A header that names the classes I to IX ("IX", "Klasse IX", "Kl. IX") says the file carries quotes,
-// and in which column class I stands; -1 where it names none.
-qsizetype classColumn(const QStringList& fields)
+bool asciiDigits(const QString& text);
+const int Unclassed = -2;
+
+// The class a header's field names: 0 for "I", "Kl. I", "Klasse 1", "Class 1"; Unclassed for a quote's
+// name without a class I to IX ("Klasse 10", "Quote X", "Quoten"); -1 for any other column.
+int classNamed(const QString& field)
 {
-    const auto names = [&](qsizetype at, int c) {
-        return fields[at]
-                   .section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty)
-                   .compare(DrawRules::className(c), Qt::CaseInsensitive) == 0;
+    static const QStringList classWords = {QStringLiteral("klasse"),      QStringLiteral("kl"),
+                                           QStringLiteral("gkl"),         QStringLiteral("class"),
+                                           QStringLiteral("rang"),        QStringLiteral("quote"),
+                                           QStringLiteral("quoten"),      QStringLiteral("gewinnklasse"),
+                                           QStringLiteral("gewinnquote"), QStringLiteral("gewinnrang")};
+    const auto isClassWord = [](QString word) {
+        while (word.endsWith(QLatin1Char('.')))
+            word.chop(1);
+        return classWords.contains(word.section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty)
+                                       .remove(QLatin1Char('.'))
+                                       .toCaseFolded());
     };
-    for (qsizetype first = 1; first + Draw::Classes <= fields.size(); ++first) {
-        int c = 0;
-        while (c < Draw::Classes && names(first + c, c))
-            ++c;
-        if (c == Draw::Classes)
-            return first;
+    // The numeral after a blank or a dot, so "Z1" or "SZ" is none.
+    static const QRegularExpression shape(QStringLiteral("^(.*?)[\\s.]*\\b([ivx]+|\\d+)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString text = field.simplified();
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return isClassWord(text) ? Unclassed : -1;
+    const QString prefix = m.captured(1).trimmed();
+    const QString token = m.captured(2);
+    const bool classWord = !prefix.isEmpty() && isClassWord(prefix);
+    if (token.front().isDigit()) {
+        if (!classWord)
+            return -1;
+        const int n = asciiDigits(token) && token.size() <= 2 ? token.toInt() : 0;
+        return n >= 1 && n <= Draw::Classes ? n - 1 : Unclassed;
     }
-    return -1;
+    for (int c = 0; c < Draw::Classes; ++c) {
+        if (token.compare(DrawRules::className(c), Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return prefix.isEmpty() || classWord ? Unclassed : -1;
+}
+
+// The header's class columns at and after first (the date, the numbers and the Superzahl stand before
+// it); nullopt where the header names no class and nothing like a quote.
+struct HeaderClasses
+{
+    std::array<qsizetype, Draw::Classes> column;
+    QList<std::pair<qsizetype, QString>> unclassed;
+};
+std::optional<HeaderClasses> classColumns(const QStringList& fields, qsizetype first)
+{
+    HeaderClasses out;
+    out.column.fill(-1);
+    bool named = false;
+    for (qsizetype at = first; at < fields.size(); ++at) {
+        const int c = classNamed(fields[at]);
+        if (c == -1)
+            continue;
+        named = true;
+        if (c == Unclassed)
+            out.unclassed.append(
+                {at, QStringLiteral("\"%1\", which names no class I to IX").arg(fields[at])});
+        else if (out.column[c] >= 0)
+            out.unclassed.append({at, QStringLiteral("\"%1\", a second column of class %2")
+                                          .arg(fields[at], DrawRules::className(c))});
+        else
+            out.column[c] = at;
+    }
+    if (!named)
+        return std::nullopt;
+    return out;
 }
 
 // The header's date column: 1 under a weekday column, 0 under a date first, nullopt where the header
@@ -311,8 +365,8 @@ DrawCsv::DateSpot DrawCsv::dateSpot(const QStringList& fields) const
     return {0, fields[0]};
 }
 
-std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot, qsizetype quoteColumn,
-                                       QString* why) const
+std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot& spot,
+                                       const QuoteColumns& quotes, QString* why) const
 {
     Draw d;
     const std::optional<QDate> date = parseDate(spot.text);
@@ -351,8 +405,17 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
             return std::nullopt;
         }
     }
-    for (int c = 0; quoteColumn >= 0 && c < Draw::Classes && quoteColumn + c < fields.size(); ++c) {
-        const QString& text = fields[quoteColumn + c];
+    // A quote under a column that names no class would be lost: the line is refused instead.
+    for (const auto& [column, name] : quotes.unclassed) {
+        if (column < fields.size() && quoteOf(fields[column]).kind != QuoteKind::None) {
+            *why = QStringLiteral("\"%1\" stands under %2").arg(fields[column], name);
+            return std::nullopt;
+        }
+    }
+    for (int c = 0; c < Draw::Classes; ++c) {
+        if (quotes.of[c] < 0 || quotes.of[c] >= fields.size())
+            continue;
+        const QString& text = fields[quotes.of[c]];
         const Quote quote = quoteOf(text);
         const QString which =
             QStringLiteral("the quote of class %1 \"%2\"").arg(DrawRules::className(c), text);
@@ -398,8 +461,8 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     reader.followByteOrderMark();
     QByteArray raw;
     bool overlong = false;
-    // The header's columns of class I and of the date.
-    qsizetype classes = -1;
+    // The header's columns of the classes and of the date.
+    std::optional<HeaderClasses> classes;
     std::optional<qsizetype> headerDate;
     bool inDraws = false;
     int lineNumber = 0;
@@ -427,21 +490,34 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         const DateSpot spot = dateSpot(fields);
         // Before the first line with a date and more, headers; one may name the quote columns.
         if (!inDraws && !couldBeDraw(fields, spot)) {
-            if (classes < 0) {
-                classes = classColumn(fields);
+            if (!classes) {
                 headerDate = headerDateColumn(fields);
+                classes = classColumns(fields, headerDate.value_or(0) + QuoteColumn);
             }
             continue;
         }
         inDraws = true;
         QString why;
-        // Class I where the header puts it, moved with the line's date column; never before the
-        // Superzahl's next column. Columns in between ("Spiel 77", "Super 6") are passed over.
-        const qsizetype quoteColumn = classes < 0
-                                          ? -1
-                                          : std::max(classes + spot.column - headerDate.value_or(spot.column),
-                                                     spot.column + QuoteColumn);
-        const std::optional<Draw> parsed = parseLine(fields, spot, quoteColumn, &why);
+        // The classes where the header puts them, moved with the line's date column; never before the
+        // Superzahl's next column. Columns that name no class ("Spiel 77", "Super 6") are passed over.
+        QuoteColumns quotes;
+        quotes.of.fill(-1);
+        if (classes) {
+            qsizetype first = std::numeric_limits<qsizetype>::max();
+            for (const qsizetype at : classes->column)
+                if (at >= 0)
+                    first = std::min(first, at);
+            for (const auto& u : classes->unclassed)
+                first = std::min(first, u.first);
+            const qsizetype shift =
+                std::max(first + spot.column - headerDate.value_or(spot.column), spot.column + QuoteColumn) -
+                first;
+            for (int c = 0; c < Draw::Classes; ++c)
+                quotes.of[c] = classes->column[c] < 0 ? -1 : classes->column[c] + shift;
+            for (const auto& [at, name] : classes->unclassed)
+                quotes.unclassed.append({at + shift, name});
+        }
+        const std::optional<Draw> parsed = parseLine(fields, spot, quotes, &why);
         if (!parsed) {
             out.bad.append({lineNumber, why});
             continue;

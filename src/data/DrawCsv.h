@@ -8,16 +8,18 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 
-// Draws as CSV: a date, the six numbers, the Superzahl and, under a header that names the classes I
-// to IX, their quotes. Fields are separated by ";", "," or a tab and may be quoted; dates are dd.MM.yyyy,
-// d.M.yyyy, yyyy-MM-dd or the locale's short date, after a weekday (in its own field or the date's) or
-// not. The lines before the first draw are headers; every later line that is not empty is a draw or a
-// bad line. The text is UTF-8, UTF-16 after its byte order mark, or Windows-1252.
+// Draws as CSV: a date, the six numbers, the Superzahl and, under a header that names classes ("I",
+// "Kl. II", "Klasse 3") in any order, their quotes. Fields are separated by ";", "," or a tab and may be
+// quoted; dates are dd.MM.yyyy, d.M.yyyy, yyyy-MM-dd or the locale's short date, after a weekday (in its own
+// field or the date's) or not. The lines before the first draw are headers; every later line that is not
+// empty is a draw or a bad line. The text is UTF-8, UTF-16 after its byte order mark, or Windows-1252.
 class DrawCsv
 {
 public:
@@ -61,8 +63,14 @@ private:
     bool isWeekday(QString word) const;
     std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
                                      QString* error, const Progress& progress) const;
-    // quoteColumn: the line's column of class I, or -1 where no header names the classes.
-    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, qsizetype quoteColumn,
+    // A line's column of each class (-1 where the header names it nowhere), and the columns the header
+    // names like quotes that belong to no class, with what is wrong with their names.
+    struct QuoteColumns
+    {
+        std::array<qsizetype, Draw::Classes> of;
+        QList<std::pair<qsizetype, QString>> unclassed;
+    };
+    std::optional<Draw> parseLine(const QStringList& fields, const DateSpot& spot, const QuoteColumns& quotes,
                                   QString* why) const;
 
     QLocale m_locale;

@@ -193,6 +193,19 @@ void TestDrawsCommand::fileShapes_data()
            "line 5: conflict: 2025-01-08 differs from line 2 (Superzahl: 1 here, 0 in line 2); line 2 is "
            "taken\n"
         << 1 << 2;
+    QTest::newRow("two classes, reversed")
+        << QString()
+        << QByteArray(
+               "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;II;I\r\n04.01.2025;3;11;17;28;40;49;5;5,00;8.000.000,00\r\n")
+        << "imported 1, unchanged 0, conflicts 0, bad 0\n"
+        << QString() << 0 << 1;
+    QTest::newRow("a quote under a class beyond IX")
+        << QString()
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Klasse 9;Klasse 10\r\n11.01.2025;1;2;3;4;5;6;7;6,00\r\n"
+                      "08.01.2025;7;9;22;31;36;44;0;6,00;3,00\r\n")
+        << "imported 1, unchanged 0, conflicts 0, bad 1\n"
+        << "line 3: \"3,00\" stands under \"Klasse 10\", which names no class I to IX\n"
+        << 1 << 1;
     QTest::newRow("NUL bytes") << QString()
                                << QByteArray("08.01.2025;7;9;22;31;36;44;0\r\nPK\x03\x04", 34) +
                                       QByteArray(8, '\0')

@@ -260,6 +260,45 @@ void TestDrawCsv::lines_data()
         << QByteArray("Wochentag;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;Super 6;I;II;III;IV;V;VI;VII;VIII;IX\n"
                       "Sa;11.01.2025;1;2;3;4;5;6;7;1234567;123456;unbesetzt;1.000.000,00;;;;;;;6,00\n")
         << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    // The class columns by their names, in any order and any number.
+    QTest::newRow("two classes only")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II\n04.01.2025;3;11;17;28;40;49;5;8.000.000,00;5,00\n")
+        << QStringList{"update 2025-01-04 3 11 17 28 40 49 sz5 I=8000000.00 II=5.00"};
+    QTest::newRow("eight classes") << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II;III;IV;V;VI;VII;VIII\n"
+                                                 "11.01.2025;1;2;3;4;5;6;7;;1.000.000,00;;;;;;12,50\n")
+                                   << QStringList{
+                                          "insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 VIII=12.50"};
+    QTest::newRow("the classes reversed")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;IX;VIII;VII;VI;V;IV;III;II;I\n"
+                      "11.01.2025;1;2;3;4;5;6;7;6,00;12,50;;;;;;;unbesetzt\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 VIII=12.50 IX=6.00"};
+    QTest::newRow("Klasse 1 to Klasse 9")
+        << QByteArray(
+               "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Klasse 1;Klasse 2;Klasse 3;Klasse 4;Klasse 5;Klasse 6;Klasse 7;"
+               "Klasse 8;Klasse 9\n11.01.2025;1;2;3;4;5;6;7;;1.000.000,00;;;;;;;6,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    QTest::newRow("a word before Arabic digits, mixed, Einsatz between")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Kl. 1;Einsatz;Class 2;Rang 3;Gkl. 4;Kl.5;Spiel 77;Super 6\n"
+                      "11.01.2025;1;2;3;4;5;6;7;1,00;1.234.567,00;2,00;3,00;4,00;5,00;1234567;123456\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=1.00 II=2.00 III=3.00 IV=4.00 V=5.00"};
+    QTest::newRow("a weekday column in the lines only, some classes in any order")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77;IX;II\n"
+                      "Sa;11.01.2025;1;2;3;4;5;6;7;1234567;6,00;1.000.000,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    // A quote that no class can take is refused with the line, never dropped.
+    QTest::newRow("a quote under a class beyond IX")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Klasse 9;Klasse 10\n"
+                      "11.01.2025;1;2;3;4;5;6;7;6,00;\n08.01.2025;7;9;22;31;36;44;0;6,00;3,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 IX=6.00",
+                       "bad 3: \"3,00\" stands under \"Klasse 10\", which names no class I to IX"};
+    QTest::newRow("quotes under no class at all")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Quote;Quote\n11.01.2025;1;2;3;4;5;6;7;unbesetzt;-\n"
+                      "08.01.2025;7;9;22;31;36;44;0;8.000.000,00;5,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7",
+                       "bad 3: \"8.000.000,00\" stands under \"Quote\", which names no class I to IX"};
+    QTest::newRow("a class named twice")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;Kl. I\n08.01.2025;7;9;22;31;36;44;0;8.000.000,00;5,00\n")
+        << QStringList{"bad 2: \"5,00\" stands under \"Kl. I\", a second column of class I"};
     QTest::newRow("a weekday before a stored draw")
         << QByteArray("Sa;04.01.2025;3;11;17;28;40;49;5\n") << QStringList{"unchanged 1"};
 

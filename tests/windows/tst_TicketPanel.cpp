@@ -11,6 +11,7 @@
 #include "windows/frmMain.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,10 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 // The frame with three January draws stored (the clock says 14 March 2026, a Saturday) and three
@@ -127,6 +131,9 @@ private Q_SLOTS:
     void accessKeysOfTheTicketsPage();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
+    void bookAndRebookALateQuote();
+    void bookOnlyTheSelectedTicket();
+    void summaryOfTheYear();
 };
 
 void TestTicketPanel::ticketFromFavorites()
@@ -158,7 +165,8 @@ void TestTicketPanel::ticketFromFavorites()
     QCOMPARE(rig.ticketCell(0, TicketListModel::Rows), QStringLiteral("2"));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("4.80"));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Won), QStringLiteral("10,000.00 + VIII unpriced"));
-    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("\u2013"));
+    // Two draws of two tips each, none booked yet.
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
 
     // Newest first; every covered draw is stored, so none is to come.
     QCOMPARE(rig.panel->results().rowCount(), 4);
@@ -503,9 +511,9 @@ void TestTicketPanel::accessKeysOfTheTicketsPage()
     // Seventeen on the page, three buttons under it, four tabs, four menus.
     QCOMPARE(keys.size(), 17 + 3 + 4 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
-    // Booking and the summary have their place, not yet their work.
+    // Nothing to book without a ticket; the summary is always there.
     QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
-    QVERIFY(!rig.find<QPushButton>("cmdTicketSummary")->isEnabled());
+    QVERIFY(rig.find<QPushButton>("cmdTicketSummary")->isEnabled());
 }
 
 void TestTicketPanel::accessKeyReachesItsControl_data()
@@ -549,6 +557,112 @@ void TestTicketPanel::accessKeyReachesItsControl()
         QTRY_COMPARE(pressed.count(), 1);
     else
         QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+void TestTicketPanel::bookAndRebookALateQuote()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    auto* book = rig.find<QPushButton>("cmdBookTickets");
+    QVERIFY(book->isEnabled());
+    rig.click("cmdBookTickets");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    // Four rows at 1.20; class III at 10,000.00, class VIII without a quote.
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 4: staked 4.80, won 10,000.00."));
+    QCOMPARE(rig.data.BankrollTotals.Loss, 4.80);
+    QCOMPARE(rig.data.BankrollTotals.Win, 10000.0);
+    QCOMPARE(rig.data.BankrollTotals.Bal, 9995.20);
+    QCOMPARE(rig.data.BankrollTotals.Large, 10000.0);
+    QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("9995.2"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QVERIFY(!book->isEnabled());
+
+    // The quote of class VIII arrives late: the booking of that draw is out of date.
+    DrawStore& store = rig.frame->drawStore();
+    Draw late = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
+    late.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 12.6, 5.0};
+    QVERIFY(store.update(late.date, late));
+    rig.panel->refresh();
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
+    QVERIFY(book->isEnabled());
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 1: staked 0.00, won 12.60."));
+    QCOMPARE(rig.data.BankrollTotals.Loss, 4.80);
+    QCOMPARE(rig.data.BankrollTotals.Win, 10012.60);
+    QCOMPARE(rig.data.BankrollTotals.Bal, 10007.80);
+    QCOMPARE(rig.data.BankrollTotals.Large, 10000.0);
+    QVERIFY(!book->isEnabled());
+}
+
+void TestTicketPanel::bookOnlyTheSelectedTicket()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(1);
+    rig.click("cmdNewTicket");
+    rig.addFavoritesTicket(2);
+    // The newest first: ticket 2 on top.
+    rig.selectTicket(1);
+    QCOMPARE(rig.ticketCell(1, TicketListModel::Number), QStringLiteral("1"));
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 2: staked 2.40, won 10,000.00."));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
+    QCOMPARE(rig.ticketCell(1, TicketListModel::Unbooked), QStringLiteral("no"));
+    // Ticket 1 has nothing left to book; ticket 2 has.
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    rig.selectTicket(0);
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+}
+
+void TestTicketPanel::summaryOfTheYear()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.click("cmdBookTickets");
+    rig.click("cmdTicketSummary");
+    auto* dialog = rig.panel->findChild<QDialog*>(QStringLiteral("frmSummary"));
+    QVERIFY(dialog);
+    auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("grdSummary"));
+    QVERIFY(grid);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->item(r, c)->text();
+        return cells;
+    };
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(row(0),
+             QStringList({"2026", "all", "2", "4.80", "10,000.00", "9,995.20", "10,000.00", "III=1 VIII=1"}));
+    QCOMPARE(row(1),
+             QStringList({"2026", "1", "2", "4.80", "10,000.00", "9,995.20", "10,000.00", "III=1 VIII=1"}));
+
+    const QString file = rig.path(QStringLiteral("summary.csv"));
+    rig.files.answers << file;
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdExportSummary")), Qt::LeftButton);
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.read(QStringLiteral("summary.csv")),
+             QByteArray("year,ticket,draws,staked,won,net,largest,classes\r\n"
+                        "2026,1,2,4.80,10000.00,9995.20,10000.00,III=1 VIII=1\r\n"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblSummaryStatus"))->text(),
+             QStringLiteral("The summary is exported to summary.csv."));
+
+    // A FIFO in the chosen place is left alone and said so.
+    const QString fifo = rig.path(QStringLiteral("fifo.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    rig.files.answers << fifo;
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdExportSummary")), Qt::LeftButton);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.texts().front().contains(QStringLiteral("is not a regular file")),
+             qPrintable(rig.box.texts().front()));
+    QVERIFY(QFileInfo(fifo).isFile() == false);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
 }
 
 QTEST_MAIN(TestTicketPanel)

@@ -11,8 +11,8 @@
 #include "windows/frmMain.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +97,32 @@ struct TicketRig : FrameRig
             cells << resultCell(row, c);
         return cells;
     }
+    // A statement on the database from another connection, as another tool would run it: its first
+    // value, 0 without one, -2 on an error.
+    qint64 direct(const QString& sql) const
+    {
+        qint64 value = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            db.setDatabaseName(path(QStringLiteral("Tippora.db")));
+            QSqlQuery q(db.open() ? db : QSqlDatabase());
+            if (q.exec(sql) && q.next())
+                value = q.value(0).toLongLong();
+            else if (q.lastError().isValid())
+                value = q.lastError().type() == QSqlError::NoError ? 0 : -2;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+        return value;
+    }
+    // The Bankroll's staked, won, balance and largest win.
+    QStringList bankroll() const
+    {
+        QStringList out;
+        const BankrollRecord& b = data.BankrollTotals;
+        for (double amount : {b.Loss, b.Win, b.Bal, b.Large})
+            out << QString::number(amount, 'f', 2);
+        return out;
+    }
     QList<StoredTicket> stored() const { return TicketStore(frame->drawStore()).tickets(); }
     void selectTicket(int row) const { find<QTableView>("grdTickets")->selectRow(row); }
     // Saturdays from 3 January on the Favorites rows for the given weeks.
@@ -133,6 +159,7 @@ private Q_SLOTS:
     void accessKeyReachesItsControl();
     void bookAndRebookALateQuote();
     void bookOnlyTheSelectedTicket();
+    void bookingThatCannotBeStored();
     void summaryOfTheYear();
 };
 
@@ -441,20 +468,7 @@ void TestTicketPanel::storeThatFails()
     rig.open();
     rig.addFavoritesTicket(2);
     // Another tool drops the tickets' tips behind the window's back.
-    const auto direct = [&](const QString& sql) {
-        qint64 value = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
-            db.setDatabaseName(rig.path(QStringLiteral("Tippora.db")));
-            QSqlQuery q(db.open() ? db : QSqlDatabase());
-            if (q.exec(sql) && q.next())
-                value = q.value(0).toLongLong();
-            else if (q.lastError().isValid())
-                value = q.lastError().type() == QSqlError::NoError ? 0 : -2;
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
-        return value;
-    };
+    const auto direct = [&](const QString& sql) { return rig.direct(sql); };
     direct(QStringLiteral("DROP TABLE ticket_tips"));
     rig.click("cmdNewTicket");
     rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("1 2 3 4 5 6"));
@@ -572,10 +586,7 @@ void TestTicketPanel::bookAndRebookALateQuote()
     // Four rows at 1.20; class III at 10,000.00, class VIII without a quote.
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
              QStringLiteral("Booked 4: staked 4.80, won 10,000.00."));
-    QCOMPARE(rig.data.BankrollTotals.Loss, 4.80);
-    QCOMPARE(rig.data.BankrollTotals.Win, 10000.0);
-    QCOMPARE(rig.data.BankrollTotals.Bal, 9995.20);
-    QCOMPARE(rig.data.BankrollTotals.Large, 10000.0);
+    QCOMPARE(rig.bankroll(), QStringList({"4.80", "10000.00", "9995.20", "10000.00"}));
     QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("9995.2"));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
     QVERIFY(!book->isEnabled());
@@ -591,10 +602,7 @@ void TestTicketPanel::bookAndRebookALateQuote()
     rig.click("cmdBookTickets");
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
              QStringLiteral("Booked 1: staked 0.00, won 12.60."));
-    QCOMPARE(rig.data.BankrollTotals.Loss, 4.80);
-    QCOMPARE(rig.data.BankrollTotals.Win, 10012.60);
-    QCOMPARE(rig.data.BankrollTotals.Bal, 10007.80);
-    QCOMPARE(rig.data.BankrollTotals.Large, 10000.0);
+    QCOMPARE(rig.bankroll(), QStringList({"4.80", "10012.60", "10007.80", "10000.00"}));
     QVERIFY(!book->isEnabled());
 }
 
@@ -616,6 +624,25 @@ void TestTicketPanel::bookOnlyTheSelectedTicket()
     // Ticket 1 has nothing left to book; ticket 2 has.
     QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
     rig.selectTicket(0);
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+}
+
+void TestTicketPanel::bookingThatCannotBeStored()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    // The database refuses every new booking, as a full disk would.
+    rig.direct(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON bookings BEGIN "
+                              "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The tickets could not be booked")) &&
+                 rig.box.shown[0].text.contains(QLatin1String("disk is full")),
+             qPrintable(rig.box.shown[0].text));
+    QCOMPARE(rig.bankroll(), QStringList({"0.00", "0.00", "0.00", "0.00"}));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
     QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
 }
 

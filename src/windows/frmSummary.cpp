@@ -7,6 +7,7 @@
 #include "play/CheckReport.h"
 #include "play/Summary.h"
 #include "run/modKestrowMsg.h"
+#include "windows/Look.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,19 +29,11 @@ frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingT
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Summary"));
     auto* layout = new QVBoxLayout(this);
-    m_grdSummary = new QTableWidget(0, 8, this);
-    m_grdSummary->setObjectName(QStringLiteral("grdSummary"));
+    m_grdSummary = Look::listTable(this, QStringLiteral("grdSummary"),
+                                   {QStringLiteral("Year"), QStringLiteral("Ticket"), QStringLiteral("Draws"),
+                                    QStringLiteral("Staked"), QStringLiteral("Won"), QStringLiteral("Net"),
+                                    QStringLiteral("Largest"), QStringLiteral("Classes won")});
     m_grdSummary->setAccessibleName(QStringLiteral("Summary"));
-    m_grdSummary->setHorizontalHeaderLabels({QStringLiteral("Year"), QStringLiteral("Ticket"),
-                                             QStringLiteral("Draws"), QStringLiteral("Staked"),
-                                             QStringLiteral("Won"), QStringLiteral("Net"),
-                                             QStringLiteral("Largest"), QStringLiteral("Classes won")});
-    m_grdSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grdSummary->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdSummary->verticalHeader()->hide();
-    m_grdSummary->setTabKeyNavigation(false);
-    m_grdSummary->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grdSummary);
     auto* buttons = new QHBoxLayout;
     auto* cmdExport = new QPushButton(QStringLiteral("&Export..."), this);

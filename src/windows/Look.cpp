@@ -4,6 +4,8 @@
 #include "platform/core/Units.h"
 #include "platform/gui/Contrast.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace Look {
@@ -27,6 +29,20 @@ void useDesignFont(QWidget* window)
 QColor readable(const QColor& colour, const QWidget* on)
 {
     return Contrast::readable(colour, on->palette().color(on->backgroundRole()));
+}
+
+QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(headers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
 }
 
 } // namespace Look

@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
+class QTableWidget;
 class QWidget;
 
 // What the designed windows look like whatever the desktop's font and colours are.
@@ -17,4 +19,6 @@ void useDesignFont(QWidget* window);
 // A mark colour (blue, red) as designed where it reads on the widget's background, else the nearest
 // shade that does (see Contrast).
 QColor readable(const QColor& colour, const QWidget* on);
+// A read-only list of whole rows, one chosen at a time, for the dialogs that list what is stored.
+QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers);
 } // namespace Look

@@ -80,8 +80,7 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
         return won;
     }
     case Unbooked:
-        // Tickets are not booked yet; booking fills this in.
-        return QStringLiteral("\u2013");
+        return row.unbooked > 0 ? QString::number(row.unbooked) : QStringLiteral("no");
     default:
         return {};
     }
@@ -91,8 +90,8 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::TextAlignmentRole &&
-        (index.column() == Rows || index.column() == Staked || index.column() == Won))
+    if (role == Qt::TextAlignmentRole && (index.column() == Rows || index.column() == Staked ||
+                                          index.column() == Won || index.column() == Unbooked))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};

@@ -13,6 +13,7 @@ struct TicketListRow
     Ticket ticket;
     QDate lastDraw; // invalid while an open ticket runs
     CheckTotals totals;
+    int unbooked = 0; // ticket draws and tips not booked, or booked before their draw changed
 };
 
 // The player's tickets, the newest first: their draws, rows, and the money staked and won so far.

@@ -9,12 +9,16 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "play/CheckReport.h"
+#include "play/Summary.h"
+#include "play/TicketBooking.h"
 #include "play/TicketCheck.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketResultModel.h"
+#include "windows/frmSummary.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -70,17 +74,20 @@ void TicketPanel::buildControls()
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
     m_lblStatus->setWordWrap(true);
-    // Booking tickets and the year's summary have their place here; they are not built yet.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_lblStatus, 1);
-    for (const auto& [name, caption] :
-         {std::pair{"cmdBookTickets", "&Book"}, std::pair{"cmdTicketSummary", "S&ummary"}}) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Not available yet"));
-        bottom->addWidget(b);
-    }
+    m_cmdBook = new QPushButton(QStringLiteral("&Book"), this);
+    m_cmdBook->setObjectName(QStringLiteral("cmdBookTickets"));
+    m_cmdBook->setToolTip(QStringLiteral("Books the checked draws of the chosen ticket, or of all tickets, "
+                                         "into the Bankroll"));
+    m_cmdBook->setEnabled(false);
+    connect(m_cmdBook, &QPushButton::clicked, this, &TicketPanel::bookTickets);
+    m_cmdSummary = new QPushButton(QStringLiteral("S&ummary"), this);
+    m_cmdSummary->setObjectName(QStringLiteral("cmdTicketSummary"));
+    m_cmdSummary->setToolTip(QStringLiteral("The bookings' totals per year and ticket"));
+    connect(m_cmdSummary, &QPushButton::clicked, this, &TicketPanel::showSummary);
+    bottom->addWidget(m_cmdBook);
+    bottom->addWidget(m_cmdSummary);
 
     m_form = new TicketForm(m_env, this);
     const QList<QPushButton*> buttons =
@@ -141,14 +148,15 @@ void TicketPanel::refresh()
             return;
         }
         QList<Ticket> tickets;
-        QStringList notes;
+        m_unreadable.clear();
         for (const StoredTicket& s : stored) {
             QString why;
             if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
                 tickets << *t;
             else
-                notes << why;
+                m_unreadable << why;
         }
+        QStringList notes = m_unreadable;
         QList<TicketListRow> list;
         for (const Ticket& t : tickets) {
             const QList<QDate> dates = t.lastDay().isValid() ? t.drawDates() : QList<QDate>();
@@ -184,14 +192,40 @@ void TicketPanel::refresh()
         }
         if (!pendingRead)
             notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
+        countUnbooked(list, tickets);
         m_tickets->setTickets(list);
         m_results->setRows(rows);
         m_grdTickets->resizeColumnsToContents();
         m_grdResults->resizeColumnsToContents();
         reselect(m_selected.value_or(0));
+        enableBooking();
         if (!notes.isEmpty())
             m_lblStatus->setText(notes.join(QLatin1Char('\n')));
     });
+}
+
+void TicketPanel::countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets)
+{
+    QString why;
+    const std::optional<BookingPlan> plan = TicketBooking::plan(m_store, tickets, 0, &why);
+    if (!plan)
+        return;
+    QHash<qint64, int> counts;
+    for (const BookingRequest& r : plan->unbooked)
+        ++counts[r.ticketId];
+    for (const StaleBooking& s : plan->stale)
+        ++counts[s.booked.ticketId];
+    for (TicketListRow& row : list)
+        row.unbooked = counts.value(row.ticket.id);
+}
+
+void TicketPanel::enableBooking()
+{
+    const qint64 only = m_selected.value_or(0);
+    bool any = false;
+    for (const TicketListRow& row : m_tickets->tickets())
+        any = any || (row.unbooked > 0 && (only == 0 || row.ticket.id == only));
+    m_cmdBook->setEnabled(any);
 }
 
 void TicketPanel::reselect(qint64 id)
@@ -213,10 +247,12 @@ void TicketPanel::selectionChanged()
     const QModelIndexList rows = m_grdTickets->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         m_selected.reset();
+        enableBooking();
         return;
     }
     const Ticket& t = m_tickets->tickets()[rows.front().row()].ticket;
     m_selected = t.id;
+    enableBooking();
     if (!m_reselecting)
         m_form->showTicket(t);
 }
@@ -225,6 +261,7 @@ void TicketPanel::newTicket()
 {
     m_grdTickets->clearSelection();
     m_selected.reset();
+    enableBooking();
     m_form->clear();
 }
 
@@ -357,5 +394,66 @@ void TicketPanel::deleteTicket()
         refresh();
         newTicket();
         m_lblStatus->setText(QStringLiteral("Ticket %1 is deleted.").arg(t->id));
+    });
+}
+
+void TicketPanel::bookTickets()
+{
+    Procedure p(QStringLiteral("TicketPanel.bookTickets"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!storeReady())
+            return;
+        if (!m_unreadable.isEmpty()) {
+            // Booking with a ticket missing would take back what it booked.
+            say(QStringLiteral("msgBookingFailed"),
+                QStringLiteral("Nothing was booked: a ticket cannot be read.\r\n") +
+                    ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.bookTickets"), m_unreadable)
+                        .join(QStringLiteral("\r\n")),
+                MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        QList<Ticket> tickets;
+        for (const TicketListRow& row : m_tickets->tickets())
+            tickets << row.ticket;
+        const TicketBookingResult result = TicketBooking::bookTickets(
+            m_store, tickets, m_selected.value_or(0), m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
+            [this] { return m_env.host.saveBankroll(); });
+        m_env.host.bankrollChanged();
+        refresh();
+        const QLocale& locale = m_env.ctx.state.locale;
+        QString status = QStringLiteral("Booked %1: staked %2, won %3.")
+                             .arg(result.changed)
+                             .arg(CheckReport::amount(result.stakedCents, locale),
+                                  CheckReport::amount(result.wonCents, locale));
+        if (result.unbookable > 0)
+            status +=
+                QStringLiteral(" %1 ticket draws were not booked: their amounts are too large to add up.")
+                    .arg(result.unbookable);
+        m_lblStatus->setText(status);
+        if (!result.ok && !m_env.host.ending())
+            say(QStringLiteral("msgBookingFailed"),
+                QStringLiteral("The tickets could not be booked: the bookings could not be stored.\r\n") +
+                    result.error,
+                MsgBox::OKOnly | MsgBox::Exclamation);
+    });
+}
+
+void TicketPanel::showSummary()
+{
+    Procedure p(QStringLiteral("TicketPanel.showSummary"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!storeReady())
+            return;
+        QString why;
+        const std::optional<QList<BookingTotals>> years = Summary::years(m_store, 0, &why);
+        const std::optional<QList<BookingTotals>> tickets =
+            years ? Summary::tickets(m_store, 0, &why) : std::nullopt;
+        if (!tickets) {
+            say(QStringLiteral("msgNoSummary"), QStringLiteral("The bookings cannot be read: ") + why,
+                MsgBox::OKOnly | MsgBox::Exclamation);
+            return;
+        }
+        auto* dialog = new frmSummary(m_env, *years, *tickets, this);
+        dialog->open();
     });
 }

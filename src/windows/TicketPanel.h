@@ -14,6 +14,7 @@ class QPushButton;
 class QTableView;
 class TicketForm;
 class TicketListModel;
+struct TicketListRow;
 class TicketResultModel;
 
 // The player's tickets: a list with what each staked and won so far, a form to add, change, end and
@@ -33,6 +34,9 @@ public:
     void changeTicket();
     void endTicket();
     void deleteTicket();
+    // Books the selected ticket's checked draws, or every ticket's when none is selected.
+    void bookTickets();
+    void showSummary();
 
     const TicketListModel& tickets() const { return *m_tickets; }
     const TicketResultModel& results() const { return *m_results; }
@@ -47,16 +51,21 @@ private:
     void reselect(qint64 id);
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
+    void countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets);
+    void enableBooking();
 
     WindowEnv m_env;
     DrawStore& m_store;
     TicketListModel* m_tickets = nullptr;
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
+    QStringList m_unreadable; // why stored tickets could not be read: nothing is booked then
     bool m_reselecting = false;
 
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;
     TicketForm* m_form = nullptr;
     QLabel* m_lblStatus = nullptr;
+    QPushButton* m_cmdBook = nullptr;
+    QPushButton* m_cmdSummary = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/MessageBox.h"
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
+#include "windows/Look.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,17 +21,10 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bookings"));
     auto* layout = new QVBoxLayout(this);
-    m_grdBookings = new QTableWidget(0, 6, this);
-    m_grdBookings->setObjectName(QStringLiteral("grdBookings"));
-    m_grdBookings->setHorizontalHeaderLabels({QStringLiteral("Draw"), QStringLiteral("Tip"),
-                                              QStringLiteral("Superzahl"), QStringLiteral("Cost"),
-                                              QStringLiteral("Win"), QStringLiteral("Booked")});
-    m_grdBookings->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grdBookings->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdBookings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdBookings->verticalHeader()->hide();
-    m_grdBookings->setTabKeyNavigation(false);
-    m_grdBookings->horizontalHeader()->setStretchLastSection(true);
+    m_grdBookings =
+        Look::listTable(this, QStringLiteral("grdBookings"),
+                        {QStringLiteral("Draw"), QStringLiteral("Tip"), QStringLiteral("Superzahl"),
+                         QStringLiteral("Cost"), QStringLiteral("Win"), QStringLiteral("Booked")});
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
     auto* cmdTakeBack = new QPushButton(QStringLiteral("&Take Back"), this);

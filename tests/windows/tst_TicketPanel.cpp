@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,10 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 // The frame with three January draws stored (the clock says 14 March 2026, a Saturday) and three
@@ -93,6 +97,32 @@ struct TicketRig : FrameRig
             cells << resultCell(row, c);
         return cells;
     }
+    // A statement on the database from another connection, as another tool would run it: its first
+    // value, 0 without one, -2 on an error.
+    qint64 direct(const QString& sql) const
+    {
+        qint64 value = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            db.setDatabaseName(path(QStringLiteral("Tippora.db")));
+            QSqlQuery q(db.open() ? db : QSqlDatabase());
+            if (q.exec(sql) && q.next())
+                value = q.value(0).toLongLong();
+            else if (q.lastError().isValid())
+                value = q.lastError().type() == QSqlError::NoError ? 0 : -2;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+        return value;
+    }
+    // The Bankroll's staked, won, balance and largest win.
+    QStringList bankroll() const
+    {
+        QStringList out;
+        const BankrollRecord& b = data.BankrollTotals;
+        for (double amount : {b.Loss, b.Win, b.Bal, b.Large})
+            out << QString::number(amount, 'f', 2);
+        return out;
+    }
     QList<StoredTicket> stored() const { return TicketStore(frame->drawStore()).tickets(); }
     void selectTicket(int row) const { find<QTableView>("grdTickets")->selectRow(row); }
     // Saturdays from 3 January on the Favorites rows for the given weeks.
@@ -127,6 +157,10 @@ private Q_SLOTS:
     void accessKeysOfTheTicketsPage();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
+    void bookAndRebookALateQuote();
+    void bookOnlyTheSelectedTicket();
+    void bookingThatCannotBeStored();
+    void summaryOfTheYear();
 };
 
 void TestTicketPanel::ticketFromFavorites()
@@ -158,7 +192,8 @@ void TestTicketPanel::ticketFromFavorites()
     QCOMPARE(rig.ticketCell(0, TicketListModel::Rows), QStringLiteral("2"));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("4.80"));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Won), QStringLiteral("10,000.00 + VIII unpriced"));
-    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("\u2013"));
+    // Two draws of two tips each, none booked yet.
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
 
     // Newest first; every covered draw is stored, so none is to come.
     QCOMPARE(rig.panel->results().rowCount(), 4);
@@ -433,20 +468,7 @@ void TestTicketPanel::storeThatFails()
     rig.open();
     rig.addFavoritesTicket(2);
     // Another tool drops the tickets' tips behind the window's back.
-    const auto direct = [&](const QString& sql) {
-        qint64 value = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
-            db.setDatabaseName(rig.path(QStringLiteral("Tippora.db")));
-            QSqlQuery q(db.open() ? db : QSqlDatabase());
-            if (q.exec(sql) && q.next())
-                value = q.value(0).toLongLong();
-            else if (q.lastError().isValid())
-                value = q.lastError().type() == QSqlError::NoError ? 0 : -2;
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
-        return value;
-    };
+    const auto direct = [&](const QString& sql) { return rig.direct(sql); };
     direct(QStringLiteral("DROP TABLE ticket_tips"));
     rig.click("cmdNewTicket");
     rig.find<QLineEdit>("txtTicketTip")->setText(QStringLiteral("1 2 3 4 5 6"));
@@ -503,9 +525,9 @@ void TestTicketPanel::accessKeysOfTheTicketsPage()
     // Seventeen on the page, three buttons under it, four tabs, four menus.
     QCOMPARE(keys.size(), 17 + 3 + 4 + 4);
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
-    // Booking and the summary have their place, not yet their work.
+    // Nothing to book without a ticket; the summary is always there.
     QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
-    QVERIFY(!rig.find<QPushButton>("cmdTicketSummary")->isEnabled());
+    QVERIFY(rig.find<QPushButton>("cmdTicketSummary")->isEnabled());
 }
 
 void TestTicketPanel::accessKeyReachesItsControl_data()
@@ -549,6 +571,125 @@ void TestTicketPanel::accessKeyReachesItsControl()
         QTRY_COMPARE(pressed.count(), 1);
     else
         QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+void TestTicketPanel::bookAndRebookALateQuote()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    auto* book = rig.find<QPushButton>("cmdBookTickets");
+    QVERIFY(book->isEnabled());
+    rig.click("cmdBookTickets");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    // Four rows at 1.20; class III at 10,000.00, class VIII without a quote.
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 4: staked 4.80, won 10,000.00."));
+    QCOMPARE(rig.bankroll(), QStringList({"4.80", "10000.00", "9995.20", "10000.00"}));
+    QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("9995.2"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QVERIFY(!book->isEnabled());
+
+    // The quote of class VIII arrives late: the booking of that draw is out of date.
+    DrawStore& store = rig.frame->drawStore();
+    Draw late = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
+    late.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 12.6, 5.0};
+    QVERIFY(store.update(late.date, late));
+    rig.panel->refresh();
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
+    QVERIFY(book->isEnabled());
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 1: staked 0.00, won 12.60."));
+    QCOMPARE(rig.bankroll(), QStringList({"4.80", "10012.60", "10007.80", "10000.00"}));
+    QVERIFY(!book->isEnabled());
+}
+
+void TestTicketPanel::bookOnlyTheSelectedTicket()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(1);
+    rig.click("cmdNewTicket");
+    rig.addFavoritesTicket(2);
+    // The newest first: ticket 2 on top.
+    rig.selectTicket(1);
+    QCOMPARE(rig.ticketCell(1, TicketListModel::Number), QStringLiteral("1"));
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 2: staked 2.40, won 10,000.00."));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
+    QCOMPARE(rig.ticketCell(1, TicketListModel::Unbooked), QStringLiteral("no"));
+    // Ticket 1 has nothing left to book; ticket 2 has.
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    rig.selectTicket(0);
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+}
+
+void TestTicketPanel::bookingThatCannotBeStored()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    // The database refuses every new booking, as a full disk would.
+    rig.direct(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON bookings BEGIN "
+                              "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The tickets could not be booked")) &&
+                 rig.box.shown[0].text.contains(QLatin1String("disk is full")),
+             qPrintable(rig.box.shown[0].text));
+    QCOMPARE(rig.bankroll(), QStringList({"0.00", "0.00", "0.00", "0.00"}));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+}
+
+void TestTicketPanel::summaryOfTheYear()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.click("cmdBookTickets");
+    rig.click("cmdTicketSummary");
+    auto* dialog = rig.panel->findChild<QDialog*>(QStringLiteral("frmSummary"));
+    QVERIFY(dialog);
+    auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("grdSummary"));
+    QVERIFY(grid);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->item(r, c)->text();
+        return cells;
+    };
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(row(0),
+             QStringList({"2026", "all", "2", "4.80", "10,000.00", "9,995.20", "10,000.00", "III=1 VIII=1"}));
+    QCOMPARE(row(1),
+             QStringList({"2026", "1", "2", "4.80", "10,000.00", "9,995.20", "10,000.00", "III=1 VIII=1"}));
+
+    const QString file = rig.path(QStringLiteral("summary.csv"));
+    rig.files.answers << file;
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdExportSummary")), Qt::LeftButton);
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.read(QStringLiteral("summary.csv")),
+             QByteArray("year,ticket,draws,staked,won,net,largest,classes\r\n"
+                        "2026,1,2,4.80,10000.00,9995.20,10000.00,III=1 VIII=1\r\n"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblSummaryStatus"))->text(),
+             QStringLiteral("The summary is exported to summary.csv."));
+
+    // A FIFO in the chosen place is left alone and said so.
+    const QString fifo = rig.path(QStringLiteral("fifo.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    rig.files.answers << fifo;
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdExportSummary")), Qt::LeftButton);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.texts().front().contains(QStringLiteral("is not a regular file")),
+             qPrintable(rig.box.texts().front()));
+    QVERIFY(QFileInfo(fifo).isFile() == false);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
 }
 
 QTEST_MAIN(TestTicketPanel)

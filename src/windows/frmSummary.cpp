@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "windows/frmSummary.h"
+
+#include "context/modKestrowMsg.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/RegularFile.h"
+#include "platform/gui/FileDialogs.h"
+#include "play/CheckReport.h"
+#include "play/Summary.h"
+#include "windows/Look.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingTotals> tickets,
+                       QWidget* parent)
+    : QDialog(parent), m_env(env), m_years(std::move(years)), m_tickets(std::move(tickets))
+{
+    setObjectName(QStringLiteral("frmSummary"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Summary"));
+    auto* layout = new QVBoxLayout(this);
+    m_grdSummary = Look::listTable(this, QStringLiteral("grdSummary"),
+                                   {QStringLiteral("Year"), QStringLiteral("Ticket"), QStringLiteral("Draws"),
+                                    QStringLiteral("Staked"), QStringLiteral("Won"), QStringLiteral("Net"),
+                                    QStringLiteral("Largest"), QStringLiteral("Classes won")});
+    m_grdSummary->setAccessibleName(QStringLiteral("Summary"));
+    layout->addWidget(m_grdSummary);
+    auto* buttons = new QHBoxLayout;
+    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExportSummary"));
+    connect(cmdExport, &QPushButton::clicked, this, &frmSummary::cmdExport_Click);
+    auto* cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    m_lblStatus = new QLabel(this);
+    m_lblStatus->setObjectName(QStringLiteral("lblSummaryStatus"));
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(m_lblStatus, 1);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    resize(720, 360);
+    fill();
+}
+
+void frmSummary::fill()
+{
+    const QLocale& locale = m_env.ctx.state.locale;
+    const auto addRow = [&](const BookingTotals& t, const QString& ticket) {
+        const int r = m_grdSummary->rowCount();
+        m_grdSummary->insertRow(r);
+        const QStringList cells{QString::number(t.year),
+                                ticket,
+                                QString::number(t.draws),
+                                CheckReport::amount(t.stakedCents, locale),
+                                CheckReport::amount(t.wonCents, locale),
+                                CheckReport::amount(t.netCents(), locale),
+                                CheckReport::amount(t.largestCents, locale),
+                                Summary::classes(t)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c >= 2 && c <= 6)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grdSummary->setItem(r, c, item);
+        }
+    };
+    for (const BookingTotals& y : std::as_const(m_years)) {
+        addRow(y, QStringLiteral("all"));
+        for (const BookingTotals& t : std::as_const(m_tickets))
+            if (t.year == y.year)
+                addRow(t, t.ticketId == 0 ? QStringLiteral("checks") : QString::number(t.ticketId));
+    }
+    m_grdSummary->resizeColumnsToContents();
+}
+
+void frmSummary::cmdExport_Click()
+{
+    const LongWork work(m_env.host);
+    const QString path = m_env.host.fileDialogs().saveFile(
+        this, QStringLiteral("Export Summary"), m_env.ctx.state.dataFolder + QStringLiteral("/summary.csv"),
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty() || work.ending())
+        return;
+    const auto cannotExport = [&](const QString& why) {
+        modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgSummaryNotExported"),
+                                QStringLiteral("The summary cannot be exported.\r\n\r\n") + why,
+                                MsgBox::OKOnly | MsgBox::Exclamation);
+    };
+    // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
+    if (!RegularFile::replaceable(path))
+        return cannotExport(RegularFile::notRegular(path) + QStringLiteral("; nothing is written."));
+    const QString where = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    // The rows per ticket: a year's row would share ticket 0 with the check page's bookings.
+    const QByteArray bytes = Summary::csv(m_tickets).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString why = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
+        file.cancelWriting();
+        return cannotExport(why);
+    }
+    m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
+}

@@ -7,6 +7,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "play/CheckReport.h"
 #include "play/Summary.h"
+#include "play/SummaryPrintout.h"
 #include "windows/Look.h"
 
 #include <QDir>
@@ -39,12 +40,16 @@ frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingT
     auto* cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExportSummary"));
     connect(cmdExport, &QPushButton::clicked, this, &frmSummary::cmdExport_Click);
+    auto* cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSummary"));
+    connect(cmdPrint, &QPushButton::clicked, this, &frmSummary::cmdPrint_Click);
     auto* cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblSummaryStatus"));
     buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdPrint);
     buttons->addWidget(m_lblStatus, 1);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
@@ -108,4 +113,20 @@ void frmSummary::cmdExport_Click()
         return cannotExport(why);
     }
     m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
+}
+
+void frmSummary::cmdPrint_Click()
+{
+    const LongWork work(m_env.host);
+    // The player is told where the page went: the printer, or the file when there is none.
+    switch (SummaryPrintout::print(m_env.ctx, m_years, m_tickets)) {
+    case SummaryPrintout::Outcome::Printed:
+        m_lblStatus->setText(QStringLiteral("The summary was sent to the default printer."));
+        break;
+    case SummaryPrintout::Outcome::SavedAsPdf:
+        modKestrowMsg::msgNoPrinter(m_env.ctx, SummaryPrintout::pdfPath(m_env.ctx));
+        break;
+    case SummaryPrintout::Outcome::GivenUp:
+        break;
+    }
 }

@@ -20,6 +20,7 @@ public:
                QWidget* parent = nullptr);
 
     void cmdExport_Click();
+    void cmdPrint_Click();
 
 private:
     void fill();

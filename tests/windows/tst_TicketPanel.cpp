@@ -689,6 +689,20 @@ void TestTicketPanel::summaryOfTheYear()
     QVERIFY2(rig.box.texts().front().contains(QStringLiteral("is not a regular file")),
              qPrintable(rig.box.texts().front()));
     QVERIFY(QFileInfo(fifo).isFile() == false);
+
+    // On one page: with no printer it goes to Summary.pdf in the data folder and the player is told.
+    rig.box.shown.clear();
+    rig.printing.noPrinter = true;
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPrintSummary")), Qt::LeftButton);
+    QVERIFY2(rig.printing.transcript.contains(
+                 QStringLiteral("line 4 |2026  all  draws 2  staked 4.80  won 10,000.00  net 9,995.20  largest "
+                                "10,000.00  III=1 VIII=1|")),
+             qPrintable(rig.printing.transcript.join(QLatin1Char('\n'))));
+    QCOMPARE(rig.printing.transcript.last(), QStringLiteral("end"));
+    QCOMPARE(rig.printing.fallback, rig.path(QStringLiteral("Summary.pdf")));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text, QStringLiteral("No printer is set up. The page was saved as ") +
+                                        QDir::toNativeSeparators(rig.path(QStringLiteral("Summary.pdf"))));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
 }
 

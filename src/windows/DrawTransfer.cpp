@@ -9,6 +9,7 @@
 #include "run/ListedLines.h"
 #include "windows/WindowHost.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -92,7 +93,13 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
     };
     const QString summary = summaryOf(import->imported(), import->unchanged, import->conflicts.size());
     if (!import->bad.isEmpty() || !import->conflicts.isEmpty()) {
+        // A reset stops the bar's own timer, which would show it again over the question when the
+        // reading was quicker than the delay; the hide is handed to the window system before the box.
+        progress.reset();
         progress.hide();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (work.ending())
+            return {Cancelled, false};
         const QStringList notes =
             listed(import->bad, QString()) + listed(import->conflicts, QStringLiteral("conflict: "));
         const QString text =

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void longListsFitTheScreen();
     void importAsksAboutBadLines_data();
     void importAsksAboutBadLines();
+    void importQuestionHasNoProgressOverIt();
     void importReadsTheFileOrSaysWhyNot_data();
     void importReadsTheFileOrSaysWhyNot();
     void cancelDuringImportStoresNothing();
@@ -543,6 +544,33 @@ void TestDraws::importAsksAboutBadLines()
     QCOMPARE(rig.stored().size(), stored);
     QCOMPARE(rig.window->model()->rowCount(), stored);
     QVERIFY(rig.stored().contains(Stored));
+}
+
+void TestDraws::importQuestionHasNoProgressOverIt()
+{
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    // Read quicker than the delay, so the bar has not come up yet when the question is asked.
+    rig.window->setProgressDelay(300);
+    QList<Draw> many;
+    for (int i = 0; i < 200; ++i)
+        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    rig.files.answers = {rig.csv(DrawCsv::content(many) + "11.01.2025;1;2;3;4;5;50;1\r\n")};
+    QList<bool> visible;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        auto* dialog = rig.window->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
+        QVERIFY(dialog);
+        visible << dialog->isVisible();
+        // As long as a player takes to answer: the bar must not come up over the question.
+        QTest::qWait(700);
+        visible << dialog->isVisible();
+    };
+    rig.box.answers = {MsgBox::Yes};
+    rig.click(QStringLiteral("cmdImport"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(visible, QList<bool>({false, false}));
+    QCOMPARE(rig.stored().size(), 201);
 }
 
 void TestDraws::importReadsTheFileOrSaysWhyNot_data()

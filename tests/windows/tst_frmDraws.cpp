@@ -105,7 +105,17 @@ struct Draws : FrameRig
 // The next widget that Tab reaches, past the inner parts of a compound one.
 const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 const Draw Later = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
+
 const Draw New = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
+
+// A draw a day from 2000 on, for imports long enough to show the bar.
+QList<Draw> dailyDraws(int count)
+{
+    QList<Draw> many;
+    for (int i = 0; i < count; ++i)
+        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    return many;
+}
 } // namespace
 
 class TestDraws : public QObject
@@ -141,6 +151,8 @@ private Q_SLOTS:
     void frequencies();
     void emptySuperzahl_data();
     void emptySuperzahl();
+    void futureDrawAsksFirst_data();
+    void futureDrawAsksFirst();
     void drawWithoutSuperzahlListedAndShown();
     void frequenciesOfDrawsWithoutSuperzahl();
     void tabOrderAndAccessKeys();
@@ -553,9 +565,7 @@ void TestDraws::importQuestionHasNoProgressOverIt()
     rig.open();
     // Read quicker than the delay, so the bar has not come up yet when the question is asked.
     rig.window->setProgressDelay(300);
-    QList<Draw> many;
-    for (int i = 0; i < 200; ++i)
-        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    const QList<Draw> many = dailyDraws(200);
     rig.files.answers = {rig.csv(DrawCsv::content(many) + "11.01.2025;1;2;3;4;5;50;1\r\n")};
     QList<bool> visible;
     rig.box.onShow = [&](const FakeMessageBox::Shown&) {
@@ -622,9 +632,7 @@ void TestDraws::cancelDuringImportStoresNothing()
     rig.storeDraws({Stored});
     rig.open();
     rig.window->setProgressDelay(0);
-    QList<Draw> many;
-    for (int i = 0; i < 3000; ++i)
-        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    const QList<Draw> many = dailyDraws(3000);
     rig.files.answers = {rig.csv(DrawCsv::content(many))};
     bool cancelled = false;
     std::function<void()> cancelWhenShown = [&] {
@@ -870,6 +878,54 @@ void TestDraws::emptySuperzahl()
     QCOMPARE(rig.stored(), stored ? both : QList<Draw>({Stored}));
     if (!stored)
         QTRY_VERIFY(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))->hasFocus());
+}
+
+void TestDraws::futureDrawAsksFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("answer"); // 0: no question
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("added tomorrow, No keeps it out")
+        << "cmdAdd" << QDate(2026, 3, 15) << int(MsgBox::No) << false;
+    QTest::newRow("added next year, Yes stores it")
+        << "cmdAdd" << QDate(2027, 1, 2) << int(MsgBox::Yes) << true;
+    QTest::newRow("added today, stored unasked") << "cmdAdd" << QDate(2026, 3, 14) << 0 << true;
+    QTest::newRow("changed to tomorrow, No keeps it")
+        << "cmdChange" << QDate(2026, 3, 15) << int(MsgBox::No) << false;
+    QTest::newRow("changed to tomorrow, Yes moves it")
+        << "cmdChange" << QDate(2026, 3, 15) << int(MsgBox::Yes) << true;
+}
+
+void TestDraws::futureDrawAsksFirst()
+{
+    QFETCH(QString, button);
+    QFETCH(QDate, date);
+    QFETCH(int, answer);
+    QFETCH(bool, stored);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    const bool change = button == QLatin1String("cmdChange");
+    if (change)
+        rig.get<QTableView>(QStringLiteral("grdDraws"))->selectRow(0);
+    rig.enter(date, QStringLiteral("6 5 4 3 2 1"), QStringLiteral("7"));
+    if (answer)
+        rig.box.answers = {answer};
+    rig.click(button);
+    const QString day =
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("M/d/yyyy"));
+    QCOMPARE(rig.boxTexts(),
+             answer
+                 ? QStringList{QStringLiteral("The draw of %1 lies in the future. Store it anyway?").arg(day)}
+                 : QStringList());
+    if (answer)
+        QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
+    const Draw entered = makeDraw(date, {1, 2, 3, 4, 5, 6}, 7);
+    const QList<Draw> after = change ? QList<Draw>({entered}) : QList<Draw>({entered, Stored});
+    QCOMPARE(rig.stored(), stored ? after : QList<Draw>({Stored}));
+    if (!stored)
+        QTRY_VERIFY(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->hasFocus());
 }
 
 void TestDraws::drawWithoutSuperzahlListedAndShown()

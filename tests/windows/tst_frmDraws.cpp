@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -144,6 +146,8 @@ private Q_SLOTS:
     void importReadsTheFileOrSaysWhyNot();
     void cancelDuringImportStoresNothing();
     void exportWritesTheFile();
+    void fileDialogsStartInTheLastFolder_data();
+    void fileDialogsStartInTheLastFolder();
     void importMeasuresAgainAfterTheQuestion();
     void storeThatCannotBeRead_data();
     void storeThatCannotBeRead();
@@ -542,7 +546,8 @@ void TestDraws::importAsksAboutBadLines()
                                  "15.01.2025;5;12;20;29;38;41;3\r\n")};
     rig.box.answers = {answer};
     rig.click(QStringLiteral("cmdImport"));
-    QCOMPARE(rig.files.asked, QStringList{"Import Draws in " + rig.folder.path()});
+    QCOMPARE(rig.files.asked, QStringList{"Import Draws in " + QStandardPaths::writableLocation(
+                                                                   QStandardPaths::DocumentsLocation)});
     QCOMPARE(rig.box.shown.size(), 1);
     const QString text = rig.box.shown.front().text;
     QCOMPARE(text, QStringLiteral(
@@ -663,7 +668,9 @@ void TestDraws::exportWritesTheFile()
     rig.open();
     rig.files.answers = {rig.path(QStringLiteral("out.csv"))};
     rig.click(QStringLiteral("cmdExport"));
-    QCOMPARE(rig.files.asked, QStringList{"Export Draws as " + rig.path(QStringLiteral("draws.csv"))});
+    QCOMPARE(rig.files.asked,
+             QStringList{"Export Draws as " +
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/draws.csv"});
     QCOMPARE(rig.box.shown.size(), 0);
     QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({withQuote, Stored}));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
@@ -671,6 +678,48 @@ void TestDraws::exportWritesTheFile()
     // Cancelled: nothing asked further, nothing written.
     rig.click(QStringLiteral("cmdExport"));
     QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestDraws::fileDialogsStartInTheLastFolder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("last"); // the remembered folder, under the test's folder; empty for none
+    QTest::addColumn<bool>("there");   // whether it still exists
+    QTest::newRow("import, never used") << "cmdImport"
+                                        << "" << false;
+    QTest::newRow("import, the last folder") << "cmdImport"
+                                             << "csv" << true;
+    QTest::newRow("import, the last folder gone") << "cmdImport"
+                                                  << "csv" << false;
+    QTest::newRow("export, never used") << "cmdExport"
+                                        << "" << false;
+    QTest::newRow("export, the last folder") << "cmdExport"
+                                             << "csv" << true;
+}
+
+void TestDraws::fileDialogsStartInTheLastFolder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, last);
+    QFETCH(bool, there);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    const QString folder = last.isEmpty() ? QString() : rig.path(last);
+    if (there)
+        QVERIFY(QDir().mkpath(folder));
+    if (!folder.isEmpty())
+        rig.settings.values[QStringLiteral("lastImportFolder")] = folder;
+    const QString start =
+        there ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool import = button == QLatin1String("cmdImport");
+    // The file chosen is in the test's folder, which is remembered for the next time.
+    rig.files.answers = {import ? rig.csv("11.01.2025;1;2;3;4;5;6;7\r\n")
+                                : rig.path(QStringLiteral("out.csv"))};
+    rig.click(button);
+    QCOMPARE(rig.files.asked,
+             QStringList{import ? "Import Draws in " + start : "Export Draws as " + start + "/draws.csv"});
+    QCOMPARE(rig.settings.values.value(QStringLiteral("lastImportFolder")), rig.folder.path());
 }
 
 void TestDraws::importMeasuresAgainAfterTheQuestion()

@@ -6,11 +6,15 @@
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/gui/FileDialogs.h"
 #include "windows/WindowHost.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 namespace {
 // "line 3: why" for every note.
@@ -27,6 +31,25 @@ int tell(AppContext& context, const QString& text, int style)
     return context.svc.box.show(text, style, context.state.AppTitle);
 }
 
+// Draw files are the player's own: the dialogs start where the last one was, else in the documents,
+// never in the program's data folder.
+const QString LastFolderKey = QStringLiteral("lastImportFolder");
+const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+
+QString startFolder(AppContext& context)
+{
+    const QString last = context.svc.settings.get(LastFolderKey, QString());
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void rememberFolder(AppContext& context, const QString& path)
+{
+    context.svc.settings.save(LastFolderKey, QFileInfo(path).absolutePath());
+}
+
 const QString Cancelled = QStringLiteral("The import was cancelled; nothing is stored.");
 } // namespace
 
@@ -38,10 +61,10 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
     // Made first, so that it ends after the progress dialog, a child of the window, has gone.
     const LongWork work(host);
     const QString path =
-        host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"), context.state.dataFolder,
-                                    QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+        host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"), startFolder(context), CsvFilter);
     if (path.isEmpty() || work.ending())
         return {};
+    rememberFolder(context, path);
     const QString name = QFileInfo(path).fileName();
     QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(name), QStringLiteral("Cancel"), 0, 1000,
                              owner);
@@ -92,7 +115,13 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
     };
     const QString summary = summaryOf(import->imported(), import->unchanged, import->conflicts.size());
     if (!import->bad.isEmpty() || !import->conflicts.isEmpty()) {
+        // A reset stops the bar's own timer, which would show it again over the question when the
+        // reading was quicker than the delay; the hide is handed to the window system before the box.
+        progress.reset();
         progress.hide();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (work.ending())
+            return {Cancelled, false};
         const QStringList notes =
             listed(import->bad, QString()) + listed(import->conflicts, QStringLiteral("conflict: "));
         const QString text =
@@ -136,11 +165,12 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
 QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store)
 {
     const LongWork work(host);
-    const QString path = host.fileDialogs().saveFile(owner, QStringLiteral("Export Draws"),
-                                                     context.state.dataFolder + QStringLiteral("/draws.csv"),
-                                                     QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        host.fileDialogs().saveFile(owner, QStringLiteral("Export Draws"),
+                                    startFolder(context) + QStringLiteral("/draws.csv"), CsvFilter);
     if (path.isEmpty() || work.ending())
         return {};
+    rememberFolder(context, path);
     const auto cannotExport = [&](const QString& why) {
         tell(context, QStringLiteral("The draws cannot be exported.\r\n\r\n") + why,
              MsgBox::OKOnly | MsgBox::Exclamation);

@@ -333,16 +333,27 @@ std::optional<Draw> frmDraws::editedDraw()
         refuse(refusal);
         return d;
     }
+    // A date after today is more likely mistyped than a draw known before it happens.
+    if (d->date > m_env.ctx.svc.clock.today() &&
+        !confirmed(
+            QStringLiteral("The draw of %1 lies in the future. Store it anyway?").arg(dateText(d->date)))) {
+        m_editor->dateEdit()->setFocus();
+        return std::nullopt;
+    }
     // Since there is a Superzahl, an empty field is more likely forgotten than meant.
     if (!d->superzahl && d->date >= DrawRules::FirstSuperzahl &&
-        m_env.ctx.svc.box.show(
-            QStringLiteral("The draw of %1 has no Superzahl. Store it without one?").arg(dateText(d->date)),
-            MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2,
-            m_env.ctx.state.AppTitle) != MsgBox::Yes) {
+        !confirmed(QStringLiteral("The draw of %1 has no Superzahl. Store it without one?")
+                       .arg(dateText(d->date)))) {
         m_editor->superzahlEdit()->setFocus();
         return std::nullopt;
     }
     return d;
+}
+
+bool frmDraws::confirmed(const QString& question)
+{
+    return m_env.ctx.svc.box.show(question, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2,
+                                  m_env.ctx.state.AppTitle) == MsgBox::Yes;
 }
 
 void frmDraws::cmdNew_Click()

@@ -63,6 +63,8 @@ private:
     void selectionChanged();
     std::optional<Draw> editedDraw();
     int refuse(const QString& text);
+    // A Yes/No question with No as the default; true for Yes.
+    bool confirmed(const QString& question);
     QString dateText(QDate date) const;
 
     DrawStore& m_store;

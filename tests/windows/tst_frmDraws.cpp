@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -105,7 +107,17 @@ struct Draws : FrameRig
 // The next widget that Tab reaches, past the inner parts of a compound one.
 const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 const Draw Later = makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0);
+
 const Draw New = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
+
+// A draw a day from 2000 on, for imports long enough to show the bar.
+QList<Draw> dailyDraws(int count)
+{
+    QList<Draw> many;
+    for (int i = 0; i < count; ++i)
+        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    return many;
+}
 } // namespace
 
 class TestDraws : public QObject
@@ -129,10 +141,13 @@ private Q_SLOTS:
     void longListsFitTheScreen();
     void importAsksAboutBadLines_data();
     void importAsksAboutBadLines();
+    void importQuestionHasNoProgressOverIt();
     void importReadsTheFileOrSaysWhyNot_data();
     void importReadsTheFileOrSaysWhyNot();
     void cancelDuringImportStoresNothing();
     void exportWritesTheFile();
+    void fileDialogsStartInTheLastFolder_data();
+    void fileDialogsStartInTheLastFolder();
     void importMeasuresAgainAfterTheQuestion();
     void storeThatCannotBeRead_data();
     void storeThatCannotBeRead();
@@ -140,6 +155,8 @@ private Q_SLOTS:
     void frequencies();
     void emptySuperzahl_data();
     void emptySuperzahl();
+    void futureDrawAsksFirst_data();
+    void futureDrawAsksFirst();
     void drawWithoutSuperzahlListedAndShown();
     void frequenciesOfDrawsWithoutSuperzahl();
     void tabOrderAndAccessKeys();
@@ -529,7 +546,8 @@ void TestDraws::importAsksAboutBadLines()
                                  "15.01.2025;5;12;20;29;38;41;3\r\n")};
     rig.box.answers = {answer};
     rig.click(QStringLiteral("cmdImport"));
-    QCOMPARE(rig.files.asked, QStringList{"Import Draws in " + rig.folder.path()});
+    QCOMPARE(rig.files.asked, QStringList{"Import Draws in " + QStandardPaths::writableLocation(
+                                                                   QStandardPaths::DocumentsLocation)});
     QCOMPARE(rig.box.shown.size(), 1);
     const QString text = rig.box.shown.front().text;
     QCOMPARE(text, QStringLiteral(
@@ -543,6 +561,31 @@ void TestDraws::importAsksAboutBadLines()
     QCOMPARE(rig.stored().size(), stored);
     QCOMPARE(rig.window->model()->rowCount(), stored);
     QVERIFY(rig.stored().contains(Stored));
+}
+
+void TestDraws::importQuestionHasNoProgressOverIt()
+{
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    // Read quicker than the delay, so the bar has not come up yet when the question is asked.
+    rig.window->setProgressDelay(300);
+    const QList<Draw> many = dailyDraws(200);
+    rig.files.answers = {rig.csv(DrawCsv::content(many) + "11.01.2025;1;2;3;4;5;50;1\r\n")};
+    QList<bool> visible;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) {
+        auto* dialog = rig.window->findChild<QProgressDialog*>(QStringLiteral("dlgImportProgress"));
+        QVERIFY(dialog);
+        visible << dialog->isVisible();
+        // As long as a player takes to answer: the bar must not come up over the question.
+        QTest::qWait(700);
+        visible << dialog->isVisible();
+    };
+    rig.box.answers = {MsgBox::Yes};
+    rig.click(QStringLiteral("cmdImport"));
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(visible, QList<bool>({false, false}));
+    QCOMPARE(rig.stored().size(), 201);
 }
 
 void TestDraws::importReadsTheFileOrSaysWhyNot_data()
@@ -594,9 +637,7 @@ void TestDraws::cancelDuringImportStoresNothing()
     rig.storeDraws({Stored});
     rig.open();
     rig.window->setProgressDelay(0);
-    QList<Draw> many;
-    for (int i = 0; i < 3000; ++i)
-        many.append(makeDraw(QDate(2000, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6 + i % 40}, i % 10));
+    const QList<Draw> many = dailyDraws(3000);
     rig.files.answers = {rig.csv(DrawCsv::content(many))};
     bool cancelled = false;
     std::function<void()> cancelWhenShown = [&] {
@@ -627,7 +668,9 @@ void TestDraws::exportWritesTheFile()
     rig.open();
     rig.files.answers = {rig.path(QStringLiteral("out.csv"))};
     rig.click(QStringLiteral("cmdExport"));
-    QCOMPARE(rig.files.asked, QStringList{"Export Draws as " + rig.path(QStringLiteral("draws.csv"))});
+    QCOMPARE(rig.files.asked,
+             QStringList{"Export Draws as " +
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/draws.csv"});
     QCOMPARE(rig.box.shown.size(), 0);
     QCOMPARE(rig.read(QStringLiteral("out.csv")), DrawCsv::content({withQuote, Stored}));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
@@ -635,6 +678,48 @@ void TestDraws::exportWritesTheFile()
     // Cancelled: nothing asked further, nothing written.
     rig.click(QStringLiteral("cmdExport"));
     QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestDraws::fileDialogsStartInTheLastFolder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("last"); // the remembered folder, under the test's folder; empty for none
+    QTest::addColumn<bool>("there");   // whether it still exists
+    QTest::newRow("import, never used") << "cmdImport"
+                                        << "" << false;
+    QTest::newRow("import, the last folder") << "cmdImport"
+                                             << "csv" << true;
+    QTest::newRow("import, the last folder gone") << "cmdImport"
+                                                  << "csv" << false;
+    QTest::newRow("export, never used") << "cmdExport"
+                                        << "" << false;
+    QTest::newRow("export, the last folder") << "cmdExport"
+                                             << "csv" << true;
+}
+
+void TestDraws::fileDialogsStartInTheLastFolder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, last);
+    QFETCH(bool, there);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    const QString folder = last.isEmpty() ? QString() : rig.path(last);
+    if (there)
+        QVERIFY(QDir().mkpath(folder));
+    if (!folder.isEmpty())
+        rig.settings.values[QStringLiteral("lastImportFolder")] = folder;
+    const QString start =
+        there ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool import = button == QLatin1String("cmdImport");
+    // The file chosen is in the test's folder, which is remembered for the next time.
+    rig.files.answers = {import ? rig.csv("11.01.2025;1;2;3;4;5;6;7\r\n")
+                                : rig.path(QStringLiteral("out.csv"))};
+    rig.click(button);
+    QCOMPARE(rig.files.asked,
+             QStringList{import ? "Import Draws in " + start : "Export Draws as " + start + "/draws.csv"});
+    QCOMPARE(rig.settings.values.value(QStringLiteral("lastImportFolder")), rig.folder.path());
 }
 
 void TestDraws::importMeasuresAgainAfterTheQuestion()
@@ -842,6 +927,54 @@ void TestDraws::emptySuperzahl()
     QCOMPARE(rig.stored(), stored ? both : QList<Draw>({Stored}));
     if (!stored)
         QTRY_VERIFY(rig.get<QLineEdit>(QStringLiteral("txtSuperzahl"))->hasFocus());
+}
+
+void TestDraws::futureDrawAsksFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("answer"); // 0: no question
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("added tomorrow, No keeps it out")
+        << "cmdAdd" << QDate(2026, 3, 15) << int(MsgBox::No) << false;
+    QTest::newRow("added next year, Yes stores it")
+        << "cmdAdd" << QDate(2027, 1, 2) << int(MsgBox::Yes) << true;
+    QTest::newRow("added today, stored unasked") << "cmdAdd" << QDate(2026, 3, 14) << 0 << true;
+    QTest::newRow("changed to tomorrow, No keeps it")
+        << "cmdChange" << QDate(2026, 3, 15) << int(MsgBox::No) << false;
+    QTest::newRow("changed to tomorrow, Yes moves it")
+        << "cmdChange" << QDate(2026, 3, 15) << int(MsgBox::Yes) << true;
+}
+
+void TestDraws::futureDrawAsksFirst()
+{
+    QFETCH(QString, button);
+    QFETCH(QDate, date);
+    QFETCH(int, answer);
+    QFETCH(bool, stored);
+    Draws rig;
+    rig.storeDraws({Stored});
+    rig.open();
+    const bool change = button == QLatin1String("cmdChange");
+    if (change)
+        rig.get<QTableView>(QStringLiteral("grdDraws"))->selectRow(0);
+    rig.enter(date, QStringLiteral("6 5 4 3 2 1"), QStringLiteral("7"));
+    if (answer)
+        rig.box.answers = {answer};
+    rig.click(button);
+    const QString day =
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("M/d/yyyy"));
+    QCOMPARE(rig.boxTexts(),
+             answer
+                 ? QStringList{QStringLiteral("The draw of %1 lies in the future. Store it anyway?").arg(day)}
+                 : QStringList());
+    if (answer)
+        QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
+    const Draw entered = makeDraw(date, {1, 2, 3, 4, 5, 6}, 7);
+    const QList<Draw> after = change ? QList<Draw>({entered}) : QList<Draw>({entered, Stored});
+    QCOMPARE(rig.stored(), stored ? after : QList<Draw>({Stored}));
+    if (!stored)
+        QTRY_VERIFY(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->hasFocus());
 }
 
 void TestDraws::drawWithoutSuperzahlListedAndShown()

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 struct ButtonChoice
@@ -46,6 +47,15 @@ QMessageBox::Icon iconFor(int icon)
         return QMessageBox::NoIcon;
     }
 }
+// The active window, or the nearest shown window above it: a box over a window being hidden would
+// go wherever the window manager puts it.
+QWidget* ownerWindow()
+{
+    QWidget* owner = QApplication::activeWindow();
+    while (owner && !owner->isVisible())
+        owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+    return owner;
+}
 } // namespace
 
 int QtMessageBox::show(const QString& text, int style, const QString& title)
@@ -53,7 +63,7 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     const QList<ButtonChoice> choices = buttonsFor(style & 0x0F);
     QMessageBox box(iconFor(style & 0x70), title,
                     QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    ownerWindow());
     box.setObjectName(QStringLiteral("msgBox"));
     // One role for all keeps the buttons in the order given whatever the desktop's button layout;
     // with no reject role among them, only an explicit escape button answers Escape.
@@ -82,6 +92,11 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
         box.setWindowFlag(Qt::CustomizeWindowHint);
         box.setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
+    // Once open it is raised and takes the focus, so that its access keys reach it.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (qsizetype i = 0; i < choices.size(); ++i) {

@@ -253,6 +253,7 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
 QList<Booking> BookingStore::bookings() const
 {
     QList<Booking> out;
+    m_lastError.clear();
     if (!m_draws.isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
         return out;
@@ -265,6 +266,10 @@ QList<Booking> BookingStore::bookings() const
     }
     while (q.next())
         out << bookingFrom(q);
+    if (q.lastError().isValid()) {
+        fail(sqlText(q.lastError()));
+        return {};
+    }
     return out;
 }
 

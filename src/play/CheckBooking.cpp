@@ -17,11 +17,14 @@ QString key(QDate drawDate, NumberSet tip)
     return keyOf(drawDate, TipChecker::text(tip));
 }
 
-QSet<QString> bookedKeys(BookingStore& store)
+std::optional<QSet<QString>> bookedKeys(BookingStore& store)
 {
+    const QList<Booking> all = store.bookings();
+    if (!store.lastError().isEmpty())
+        return std::nullopt;
     QSet<QString> out;
     // A ticket's bookings are the Tickets page's: the check page has its own.
-    for (const Booking& b : store.bookings())
+    for (const Booking& b : all)
         if (b.ticketId == 0)
             out.insert(keyOf(b.drawDate, b.tip));
     return out;

@@ -391,8 +391,16 @@ void CheckPanel::checkPeriod()
 void CheckPanel::loadBooked()
 {
     m_booked.clear();
-    if (BookingStore* store = bookings())
-        m_booked = CheckBooking::bookedKeys(*store);
+    BookingStore* store = bookings();
+    if (!store)
+        return;
+    // Unread, the Booked column would say "no" of a booked draw and invite booking it again.
+    if (std::optional<QSet<QString>> keys = CheckBooking::bookedKeys(*store))
+        m_booked = std::move(*keys);
+    else
+        say(QStringLiteral("msgBookingsUnread"),
+            QStringLiteral("The bookings cannot be read.\r\n") + store->lastError(),
+            MsgBox::OKOnly | MsgBox::Exclamation);
 }
 
 void CheckPanel::runCheck(const QList<Draw>& draws)

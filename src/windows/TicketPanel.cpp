@@ -208,8 +208,11 @@ void TicketPanel::countUnbooked(QList<TicketListRow>& list, const QList<Ticket>&
 {
     QString why;
     const std::optional<BookingPlan> plan = TicketBooking::plan(m_store, tickets, 0, &why);
-    if (!plan)
+    // Unread is not "nothing to book": said in the status line, and Book stays as it was.
+    if (!plan) {
+        m_lblStatus->setText(QStringLiteral("The bookings cannot be read: ") + why);
         return;
+    }
     QHash<qint64, int> counts;
     for (const BookingRequest& r : plan->unbooked)
         ++counts[r.ticketId];

@@ -45,6 +45,11 @@ void frmBookings::fill()
 {
     const AppState& state = m_env.ctx.state;
     const QList<Booking> list = m_store.bookings();
+    // Not read is not "none booked".
+    if (!m_store.lastError().isEmpty())
+        modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgBookingsUnread"),
+                                QStringLiteral("The bookings cannot be read.\r\n") + m_store.lastError(),
+                                MsgBox::OKOnly | MsgBox::Exclamation);
     m_grdBookings->setRowCount(static_cast<int>(list.size()));
     m_ids.clear();
     for (int r = 0; r < list.size(); ++r) {

@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -91,6 +93,7 @@ class TestCheckPanel : public QObject
 
 private Q_SLOTS:
     void periodPerDrawAndTip();
+    void bookingsThatCannotBeReadAreSaid();
     void hitsOnTheKeypadAsTextAndColour();
     void selectedDraw();
     void drawWithoutSuperzahl();
@@ -112,6 +115,22 @@ private Q_SLOTS:
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
 };
+
+void TestCheckPanel::bookingsThatCannotBeReadAreSaid()
+{
+    Check rig;
+    rig.open();
+    {
+        QSqlQuery q(QSqlDatabase::database(rig.frame->drawStore().connectionName()));
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE bookings RENAME TO bookings_gone")));
+    }
+    rig.checkJanuary();
+    // The check stands; what is booked is said to be unknown, not shown as nothing booked.
+    QCOMPARE(rig.panel->model().rowCount(), 9);
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The bookings cannot be read.\r\n")),
+             qPrintable(rig.box.shown[0].text));
+}
 
 void TestCheckPanel::periodPerDrawAndTip()
 {

@@ -250,10 +250,11 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
     return done ? booked : -1;
 }
 
-QList<Booking> BookingStore::bookings() const
+QList<Booking> BookingStore::bookings(bool* read) const
 {
     QList<Booking> out;
-    m_lastError.clear();
+    if (read)
+        *read = false;
     if (!m_draws.isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
         return out;
@@ -270,6 +271,8 @@ QList<Booking> BookingStore::bookings() const
         fail(sqlText(q.lastError()));
         return {};
     }
+    if (read)
+        *read = true;
     return out;
 }
 

@@ -75,9 +75,9 @@ public:
     // A booking of the check page; a ticket's is keyed by ticket, draw and tip position instead.
     bool isBooked(QDate drawDate, const QString& tip) const;
     bool isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const;
-    // The latest booking first. Empty with lastError() set when they cannot be read: a caller that
-    // shows them says so rather than showing no bookings.
-    QList<Booking> bookings() const;
+    // The latest booking first. Empty with *read false and lastError() set when they cannot be read:
+    // a caller that shows them says so rather than showing no bookings.
+    QList<Booking> bookings(bool* read = nullptr) const;
     // Takes the cost and the win out again; Large becomes what it would be had the booking never been
     // made: the larger of Large before the first booking and the wins still booked.
     bool takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save = {});

@@ -19,8 +19,9 @@ QString key(QDate drawDate, NumberSet tip)
 
 std::optional<QSet<QString>> bookedKeys(BookingStore& store)
 {
-    const QList<Booking> all = store.bookings();
-    if (!store.lastError().isEmpty())
+    bool read = false;
+    const QList<Booking> all = store.bookings(&read);
+    if (!read)
         return std::nullopt;
     QSet<QString> out;
     // A ticket's bookings are the Tickets page's: the check page has its own.

@@ -44,9 +44,10 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
 void frmBookings::fill()
 {
     const AppState& state = m_env.ctx.state;
-    const QList<Booking> list = m_store.bookings();
+    bool read = false;
+    const QList<Booking> list = m_store.bookings(&read);
     // Not read is not "none booked".
-    if (!m_store.lastError().isEmpty())
+    if (!read)
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgBookingsUnread"),
                                 QStringLiteral("The bookings cannot be read.\r\n") + m_store.lastError(),
                                 MsgBox::OKOnly | MsgBox::Exclamation);

@@ -124,7 +124,11 @@ if keypad:
           keypad[0].getRoleName())
     group = group[0] if group else keypad[0]
     press(find(window_of(group), "push button", "Generate Jackpot")[0])
-    drawn = wait_for(lambda: [k for k in keys_in(group) if k.name.endswith(", drawn")], 30) or []
+    # The keys are marked one after another: wait for all six, not the first.
+    def all_drawn():
+        marked = [k for k in keys_in(group) if k.name.endswith(", drawn")]
+        return marked if len(marked) >= 6 else None
+    drawn = wait_for(all_drawn, 30) or [k for k in keys_in(group) if k.name.endswith(", drawn")]
     keys = keys_in(group)
     dump(window_of(group), "6-from-49.txt")
     check("49 keys, each a check box", len(keys) == 49, str(len(keys)))

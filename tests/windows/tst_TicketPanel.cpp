@@ -638,7 +638,7 @@ void TestTicketPanel::bookingThatCannotBeStored()
                               "SELECT RAISE(ABORT, 'database or disk is full'); END"));
     rig.click("cmdBookTickets");
     QCOMPARE(rig.box.shown.size(), 1);
-    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The tickets could not be booked")) &&
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The bookings could not be stored.\r\n")) &&
                  rig.box.shown[0].text.contains(QLatin1String("disk is full")),
              qPrintable(rig.box.shown[0].text));
     QCOMPARE(rig.bankroll(), QStringList({"0.00", "0.00", "0.00", "0.00"}));

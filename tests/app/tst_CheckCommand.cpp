@@ -358,41 +358,25 @@ void TestCheckCommand::realProgramWithoutADisplay()
 void TestCheckCommand::realProgramChecksDrawsWithoutASuperzahl()
 {
     // Draws from 1955 on, imported and checked by the program itself.
-    TestRig rig;
-    const QString program = rig.path(QStringLiteral("tippora"));
-    QVERIFY(QFile::copy(QStringLiteral(TIPPORA_EXECUTABLE), program));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), rig.path(QStringLiteral("config")));
-    env.insert(QStringLiteral("HOME"), rig.folder.path());
-    const auto run = [&](const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(60000);
-        return std::make_tuple(finished ? process.exitCode() : -1,
-                               QString::fromUtf8(process.readAllStandardOutput()),
-                               QString::fromUtf8(process.readAllStandardError()));
-    };
+    const Program program;
     {
-        const auto [code, out, err] =
-            run({"--import-draws",
-                 QStringLiteral(TIPPORA_FIXTURES "/../../data/fixtures/"
-                                                 "history-before-and-after-the-superzahl.csv")});
-        QCOMPARE(err, QString());
-        QCOMPARE(code, 0);
-        QVERIFY2(out.startsWith(QLatin1String("imported 9, ")) && out.contains(QLatin1String("bad 0")),
-                 qPrintable(out));
+        const ProgramResult r = program.run(
+            {"--import-draws",
+             QStringLiteral(TIPPORA_FIXTURES "/../../data/fixtures/"
+                                             "history-before-and-after-the-superzahl.csv")});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.startsWith(QLatin1String("imported 9, ")) && r.out.contains(QLatin1String("bad 0")),
+                 qPrintable(r.out));
     }
-    const auto [code, out, err] =
-        run({"--check", "1991-11-30..1991-12-07", "--superzahl", "7", "--tip", "4 10 20 33 39 48"});
-    QCOMPARE(err, QString());
-    QCOMPARE(code, 0);
-    QCOMPARE(out, QStringLiteral("1991-11-30\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
-                                 "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
-                                 "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
-                                 "total cost=3.60 win=0.00 unpriced=I\n"));
+    const ProgramResult r =
+        program.run({"--check", "1991-11-30..1991-12-07", "--superzahl", "7", "--tip", "4 10 20 33 39 48"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("1991-11-30\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                   "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                   "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
+                                   "total cost=3.60 win=0.00 unpriced=I\n"));
 }
 
 void TestCheckCommand::memoryStaysFlatOverAThousandTimesTheDraws()

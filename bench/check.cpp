@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Checking tips against stored draws: ten thousand draws, the ten Favorites rows and a 26-number
 // system tip, read from the draw database and checked, medians of many rounds.
+#include "MadeUp.h"
 #include "data/AppData.h"
 #include "data/DrawStore.h"
 #include "play/CheckSetup.h"
@@ -16,16 +17,9 @@
 #include <vector>
 
 namespace {
-using Steady = std::chrono::steady_clock;
-double msSince(Steady::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(Steady::now() - since).count();
-}
-double median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
+using MadeUp::median;
+using MadeUp::msSince;
+using MadeUp::Steady;
 } // namespace
 
 int main(int argc, char** argv)

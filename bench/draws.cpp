@@ -3,6 +3,7 @@
 // opening the Draws window on them. "draws --make-db FOLDER" leaves such a database in FOLDER;
 // "draws --window FOLDER" opens the window once on the Tippora.db in FOLDER and prints the time and the
 // memory it added.
+#include "MadeUp.h"
 #include "app/MDIForm1.h"
 #include "app/SystemServices.h"
 #include "data/AppData.h"
@@ -24,36 +25,17 @@
 namespace {
 constexpr int Draws = 10000;
 constexpr int Rounds = 7;
-using Steady = std::chrono::steady_clock;
+using MadeUp::median;
+using MadeUp::msSince;
+using MadeUp::Steady;
 
-double msSince(Steady::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(Steady::now() - since).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Two draws a week going back from 2025, numbers spread over the whole range.
+// Two draws a week going back from 2025, every other one with a quote of class IX.
 QList<Draw> madeUpDraws()
 {
-    QList<Draw> out;
-    QDate date(2025, 12, 31);
-    for (int i = 0; i < Draws; ++i) {
-        Draw d;
-        d.date = date;
-        for (int k = 0; k < Draw::Numbers; ++k)
-            d.numbers[k] = 1 + k * 8 + (i * (2 * k + 3) + k) % 8;
-        d.superzahl = i % 10;
+    return MadeUp::draws(Draws, QDate(2025, 12, 31), 4, [](Draw& d, int i) {
         if (i % 2 == 0)
             d.quotes[8] = 6;
-        out.append(d);
-        date = date.addDays(i % 2 ? -3 : -4);
-    }
-    return out;
+    });
 }
 
 // The resident set now, in kB.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tickets measured in-process over 10,000 stored draws: checking 100 tickets of ten rows each (one
 // of them a system tip of ten numbers), and the year's summary over 10,000 bookings.
+#include "MadeUp.h"
 #include "data/DrawStore.h"
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
@@ -19,35 +20,18 @@ constexpr int Draws = 10000;
 constexpr int Tickets = 100;
 constexpr int Bookings = 10000;
 constexpr int Rounds = 7;
-using Steady = std::chrono::steady_clock;
+using MadeUp::median;
+using MadeUp::msSince;
+using MadeUp::Steady;
 
-double msSince(Steady::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(Steady::now() - since).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Wednesdays and Saturdays going back from the last Saturday of 2025, all quotes known.
+// Wednesdays and Saturdays going back from the last Saturday of 2025, all quotes known; oldest first.
 QList<Draw> madeUpDraws()
 {
-    QList<Draw> out;
-    QDate date(2025, 12, 27);
-    for (int i = 0; i < Draws; ++i) {
-        Draw d;
-        d.date = date;
-        for (int k = 0; k < Draw::Numbers; ++k)
-            d.numbers[k] = 1 + k * 8 + (i * (2 * k + 3) + k) % 8;
-        d.superzahl = i % 10;
+    QList<Draw> out = MadeUp::draws(Draws, QDate(2025, 12, 27), 3, [](Draw& d, int) {
         for (int c = 0; c < Draw::Classes; ++c)
             d.quotes[c] = 5.0 * (Draw::Classes - c) * (Draw::Classes - c);
-        out.prepend(d);
-        date = date.addDays(i % 2 ? -4 : -3);
-    }
+    });
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -204,13 +204,12 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
 
     DrawStore store(dataFolder, busyTimeoutMs);
     DrawCheck run(tips, *superzahl, CheckSetup::stakeCents(settings, reporter));
-    if (!QFile::exists(store.path())) {
+    const CommandArguments::Existing opened = CommandArguments::openExisting(store, err);
+    if (opened == CommandArguments::Existing::Failed)
+        return Failed;
+    if (opened == CommandArguments::Existing::Missing) {
         err << "No draws are stored in " << store.path() << Qt::endl;
     } else {
-        if (!store.open()) {
-            err << "tippora: " << store.lastError() << Qt::endl;
-            return Failed;
-        }
         LineWriter lines(out, run.tips());
         qint64 checked = 0;
         // A read that fails is said as such, never as "no draw".

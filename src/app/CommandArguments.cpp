@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandArguments.h"
 
+#include "data/DrawStore.h"
+
+#include <QFile>
+
 namespace CommandArguments {
 
 qint16 ConsoleReporter::ReportError(qint32 number, const QString& description, const QString& location)
 {
     m_err << location << ": error " << number << ": " << description << Qt::endl;
     return 5; // Ignore
+}
+
+bool openStore(DrawStore& store, QTextStream& err)
+{
+    if (store.open())
+        return true;
+    err << "tippora: " << store.lastError() << Qt::endl;
+    return false;
+}
+
+Existing openExisting(DrawStore& store, QTextStream& err)
+{
+    if (!QFile::exists(store.path()))
+        return Existing::Missing;
+    return openStore(store, err) ? Existing::Opened : Existing::Failed;
 }
 
 QDate date(const QString& text)

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class DrawStore;
+
 // What the commands of the command line read from their values, in one form for all of them.
 namespace CommandArguments {
 
@@ -40,5 +42,12 @@ std::optional<Period> period(const QString& text);
 std::optional<int> superzahl(const QString& text);
 // The --tip values in order; false with the reason ("--tip "1 2 3": ...") at the first that is no tip.
 bool tips(const QStringList& typed, QList<NumberSet>& tips, QString& why);
+
+// Opens the draw database (making it when there is none); false with the reason said on err.
+bool openStore(DrawStore& store, QTextStream& err);
+// Opens the draw database only where its file exists, so that asking makes none: Missing with nothing
+// said; Failed with the reason said on err.
+enum class Existing { Opened, Missing, Failed };
+Existing openExisting(DrawStore& store, QTextStream& err);
 
 } // namespace CommandArguments

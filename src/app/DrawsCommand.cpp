@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/DrawsCommand.h"
 
+#include "app/CommandArguments.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "platform/core/RegularFile.h"
@@ -10,13 +11,8 @@
 #include <algorithm>
 
 namespace {
-bool opened(DrawStore& store, QTextStream& err)
-{
-    if (store.open())
-        return true;
-    err << "tippora: " << store.lastError() << '\n';
-    return false;
-}
+using CommandArguments::openStore;
+
 // An empty name ("") names no file: a usage error, nothing done.
 int namelessFile(QTextStream& err, const QString& option)
 {
@@ -31,7 +27,7 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
                 int busyTimeoutMs)
 {
     DrawStore store(dataFolder, busyTimeoutMs);
-    if (!opened(store, err))
+    if (!openStore(store, err))
         return Failed;
     // The file is read first; what it brings is measured against the store under the write lock.
     QString error;
@@ -71,7 +67,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
         return ExportRefused;
     }
     DrawStore store(dataFolder, busyTimeoutMs);
-    if (!opened(store, err))
+    if (!openStore(store, err))
         return ExportFailed;
     // The draws go to the file as they are read; a failed read leaves the file as it was.
     QString error;

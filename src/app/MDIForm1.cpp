@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MDIForm1.h"
 
+#include "context/modKestrowMsg.h"
 #include "data/BookingStore.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
@@ -260,6 +261,9 @@ void MDIForm1::settleBookings()
     BookingStore bookings(drawStore());
     if (bookings.settle(m_data.BankrollTotals, [this] { return saveBankroll(); }))
         bankrollChanged();
+    else if (!m_closeDown.begun())
+        // A change left unsettled is not in the Bankroll: the player hears of it as of any booking.
+        modKestrowMsg::msgBookingFailed(m_context, bookings.lastError());
 }
 
 QList<ChildWindow*> MDIForm1::openWindows() const

@@ -26,6 +26,9 @@
 #include <QTextStream>
 
 namespace {
+using CommandArguments::Existing;
+using CommandArguments::openExisting;
+
 const QString FirstName = QStringLiteral("first");
 const QString DaysName = QStringLiteral("days");
 const QString WeeksName = QStringLiteral("weeks");
@@ -56,26 +59,6 @@ std::optional<qint64> stakeCents(const QString& text)
     if (cents > HighestStakeCents)
         return std::nullopt;
     return cents;
-}
-
-// yyyy-MM-dd without the cost of QDate::toString, for a line per draw.
-QString isoDate(QDate date)
-{
-    return DrawDates::iso(date);
-}
-
-// The store when the database file exists; none with nothing said when it does not, so that asking
-// makes no database. failedToOpen is set when it exists but cannot be used.
-bool openExisting(DrawStore& store, QTextStream& err, bool& failedToOpen)
-{
-    failedToOpen = false;
-    if (!QFile::exists(store.path()))
-        return false;
-    if (store.open())
-        return true;
-    err << "tippora: " << store.lastError() << Qt::endl;
-    failedToOpen = true;
-    return false;
 }
 
 // The stored tickets as tickets; false with the reason on err when one of them makes none.
@@ -182,18 +165,18 @@ int addTicket(const QCommandLineParser& parser, const QString& dataFolder, Setti
 int listTickets(const QString& dataFolder, QTextStream& out, QTextStream& err)
 {
     DrawStore store(dataFolder);
-    bool failedToOpen = false;
-    if (!openExisting(store, err, failedToOpen))
-        return failedToOpen ? Failed : Done;
+    if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
+        return opened == Existing::Failed ? Failed : Done;
     QList<Ticket> tickets;
     if (!readTickets(store, tickets, err))
         return Failed;
     for (const Ticket& t : tickets) {
-        out << "ticket " << t.id << "\tfirst=" << isoDate(t.first) << " days=" << Tickets::daysName(t.days)
+        out << "ticket " << t.id << "\tfirst=" << DrawDates::iso(t.first)
+            << " days=" << Tickets::daysName(t.days)
             << " weeks=" << (t.isOpen() ? QStringLiteral("open") : QString::number(t.weeks))
             << " sz=" << t.superzahl << " rows=" << t.rows() << " stake=" << CheckMoney::plain(t.stakeCents);
         if (t.ended.isValid())
-            out << " ended=" << isoDate(t.ended);
+            out << " ended=" << DrawDates::iso(t.ended);
         out << '\n';
     }
     return Done;
@@ -210,10 +193,9 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
                                 .arg(period));
     }
     DrawStore store(dataFolder);
-    bool failedToOpen = false;
     QList<Ticket> tickets;
-    if (!openExisting(store, err, failedToOpen)) {
-        if (failedToOpen)
+    if (const Existing opened = openExisting(store, err); opened != Existing::Opened) {
+        if (opened == Existing::Failed)
             return Failed;
         err << "No draws are stored in " << store.path() << Qt::endl;
     } else if (!readTickets(store, tickets, err)) {
@@ -240,7 +222,7 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
         store, within ? within->from : QDate(), within ? within->to : QDate(), [&](const TicketResult& r) {
             if (r.draw.date != drawDate) {
                 drawDate = r.draw.date;
-                dateText = isoDate(drawDate);
+                dateText = DrawDates::iso(drawDate);
             }
             out << dateText << '\t' << labels[r.ticketIndex][r.tip] << "\thits=" << r.check.hits
                 << " sz=" << CheckLine::superzahl(r.check) << '\t' << CheckLine::classes(r.check.classes)
@@ -264,9 +246,8 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
         return Done;
     };
     DrawStore store(dataFolder);
-    bool failedToOpen = false;
-    if (!openExisting(store, err, failedToOpen))
-        return failedToOpen ? Failed : booked(0, 0, 0);
+    if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
+        return opened == Existing::Failed ? Failed : booked(0, 0, 0);
     // The window writes the data file from what it holds: both at once would lose one's amounts.
     FolderLock lock(dataFolder);
     if (!lock.acquire())
@@ -317,9 +298,8 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
             return bad(err, QStringLiteral("--summary: \"%1\" is no year yyyy.").arg(year));
     }
     DrawStore store(dataFolder);
-    bool failedToOpen = false;
-    if (!openExisting(store, err, failedToOpen))
-        return failedToOpen ? Failed : Done;
+    if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
+        return opened == Existing::Failed ? Failed : Done;
     QString why;
     const std::optional<QList<BookingTotals>> years = Summary::years(store, only, &why);
     if (!years)

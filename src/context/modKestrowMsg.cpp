@@ -64,6 +64,16 @@ constexpr Message RowTooShort{"msgRowTooShort",
 constexpr Message NoPrinter{"msgNoPrinter",
     "No printer is set up. The page was saved as %1", nullptr,
     MsgBox::OKOnly | MsgBox::Information};
+// %1: why, in the store's words.
+constexpr Message NoDrawStore{"msgNoDrawStore",
+    "The draws cannot be read.\r\n%1", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message BookingFailed{"msgBookingFailed",
+    "The bookings could not be stored.\r\n%1", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
+constexpr Message BookingsUnread{"msgBookingsUnread",
+    "The bookings cannot be read.\r\n%1", nullptr,
+    MsgBox::OKOnly | MsgBox::Exclamation};
 // clang-format on
 
 constexpr int German = 2;
@@ -146,6 +156,21 @@ void msgEnterDate(AppContext& context)
 void msgRowTooShort(AppContext& context)
 {
     show(context, RowTooShort);
+}
+
+void msgNoDrawStore(AppContext& context, const QString& why)
+{
+    show(context, NoDrawStore, why);
+}
+
+void msgBookingFailed(AppContext& context, const QString& why)
+{
+    show(context, BookingFailed, why);
+}
+
+void msgBookingsUnread(AppContext& context, const QString& why)
+{
+    show(context, BookingsUnread, why);
 }
 
 int msgCheck(AppContext& context, const QString& name, const QString& text, int style)

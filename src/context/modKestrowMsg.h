@@ -22,6 +22,12 @@ void msgEnterDate(AppContext& context);
 void msgRowTooShort(AppContext& context);
 // With no printer set up the page went to a file; the player learns where.
 void msgNoPrinter(AppContext& context, const QString& savedAs);
+// The draw database cannot be opened or read; why is the store's own account.
+void msgNoDrawStore(AppContext& context, const QString& why);
+// Bookings or Take Backs that could not be stored, on every page that books.
+void msgBookingFailed(AppContext& context, const QString& why);
+// The bookings cannot be read: not "none booked".
+void msgBookingsUnread(AppContext& context, const QString& why);
 // A box whose text the caller makes (the check and its bookings); name goes into the error location.
 int msgCheck(AppContext& context, const QString& name, const QString& text, int style);
 } // namespace modKestrowMsg

@@ -54,6 +54,7 @@ QString sqlText(const QSqlError& error)
 }
 
 const QString TooLarge = QStringLiteral("The Bankroll's amounts are too large to book into.");
+const QString NotOpen = QStringLiteral("The draw database is not open.");
 } // namespace
 
 // The rows of one pending change, in the order they were made.
@@ -120,35 +121,48 @@ bool BookingStore::complete(qint64 step, const BankrollCents& after, BankrollRec
     return true;
 }
 
-bool BookingStore::isBooked(QDate drawDate, const QString& tip) const
+Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
 {
     if (!m_draws.isOpen())
-        return false;
+        return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
-    q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL"));
+    const bool prepared = q.prepare(
+        QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL"));
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tip);
-    return q.exec() && q.next();
+    return found(q, prepared);
 }
 
-bool BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const
+Fetched<bool> BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const
 {
     if (!m_draws.isOpen())
-        return false;
+        return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
-    q.prepare(
+    const bool prepared = q.prepare(
         QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? AND tip_position = ?"));
     q.addBindValue(ticketId);
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tipPosition);
-    return q.exec() && q.next();
+    return found(q, prepared);
 }
 
-qint64 BookingStore::nextStep() const
+Fetched<bool> BookingStore::found(QSqlQuery& q, bool prepared) const
+{
+    // A statement that could not be prepared says why there, not at its execution.
+    if (!prepared || !q.exec())
+        return m_draws.errorOf(q.lastError());
+    const bool any = q.next();
+    // A row that cannot be stepped to is no answer either.
+    if (!any && q.lastError().isValid())
+        return m_draws.errorOf(q.lastError());
+    return any;
+}
+
+Fetched<qint64> BookingStore::nextStep() const
 {
     QSqlQuery q(databaseOf(m_draws));
     if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(step), 0) + 1 FROM bookings")) || !q.next())
-        return 1;
+        return m_draws.errorOf(q.lastError());
     return q.value(0).toLongLong();
 }
 
@@ -168,7 +182,7 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
                           QList<int>* alreadyBooked, const SaveFile& save)
 {
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(NotOpen);
         return -1;
     }
     m_lastError.clear();
@@ -184,7 +198,10 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
     int booked = 0;
     qint64 step = 0;
     const bool ok = m_draws.transaction([&] {
-        step = nextStep();
+        const Fetched<qint64> numbered = nextStep();
+        if (!numbered.ok())
+            return fail(numbered.error().text);
+        step = *numbered;
         QSqlQuery q(databaseOf(m_draws));
         q.prepare(
             QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
@@ -193,9 +210,13 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (int i = 0; i < requests.size(); ++i) {
             const BookingRequest& r = requests[i];
-            // Also what this call booked a moment ago: the same tip may be asked for twice.
-            if (r.ticketId != 0 ? isBooked(r.ticketId, r.drawDate, r.tipPosition)
-                                : isBooked(r.drawDate, r.tip)) {
+            // Also what this call booked a moment ago: the same tip may be asked for twice. Unread is
+            // no "not booked": nothing is booked then.
+            const Fetched<bool> known = r.ticketId != 0 ? isBooked(r.ticketId, r.drawDate, r.tipPosition)
+                                                        : isBooked(r.drawDate, r.tip);
+            if (!known.ok())
+                return fail(known.error().text);
+            if (*known) {
                 already << i;
                 continue;
             }
@@ -256,7 +277,7 @@ QList<Booking> BookingStore::bookings(bool* read) const
     if (read)
         *read = false;
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(NotOpen);
         return out;
     }
     QSqlQuery q(databaseOf(m_draws));
@@ -304,7 +325,7 @@ std::optional<qint64> BookingStore::largeWithout(qint64 id, qint64 step, qint64 
 bool BookingStore::takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(NotOpen);
     m_lastError.clear();
     if (!settle(totals, save))
         return false;
@@ -325,7 +346,10 @@ bool BookingStore::takeBack(qint64 id, BankrollRecord& totals, const SaveFile& s
             return fail(QStringLiteral("That booking is no longer stored."));
         const qint64 cost = q.value(0).toLongLong();
         const qint64 win = q.value(1).toLongLong();
-        step = nextStep();
+        const Fetched<qint64> numbered = nextStep();
+        if (!numbered.ok())
+            return fail(numbered.error().text);
+        step = *numbered;
         const std::optional<qint64> large = largeWithout(id, step, start->large, win);
         if (!large)
             return false;
@@ -401,7 +425,7 @@ bool BookingStore::finish(qint64 step)
 bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(NotOpen);
     QSqlQuery q(databaseOf(m_draws));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT id, state, step, cost_cents, win_cents, win_after, loss_after, "

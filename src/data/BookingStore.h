@@ -3,6 +3,7 @@
 
 #include "data/AppData.h"
 #include "data/BankrollBooking.h"
+#include "data/StoreError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -72,9 +73,10 @@ public:
     // alreadyBooked); returns how many were booked, or -1 when nothing could be (lastError says why).
     int bookAll(const QList<BookingRequest>& requests, const QDateTime& now, BankrollRecord& totals,
                 QList<int>* alreadyBooked = nullptr, const SaveFile& save = {});
-    // A booking of the check page; a ticket's is keyed by ticket, draw and tip position instead.
-    bool isBooked(QDate drawDate, const QString& tip) const;
-    bool isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const;
+    // A booking of the check page; a ticket's is keyed by ticket, draw and tip position instead. A read
+    // that fails is no answer: it is never "not booked".
+    Fetched<bool> isBooked(QDate drawDate, const QString& tip) const;
+    Fetched<bool> isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const;
     // The latest booking first. Empty with *read false and lastError() set when they cannot be read:
     // a caller that shows them says so rather than showing no bookings.
     QList<Booking> bookings(bool* read = nullptr) const;
@@ -92,7 +94,8 @@ private:
     struct Pending;
     bool fail(const QString& what) const;
     bool exec(QSqlQuery& q) const;
-    qint64 nextStep() const;
+    Fetched<bool> found(QSqlQuery& q, bool prepared) const;
+    Fetched<qint64> nextStep() const;
     std::optional<qint64> largeWithout(qint64 id, qint64 step, qint64 large, qint64 win) const;
     bool finish(qint64 step);
     bool written(BankrollRecord& totals, const BankrollRecord& before, const SaveFile& save);

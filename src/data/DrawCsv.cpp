@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -705,45 +704,24 @@ bool DrawCsv::writeFile(const QString& path, const QList<Draw>& draws, QString* 
 
 bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
 {
-    // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
-    if (!RegularFile::replaceable(path)) {
-        *error = RegularFile::notRegular(path) + QStringLiteral("; nothing is written.");
-        return false;
-    }
-    QSaveFile file(path);
-    const QString where = QDir::toNativeSeparators(path);
-    const auto failed = [&] {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
-        return false;
-    }
-    // Written in blocks as the draws come, so a history of any length needs no more than one block.
-    constexpr qsizetype BlockBytes = 256 * 1024;
-    QByteArray block = header();
-    block.reserve(BlockBytes + 1024);
-    bool written = true;
-    const auto flushed = [&] {
-        written = file.write(block) == block.size();
-        block.clear();
-        return written;
-    };
-    const bool read = source([&](const Draw& d) {
-        appendLine(block, d);
-        return block.size() < BlockBytes || flushed();
-    });
-    if (!written || !flushed() || !file.flush())
-        return failed();
-    if (!read) {
-        // The old file stays as it was; the caller says why the draws could not be read.
-        error->clear();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return failed();
-    return true;
+    return RegularFile::replace(
+        path,
+        [&](const RegularFile::Append& append) {
+            // Written in blocks as the draws come, so a history of any length needs no more than one block.
+            constexpr qsizetype BlockBytes = 256 * 1024;
+            QByteArray block = header();
+            block.reserve(BlockBytes + 1024);
+            const auto flushed = [&] {
+                const bool written = append(block);
+                block.clear();
+                return written;
+            };
+            const bool read = source([&](const Draw& d) {
+                appendLine(block, d);
+                return block.size() < BlockBytes || flushed();
+            });
+            flushed();
+            return read;
+        },
+        error);
 }

@@ -2,6 +2,7 @@
 #include "data/DrawStore.h"
 
 #include "data/DrawSchema.h"
+#include "platform/core/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -175,10 +176,10 @@ bool DrawStore::open()
 
 bool DrawStore::openConnection()
 {
-    const QFileInfo file(path());
     if (!QFileInfo(m_folder).isDir())
         return fail(QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(m_folder)));
-    if (file.exists() && !file.isFile())
+    // SQLite would wait on a FIFO for ever and write into a device: only a regular file or none is used.
+    if (!RegularFile::replaceable(path()))
         return fail(QStringLiteral("%1 is not a regular file.").arg(QDir::toNativeSeparators(path())));
 
     m_connection = std::make_unique<Connection>();

@@ -3,21 +3,9 @@
 
 #include "engine/CheckLine.h"
 
-#include <algorithm>
-
 DrawCheck::DrawCheck(QList<CheckTip> tips, int ticketSuperzahl, qint64 stakeCents)
     : m_tips(std::move(tips)), m_superzahl(ticketSuperzahl), m_stakeCents(stakeCents)
-{
-    for (const CheckTip& tip : m_tips) {
-        Outcomes o;
-        const int n = TipChecker::count(tip.numbers);
-        o.rows = TipChecker::binomial(n, TipChecker::MinNumbers);
-        for (int hits = 0; hits <= TipChecker::MinNumbers; ++hits)
-            for (const bool superzahl : {false, true})
-                o.classes[hits][superzahl ? 1 : 0] = TipChecker::systemClasses(n, hits, superzahl);
-        m_outcomes << o;
-    }
-}
+{}
 
 void DrawCheck::add(const CheckDraw& draw)
 {
@@ -30,17 +18,8 @@ void DrawCheck::add(const CheckDraw& draw)
 
 void DrawCheck::pass(const CheckDraw& draw, const Visit& each)
 {
-    const bool superzahl = draw.superzahl == m_superzahl;
     for (int t = 0; t < m_tips.size(); ++t) {
-        TipCheck check;
-        check.hitNumbers = m_tips[t].numbers & draw.numbers;
-        check.hits = TipChecker::count(check.hitNumbers);
-        check.superzahl = superzahl;
-        check.superzahlDrawn = draw.superzahl.has_value();
-        check.rows = m_outcomes[t].rows;
-        // A draw holds six numbers, so no tip hits more.
-        check.classes =
-            m_outcomes[t].classes[std::min(check.hits, TipChecker::MinNumbers)][superzahl ? 1 : 0];
+        const TipCheck check = TipChecker::check(m_tips[t].numbers, draw.numbers, draw.superzahl, m_superzahl);
         const TipMoney money = CheckMoney::price(check, m_stakeCents, draw.quotes);
         m_totals.add(check, money);
         each(t, check, money);

@@ -58,15 +58,7 @@ public:
     QStringList lines() const;
 
 private:
-    // What a tip wins depends only on its size, its hits and the Superzahl: worked out once per tip.
-    struct Outcomes
-    {
-        qint64 rows = 0;
-        std::array<std::array<ClassCounts, 2>, TipChecker::MinNumbers + 1> classes{};
-    };
-
     QList<CheckTip> m_tips;
-    QList<Outcomes> m_outcomes;
     int m_superzahl;
     qint64 m_stakeCents;
     QList<CheckDraw> m_draws;

@@ -22,6 +22,21 @@ struct BinomialTable
     }
 };
 constexpr BinomialTable Binomials;
+
+// What a tip of n numbers wins with k of them drawn, without and with the Superzahl: the same in every
+// draw, so worked out once for every tip size.
+struct ClassTable
+{
+    ClassCounts of[TipChecker::MaxNumbers + 1][TipChecker::MinNumbers + 1][2];
+    ClassTable()
+    {
+        for (int n = 0; n <= TipChecker::MaxNumbers; ++n)
+            for (int k = 0; k <= TipChecker::MinNumbers; ++k)
+                for (const bool superzahl : {false, true})
+                    of[n][k][superzahl ? 1 : 0] = TipChecker::systemClasses(n, k, superzahl);
+    }
+};
+const ClassTable Classes;
 } // namespace
 
 NumberSet TipChecker::setOf(const QList<int>& numbers)
@@ -124,7 +139,10 @@ TipCheck TipChecker::check(NumberSet tip, NumberSet drawn, bool superzahl)
     result.hits = count(result.hitNumbers);
     result.superzahl = superzahl;
     result.rows = binomial(n, 6);
-    result.classes = systemClasses(n, result.hits, superzahl);
+    // A draw holds six numbers, so a tip of the sizes there are never hits more.
+    result.classes = n <= MaxNumbers && result.hits <= MinNumbers
+                         ? Classes.of[n][result.hits][superzahl ? 1 : 0]
+                         : systemClasses(n, result.hits, superzahl);
     return result;
 }
 

@@ -336,10 +336,9 @@ QList<CheckTip> CheckPanel::tips(bool tell)
 BookingStore* CheckPanel::bookings()
 {
     if (!m_store.open()) {
-        say(QStringLiteral("msgNoDrawStore"),
-            QStringLiteral("The draws cannot be read.\r\n") +
-                ListedLines::capped(m_env.ctx, QStringLiteral("CheckPanel.bookings"), m_store.lastError()),
-            MsgBox::OKOnly | MsgBox::Exclamation);
+        modKestrowMsg::msgNoDrawStore(
+            m_env.ctx,
+            ListedLines::capped(m_env.ctx, QStringLiteral("CheckPanel.bookings"), m_store.lastError()));
         return nullptr;
     }
     if (!m_bookings)
@@ -378,9 +377,7 @@ void CheckPanel::checkPeriod()
                    .arg(CheckReport::date(from, pattern, locale), CheckReport::date(to, pattern, locale));
     Fetched<QList<Draw>> draws = m_store.draws(from, to);
     if (!draws.ok()) {
-        say(QStringLiteral("msgNoDrawStore"),
-            QStringLiteral("The draws cannot be read.\r\n") + draws.error().text,
-            MsgBox::OKOnly | MsgBox::Exclamation);
+        modKestrowMsg::msgNoDrawStore(m_env.ctx, draws.error().text);
         return;
     }
     if (work.ending())
@@ -398,9 +395,7 @@ void CheckPanel::loadBooked()
     if (std::optional<QSet<QString>> keys = CheckBooking::bookedKeys(*store))
         m_booked = std::move(*keys);
     else
-        say(QStringLiteral("msgBookingsUnread"),
-            QStringLiteral("The bookings cannot be read.\r\n") + store->lastError(),
-            MsgBox::OKOnly | MsgBox::Exclamation);
+        modKestrowMsg::msgBookingsUnread(m_env.ctx, store->lastError());
 }
 
 void CheckPanel::runCheck(const QList<Draw>& draws)
@@ -459,9 +454,7 @@ void CheckPanel::bookSelected()
     const int booked = store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
                                       &already, [this] { return m_env.host.saveBankroll(); });
     if (booked < 0 && !m_env.host.ending())
-        say(QStringLiteral("msgBookingFailed"),
-            QStringLiteral("Nothing was booked: the bookings could not be stored.\r\n") + store->lastError(),
-            MsgBox::OKOnly | MsgBox::Exclamation);
+        modKestrowMsg::msgBookingFailed(m_env.ctx, store->lastError());
     const QString& pattern = m_env.ctx.state.ShortDateFormat;
     const QLocale& locale = m_env.ctx.state.locale;
     QStringList refused;

@@ -22,6 +22,7 @@ bool DrawListModel::load(const DrawStore& store)
     m_store = &store;
     m_count = *count;
     m_pages.clear();
+    m_unread.clear();
     m_pageOrder = {0};
     m_pages.insert(0, first.take());
     endResetModel();
@@ -35,13 +36,20 @@ const QList<Draw>* DrawListModel::pageOf(int row) const
     const int page = row / PageRows;
     if (const auto kept = m_pages.constFind(page); kept != m_pages.cend())
         return &*kept;
+    if (m_unread.contains(page))
+        return nullptr;
     // Scrolling reads the page after one already read by its last date, without counting rows past.
     const auto before = m_pages.constFind(page - 1);
     Fetched<QList<Draw>> read = before != m_pages.cend() && before->size() == PageRows
                                     ? m_store->olderThan(before->back().date, PageRows)
                                     : m_store->page(page * PageRows, PageRows);
-    if (!read.ok())
+    if (!read.ok()) {
+        const bool first = m_unread.isEmpty();
+        m_unread.insert(page);
+        if (first)
+            Q_EMIT pageUnread(read.error().text);
         return nullptr;
+    }
     if (m_pageOrder.size() >= KeptPages)
         m_pages.remove(m_pageOrder.takeFirst());
     m_pageOrder << page;

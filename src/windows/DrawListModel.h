@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QSet>
 
 #include <optional>
 
@@ -30,7 +31,8 @@ public:
     // Shows the draws of the store as they are now; false, keeping what it showed, when their number
     // cannot be read (the store's lastError says why). The store must outlive the model's use of it.
     bool load(const DrawStore& store);
-    // Nullopt when the row's page cannot be read.
+    // Nullopt when the row's page cannot be read; a page that could not be read is not read again until
+    // the next load.
     std::optional<Draw> draw(int row) const;
     // The row of the draw of that date, or -1.
     int rowOf(QDate date) const;
@@ -39,6 +41,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    // The first page since the last load that could not be read, and why.
+    void pageUnread(const QString& error) const;
 
 private:
     const QList<Draw>* pageOf(int row) const;
@@ -49,4 +55,5 @@ private:
     int m_count = 0;
     mutable QHash<int, QList<Draw>> m_pages;
     mutable QList<int> m_pageOrder; // oldest read first
+    mutable QSet<int> m_unread;     // pages whose read failed: blank rows, not a read at every repaint
 };

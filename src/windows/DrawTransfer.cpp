@@ -6,15 +6,13 @@
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/SettingsStore.h"
 #include "platform/gui/FileDialogs.h"
+#include "windows/LastFolder.h"
 #include "windows/WindowHost.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QStandardPaths>
 
 namespace {
 // "line 3: why" for every note.
@@ -31,24 +29,7 @@ int tell(AppContext& context, const QString& text, int style)
     return context.svc.box.show(text, style, context.state.AppTitle);
 }
 
-// Draw files are the player's own: the dialogs start where the last one was, else in the documents,
-// never in the program's data folder.
-const QString LastFolderKey = QStringLiteral("lastImportFolder");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
-
-QString startFolder(AppContext& context)
-{
-    const QString last = context.svc.settings.get(LastFolderKey, QString());
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
-
-void rememberFolder(AppContext& context, const QString& path)
-{
-    context.svc.settings.save(LastFolderKey, QFileInfo(path).absolutePath());
-}
 
 const QString Cancelled = QStringLiteral("The import was cancelled; nothing is stored.");
 } // namespace
@@ -60,11 +41,11 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
 {
     // Made first, so that it ends after the progress dialog, a child of the window, has gone.
     const LongWork work(host);
-    const QString path =
-        host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"), startFolder(context), CsvFilter);
+    const QString path = host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"),
+                                                     LastFolder::start(context), CsvFilter);
     if (path.isEmpty() || work.ending())
         return {};
-    rememberFolder(context, path);
+    LastFolder::remember(context, path);
     const QString name = QFileInfo(path).fileName();
     QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(name), QStringLiteral("Cancel"), 0, 1000,
                              owner);
@@ -167,10 +148,10 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
     const LongWork work(host);
     const QString path =
         host.fileDialogs().saveFile(owner, QStringLiteral("Export Draws"),
-                                    startFolder(context) + QStringLiteral("/draws.csv"), CsvFilter);
+                                    LastFolder::start(context) + QStringLiteral("/draws.csv"), CsvFilter);
     if (path.isEmpty() || work.ending())
         return {};
-    rememberFolder(context, path);
+    LastFolder::remember(context, path);
     const auto cannotExport = [&](const QString& why) {
         tell(context, QStringLiteral("The draws cannot be exported.\r\n\r\n") + why,
              MsgBox::OKOnly | MsgBox::Exclamation);

@@ -125,10 +125,9 @@ bool TicketPanel::storeReady()
 {
     if (m_store.isOpen() || m_store.open())
         return true;
-    say(QStringLiteral("msgNoDrawStore"),
-        QStringLiteral("The tickets cannot be used: the draw database cannot be opened.\r\n") +
-            ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.storeReady"), m_store.lastError()),
-        MsgBox::OKOnly | MsgBox::Exclamation);
+    modKestrowMsg::msgNoDrawStore(
+        m_env.ctx,
+        ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.storeReady"), m_store.lastError()));
     return false;
 }
 
@@ -408,11 +407,11 @@ void TicketPanel::bookTickets()
             return;
         if (!m_unreadable.isEmpty()) {
             // Booking with a ticket missing would take back what it booked.
-            say(QStringLiteral("msgBookingFailed"),
+            modKestrowMsg::msgBookingFailed(
+                m_env.ctx,
                 QStringLiteral("Nothing was booked: a ticket cannot be read.\r\n") +
                     ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.bookTickets"), m_unreadable)
-                        .join(QStringLiteral("\r\n")),
-                MsgBox::OKOnly | MsgBox::Exclamation);
+                        .join(QStringLiteral("\r\n")));
             return;
         }
         QList<Ticket> tickets;
@@ -434,10 +433,7 @@ void TicketPanel::bookTickets()
                     .arg(result.unbookable);
         m_lblStatus->setText(status);
         if (!result.ok && !m_env.host.ending())
-            say(QStringLiteral("msgBookingFailed"),
-                QStringLiteral("The tickets could not be booked: the bookings could not be stored.\r\n") +
-                    result.error,
-                MsgBox::OKOnly | MsgBox::Exclamation);
+            modKestrowMsg::msgBookingFailed(m_env.ctx, result.error);
     });
 }
 

@@ -48,9 +48,7 @@ void frmBookings::fill()
     const QList<Booking> list = m_store.bookings(&read);
     // Not read is not "none booked".
     if (!read)
-        modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgBookingsUnread"),
-                                QStringLiteral("The bookings cannot be read.\r\n") + m_store.lastError(),
-                                MsgBox::OKOnly | MsgBox::Exclamation);
+        modKestrowMsg::msgBookingsUnread(m_env.ctx, m_store.lastError());
     m_grdBookings->setRowCount(static_cast<int>(list.size()));
     m_ids.clear();
     for (int r = 0; r < list.size(); ++r) {

@@ -61,7 +61,7 @@ void frmCustomize6::buildControls()
         label->setPalette(palette);
         labels << label;
     }
-    m_label1.setKeys(labels);
+    m_numberPanel.setKeys(labels);
     buildKeypad(frKeys, QRect(90, 255, 495, 330), QPoint(510, 345), [this](qint16 index) {
         m_grd1->setRow(0);
         SetCustomNumbers(index);
@@ -166,8 +166,8 @@ void frmCustomize6::SetAllNumbers()
 void frmCustomize6::Reset()
 {
     for (qint16 k = 1; k <= Numbers; ++k) {
-        m_label1.setEnabled(k, true);
-        m_label1.setForeColor(k, Colour::Black);
+        m_numberPanel.setEnabled(k, true);
+        m_numberPanel.setForeColor(k, Colour::Black);
         m_cmdKey.setFontBold(k, false);
     }
     m_grd1->setRow(0);
@@ -195,16 +195,16 @@ void frmCustomize6::GoCustomJackPot(const qint16& mode)
     if (freeRow) {
         p.step([&] {
             for (qint16 k = 1; k <= Numbers; ++k) {
-                m_label1.setEnabled(k, true);
-                m_label1.setForeColor(k, Colour::Black);
-                m_label1.setEnabled(k, false);
+                m_numberPanel.setEnabled(k, true);
+                m_numberPanel.setForeColor(k, Colour::Black);
+                m_numberPanel.setEnabled(k, false);
             }
         });
         return;
     }
     p.step([&] {
         cLotto lotto(m_env.ctx.svc.random, m_env.ctx.reporter);
-        lotto.setPrpControl(&m_label1);
+        lotto.setPrpControl(&m_numberPanel);
         lotto.setPrpGrid(m_grd1);
         lotto.setPrpHighNumber(Numbers);
         lotto.setPrpMinNumber(1);
@@ -216,7 +216,7 @@ void frmCustomize6::GoCustomJackPot(const qint16& mode)
             if (lotto.prpDrawRefused())
                 modKestrowMsg::msgRowTooShort(m_env.ctx);
             else
-                announceDrawn(m_label1);
+                announceDrawn(m_numberPanel);
         }
     });
 }

@@ -12,7 +12,7 @@ public:
     explicit frmCustomize6(WindowEnv env, QWidget* parent = nullptr);
     ~frmCustomize6() override;
 
-    const WidgetKeypad& numberPanel() const { return m_label1; }
+    const WidgetKeypad& numberPanel() const { return m_numberPanel; }
 
     void GoCustomJackPot(const qint16& mode);
 
@@ -32,5 +32,5 @@ private:
     void Reset();
     void FileToGrid();
 
-    WidgetKeypad m_label1; // the number panel
+    WidgetKeypad m_numberPanel; // Label1(1) to Label1(49): the number panel
 };

@@ -154,6 +154,10 @@ void frmDraws::buildControls()
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    // Blank rows are no draws: said once until the list is read again.
+    connect(m_model, &DrawListModel::pageUnread, m_lblStatus, [this](const QString& error) {
+        m_lblStatus->setText(QStringLiteral("Some draws cannot be read: ") + error);
+    });
     QPushButton* cmdCancel = newButton(this, "cmdCancel", "Cl&ose");
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* bottom = new QHBoxLayout;

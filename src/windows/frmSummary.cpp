@@ -8,15 +8,14 @@
 #include "play/CheckReport.h"
 #include "play/Summary.h"
 #include "play/SummaryPrintout.h"
+#include "windows/LastFolder.h"
 #include "windows/Look.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -91,27 +90,21 @@ void frmSummary::cmdExport_Click()
 {
     const LongWork work(m_env.host);
     const QString path = m_env.host.fileDialogs().saveFile(
-        this, QStringLiteral("Export Summary"), m_env.ctx.state.dataFolder + QStringLiteral("/summary.csv"),
+        this, QStringLiteral("Export Summary"), LastFolder::start(m_env.ctx) + QStringLiteral("/summary.csv"),
         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty() || work.ending())
         return;
+    LastFolder::remember(m_env.ctx, path);
     const auto cannotExport = [&](const QString& why) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgSummaryNotExported"),
                                 QStringLiteral("The summary cannot be exported.\r\n\r\n") + why,
                                 MsgBox::OKOnly | MsgBox::Exclamation);
     };
-    // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
-    if (!RegularFile::replaceable(path))
-        return cannotExport(RegularFile::notRegular(path) + QStringLiteral("; nothing is written."));
-    const QString where = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
     // The rows per ticket: a year's row would share ticket 0 with the check page's bookings.
     const QByteArray bytes = Summary::csv(m_tickets).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString why = QStringLiteral("%1 cannot be written: %2").arg(where, file.errorString());
-        file.cancelWriting();
+    QString why;
+    if (!RegularFile::replace(path, [&](const RegularFile::Append& append) { return append(bytes); }, &why))
         return cannotExport(why);
-    }
     m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
 }
 

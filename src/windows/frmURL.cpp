@@ -17,7 +17,7 @@
 
 frmURL::frmURL(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_lbl1(new QLabel(this)), m_lbl2(new QLabel(this)),
-      m_txt1(new QLineEdit(this)), m_txt2(new QLineEdit(this))
+      m_productPage(new QLineEdit(this)), m_homePage(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmURL"));
     setModal(true);
@@ -33,16 +33,16 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     m_lbl1->setGeometry(Twips::rect(1020, 150, 5430, 900));
     m_lbl2->setObjectName(QStringLiteral("lbl2"));
     m_lbl2->setGeometry(Twips::rect(1020, 1140, 5430, 255));
-    m_txt1->setObjectName(QStringLiteral("Txt1"));
-    m_txt1->setGeometry(Twips::rect(1020, 1410, 5430, 315));
+    m_productPage->setObjectName(QStringLiteral("Txt1"));
+    m_productPage->setGeometry(Twips::rect(1020, 1410, 5430, 315));
     auto* label1 = new QLabel(QStringLiteral("Kestrow website:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(Twips::rect(1020, 1830, 5430, 255));
-    m_txt2->setObjectName(QStringLiteral("Txt2"));
-    m_txt2->setGeometry(Twips::rect(1020, 2100, 5430, 315));
-    m_lbl2->setBuddy(m_txt1);
-    label1->setBuddy(m_txt2);
-    for (QLineEdit* box : {m_txt1, m_txt2}) {
+    m_homePage->setObjectName(QStringLiteral("Txt2"));
+    m_homePage->setGeometry(Twips::rect(1020, 2100, 5430, 315));
+    m_lbl2->setBuddy(m_productPage);
+    label1->setBuddy(m_homePage);
+    for (QLineEdit* box : {m_productPage, m_homePage}) {
         // The addresses are there to be copied, not edited.
         box->setReadOnly(true);
         box->installEventFilter(this);
@@ -73,14 +73,14 @@ void frmURL::SetProperties()
             QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
             QStringLiteral("then try to establish a connection."));
     });
-    p.step([&] { m_txt1->setText(WindowServices::ProductPageAddress(m_context)); });
-    p.step([&] { m_txt2->setText(WindowServices::HomePageAddress(m_context)); });
+    p.step([&] { m_productPage->setText(WindowServices::ProductPageAddress(m_context)); });
+    p.step([&] { m_homePage->setText(WindowServices::HomePageAddress(m_context)); });
     p.step([&] { m_lbl2->setText(title + QStringLiteral(" Website:")); });
 }
 
 bool frmURL::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == m_txt1 || watched == m_txt2)) {
+    if (event->type() == QEvent::FocusIn && (watched == m_productPage || watched == m_homePage)) {
         // After the click that gave the focus has placed the cursor.
         QTimer::singleShot(0, this, [] { WindowServices::SelectAllText(); });
     }

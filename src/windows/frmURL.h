@@ -26,6 +26,6 @@ private:
     AppContext& m_context;
     QLabel* m_lbl1;    // the explanation
     QLabel* m_lbl2;    // "<title> Website:"
-    QLineEdit* m_txt1; // the product page's address
-    QLineEdit* m_txt2; // the home page's address
+    QLineEdit* m_productPage; // Txt1: the product page's address
+    QLineEdit* m_homePage;    // Txt2: the home page's address
 };

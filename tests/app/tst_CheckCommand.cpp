@@ -10,7 +10,6 @@
 #include "support/TestFolder.h"
 
 #include <QCommandLineParser>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -26,7 +25,7 @@ void fillFolder(TestRig& rig)
     data.FavoriteRows[2] = QStringLiteral("1;2;3;;;;");
     data.FavoriteRows[3] = QStringLiteral("10;20;30;2;4;6;");
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
-    DrawStore store(rig.folder.path());
+    DrawStore store(rig.context.state.dataFolder);
     QVERIFY(store.open());
     QString error;
     const std::optional<DrawImport> import = DrawCsv().readFile(Fixture, {}, &error);
@@ -316,83 +315,52 @@ void TestCheckCommand::storeThatCannotBeRead()
 void TestCheckCommand::realProgramWithoutADisplay()
 {
     // A portable copy of the program keeps its files beside it.
+    const Program program;
     TestRig rig;
+    rig.context.state.dataFolder = program.folder.path();
     fillFolder(rig);
-    const QString program = rig.path(QStringLiteral("tippora"));
-    QVERIFY(QFile::copy(QStringLiteral(TIPPORA_EXECUTABLE), program));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), rig.path(QStringLiteral("config")));
-    env.insert(QStringLiteral("HOME"), rig.folder.path());
-    const auto run = [&](const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(60000);
-        return std::make_tuple(finished ? process.exitCode() : -1,
-                               QString::fromUtf8(process.readAllStandardOutput()),
-                               QString::fromUtf8(process.readAllStandardError()));
-    };
     {
-        const auto [code, out, err] =
-            run({"--check", "2026-01-01..2026-01-31", "--superzahl", "4", "--tip", "1 3 7 19 22 31 40"});
-        QCOMPARE(code, 0);
-        QCOMPARE(out, JanuaryLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-        QCOMPARE(err, QString());
+        const ProgramResult r = program.run(
+            {"--check", "2026-01-01..2026-01-31", "--superzahl", "4", "--tip", "1 3 7 19 22 31 40"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, JanuaryLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QCOMPARE(r.err, QString());
     }
     {
-        const auto [code, out, err] = run({"--check", "2026-13-01", "--superzahl", "4"});
-        QCOMPARE(code, 2);
-        QCOMPARE(out, QString());
-        QVERIFY2(err.contains(QStringLiteral("\"2026-13-01\" is no date")), qPrintable(err));
+        const ProgramResult r = program.run({"--check", "2026-13-01", "--superzahl", "4"});
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.contains(QStringLiteral("\"2026-13-01\" is no date")), qPrintable(r.err));
     }
     {
-        const auto [code, out, err] = run({"--tip", "1 2 3 4 5 6"});
-        QCOMPARE(code, 2);
-        QVERIFY2(err.contains(QStringLiteral("--tip goes with --check")), qPrintable(err));
+        const ProgramResult r = program.run({"--tip", "1 2 3 4 5 6"});
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("--tip goes with --check")), qPrintable(r.err));
     }
 }
 
 void TestCheckCommand::realProgramChecksDrawsWithoutASuperzahl()
 {
     // Draws from 1955 on, imported and checked by the program itself.
-    TestRig rig;
-    const QString program = rig.path(QStringLiteral("tippora"));
-    QVERIFY(QFile::copy(QStringLiteral(TIPPORA_EXECUTABLE), program));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), rig.path(QStringLiteral("config")));
-    env.insert(QStringLiteral("HOME"), rig.folder.path());
-    const auto run = [&](const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(60000);
-        return std::make_tuple(finished ? process.exitCode() : -1,
-                               QString::fromUtf8(process.readAllStandardOutput()),
-                               QString::fromUtf8(process.readAllStandardError()));
-    };
+    const Program program;
     {
-        const auto [code, out, err] =
-            run({"--import-draws",
-                 QStringLiteral(TIPPORA_FIXTURES "/../../data/fixtures/"
-                                                 "history-before-and-after-the-superzahl.csv")});
-        QCOMPARE(err, QString());
-        QCOMPARE(code, 0);
-        QVERIFY2(out.startsWith(QLatin1String("imported 9, ")) && out.contains(QLatin1String("bad 0")),
-                 qPrintable(out));
+        const ProgramResult r = program.run(
+            {"--import-draws",
+             QStringLiteral(TIPPORA_FIXTURES "/../../data/fixtures/"
+                                             "history-before-and-after-the-superzahl.csv")});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.startsWith(QLatin1String("imported 9, ")) && r.out.contains(QLatin1String("bad 0")),
+                 qPrintable(r.out));
     }
-    const auto [code, out, err] =
-        run({"--check", "1991-11-30..1991-12-07", "--superzahl", "7", "--tip", "4 10 20 33 39 48"});
-    QCOMPARE(err, QString());
-    QCOMPARE(code, 0);
-    QCOMPARE(out, QStringLiteral("1991-11-30\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
-                                 "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
-                                 "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
-                                 "total cost=3.60 win=0.00 unpriced=I\n"));
+    const ProgramResult r =
+        program.run({"--check", "1991-11-30..1991-12-07", "--superzahl", "7", "--tip", "4 10 20 33 39 48"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("1991-11-30\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                   "1991-12-04\ttip 1\t4 10 20 33 39 48\thits=0 sz=none\t-\n"
+                                   "1991-12-07\ttip 1\t4 10 20 33 39 48\thits=6 sz=yes\tI=1\n"
+                                   "total cost=3.60 win=0.00 unpriced=I\n"));
 }
 
 void TestCheckCommand::memoryStaysFlatOverAThousandTimesTheDraws()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "data/DrawStore.h"
 #include "support/FrameRig.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
@@ -46,6 +49,7 @@ class TestMDIForm1 : public QObject
 
 private Q_SLOTS:
     void frameLooks();
+    void settleThatFailsAtStartIsSaid();
     void toolBarOpensEachWindowOnce_data();
     void toolBarOpensEachWindowOnce();
     void openBringsToFrontWithoutReload();
@@ -452,6 +456,25 @@ void TestMDIForm1::helpAndWebsite()
     FrameRig::closeNextModal([&](QWidget* modal) { shown = modal->objectName(); });
     QVERIFY(FrameRig::trigger(rig.frame->window(WindowKind::Main), QStringLiteral("mnuAbout")));
     QCOMPARE(shown, QStringLiteral("frmAbout"));
+}
+
+void TestMDIForm1::settleThatFailsAtStartIsSaid()
+{
+    TestRig rig;
+    {
+        // A draw database whose bookings cannot be read, as the frame finds it at start.
+        DrawStore store(rig.folder.path());
+        QVERIFY(store.open());
+        QSqlQuery q(QSqlDatabase::database(store.connectionName()));
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE bookings RENAME TO bookings_gone")));
+    }
+    AppData data;
+    MDIForm1 frame(rig.context, data, [] {});
+    frame.show();
+    QTRY_COMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("The bookings could not be stored.\r\nno such table: bookings"));
+    QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Exclamation);
 }
 
 QTEST_MAIN(TestMDIForm1)

@@ -30,6 +30,7 @@ enum class Use {
     ExportCommand,
     ImportCommand,
     CheckDataFile,
+    DrawDatabase,
     WindowExport,
     WindowImport,
     FavoritesPdf,
@@ -185,6 +186,7 @@ void TestSpecialFiles::refusedAndLeftAlone_data()
     const std::pair<Use, const char*> uses[] = {{Use::ExportCommand, "--export-draws"},
                                                 {Use::ImportCommand, "--import-draws"},
                                                 {Use::CheckDataFile, "--check's data file"},
+                                                {Use::DrawDatabase, "the draw database"},
                                                 {Use::WindowExport, "the window's Export"},
                                                 {Use::WindowImport, "the window's Import"},
                                                 {Use::FavoritesPdf, "the Favorites PDF"},
@@ -206,6 +208,7 @@ void TestSpecialFiles::refusedAndLeftAlone()
     const auto what = static_cast<Kind>(kind);
     FrameRig rig;
     const QString name = how == Use::CheckDataFile  ? QStringLiteral("Tippora.txt")
+                         : how == Use::DrawDatabase ? QStringLiteral("Tippora.db")
                          : how == Use::FavoritesPdf ? QStringLiteral("Favorites.pdf")
                          : how == Use::CheckPdf     ? QStringLiteral("Check.pdf")
                                                     : QStringLiteral("draws.csv");
@@ -219,14 +222,23 @@ void TestSpecialFiles::refusedAndLeftAlone()
     switch (how) {
     case Use::ExportCommand:
     case Use::ImportCommand:
-    case Use::CheckDataFile: {
+    case Use::CheckDataFile:
+    case Use::DrawDatabase: {
         const QStringList arguments =
             how == Use::ExportCommand   ? QStringList{QStringLiteral("--export-draws"), target}
+            : how == Use::DrawDatabase  ? QStringList{QStringLiteral("--export-draws"), rig.path(QStringLiteral("out.csv"))}
             : how == Use::ImportCommand ? QStringList{QStringLiteral("--import-draws"), target}
                                         : QStringList{QStringLiteral("--check"), QStringLiteral("2025-01-04"),
                                                       QStringLiteral("--superzahl"), QStringLiteral("5")};
         const Result r = runProgram(rig.folder.path(), arguments);
         QVERIFY2(r.finished, "the program waited on the special file or crashed");
+        if (how == Use::DrawDatabase) {
+            // The store's own words, the same for every kind of file.
+            QCOMPARE(r.err, QStringLiteral("tippora: ") + target + QStringLiteral(" is not a regular file.\n"));
+            QCOMPARE(r.code, 1);
+            QVERIFY(!QFile::exists(rig.path(QStringLiteral("out.csv"))));
+            break;
+        }
         const QString tail = how == Use::ExportCommand ? QStringLiteral("; nothing is written.\n")
                              : how == Use::ImportCommand
                                  ? QStringLiteral(".\n")

@@ -77,6 +77,19 @@ void TestModKestrowMsg::textIconAndButtons_data()
         "no printer",
         [](AppContext& c) { modKestrowMsg::msgNoPrinter(c, QStringLiteral("/data/100%1.pdf")); }, 1,
         "No printer is set up. The page was saved as /data/100%1.pdf", ok | MsgBox::Information);
+    // One text each, whichever page shows it; the store's words follow.
+    row(
+        "no draw store",
+        [](AppContext& c) { modKestrowMsg::msgNoDrawStore(c, QStringLiteral("Tippora.db is busy")); }, 1,
+        "The draws cannot be read.\r\nTippora.db is busy", ok | MsgBox::Exclamation);
+    row(
+        "booking failed",
+        [](AppContext& c) { modKestrowMsg::msgBookingFailed(c, QStringLiteral("disk is full")); }, 1,
+        "The bookings could not be stored.\r\ndisk is full", ok | MsgBox::Exclamation);
+    row(
+        "bookings unread",
+        [](AppContext& c) { modKestrowMsg::msgBookingsUnread(c, QStringLiteral("no such table")); }, 1,
+        "The bookings cannot be read.\r\nno such table", ok | MsgBox::Exclamation);
 }
 
 void TestModKestrowMsg::textIconAndButtons()

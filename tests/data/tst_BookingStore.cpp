@@ -20,6 +20,14 @@ Draw drawOf(QDate date)
     d.superzahl = 4;
     return d;
 }
+// Whether it is booked; nullopt when that cannot be read.
+std::optional<bool> answer(const Fetched<bool>& booked)
+{
+    return booked.ok() ? std::optional<bool>(*booked) : std::nullopt;
+}
+const std::optional<bool> Booked = true;
+const std::optional<bool> NotBooked = false;
+
 // A draw database of its own in a temporary folder, with the bookings beside the draws.
 struct Store
 {
@@ -40,6 +48,7 @@ private Q_SLOTS:
     void secondBookingRefused();
     void manyInOneTransaction();
     void aFailingBookingBooksNothing();
+    void unreadBookingsAreNoAnswer();
     void largeOnlyWhenLarger();
     void takeBackReversesExactly();
     void takeBackRestoresLargeItRaised();
@@ -108,8 +117,8 @@ void TestBookingStore::bookingAddsCostAndWin()
     QCOMPARE(list[0].costCents, qint64(840));
     QCOMPARE(list[0].winCents, qint64(2690));
     QCOMPARE(list[0].bookedAt, Now);
-    QVERIFY(bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6 7")));
-    QVERIFY(!bookings.isBooked(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6 7")));
+    QCOMPARE(answer(bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6 7"))), Booked);
+    QCOMPARE(answer(bookings.isBooked(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6 7"))), NotBooked);
 }
 
 void TestBookingStore::secondBookingRefused()
@@ -173,6 +182,33 @@ void TestBookingStore::aFailingBookingBooksNothing()
     QVERIFY(store.bookings.bookings().isEmpty());
 }
 
+void TestBookingStore::unreadBookingsAreNoAnswer()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = {}};
+    QCOMPARE(store.bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    const BankrollRecord before = totals;
+    {
+        // The bookings can no longer be read where the store reads them.
+        QSqlQuery q(QSqlDatabase::database(store.draws.connectionName()));
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE bookings RENAME TO bookings_gone")));
+    }
+    for (const Fetched<bool>& booked :
+         {store.bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6")),
+          store.bookings.isBooked(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6")),
+          store.bookings.isBooked(7, QDate(2026, 3, 14), 1)}) {
+        QVERIFY(!booked.ok());
+        QVERIFY2(booked.error().text.contains(QLatin1String("no such table")), qPrintable(booked.error().text));
+    }
+    QCOMPARE(store.bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Failed);
+    QVERIFY2(store.bookings.lastError().contains(QLatin1String("no such table: bookings")),
+             qPrintable(store.bookings.lastError()));
+    QCOMPARE(totals, before);
+}
+
 void TestBookingStore::largeOnlyWhenLarger()
 {
     Store store;
@@ -203,7 +239,7 @@ void TestBookingStore::takeBackReversesExactly()
     QCOMPARE(bookings.bookings().size(), 1);
     QCOMPARE(bookings.bookings()[0].drawDate, QDate(2026, 3, 18));
     // Taken back, the draw and tip may be booked again.
-    QVERIFY(!bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6")));
+    QCOMPARE(answer(bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"))), NotBooked);
     QVERIFY(bookings.takeBack(bookings.bookings()[0].id, totals));
     QCOMPARE(totals, before);
     // A booking taken back twice is not reversed twice.
@@ -327,7 +363,7 @@ void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
     QCOMPARE(kept[1].id, 7);
     QCOMPARE(kept[1].winCents, 2000);
     QCOMPARE(kept[1].ticketId, 0);
-    QVERIFY(bookings.isBooked(QDate(2026, 1, 3), QStringLiteral("3 7 19 22 31 40")));
+    QCOMPARE(answer(bookings.isBooked(QDate(2026, 1, 3), QStringLiteral("3 7 19 22 31 40"))), Booked);
     // The pending one is still settled from the data file's totals.
     BankrollRecord totals;
     totals.Win = 20.00;
@@ -346,8 +382,8 @@ void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
     QList<int> already;
     QCOMPARE(bookings.bookAll({check, first, second, check, first}, Now, totals, &already), 3);
     QCOMPARE(already, (QList<int>{3, 4}));
-    QVERIFY(bookings.isBooked(2, QDate(2026, 1, 10), 1));
-    QVERIFY(!bookings.isBooked(2, QDate(2026, 1, 10), 2));
+    QCOMPARE(answer(bookings.isBooked(2, QDate(2026, 1, 10), 1)), Booked);
+    QCOMPARE(answer(bookings.isBooked(2, QDate(2026, 1, 10), 2)), NotBooked);
 }
 
 QTEST_GUILESS_MAIN(TestBookingStore)

@@ -138,7 +138,8 @@ void TestTicketBooking::booksEachTicketDrawAndTipOnce()
     QCOMPARE(s.saves, 1);
     // The check page's booking of the same tip is a booking of its own.
     BookingStore store(s.draws);
-    QVERIFY(!store.isBooked(LastSaturday.date, QStringLiteral("3 7 19 22 31 40")));
+    const Fetched<bool> checkPage = store.isBooked(LastSaturday.date, QStringLiteral("3 7 19 22 31 40"));
+    QVERIFY(checkPage.ok() && !*checkPage);
     QCOMPARE(store.book(LastSaturday.date, QStringLiteral("3 7 19 22 31 40"), 4, 120, 20000, Now, s.totals),
              BookingStore::Result::Booked);
     compareResult(s.book(), 0, 0, 0);

@@ -21,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -638,7 +639,7 @@ void TestTicketPanel::bookingThatCannotBeStored()
                               "SELECT RAISE(ABORT, 'database or disk is full'); END"));
     rig.click("cmdBookTickets");
     QCOMPARE(rig.box.shown.size(), 1);
-    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The tickets could not be booked")) &&
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The bookings could not be stored.\r\n")) &&
                  rig.box.shown[0].text.contains(QLatin1String("disk is full")),
              qPrintable(rig.box.shown[0].text));
     QCOMPARE(rig.bankroll(), QStringList({"0.00", "0.00", "0.00", "0.00"}));
@@ -679,12 +680,19 @@ void TestTicketPanel::summaryOfTheYear()
                         "2026,1,2,4.80,10000.00,9995.20,10000.00,III=1 VIII=1\r\n"));
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblSummaryStatus"))->text(),
              QStringLiteral("The summary is exported to summary.csv."));
+    // Like every file chooser: first in the documents, then where the last file went.
+    QCOMPARE(rig.files.asked.back(),
+             QStringLiteral("Export Summary as ") +
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                 QStringLiteral("/summary.csv"));
 
     // A FIFO in the chosen place is left alone and said so.
     const QString fifo = rig.path(QStringLiteral("fifo.csv"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     rig.files.answers << fifo;
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdExportSummary")), Qt::LeftButton);
+    QCOMPARE(rig.files.asked.back(),
+             QStringLiteral("Export Summary as ") + rig.path(QStringLiteral("summary.csv")));
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY2(rig.box.texts().front().contains(QStringLiteral("is not a regular file")),
              qPrintable(rig.box.texts().front()));

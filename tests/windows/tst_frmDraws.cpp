@@ -90,13 +90,14 @@ struct Draws : FrameRig
         return name;
     }
     // Another tool drops the draws' table behind the window's back.
-    void dropDrawsTable() const
+    void dropDrawsTable() const { direct(QStringLiteral("DROP TABLE draws")); }
+    void direct(const QString& statement) const
     {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
             db.setDatabaseName(path(QStringLiteral("Tippora.db")));
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("DROP TABLE draws")));
+            QVERIFY(QSqlQuery(db).exec(statement));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("direct"));
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void oneDateFormEverywhere_data();
     void oneDateFormEverywhere();
     void longHistoryReadAPageAtATime();
+    void pageThatCannotBeReadIsReadOnce();
     void databaseCheckedOnRequest_data();
     void databaseCheckedOnRequest();
 };
@@ -1225,6 +1227,36 @@ void TestDraws::longHistoryReadAPageAtATime()
     QCOMPARE(model.rowCount(), Count + 1);
     QCOMPARE(model.index(0, DrawListModel::FirstNumberColumn).data().toString(), QStringLiteral("7"));
     QCOMPARE(model.draw(Count)->date, first);
+}
+
+void TestDraws::pageThatCannotBeReadIsReadOnce()
+{
+    Draws rig;
+    rig.storeDraws(dailyDraws(DrawListModel::PageRows + 2));
+    rig.open();
+    DrawListModel* model = rig.window->model();
+    QCOMPARE(model->rowCount(), DrawListModel::PageRows + 2);
+    const QSignalSpy said(model, &DrawListModel::pageUnread);
+    rig.direct(QStringLiteral("ALTER TABLE draws RENAME TO draws_gone"));
+    const QModelIndex second = model->index(DrawListModel::PageRows, DrawListModel::DateColumn);
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        QVERIFY(!model->data(second).isValid());
+        QVERIFY(!model->data(model->index(DrawListModel::PageRows + 1, DrawListModel::DateColumn)).isValid());
+    }
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(rig.get<QLabel>(QStringLiteral("lblStatus"))
+                 ->text()
+                 .startsWith(QLatin1String("Some draws cannot be read: ")),
+             qPrintable(rig.get<QLabel>(QStringLiteral("lblStatus"))->text()));
+    // Readable again, the failed page is not read again at a repaint: only when the list is loaded anew.
+    rig.direct(QStringLiteral("ALTER TABLE draws_gone RENAME TO draws"));
+    QVERIFY(!model->data(second).isValid());
+    QCOMPARE(said.size(), 1);
+    DrawStore store(rig.folder.path());
+    QVERIFY(store.open());
+    QVERIFY(model->load(store));
+    QVERIFY(model->data(second).isValid());
+    QCOMPARE(said.size(), 1);
 }
 
 void TestDraws::databaseCheckedOnRequest_data()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,6 +65,38 @@ QString notRegular(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return QStringLiteral("%1 is not a regular file").arg(where);
     return QStringLiteral("%1 is not a regular file (%2)").arg(where, kindOf(info.st_mode));
+}
+
+bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error)
+{
+    // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
+    if (!replaceable(path)) {
+        *error = notRegular(path) + QStringLiteral("; nothing is written.");
+        return false;
+    }
+    QSaveFile file(path);
+    const auto cannotWrite = [&] {
+        *error = QStringLiteral("%1 cannot be written: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite();
+    bool written = true;
+    const bool made = produce([&](const QByteArray& bytes) {
+        written = written && file.write(bytes) == bytes.size();
+        return written;
+    });
+    if (!written || !file.flush())
+        return cannotWrite();
+    if (!made) {
+        // The caller says why its bytes could not be made.
+        error->clear();
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit() || cannotWrite();
 }
 
 } // namespace RegularFile

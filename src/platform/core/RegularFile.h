@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class QFile;
 
@@ -21,5 +24,12 @@ bool replaceable(const QString& path);
 
 // "/x/out.csv is not a regular file (a FIFO)" and the like, for the messages of the callers.
 QString notRegular(const QString& path);
+
+// Writes a file the player named through a temporary one that replaces it only when complete. produce
+// hands its bytes to append as they come (append returns false once the file cannot be written) and
+// returns false when it could not make them all: then the target stays as it was and *error is empty.
+// A target that is not replaceable, or a file that cannot be written, sets *error.
+using Append = std::function<bool(const QByteArray& bytes)>;
+bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error);
 
 } // namespace RegularFile

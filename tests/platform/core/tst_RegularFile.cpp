@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "platform/core/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestRegularFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replaceWritesOnlyWhatIsComplete_data();
+    void replaceWritesOnlyWhatIsComplete();
+    void replaceLeavesAFifoAlone();
+};
+
+void TestRegularFile::replaceWritesOnlyWhatIsComplete_data()
+{
+    QTest::addColumn<bool>("made"); // whether the producer could make all its bytes
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("all made: the new bytes, in two appends")
+        << true << QByteArray("new one\r\nnew two\r\n") << true;
+    QTest::newRow("not all made: the old file stays, no reason given")
+        << false << QByteArray("old\r\n") << false;
+}
+
+void TestRegularFile::replaceWritesOnlyWhatIsComplete()
+{
+    QFETCH(bool, made);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.csv"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    QString error = QStringLiteral("stale");
+    const bool done = RegularFile::replace(
+        path,
+        [&](const RegularFile::Append& append) {
+            return append("new one\r\n") && append("new two\r\n") && made;
+        },
+        &error);
+    QCOMPARE(done, replaced);
+    QCOMPARE(error, replaced ? QStringLiteral("stale") : QString());
+    QCOMPARE(bytesOf(path), after);
+    // Nothing left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("out.csv")});
+}
+
+void TestRegularFile::replaceLeavesAFifoAlone()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    bool asked = false;
+    QString error;
+    QVERIFY(!RegularFile::replace(
+        path,
+        [&](const RegularFile::Append&) {
+            asked = true;
+            return true;
+        },
+        &error));
+    QVERIFY(!asked);
+    QCOMPARE(error, path + QStringLiteral(" is not a regular file (a FIFO); nothing is written."));
+}
+
+QTEST_MAIN(TestRegularFile)
+#include "tst_RegularFile.moc"

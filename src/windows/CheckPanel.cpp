@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +36,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+const QString CheckHint =
+    QStringLiteral("Choose a draw in the list and press Check Draw, or a period and press Check Period.");
+
+// The columns of words, which give up room when the table is too narrow for every text.
+bool wordsColumn(int column)
+{
+    return column == CheckModel::Numbers || column == CheckModel::Hits || column == CheckModel::Classes;
+}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
@@ -89,6 +101,8 @@ void CheckPanel::buildControls()
                                    child("cmdPrintCheck")};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    measureColumns();
+    enableActions();
 }
 
 QWidget* CheckPanel::child(const char* name) const
@@ -204,8 +218,19 @@ QHBoxLayout* CheckPanel::buildResult()
     m_grdCheck->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grdCheck->verticalHeader()->setDefaultSectionSize(m_grdCheck->fontMetrics().height() + 6);
     m_grdCheck->horizontalHeader()->setStretchLastSection(true);
+    // Sized by the first rows only, so that a long period does not measure every row.
+    m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
+    m_grdCheck->viewport()->installEventFilter(this);
     connect(m_grdCheck->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { showEntry(current.row()); });
+    connect(m_grdCheck->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CheckPanel::enableActions);
+    // Over the empty table: what to do to fill it.
+    m_lblCheckHint = new QLabel(CheckHint, m_grdCheck->viewport());
+    m_lblCheckHint->setObjectName(QStringLiteral("lblCheckHint"));
+    m_lblCheckHint->setWordWrap(true);
+    m_lblCheckHint->setAlignment(Qt::AlignCenter);
+    m_lblCheckHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     result->addWidget(m_grdCheck, 1);
 
     m_hits = new HitKeypad(this);
@@ -415,9 +440,7 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     m_model->setCheck(
         CheckSetup::check(draws, checked, *sz, m_stakeCents),
         [this](const QDate& date, NumberSet tip) { return m_booked.contains(CheckBooking::key(date, tip)); });
-    // Sized by the first rows only, so that a long period does not measure every row.
-    m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
-    m_grdCheck->resizeColumnsToContents();
+    measureColumns();
     QStringList lines{m_period};
     lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);
     if (draws.isEmpty())
@@ -427,6 +450,83 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
         m_grdCheck->setCurrentIndex(m_model->index(0, 0));
     else
         showEntry(-1);
+    enableActions();
+}
+
+void CheckPanel::drawSelectionChanged()
+{
+    enableActions();
+}
+
+void CheckPanel::enableActions()
+{
+    const bool results = m_model->rowCount() > 0;
+    child("cmdCheckDraw")->setEnabled(m_selectedDraw && m_selectedDraw());
+    child("cmdBook")->setEnabled(results && m_grdCheck->selectionModel()->hasSelection());
+    child("cmdPrintCheck")->setEnabled(results);
+    m_lblCheckHint->setVisible(!results);
+    m_grdCheck->setAccessibleDescription(results ? QString() : CheckHint);
+}
+
+void CheckPanel::measureColumns()
+{
+    m_contentWidths.clear();
+    QHeaderView* header = m_grdCheck->horizontalHeader();
+    const QAbstractItemView* view = m_grdCheck; // where the measure is public
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        m_contentWidths << std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+    fitColumns();
+}
+
+// Every column at its texts' width while the table is wide enough; else the columns of words share what
+// the others leave, in proportion, and elide (the tool tip holds the whole text), so all eight show.
+void CheckPanel::fitColumns()
+{
+    const int room = m_grdCheck->viewport()->width();
+    if (m_contentWidths.size() != CheckModel::Columns || room <= 0)
+        return;
+    QHeaderView* header = m_grdCheck->horizontalHeader();
+    QList<int> widths = m_contentWidths;
+    int fixed = 0;
+    int words = 0;
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        (wordsColumn(c) ? words : fixed) += widths[c];
+    if (fixed + words > room) {
+        // A column that its share would make narrower than its heading keeps the heading's width, and
+        // the others share the rest.
+        QList<int> sharing{CheckModel::Numbers, CheckModel::Hits, CheckModel::Classes};
+        qint64 left = std::max(0, room - fixed);
+        for (bool clamped = true; clamped && !sharing.isEmpty();) {
+            clamped = false;
+            qint64 contents = 0;
+            for (int c : sharing)
+                contents += m_contentWidths[c];
+            for (int c : std::as_const(sharing)) {
+                const int least = header->sectionSizeHint(c);
+                if (m_contentWidths[c] * left / std::max<qint64>(contents, 1) < least) {
+                    widths[c] = least;
+                    left = std::max<qint64>(0, left - least);
+                    sharing.removeOne(c);
+                    clamped = true;
+                    break;
+                }
+            }
+            if (!clamped)
+                for (int c : sharing)
+                    widths[c] = static_cast<int>(m_contentWidths[c] * left / std::max<qint64>(contents, 1));
+        }
+    }
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        header->resizeSection(c, widths[c]);
+}
+
+bool CheckPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grdCheck->viewport() && event->type() == QEvent::Resize) {
+        fitColumns();
+        m_lblCheckHint->setGeometry(m_grdCheck->viewport()->rect().adjusted(12, 12, -12, -12));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CheckPanel::showEntry(int row)

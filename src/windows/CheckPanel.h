@@ -46,6 +46,8 @@ public:
     void bookSelected();
     void showBookings();
     void printCheck();
+    // The draw chosen in the list changed (Check Draw follows it).
+    void drawSelectionChanged();
 
     const CheckModel& model() const { return *m_model; }
     // What would be checked now; a message says why when nothing would.
@@ -57,6 +59,9 @@ public:
     // The Superzahl in the box (blank while never entered); none after a message asking for it.
     static std::optional<int> enteredSuperzahl(AppContext& ctx, QSpinBox* box);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     QGroupBox* buildTicket();
@@ -66,6 +71,10 @@ private:
     QWidget* child(const char* name) const;
     void runCheck(const QList<Draw>& draws);
     void showEntry(int row);
+    // Each action is enabled while it has something to act on; the hint shows while there is no result.
+    void enableActions();
+    void measureColumns();
+    void fitColumns();
     std::optional<int> superzahl();
     void superzahlChanged(int value);
     void stakeEdited();
@@ -91,6 +100,8 @@ private:
     QListWidget* m_lstTips = nullptr;
     QTableView* m_grdCheck = nullptr;
     QLabel* m_lblTotals = nullptr;
+    QLabel* m_lblCheckHint = nullptr;
+    QList<int> m_contentWidths; // the result's columns as wide as their texts
     HitKeypad* m_hits = nullptr;
     qint64 m_stakeCents = 0;
 };

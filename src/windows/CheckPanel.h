@@ -5,15 +5,14 @@
 #include "engine/TipChecker.h"
 #include "windows/WindowHost.h"
 
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class BookingStore;
 class CheckModel;
+class CheckSession;
 class DrawCheck;
 class DrawStore;
 class HitKeypad;
@@ -78,17 +77,13 @@ private:
     std::optional<int> superzahl();
     void superzahlChanged(int value);
     void stakeEdited();
-    void loadBooked();
-    BookingStore* bookings(); // the store opened on demand; none when it cannot be
     int say(const QString& name, const QString& text, int style);
 
     WindowEnv m_env;
     DrawStore& m_store;
     SelectedDraw m_selectedDraw;
-    std::unique_ptr<BookingStore> m_bookings;
+    std::unique_ptr<CheckSession> m_session; // the check, the booking and the printout behind the page
     CheckModel* m_model = nullptr;
-    QSet<QString> m_booked; // "yyyy-MM-dd|tip"
-    QString m_period;       // what was checked, in words
 
     QSpinBox* m_spnSuperzahl = nullptr;
     QLineEdit* m_txtStake = nullptr;

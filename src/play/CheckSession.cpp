@@ -44,7 +44,8 @@ QList<CheckTip> CheckSession::tips(bool favorites, const std::optional<NumberSet
         QList<int> numbers;
         QString why;
         if (TipChecker::parseTip(typed[t], numbers, why))
-            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1), .numbers = TipChecker::setOf(numbers)};
+            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1),
+                            .numbers = TipChecker::setOf(numbers)};
     }
     if (out.isEmpty() && tell)
         say(QStringLiteral("msgNoTips"),

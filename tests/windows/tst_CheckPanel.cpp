@@ -18,11 +18,11 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -708,8 +708,8 @@ void TestCheckPanel::accessKeyReachesItsControl_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("ready"); // a draw chosen and January checked first: something to act on
-    QTest::addColumn<bool>("reaches");  // an action with nothing to act on is off, and its key does nothing
+    QTest::addColumn<bool>("ready");   // a draw chosen and January checked first: something to act on
+    QTest::addColumn<bool>("reaches"); // an action with nothing to act on is off, and its key does nothing
     // A label's key moves the focus to its control; a button's key presses it.
     QTest::newRow("Alt+S Superzahl") << int(Qt::Key_S) << QStringLiteral("spnSuperzahl") << false << true;
     QTest::newRow("Alt+W stake per row") << int(Qt::Key_W) << QStringLiteral("txtStake") << false << true;
@@ -717,15 +717,17 @@ void TestCheckPanel::accessKeyReachesItsControl_data()
     QTest::newRow("Alt+M from") << int(Qt::Key_M) << QStringLiteral("dtpFrom") << false << true;
     QTest::newRow("Alt+N until") << int(Qt::Key_N) << QStringLiteral("dtpTo") << false << true;
     QTest::newRow("Alt+A Favorites") << int(Qt::Key_A) << QStringLiteral("chkFavorites") << false << true;
-    QTest::newRow("Alt+6 the tip in 6 From 49") << int(Qt::Key_6) << QStringLiteral("chkLotto") << false << true;
+    QTest::newRow("Alt+6 the tip in 6 From 49")
+        << int(Qt::Key_6) << QStringLiteral("chkLotto") << false << true;
     QTest::newRow("Alt+D add tip") << int(Qt::Key_D) << QStringLiteral("cmdAddTip") << false << true;
     QTest::newRow("Alt+V remove tip") << int(Qt::Key_V) << QStringLiteral("cmdRemoveTip") << false << true;
-    QTest::newRow("Alt+C check draw, none chosen") << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << false
-                                                   << false;
+    QTest::newRow("Alt+C check draw, none chosen")
+        << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << false << false;
     QTest::newRow("Alt+C check draw") << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << true << true;
-    QTest::newRow("Alt+E check period") << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod") << false << true;
-    QTest::newRow("Alt+B book, nothing checked") << int(Qt::Key_B) << QStringLiteral("cmdBook") << false
-                                                 << false;
+    QTest::newRow("Alt+E check period")
+        << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod") << false << true;
+    QTest::newRow("Alt+B book, nothing checked")
+        << int(Qt::Key_B) << QStringLiteral("cmdBook") << false << false;
     QTest::newRow("Alt+B book") << int(Qt::Key_B) << QStringLiteral("cmdBook") << true << true;
     QTest::newRow("Alt+G bookings") << int(Qt::Key_G) << QStringLiteral("cmdBookings") << false << true;
     QTest::newRow("Alt+U print result, nothing checked")

@@ -614,6 +614,13 @@ void TestCheckPanel::takeBackFromTheList()
     QVERIFY(list);
     auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
     QCOMPARE(grid->rowCount(), 2);
+    // Take Back is off until a booking is chosen; reached without the button, a box says so.
+    auto* takeBack = list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack"));
+    grid->setCurrentCell(-1, -1);
+    QVERIFY(!takeBack->isEnabled());
+    list->cmdTakeBack_Click();
+    QCOMPARE(rig.box.texts(), QStringList{"Please select the booking to take back."});
+    rig.box.shown.clear();
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1/10/2026")); // the latest first
     // When it was booked: the same date form, then the time.
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d"))

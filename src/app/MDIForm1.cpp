@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -320,13 +321,22 @@ void MDIForm1::openWindow(WindowKind kind)
     fitToWindows(false);
     // A window of no designed size that the grown frame still cannot hold (a large desktop font on a
     // small screen) is made as small as its layouts allow, rather than scrolled sideways.
+    QSize room = m_mdiArea->contentsRect().size();
     if (kind == WindowKind::Draws) {
-        const QSize room = m_mdiArea->contentsRect().size();
-        const QSize fitted = sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint());
+        QSize fitted = sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint());
+        // Taller than the inside, it scrolls up and down, and that scroll bar takes its width.
+        if (fitted.height() > room.height()) {
+            room.rwidth() -= m_mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_mdiArea);
+            fitted = sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint());
+        }
         if (fitted != sub->size())
             sub->resize(fitted);
     }
     WindowServices::CenterChild(child, this);
+    // Centred by the frame's outer width, a window as wide as the inside would stand out by half the
+    // frame's border, and the inside would scroll sideways for it.
+    if (kind == WindowKind::Draws && sub->x() + sub->width() > room.width())
+        sub->move(std::max(0, room.width() - sub->width()), sub->y());
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
 }

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "windows/CheckPanel.h"
 
-#include "context/ListedLines.h"
 #include "context/modKestrowMsg.h"
-#include "data/BookingStore.h"
 #include "data/Conversions.h"
 #include "data/DrawStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/Accessible.h"
-#include "play/CheckBooking.h"
-#include "play/CheckPrintout.h"
 #include "play/CheckReport.h"
+#include "play/CheckSession.h"
 #include "play/CheckSetup.h"
 #include "play/DateForm.h"
 #include "windows/CheckModel.h"
@@ -22,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +33,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+const QString CheckHint =
+    QStringLiteral("Choose a draw in the list and press Check Draw, or a period and press Check Period.");
+
+// The columns of words, which give up room when the table is too narrow for every text.
+bool wordsColumn(int column)
+{
+    return column == CheckModel::Numbers || column == CheckModel::Hits || column == CheckModel::Classes;
+}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
@@ -50,6 +59,7 @@ CheckPanel::CheckPanel(WindowEnv env, DrawStore& store, SelectedDraw selectedDra
 {
     setObjectName(QStringLiteral("fraCheck"));
     m_model = new CheckModel(m_env.ctx.state.locale, m_env.ctx.state.ShortDateFormat, this);
+    m_session = std::make_unique<CheckSession>(m_env.ctx, m_env.data, m_store);
     m_stakeCents = CheckSetup::stakeCents(m_env.ctx.svc.settings, m_env.ctx.reporter);
     buildControls();
 }
@@ -89,6 +99,8 @@ void CheckPanel::buildControls()
                                    child("cmdPrintCheck")};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    measureColumns();
+    enableActions();
 }
 
 QWidget* CheckPanel::child(const char* name) const
@@ -204,8 +216,19 @@ QHBoxLayout* CheckPanel::buildResult()
     m_grdCheck->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grdCheck->verticalHeader()->setDefaultSectionSize(m_grdCheck->fontMetrics().height() + 6);
     m_grdCheck->horizontalHeader()->setStretchLastSection(true);
+    // Sized by the first rows only, so that a long period does not measure every row.
+    m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
+    m_grdCheck->viewport()->installEventFilter(this);
     connect(m_grdCheck->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { showEntry(current.row()); });
+    connect(m_grdCheck->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CheckPanel::enableActions);
+    // Over the empty table: what to do to fill it.
+    m_lblCheckHint = new QLabel(CheckHint, m_grdCheck->viewport());
+    m_lblCheckHint->setObjectName(QStringLiteral("lblCheckHint"));
+    m_lblCheckHint->setWordWrap(true);
+    m_lblCheckHint->setAlignment(Qt::AlignCenter);
+    m_lblCheckHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     result->addWidget(m_grdCheck, 1);
 
     m_hits = new HitKeypad(this);
@@ -311,39 +334,11 @@ void CheckPanel::removeTip()
 
 QList<CheckTip> CheckPanel::tips(bool tell)
 {
-    QList<CheckTip> out;
-    if (m_chkFavorites->isChecked())
-        out << CheckSetup::favoriteTips(m_env.data.FavoriteRows);
-    if (m_chkLotto->isChecked()) {
-        if (const std::optional<NumberSet> lotto = lottoTip(m_env.host))
-            out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = *lotto};
-    }
-    for (int t = 0; t < m_lstTips->count(); ++t) {
-        QList<int> numbers;
-        QString why;
-        if (TipChecker::parseTip(m_lstTips->item(t)->text(), numbers, why))
-            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1),
-                            .numbers = TipChecker::setOf(numbers)};
-    }
-    if (out.isEmpty() && tell)
-        say(QStringLiteral("msgNoTips"),
-            QStringLiteral("There is no tip to check.\r\nFavorites rows need six numbers; the \"6 From 49\" "
-                           "window must be open with a tip drawn; or add a tip of your own."),
-            MsgBox::OKOnly | MsgBox::Information);
-    return out;
-}
-
-BookingStore* CheckPanel::bookings()
-{
-    if (!m_store.open()) {
-        modKestrowMsg::msgNoDrawStore(
-            m_env.ctx,
-            ListedLines::capped(m_env.ctx, QStringLiteral("CheckPanel.bookings"), m_store.lastError()));
-        return nullptr;
-    }
-    if (!m_bookings)
-        m_bookings = std::make_unique<BookingStore>(m_store);
-    return m_bookings.get();
+    QStringList typed;
+    for (int t = 0; t < m_lstTips->count(); ++t)
+        typed << m_lstTips->item(t)->text();
+    return m_session->tips(m_chkFavorites->isChecked(),
+                           m_chkLotto->isChecked() ? lottoTip(m_env.host) : std::nullopt, typed, tell);
 }
 
 void CheckPanel::checkSelectedDraw()
@@ -354,48 +349,17 @@ void CheckPanel::checkSelectedDraw()
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
-    m_period = QStringLiteral("Draw of ") +
-               CheckReport::date(draw->date, m_env.ctx.state.ShortDateFormat, m_env.ctx.state.locale);
+    m_session->chooseDraw(*draw);
     runCheck({*draw});
 }
 
 void CheckPanel::checkPeriod()
 {
     const LongWork work(m_env.host);
-    const QDate from = m_dtpFrom->date();
-    const QDate to = m_dtpTo->date();
-    if (to < from) {
-        say(QStringLiteral("msgBadPeriod"), QStringLiteral("The period ends before it begins."),
-            MsgBox::OKOnly | MsgBox::Exclamation);
+    std::optional<QList<Draw>> draws = m_session->period(m_dtpFrom->date(), m_dtpTo->date());
+    if (!draws || work.ending())
         return;
-    }
-    if (!bookings())
-        return;
-    const QString& pattern = m_env.ctx.state.ShortDateFormat;
-    const QLocale& locale = m_env.ctx.state.locale;
-    m_period = QStringLiteral("Draws from %1 to %2")
-                   .arg(CheckReport::date(from, pattern, locale), CheckReport::date(to, pattern, locale));
-    Fetched<QList<Draw>> draws = m_store.draws(from, to);
-    if (!draws.ok()) {
-        modKestrowMsg::msgNoDrawStore(m_env.ctx, draws.error().text);
-        return;
-    }
-    if (work.ending())
-        return;
-    runCheck(draws.take());
-}
-
-void CheckPanel::loadBooked()
-{
-    m_booked.clear();
-    BookingStore* store = bookings();
-    if (!store)
-        return;
-    // Unread, the Booked column would say "no" of a booked draw and invite booking it again.
-    if (std::optional<QSet<QString>> keys = CheckBooking::bookedKeys(*store))
-        m_booked = std::move(*keys);
-    else
-        modKestrowMsg::msgBookingsUnread(m_env.ctx, store->lastError());
+    runCheck(*draws);
 }
 
 void CheckPanel::runCheck(const QList<Draw>& draws)
@@ -406,14 +370,10 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     const QList<CheckTip> checked = tips(true);
     if (checked.isEmpty())
         return;
-    loadBooked();
-    m_model->setCheck(
-        CheckSetup::check(draws, checked, *sz, m_stakeCents),
-        [this](const QDate& date, NumberSet tip) { return m_booked.contains(CheckBooking::key(date, tip)); });
-    // Sized by the first rows only, so that a long period does not measure every row.
-    m_grdCheck->horizontalHeader()->setResizeContentsPrecision(50);
-    m_grdCheck->resizeColumnsToContents();
-    QStringList lines{m_period};
+    m_model->setCheck(m_session->check(draws, checked, *sz, m_stakeCents),
+                      [this](const QDate& date, NumberSet tip) { return m_session->isBooked(date, tip); });
+    measureColumns();
+    QStringList lines{m_session->covered()};
     lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);
     if (draws.isEmpty())
         lines << QStringLiteral("No draw is stored for this period.");
@@ -422,6 +382,83 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
         m_grdCheck->setCurrentIndex(m_model->index(0, 0));
     else
         showEntry(-1);
+    enableActions();
+}
+
+void CheckPanel::drawSelectionChanged()
+{
+    enableActions();
+}
+
+void CheckPanel::enableActions()
+{
+    const bool results = m_model->rowCount() > 0;
+    child("cmdCheckDraw")->setEnabled(m_selectedDraw && m_selectedDraw());
+    child("cmdBook")->setEnabled(results && m_grdCheck->selectionModel()->hasSelection());
+    child("cmdPrintCheck")->setEnabled(results);
+    m_lblCheckHint->setVisible(!results);
+    m_grdCheck->setAccessibleDescription(results ? QString() : CheckHint);
+}
+
+void CheckPanel::measureColumns()
+{
+    m_contentWidths.clear();
+    QHeaderView* header = m_grdCheck->horizontalHeader();
+    const QAbstractItemView* view = m_grdCheck; // where the measure is public
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        m_contentWidths << std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+    fitColumns();
+}
+
+// Every column at its texts' width while the table is wide enough; else the columns of words share what
+// the others leave, in proportion, and elide (the tool tip holds the whole text), so all eight show.
+void CheckPanel::fitColumns()
+{
+    const int room = m_grdCheck->viewport()->width();
+    if (m_contentWidths.size() != CheckModel::Columns || room <= 0)
+        return;
+    QHeaderView* header = m_grdCheck->horizontalHeader();
+    QList<int> widths = m_contentWidths;
+    int fixed = 0;
+    int words = 0;
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        (wordsColumn(c) ? words : fixed) += widths[c];
+    if (fixed + words > room) {
+        // A column that its share would make narrower than its heading keeps the heading's width, and
+        // the others share the rest.
+        QList<int> sharing{CheckModel::Numbers, CheckModel::Hits, CheckModel::Classes};
+        qint64 left = std::max(0, room - fixed);
+        for (bool clamped = true; clamped && !sharing.isEmpty();) {
+            clamped = false;
+            qint64 contents = 0;
+            for (int c : sharing)
+                contents += m_contentWidths[c];
+            for (int c : std::as_const(sharing)) {
+                const int least = header->sectionSizeHint(c);
+                if (m_contentWidths[c] * left / std::max<qint64>(contents, 1) < least) {
+                    widths[c] = least;
+                    left = std::max<qint64>(0, left - least);
+                    sharing.removeOne(c);
+                    clamped = true;
+                    break;
+                }
+            }
+            if (!clamped)
+                for (int c : sharing)
+                    widths[c] = static_cast<int>(m_contentWidths[c] * left / std::max<qint64>(contents, 1));
+        }
+    }
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        header->resizeSection(c, widths[c]);
+}
+
+bool CheckPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grdCheck->viewport() && event->type() == QEvent::Resize) {
+        fitColumns();
+        m_lblCheckHint->setGeometry(m_grdCheck->viewport()->rect().adjusted(12, 12, -12, -12));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CheckPanel::showEntry(int row)
@@ -437,51 +474,22 @@ void CheckPanel::bookSelected()
     if (check)
         for (const QModelIndex& index : m_grdCheck->selectionModel()->selectedRows())
             rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    if (rows.isEmpty()) {
-        say(QStringLiteral("msgNothingToBook"),
-            QStringLiteral(
-                "Please check the draws first and select in the table the draws and tips to book."),
-            MsgBox::OKOnly | MsgBox::Information);
-        return;
-    }
-    BookingStore* store = bookings();
-    if (!store)
-        return;
-    const QList<BookingRequest> requests = CheckBooking::requests(*check, rows);
-    // One transaction for all: a long period books in a moment, and a failure books nothing.
-    QList<int> already;
-    const int booked = store->bookAll(requests, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
-                                      &already, [this] { return m_env.host.saveBankroll(); });
-    if (booked < 0 && !m_env.host.ending())
-        modKestrowMsg::msgBookingFailed(m_env.ctx, store->lastError());
-    const QString& pattern = m_env.ctx.state.ShortDateFormat;
-    const QLocale& locale = m_env.ctx.state.locale;
-    QStringList refused;
-    for (int i : already)
-        refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
-                       .arg(CheckReport::date(requests[i].drawDate, pattern, locale), requests[i].tip);
-    m_env.host.bankrollChanged();
-    loadBooked();
-    m_model->refreshBooked();
-    if (!refused.isEmpty()) {
-        say(QStringLiteral("msgAlreadyBooked"),
-            QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
-                ListedLines::capped(m_env.ctx, QStringLiteral("msgAlreadyBooked"), refused)
-                    .join(QStringLiteral("\r\n")),
-            MsgBox::OKOnly | MsgBox::Exclamation);
-    }
+    m_session->book(check ? &*check : nullptr, rows,
+                    {.save = [this] { return m_env.host.saveBankroll(); },
+                     .ending = [this] { return m_env.host.ending(); },
+                     .bankrollChanged = [this] { m_env.host.bankrollChanged(); },
+                     .bookedChanged = [this] { m_model->refreshBooked(); }});
 }
 
 void CheckPanel::showBookings()
 {
-    BookingStore* store = bookings();
+    BookingStore* store = m_session->bookings();
     if (!store)
         return;
     auto* dialog = new frmBookings(m_env, *store, this);
     connect(dialog, &frmBookings::takenBack, this, [this] {
         m_env.host.bankrollChanged();
-        loadBooked();
+        m_session->loadBooked();
         m_model->refreshBooked();
     });
     dialog->open();
@@ -490,22 +498,5 @@ void CheckPanel::showBookings()
 void CheckPanel::printCheck()
 {
     const LongWork work(m_env.host);
-    const std::optional<DrawCheck>& check = m_model->check();
-    if (!check) {
-        say(QStringLiteral("msgNothingToPrint"), QStringLiteral("Please check the draws first."),
-            MsgBox::OKOnly | MsgBox::Information);
-        return;
-    }
-    // The player is told where the page went: the printer, or the file when there is none.
-    switch (CheckPrintout::print(m_env.ctx, *check, m_period)) {
-    case CheckPrintout::Outcome::Printed:
-        say(QStringLiteral("msgCheckPrinted"), QStringLiteral("The check was sent to the default printer."),
-            MsgBox::OKOnly | MsgBox::Information);
-        break;
-    case CheckPrintout::Outcome::SavedAsPdf:
-        modKestrowMsg::msgNoPrinter(m_env.ctx, CheckPrintout::pdfPath(m_env.ctx));
-        break;
-    case CheckPrintout::Outcome::GivenUp:
-        break;
-    }
+    m_session->print(m_model->check());
 }

@@ -5,15 +5,14 @@
 #include "engine/TipChecker.h"
 #include "windows/WindowHost.h"
 
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class BookingStore;
 class CheckModel;
+class CheckSession;
 class DrawCheck;
 class DrawStore;
 class HitKeypad;
@@ -46,6 +45,8 @@ public:
     void bookSelected();
     void showBookings();
     void printCheck();
+    // The draw chosen in the list changed (Check Draw follows it).
+    void drawSelectionChanged();
 
     const CheckModel& model() const { return *m_model; }
     // What would be checked now; a message says why when nothing would.
@@ -57,6 +58,9 @@ public:
     // The Superzahl in the box (blank while never entered); none after a message asking for it.
     static std::optional<int> enteredSuperzahl(AppContext& ctx, QSpinBox* box);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     QGroupBox* buildTicket();
@@ -66,20 +70,20 @@ private:
     QWidget* child(const char* name) const;
     void runCheck(const QList<Draw>& draws);
     void showEntry(int row);
+    // Each action is enabled while it has something to act on; the hint shows while there is no result.
+    void enableActions();
+    void measureColumns();
+    void fitColumns();
     std::optional<int> superzahl();
     void superzahlChanged(int value);
     void stakeEdited();
-    void loadBooked();
-    BookingStore* bookings(); // the store opened on demand; none when it cannot be
     int say(const QString& name, const QString& text, int style);
 
     WindowEnv m_env;
     DrawStore& m_store;
     SelectedDraw m_selectedDraw;
-    std::unique_ptr<BookingStore> m_bookings;
+    std::unique_ptr<CheckSession> m_session; // the check, the booking and the printout behind the page
     CheckModel* m_model = nullptr;
-    QSet<QString> m_booked; // "yyyy-MM-dd|tip"
-    QString m_period;       // what was checked, in words
 
     QSpinBox* m_spnSuperzahl = nullptr;
     QLineEdit* m_txtStake = nullptr;
@@ -91,6 +95,8 @@ private:
     QListWidget* m_lstTips = nullptr;
     QTableView* m_grdCheck = nullptr;
     QLabel* m_lblTotals = nullptr;
+    QLabel* m_lblCheckHint = nullptr;
+    QList<int> m_contentWidths; // the result's columns as wide as their texts
     HitKeypad* m_hits = nullptr;
     qint64 m_stakeCents = 0;
 };

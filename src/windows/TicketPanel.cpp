@@ -197,7 +197,7 @@ void TicketPanel::refresh()
         m_grdTickets->resizeColumnsToContents();
         m_grdResults->resizeColumnsToContents();
         reselect(m_selected.value_or(0));
-        enableBooking();
+        enableActions();
         if (!notes.isEmpty())
             m_lblStatus->setText(notes.join(QLatin1Char('\n')));
     });
@@ -221,13 +221,18 @@ void TicketPanel::countUnbooked(QList<TicketListRow>& list, const QList<Ticket>&
         row.unbooked = counts.value(row.ticket.id);
 }
 
-void TicketPanel::enableBooking()
+void TicketPanel::enableActions()
 {
     const qint64 only = m_selected.value_or(0);
     bool any = false;
     for (const TicketListRow& row : m_tickets->tickets())
         any = any || (row.unbooked > 0 && (only == 0 || row.ticket.id == only));
     m_cmdBook->setEnabled(any);
+    // Change, End and Delete act on the ticket chosen in the list.
+    const bool chosen = m_selected && m_tickets->rowOf(*m_selected) >= 0;
+    for (const char* name : {"cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setEnabled(chosen);
 }
 
 void TicketPanel::reselect(qint64 id)
@@ -249,12 +254,12 @@ void TicketPanel::selectionChanged()
     const QModelIndexList rows = m_grdTickets->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         m_selected.reset();
-        enableBooking();
+        enableActions();
         return;
     }
     const Ticket& t = m_tickets->tickets()[rows.front().row()].ticket;
     m_selected = t.id;
-    enableBooking();
+    enableActions();
     if (!m_reselecting)
         m_form->showTicket(t);
 }
@@ -263,7 +268,7 @@ void TicketPanel::newTicket()
 {
     m_grdTickets->clearSelection();
     m_selected.reset();
-    enableBooking();
+    enableActions();
     m_form->clear();
 }
 

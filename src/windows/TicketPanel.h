@@ -52,7 +52,7 @@ private:
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
     void countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets);
-    void enableBooking();
+    void enableActions();
 
     WindowEnv m_env;
     DrawStore& m_store;

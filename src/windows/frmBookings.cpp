@@ -30,6 +30,8 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     auto* cmdTakeBack = new QPushButton(QStringLiteral("&Take Back"), this);
     cmdTakeBack->setObjectName(QStringLiteral("cmdTakeBack"));
     connect(cmdTakeBack, &QPushButton::clicked, this, &frmBookings::cmdTakeBack_Click);
+    // Take Back acts on the booking chosen in the list.
+    connect(m_grdBookings, &QTableWidget::currentCellChanged, this, &frmBookings::enableTakeBack);
     auto* cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
@@ -64,6 +66,13 @@ void frmBookings::fill()
             m_grdBookings->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     m_grdBookings->resizeColumnsToContents();
+    enableTakeBack();
+}
+
+void frmBookings::enableTakeBack()
+{
+    const int row = m_grdBookings->currentRow();
+    findChild<QPushButton*>(QStringLiteral("cmdTakeBack"))->setEnabled(row >= 0 && row < m_ids.size());
 }
 
 void frmBookings::cmdTakeBack_Click()

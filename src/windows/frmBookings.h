@@ -24,6 +24,7 @@ Q_SIGNALS:
 
 private:
     void fill();
+    void enableTakeBack();
 
     WindowEnv m_env;
     BookingStore& m_store;

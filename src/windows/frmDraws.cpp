@@ -307,8 +307,9 @@ void frmDraws::loadDraws(QDate select)
             m_grdDraws->selectRow(row);
             m_grdDraws->scrollTo(m_model->index(row, 0));
         } else {
+            // A reloaded list holds no selection, and says so to no one: the pages are told here.
             m_grdDraws->clearSelection();
-            m_selected.reset();
+            selectionChanged();
         }
     });
 }
@@ -316,17 +317,15 @@ void frmDraws::loadDraws(QDate select)
 void frmDraws::selectionChanged()
 {
     const QModelIndexList rows = m_grdDraws->selectionModel()->selectedRows();
-    if (rows.isEmpty()) {
+    const std::optional<Draw> d = rows.isEmpty() ? std::nullopt : m_model->draw(rows.front().row());
+    if (d) {
+        m_selected = d->date;
+        m_editor->showDraw(*d);
+    } else {
         m_selected.reset();
-        return;
     }
-    const std::optional<Draw> d = m_model->draw(rows.front().row());
-    if (!d) {
-        m_selected.reset();
-        return;
-    }
-    m_selected = d->date;
-    m_editor->showDraw(*d);
+    if (m_check)
+        m_check->drawSelectionChanged();
 }
 
 std::optional<Draw> frmDraws::editedDraw()

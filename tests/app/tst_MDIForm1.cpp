@@ -110,10 +110,17 @@ void TestMDIForm1::toolBarOpensEachWindowOnce()
     QVERIFY(window);
     QTEST(window->windowTitle(), "caption");
     QCOMPARE(rig.frame->mdiArea()->activeSubWindow()->widget(), window);
-    // Placed at the top of the frame's inside, centred left to right.
+    // Placed at the top of the frame's inside, centred left to right; the window of no designed size
+    // never past the inside's right edge, where the inside would scroll sideways for it.
     const QWidget* sub = window->parentWidget();
     QCOMPARE(sub->y(), 0);
-    QCOMPARE(sub->x(), rig.frame->frameGeometry().width() / 2 - sub->width() / 2);
+    int centred = rig.frame->frameGeometry().width() / 2 - sub->width() / 2;
+    if (WindowKind(kind) == WindowKind::Draws) {
+        const int inside = rig.frame->mdiArea()->viewport()->width();
+        centred = std::max(0, std::min(centred, inside - sub->width()));
+        QVERIFY2(sub->x() + sub->width() <= inside, qPrintable(QString::number(sub->x() + sub->width())));
+    }
+    QCOMPARE(sub->x(), centred);
 }
 
 void TestMDIForm1::openBringsToFrontWithoutReload()

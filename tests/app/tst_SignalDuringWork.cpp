@@ -9,9 +9,11 @@
 #include <QDateEdit>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <csignal>
@@ -211,14 +213,15 @@ void TestSignalDuringWork::signalDuringOtherLongWork_data()
     QTest::addColumn<WindowKind>("kind");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("chooser"); // the signal comes while a file is chosen, else in a box
+    QTest::addColumn<bool>("checked"); // a draw checked first, so that there is a result to print
     QTest::newRow("export, while the file is chosen: nothing written")
-        << WindowKind::Draws << QStringLiteral("cmdExport") << true;
+        << WindowKind::Draws << QStringLiteral("cmdExport") << true << false;
     QTest::newRow("check of a period, its box")
-        << WindowKind::Draws << QStringLiteral("cmdCheckPeriod") << false;
+        << WindowKind::Draws << QStringLiteral("cmdCheckPeriod") << false << false;
     QTest::newRow("printing a check, its box")
-        << WindowKind::Draws << QStringLiteral("cmdPrintCheck") << false;
+        << WindowKind::Draws << QStringLiteral("cmdPrintCheck") << false << true;
     QTest::newRow("printing the favourites, its box")
-        << WindowKind::Favorites << QStringLiteral("mnuPrint") << false;
+        << WindowKind::Favorites << QStringLiteral("mnuPrint") << false << false;
 }
 
 void TestSignalDuringWork::signalDuringOtherLongWork()
@@ -226,13 +229,26 @@ void TestSignalDuringWork::signalDuringOtherLongWork()
     QFETCH(WindowKind, kind);
     QFETCH(QString, button);
     QFETCH(bool, chooser);
+    QFETCH(bool, checked);
     SignalRig rig;
     rig.frame->openWindow(kind);
     QPointer<ChildWindow> window = rig.frame->window(kind);
     QVERIFY(window);
-    // A period that ends before it begins, so that the check has its box to show.
-    if (auto* until = window->findChild<QDateEdit*>(QStringLiteral("dtpTo")))
+    if (checked) {
+        // The stored draw checked with its own numbers: the printout's box says where the page went.
+        QVERIFY(rig.frame->drawStore().insert(Stored));
+        window->findChild<QSpinBox*>(QStringLiteral("spnSuperzahl"))->setValue(5);
+        window->findChild<QDateEdit*>(QStringLiteral("dtpFrom"))->setDate(Stored.date);
+        window->findChild<QDateEdit*>(QStringLiteral("dtpTo"))->setDate(Stored.date);
+        window->findChild<QLineEdit*>(QStringLiteral("txtTip"))->setText(QStringLiteral("3 11 17 28 40 49"));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdAddTip")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCheckPeriod")), Qt::LeftButton);
+        QVERIFY(rig.box.shown.isEmpty());
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("cmdPrintCheck"))->isEnabled());
+    } else if (auto* until = window->findChild<QDateEdit*>(QStringLiteral("dtpTo"))) {
+        // A period that ends before it begins, so that the check has its box to show.
         until->setDate(QDate(2000, 1, 1));
+    }
     rig.dialogs.answers = {rig.path(QStringLiteral("draws.csv"))};
     rig.printing.noPrinter = true; // the page goes to a file, and the player is told where
     if (chooser)

@@ -6,9 +6,8 @@
 import os
 import re
 import sys
-import time
 
-import pyatspi
+from atspi_tree import find, program_frame, press, states, wait_for, walk, window_of
 
 draws_csv, dump_dir = sys.argv[1], sys.argv[2]
 failures = []
@@ -24,45 +23,6 @@ def check(name, ok, detail=""):
         print(f"FAIL: {name} {detail}".rstrip(), flush=True)
 
 
-def states(acc):
-    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
-
-
-def walk(acc, depth=0):
-    yield acc, depth
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def find(root, role=None, name=None, pattern=None):
-    out = []
-    for acc, _ in walk(root):
-        if role and acc.getRoleName() != role:
-            continue
-        if name is not None and acc.name != name:
-            continue
-        if pattern and not re.fullmatch(pattern, acc.name or ""):
-            continue
-        out.append(acc)
-    return out
-
-
-def wait_for(what, timeout=60):
-    """Polls what() until it gives something; the machine may be loaded."""
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            found = what()
-            if found:
-                return found
-        except Exception:  # the tree changes while it is read
-            pass
-        time.sleep(0.3)
-    return None
-
-
 def dump(acc, file_name):
     with open(os.path.join(dump_dir, file_name), "w") as out:
         for node, depth in walk(acc):
@@ -70,45 +30,13 @@ def dump(acc, file_name):
                       f"{' '.join(sorted(states(node)))}\n")
 
 
-def press(acc):
-    actions = acc.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus"):
-        if wanted in names:
-            return actions.doAction(names.index(wanted))
-    return actions.doAction(0)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Tippora":
-            return app
-    return None
-
-
-app = wait_for(application, 90)
-if app is None:
-    print("SKIP: the program never appeared on the accessibility bus")
-    sys.exit(0)
-frame = wait_for(lambda: find(app, "frame", "Kestrow - Tippora "), 90)
-check("the frame is on the bus", bool(frame))
-if not frame:
-    sys.exit(1)
-frame = frame[0]
+frame = program_frame(check)
 toolbar = find(frame, "tool bar")[0]
 
 
 def open_window(button, marker):
     press(find(toolbar, "push button", button)[0])
     return wait_for(lambda: [a for a in find(frame, pattern=marker)], 60)
-
-
-def window_of(acc):
-    while acc is not None and acc.getRoleName() not in ("internal frame", "frame", "dialog"):
-        acc = acc.parent
-    return acc
 
 
 def keys_in(group):

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program read through a real accessibility bus (AT-SPI), as a screen reader reads it:
-# under its own X server, window manager and session bus.
-#   accessibility.sh BUILD_DIR SOURCE_DIR
+# under its own X server, window manager and session bus. READER is the script in tests/e2e that reads
+# it (accessibility.py); SCREEN the X screen's size; DESKTOP_FONT the desktop's font, as the desktop's
+# settings give it to the program ("DejaVu Sans 15"; none: Qt's own).
+#   accessibility.sh BUILD_DIR SOURCE_DIR [READER [SCREEN [DESKTOP_FONT]]]
 set -u
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
+reader=${3:-accessibility.py}
+screen=${4:-1280x1024}
+desktop_font=${5:-}
 launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
     [ -x "$candidate" ] && launcher=$candidate && break
@@ -25,13 +30,17 @@ if [ "${INSIDE_SESSION:-}" != 1 ]; then
     trap cleanup EXIT
     trap 'exit 1' INT TERM HUP
     fifo=$(mktemp -u); mkfifo "$fifo"
-    "${dies_with[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
+    "${dies_with[@]}" Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 & xvfb=$!
     read -r display <"$fifo"; rm -f "$fifo"
     export DISPLAY=:$display
     "${dies_with[@]}" openbox >/dev/null 2>&1 & wm=$!
     cp "$build/src/tippora" "$build/src/tipporalite.hlp" "$dir/"
     mkdir -p "$dir/home" "$dir/run" "$dir/trees"
     chmod 700 "$dir/run"
+    if [ -n "$desktop_font" ]; then
+        mkdir -p "$dir/home/.config/gtk-3.0"
+        printf '[Settings]\ngtk-font-name=%s\n' "$desktop_font" >"$dir/home/.config/gtk-3.0/settings.ini"
+    fi
     # Three draws of this year up to today, the newest with the numbers the test's tip holds.
     {
         echo "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl"
@@ -68,6 +77,9 @@ for _ in $(seq 100); do
 done
 [ -n "$up" ] || { echo "SKIP: the accessibility bus did not start"; exit 0; }
 cd "$DIR"
-HOME=$DIR/home XDG_RUNTIME_DIR=$DIR/run XDG_CONFIG_HOME=$DIR/home/.config QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LC_ALL=C.UTF-8 ./tippora >/dev/null 2>&1 & program=$!
-/usr/bin/python3 "$source_dir/tests/e2e/accessibility.py" "$DIR/draws.csv" "$DIR/trees"
+# The desktop's font comes as a desktop gives it: through its settings and Qt's theme that reads them.
+theme=()
+[ -n "$desktop_font" ] && theme=(QT_QPA_PLATFORMTHEME=gtk3)
+env HOME=$DIR/home XDG_RUNTIME_DIR=$DIR/run XDG_CONFIG_HOME=$DIR/home/.config QT_QPA_PLATFORM=xcb \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LC_ALL=C.UTF-8 "${theme[@]}" ./tippora >/dev/null 2>&1 & program=$!
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$source_dir/tests/e2e/$reader" "$DIR/draws.csv" "$DIR/trees"

@@ -8,6 +8,7 @@
 #include "support/FrameRig.h"
 #include "windows/CheckModel.h"
 #include "windows/CheckPanel.h"
+#include "windows/DrawListModel.h"
 #include "windows/frmBankroll.h"
 #include "windows/frmBookings.h"
 #include "windows/frmDraws.h"
@@ -16,10 +17,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -96,6 +99,10 @@ private Q_SLOTS:
     void bookingsThatCannotBeReadAreSaid();
     void hitsOnTheKeypadAsTextAndColour();
     void selectedDraw();
+    void actionsFollowWhatThereIsToActOn();
+    void emptyResultSaysWhatToDo();
+    void resultColumnsFitTheDefaultSize_data();
+    void resultColumnsFitTheDefaultSize();
     void drawWithoutSuperzahl();
     void superzahlEnteredOnceAndRemembered();
     void stakeInTheLocaleForm();
@@ -212,16 +219,118 @@ void TestCheckPanel::selectedDraw()
     Check rig;
     rig.open();
     rig.find<QSpinBox>("spnSuperzahl")->setValue(0);
-    // Nothing selected in the list: a box says so.
+    // Nothing selected in the list: Check Draw is off, and a click does nothing.
+    auto* checkDraw = rig.find<QPushButton>("cmdCheckDraw");
+    QVERIFY(!checkDraw->isEnabled());
     rig.click("cmdCheckDraw");
-    QCOMPARE(rig.box.shown.size(), 1);
-    QCOMPARE(rig.box.shown[0].text, QStringLiteral("Please select a draw in the list first."));
+    QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.panel->model().rowCount(), 0);
+    // Reached without the button, a box still says so.
+    rig.panel->checkSelectedDraw();
+    QCOMPARE(rig.box.texts(), QStringList{"Please select a draw in the list first."});
     auto* list = rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"));
     list->selectRow(1); // newest first: 7 January
+    QVERIFY(checkDraw->isEnabled());
     rig.click("cmdCheckDraw");
     QCOMPARE(rig.panel->model().rowCount(), 2);
     QCOMPARE(rig.cell(0, CheckModel::Hits), QStringLiteral("2 hits: 1 3 and the Superzahl"));
     QCOMPARE(rig.cell(0, CheckModel::Classes), QStringLiteral("IX 1 (no quote: IX)"));
+    // New on the List page chooses no draw; a draw deleted there leaves the next one chosen.
+    QTest::mouseClick(rig.draws->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+    QVERIFY(!checkDraw->isEnabled());
+    list->selectRow(0);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(rig.draws->findChild<QPushButton*>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+    QCOMPARE(rig.draws->model()->rowCount(), 2);
+    QVERIFY(checkDraw->isEnabled());
+}
+
+void TestCheckPanel::actionsFollowWhatThereIsToActOn()
+{
+    Check rig;
+    rig.open();
+    const auto enabled = [&] {
+        QStringList on;
+        for (const char* name : {"cmdCheckDraw", "cmdCheckPeriod", "cmdBook", "cmdBookings", "cmdPrintCheck"})
+            if (rig.find<QPushButton>(name)->isEnabled())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings"}));
+    rig.checkJanuary();
+    // The first row is chosen: it can be booked, and the result printed.
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBook", "cmdBookings", "cmdPrintCheck"}));
+    rig.find<QTableView>("grdCheck")->clearSelection();
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings", "cmdPrintCheck"}));
+    // Reached without the button, a box still says there is nothing chosen.
+    rig.panel->bookSelected();
+    QCOMPARE(rig.box.texts(),
+             QStringList{"Please check the draws first and select in the table the draws and tips to book."});
+    rig.selectRow(2);
+    QVERIFY(rig.find<QPushButton>("cmdBook")->isEnabled());
+    // A period without draws has no result to book or print.
+    rig.find<QDateEdit>("dtpFrom")->setDate(QDate(2025, 1, 1));
+    rig.find<QDateEdit>("dtpTo")->setDate(QDate(2025, 1, 31));
+    rig.click("cmdCheckPeriod");
+    QCOMPARE(rig.panel->model().rowCount(), 0);
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings"}));
+}
+
+void TestCheckPanel::emptyResultSaysWhatToDo()
+{
+    Check rig;
+    rig.open();
+    rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentWidget(rig.panel);
+    auto* table = rig.find<QTableView>("grdCheck");
+    auto* hint = rig.find<QLabel>("lblCheckHint");
+    const QString what =
+        QStringLiteral("Choose a draw in the list and press Check Draw, or a period and press Check Period.");
+    QTRY_VERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), what);
+    QVERIFY(table->viewport()->rect().contains(hint->geometry()));
+    // A screen reader finds it on the table itself.
+    QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Description), what);
+    rig.checkJanuary();
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Description), QString());
+    rig.find<QDateEdit>("dtpFrom")->setDate(QDate(2025, 1, 1));
+    rig.find<QDateEdit>("dtpTo")->setDate(QDate(2025, 1, 31));
+    rig.click("cmdCheckPeriod");
+    QVERIFY(hint->isVisible());
+}
+
+void TestCheckPanel::resultColumnsFitTheDefaultSize_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("empty") << false;
+    QTest::newRow("a seven-number tip checked") << true;
+}
+
+void TestCheckPanel::resultColumnsFitTheDefaultSize()
+{
+    QFETCH(bool, checked);
+    Check rig;
+    rig.open();
+    rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentWidget(rig.panel);
+    QApplication::processEvents();
+    if (checked)
+        rig.checkJanuary();
+    QApplication::processEvents();
+    auto* table = rig.find<QTableView>("grdCheck");
+    QHeaderView* header = table->horizontalHeader();
+    // All eight in view at once, none scrolled out and none shrunk below its heading.
+    QStringList narrow;
+    for (int c = 0; c < CheckModel::Columns; ++c)
+        if (header->isSectionHidden(c) || header->sectionSize(c) < header->sectionSizeHint(c))
+            narrow << rig.panel->model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QLatin1Char(' '))));
+    QVERIFY2(header->length() <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table->viewport()->width())));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    // A squeezed text is whole in its tool tip.
+    if (checked)
+        QCOMPARE(rig.panel->model().data(rig.panel->model().index(8, CheckModel::Classes), Qt::ToolTipRole),
+                 QVariant(QStringLiteral("I 1, III 6 (no quote: I)")));
 }
 
 void TestCheckPanel::drawWithoutSuperzahl()
@@ -505,6 +614,13 @@ void TestCheckPanel::takeBackFromTheList()
     QVERIFY(list);
     auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
     QCOMPARE(grid->rowCount(), 2);
+    // Take Back is off until a booking is chosen; reached without the button, a box says so.
+    auto* takeBack = list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack"));
+    grid->setCurrentCell(-1, -1);
+    QVERIFY(!takeBack->isEnabled());
+    list->cmdTakeBack_Click();
+    QCOMPARE(rig.box.texts(), QStringList{"Please select the booking to take back."});
+    rig.box.shown.clear();
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1/10/2026")); // the latest first
     // When it was booked: the same date form, then the time.
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d"))
@@ -547,9 +663,13 @@ void TestCheckPanel::printout()
     Check rig;
     rig.printing.noPrinter = noPrinter;
     rig.open();
+    // Nothing checked: Print is off; reached without the button, a box says why.
+    QVERIFY(!rig.find<QPushButton>("cmdPrintCheck")->isEnabled());
     rig.click("cmdPrintCheck");
-    QCOMPARE(rig.box.shown.size(), 1);
-    QCOMPARE(rig.box.shown[0].text, QStringLiteral("Please check the draws first."));
+    QVERIFY(rig.box.shown.isEmpty());
+    rig.panel->printCheck();
+    QCOMPARE(rig.box.texts(), QStringList{"Please check the draws first."});
+    QVERIFY(rig.printing.transcript.isEmpty());
     rig.box.shown.clear();
     rig.checkJanuary();
     rig.click("cmdPrintCheck");
@@ -595,30 +715,46 @@ void TestCheckPanel::accessKeyReachesItsControl_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("ready");   // a draw chosen and January checked first: something to act on
+    QTest::addColumn<bool>("reaches"); // an action with nothing to act on is off, and its key does nothing
     // A label's key moves the focus to its control; a button's key presses it.
-    QTest::newRow("Alt+S Superzahl") << int(Qt::Key_S) << QStringLiteral("spnSuperzahl");
-    QTest::newRow("Alt+W stake per row") << int(Qt::Key_W) << QStringLiteral("txtStake");
-    QTest::newRow("Alt+P tip") << int(Qt::Key_P) << QStringLiteral("txtTip");
-    QTest::newRow("Alt+M from") << int(Qt::Key_M) << QStringLiteral("dtpFrom");
-    QTest::newRow("Alt+N until") << int(Qt::Key_N) << QStringLiteral("dtpTo");
-    QTest::newRow("Alt+A Favorites") << int(Qt::Key_A) << QStringLiteral("chkFavorites");
-    QTest::newRow("Alt+6 the tip in 6 From 49") << int(Qt::Key_6) << QStringLiteral("chkLotto");
-    QTest::newRow("Alt+D add tip") << int(Qt::Key_D) << QStringLiteral("cmdAddTip");
-    QTest::newRow("Alt+V remove tip") << int(Qt::Key_V) << QStringLiteral("cmdRemoveTip");
-    QTest::newRow("Alt+C check draw") << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw");
-    QTest::newRow("Alt+E check period") << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod");
-    QTest::newRow("Alt+B book") << int(Qt::Key_B) << QStringLiteral("cmdBook");
-    QTest::newRow("Alt+G bookings") << int(Qt::Key_G) << QStringLiteral("cmdBookings");
-    QTest::newRow("Alt+U print result") << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck");
+    QTest::newRow("Alt+S Superzahl") << int(Qt::Key_S) << QStringLiteral("spnSuperzahl") << false << true;
+    QTest::newRow("Alt+W stake per row") << int(Qt::Key_W) << QStringLiteral("txtStake") << false << true;
+    QTest::newRow("Alt+P tip") << int(Qt::Key_P) << QStringLiteral("txtTip") << false << true;
+    QTest::newRow("Alt+M from") << int(Qt::Key_M) << QStringLiteral("dtpFrom") << false << true;
+    QTest::newRow("Alt+N until") << int(Qt::Key_N) << QStringLiteral("dtpTo") << false << true;
+    QTest::newRow("Alt+A Favorites") << int(Qt::Key_A) << QStringLiteral("chkFavorites") << false << true;
+    QTest::newRow("Alt+6 the tip in 6 From 49")
+        << int(Qt::Key_6) << QStringLiteral("chkLotto") << false << true;
+    QTest::newRow("Alt+D add tip") << int(Qt::Key_D) << QStringLiteral("cmdAddTip") << false << true;
+    QTest::newRow("Alt+V remove tip") << int(Qt::Key_V) << QStringLiteral("cmdRemoveTip") << false << true;
+    QTest::newRow("Alt+C check draw, none chosen")
+        << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << false << false;
+    QTest::newRow("Alt+C check draw") << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << true << true;
+    QTest::newRow("Alt+E check period")
+        << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod") << false << true;
+    QTest::newRow("Alt+B book, nothing checked")
+        << int(Qt::Key_B) << QStringLiteral("cmdBook") << false << false;
+    QTest::newRow("Alt+B book") << int(Qt::Key_B) << QStringLiteral("cmdBook") << true << true;
+    QTest::newRow("Alt+G bookings") << int(Qt::Key_G) << QStringLiteral("cmdBookings") << false << true;
+    QTest::newRow("Alt+U print result, nothing checked")
+        << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck") << false << false;
+    QTest::newRow("Alt+U print result") << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck") << true << true;
 }
 
 void TestCheckPanel::accessKeyReachesItsControl()
 {
     QFETCH(int, key);
     QFETCH(QString, control);
+    QFETCH(bool, ready);
+    QFETCH(bool, reaches);
     Check rig;
     rig.open();
     auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    if (ready) {
+        rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+        rig.checkJanuary();
+    }
     tabs->setCurrentWidget(rig.panel);
     QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
     auto* target = rig.panel->findChild<QWidget*>(control);
@@ -630,11 +766,18 @@ void TestCheckPanel::accessKeyReachesItsControl()
                        button ? SIGNAL(clicked(bool)) : SIGNAL(destroyed()));
     // A focus inside the page, away from the target.
     rig.find<QListWidget>("lstTips")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(target->isEnabled(), reaches);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-    if (button)
+    if (!reaches) {
+        QTest::qWait(50);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), rig.find<QListWidget>("lstTips"));
+        QVERIFY(rig.box.shown.isEmpty());
+    } else if (button) {
         QTRY_COMPARE(pressed.count(), 1);
-    else
+    } else {
         QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
 }
 
 QTEST_MAIN(TestCheckPanel)

@@ -393,10 +393,17 @@ void TestTicketPanel::changeTicket()
     rig.click("cmdNewTicket");
     QVERIFY(rig.tips().isEmpty());
     QCOMPARE(rig.find<QDateEdit>("dtpTicketFirst")->date(), QDate(2026, 3, 14));
+    // Change, End and Delete are off; reached without the button, a box says why.
+    for (const char* name : {"cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
+        QVERIFY2(!rig.find<QPushButton>(name)->isEnabled(), name);
     rig.click("cmdChangeTicket");
+    QVERIFY(rig.box.shown.isEmpty());
+    rig.panel->changeTicket();
     QCOMPARE(rig.box.texts(), QStringList{"Choose the ticket to change in the list first."});
     rig.box.shown.clear();
     rig.selectTicket(0);
+    for (const char* name : {"cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
+        QVERIFY2(rig.find<QPushButton>(name)->isEnabled(), name);
     QCOMPARE(rig.tips(), QStringList({"1 3 7 19 22 31", "2 4 6 10 20 30"}));
     QCOMPARE(rig.find<QSpinBox>("spnTicketWeeks")->value(), 2);
     rig.find<QListWidget>("lstTicketTips")->setCurrentRow(0);
@@ -535,30 +542,49 @@ void TestTicketPanel::accessKeyReachesItsControl_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("control");
-    // A label's key moves the focus to its control; a button's key presses it.
-    QTest::newRow("Alt+1 tip") << int(Qt::Key_1) << QStringLiteral("txtTicketTip");
-    QTest::newRow("Alt+Z Superzahl") << int(Qt::Key_Z) << QStringLiteral("spnTicketSuperzahl");
-    QTest::newRow("Alt+W draw days") << int(Qt::Key_W) << QStringLiteral("cboTicketDays");
-    QTest::newRow("Alt+S first draw") << int(Qt::Key_S) << QStringLiteral("dtpTicketFirst");
-    QTest::newRow("Alt+0 weeks") << int(Qt::Key_0) << QStringLiteral("spnTicketWeeks");
-    QTest::newRow("Alt+P stake per row") << int(Qt::Key_P) << QStringLiteral("txtTicketStake");
-    QTest::newRow("Alt+A add tip") << int(Qt::Key_A) << QStringLiteral("cmdAddTicketTip");
-    QTest::newRow("Alt+M remove tip") << int(Qt::Key_M) << QStringLiteral("cmdRemoveTicketTip");
-    QTest::newRow("Alt+V Favorites") << int(Qt::Key_V) << QStringLiteral("cmdFavoriteTips");
-    QTest::newRow("Alt+6 the tip in 6 From 49") << int(Qt::Key_6) << QStringLiteral("cmdLottoTip");
-    QTest::newRow("Alt+N new") << int(Qt::Key_N) << QStringLiteral("cmdNewTicket");
-    QTest::newRow("Alt+C add ticket") << int(Qt::Key_C) << QStringLiteral("cmdAddTicket");
-    QTest::newRow("Alt+G change") << int(Qt::Key_G) << QStringLiteral("cmdChangeTicket");
-    QTest::newRow("Alt+E end") << int(Qt::Key_E) << QStringLiteral("cmdEndTicket");
-    QTest::newRow("Alt+D delete") << int(Qt::Key_D) << QStringLiteral("cmdDeleteTicket");
+    // A label's key moves the focus to its control; a button's key presses it. Change, End and Delete
+    // are off until a ticket is chosen, and their keys do nothing then.
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("Alt+G change, none chosen")
+        << int(Qt::Key_G) << QStringLiteral("cmdChangeTicket") << false << false;
+    QTest::newRow("Alt+E end, none chosen")
+        << int(Qt::Key_E) << QStringLiteral("cmdEndTicket") << false << false;
+    QTest::newRow("Alt+D delete, none chosen")
+        << int(Qt::Key_D) << QStringLiteral("cmdDeleteTicket") << false << false;
+    QTest::newRow("Alt+G change") << int(Qt::Key_G) << QStringLiteral("cmdChangeTicket") << true << true;
+    QTest::newRow("Alt+E end") << int(Qt::Key_E) << QStringLiteral("cmdEndTicket") << true << true;
+    QTest::newRow("Alt+D delete") << int(Qt::Key_D) << QStringLiteral("cmdDeleteTicket") << true << true;
+    QTest::newRow("Alt+1 tip") << int(Qt::Key_1) << QStringLiteral("txtTicketTip") << false << true;
+    QTest::newRow("Alt+Z Superzahl") << int(Qt::Key_Z) << QStringLiteral("spnTicketSuperzahl") << false
+                                     << true;
+    QTest::newRow("Alt+W draw days") << int(Qt::Key_W) << QStringLiteral("cboTicketDays") << false << true;
+    QTest::newRow("Alt+S first draw") << int(Qt::Key_S) << QStringLiteral("dtpTicketFirst") << false << true;
+    QTest::newRow("Alt+0 weeks") << int(Qt::Key_0) << QStringLiteral("spnTicketWeeks") << false << true;
+    QTest::newRow("Alt+P stake per row")
+        << int(Qt::Key_P) << QStringLiteral("txtTicketStake") << false << true;
+    QTest::newRow("Alt+A add tip") << int(Qt::Key_A) << QStringLiteral("cmdAddTicketTip") << false << true;
+    QTest::newRow("Alt+M remove tip")
+        << int(Qt::Key_M) << QStringLiteral("cmdRemoveTicketTip") << false << true;
+    QTest::newRow("Alt+V Favorites") << int(Qt::Key_V) << QStringLiteral("cmdFavoriteTips") << false << true;
+    QTest::newRow("Alt+6 the tip in 6 From 49")
+        << int(Qt::Key_6) << QStringLiteral("cmdLottoTip") << false << true;
+    QTest::newRow("Alt+N new") << int(Qt::Key_N) << QStringLiteral("cmdNewTicket") << false << true;
+    QTest::newRow("Alt+C add ticket") << int(Qt::Key_C) << QStringLiteral("cmdAddTicket") << false << true;
 }
 
 void TestTicketPanel::accessKeyReachesItsControl()
 {
     QFETCH(int, key);
     QFETCH(QString, control);
+    QFETCH(bool, chosen);
+    QFETCH(bool, reaches);
     TicketRig rig;
     rig.open();
+    if (chosen) {
+        rig.addFavoritesTicket(2);
+        rig.selectTicket(0);
+    }
     QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
     auto* target = rig.panel->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -567,8 +593,13 @@ void TestTicketPanel::accessKeyReachesItsControl()
                        button ? SIGNAL(clicked(bool)) : SIGNAL(destroyed()));
     // A focus inside the page, away from the target.
     rig.find<QListWidget>("lstTicketTips")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(target->isEnabled(), reaches);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-    if (button)
+    if (!reaches) {
+        QTest::qWait(50);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), rig.find<QListWidget>("lstTicketTips"));
+    } else if (button)
         QTRY_COMPARE(pressed.count(), 1);
     else
         QTRY_COMPARE(QApplication::focusWidget(), target);

@@ -49,7 +49,7 @@ QList<Draw> madeUpDraws()
             d.numbers[k] = 1 + k * 8 + (i * (2 * k + 3) + k) % 8;
         d.superzahl = i % 10;
         if (i % 2 == 0)
-            d.quotes[8] = 6;
+            d.quotes[8] = 600;
         out.append(d);
         date = date.addDays(i % 2 ? -3 : -4);
     }

@@ -44,7 +44,7 @@ QList<Draw> madeUpDraws()
             d.numbers[k] = 1 + k * 8 + (i * (2 * k + 3) + k) % 8;
         d.superzahl = i % 10;
         for (int c = 0; c < Draw::Classes; ++c)
-            d.quotes[c] = 5.0 * (Draw::Classes - c) * (Draw::Classes - c);
+            d.quotes[c] = 500 * (Draw::Classes - c) * (Draw::Classes - c); // in cents
         out.prepend(d);
         date = date.addDays(i % 2 ? -4 : -3);
     }

@@ -36,7 +36,7 @@ Draw drawFrom(const QSqlQuery& q)
     for (int c = 0; c < Draw::Classes; ++c) {
         const QVariant v = q.value(8 + c);
         if (!v.isNull())
-            d.quotes[c] = v.toDouble();
+            d.quotes[c] = v.toLongLong();
     }
     return d;
 }
@@ -49,8 +49,8 @@ void bindDraw(QSqlQuery& q, const Draw& d)
     for (const int n : d.numbers)
         q.bindValue(i++, n);
     q.bindValue(i++, d.superzahl ? QVariant(*d.superzahl) : QVariant(QMetaType::fromType<int>()));
-    for (const std::optional<double>& quote : d.quotes)
-        q.bindValue(i++, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<double>()));
+    for (const std::optional<qint64>& quote : d.quotes)
+        q.bindValue(i++, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<qint64>()));
 }
 
 QString sqlText(const QSqlError& error)
@@ -551,8 +551,8 @@ bool DrawStore::storeImport(const DrawImport& import, DrawImportResult& result,
             break;
         case DrawMerge::Kind::Update:
             for (int c = 0; c < Draw::Classes; ++c) {
-                const std::optional<double>& quote = line.draw.quotes[c];
-                update.bindValue(c, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<double>()));
+                const std::optional<qint64>& quote = line.draw.quotes[c];
+                update.bindValue(c, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<qint64>()));
             }
             update.bindValue(Draw::Classes, isoDate(line.draw.date));
             if (!update.exec())

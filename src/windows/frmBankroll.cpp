@@ -112,8 +112,8 @@ void frmBankroll::SetFormProperties()
     // The calculator is the desktop's own, found on the search path.
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
-    // Only shown: opening the window changes nothing in the data. A box left, or the window closed,
-    // stores what it shows.
+    // Only shown: opening the window changes nothing in the data. A box the player typed into stores
+    // what it shows when it is left or the window closes; an amount kept as read stays so until then.
     p.step([&] {
         m_txtWin[0]->setText(totals.Date);
         m_txtWin[2]->setText(Conversions::FormatAmount(totals.Loss, locale));
@@ -180,9 +180,13 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             });
         }
     } else {
-        const std::optional<double> typed =
-            Conversions::TypedAmount(box->text(), locale, Conversions::TypedForm::AnyNumber);
-        if (!typed) {
+        // What the window put there stands for the amount as it is, to the last digit the file holds.
+        if (!box->isModified())
+            return;
+        bool tooLarge = false;
+        const std::optional<qint64> typed =
+            Conversions::TypedCents(box->text(), locale, Conversions::TypedForm::AnyNumber, &tooLarge);
+        if (!typed && !tooLarge) {
             if (tell) {
                 modKestrowMsg::msgEnterNumeric(m_env.ctx);
                 box->clear();
@@ -191,13 +195,15 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             return;
         }
         p.step([&] {
-            const QString formatted = Conversions::FormatAmount(*typed, locale);
+            // An amount beyond 64-bit cents, or a balance that does not fit, keeps the amounts and the
+            // balance as they were (error 6).
+            if (!typed)
+                throw RuntimeError(Err::Overflow);
             if (tell)
-                box->setText(formatted);
+                box->setText(Conversions::FormatCents(*typed, locale));
             BankrollRecord after = totals;
-            double& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
-            value = Conversions::TextToDouble(formatted, locale);
-            // A balance that is no number keeps the amounts and the balance as they were.
+            Money::Amount& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
+            value = Money::Amount(*typed);
             after.updateBalance();
             totals = after;
         });
@@ -208,12 +214,15 @@ void frmBankroll::storeBox(qint16 index, bool tell)
 
 void frmBankroll::showBalance()
 {
-    const double balance = m_env.data.BankrollTotals.balance();
+    const BankrollRecord& totals = m_env.data.BankrollTotals;
+    // One that cannot be made in cents is the balance the data keeps.
+    const std::optional<qint64> made = totals.balance();
+    const Money::Amount balance = made ? Money::Amount(*made) : totals.Bal;
     Accessible::showValue(m_lblBalance, Conversions::FormatAmount(balance, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
     palette.setColor(
         QPalette::WindowText,
-        Look::readable(balance >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0), m_lblBalance->parentWidget()));
+        Look::readable(!balance.negative() ? QColor(0, 0, 255) : QColor(255, 0, 0), m_lblBalance->parentWidget()));
     m_lblBalance->setPalette(palette);
 }
 

@@ -387,7 +387,10 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
                         QLatin1Char('.') + decimals;
         if (!exponent.isEmpty())
             plain += QLatin1Char('e') + exponent;
-        cents = Money::cents(plain.toLatin1().toDouble());
+        bool ok = false;
+        const double value = plain.toLatin1().toDouble(&ok);
+        // The form is sound: what toDouble refuses is beyond a double.
+        cents = ok ? Money::cents(value) : std::nullopt;
         negative = false;
     }
     if (!cents) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 const QString Columns =
@@ -35,8 +36,12 @@ Draw drawFrom(const QSqlQuery& q)
     d.superzahl = superzahl.isNull() ? std::nullopt : std::optional<int>(superzahl.toInt());
     for (int c = 0; c < Draw::Classes; ++c) {
         const QVariant v = q.value(8 + c);
-        if (!v.isNull())
-            d.quotes[c] = v.toLongLong();
+        if (v.isNull())
+            continue;
+        bool whole = false;
+        const qlonglong cents = v.toLongLong(&whole);
+        // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
+        d.quotes[c] = whole ? cents : std::numeric_limits<qint64>::max();
     }
     return d;
 }

@@ -114,6 +114,7 @@ class TestDrawStore : public QObject
 
 private Q_SLOTS:
     void nothingHappensBeforeOpen();
+    void upgradeToCentsKeepsTheAmounts();
     void drawReadBackFieldByField();
     void listsNewestFirstAndByPeriod();
     void visitsOldestFirstOneAtATime();
@@ -695,6 +696,65 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
                                      "in the file, 7 9 22 31 36 44 stored); the stored draw is kept")}}));
     QCOMPARE(storedIn(folder.path()),
              QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 100000000), 8, 600), 4, 4450)}));
+}
+
+// A store of the layout before amounts were cents: quotes and Large before a booking as REAL.
+void TestDrawStore::upgradeToCentsKeepsTheAmounts()
+{
+    QTemporaryDir folder;
+    const int before = DrawSchema::currentVersion() - 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("real-amounts"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (int v = 0; v < before; ++v)
+            for (const QString& statement : DrawSchema::steps()[v])
+                QVERIFY2(q.exec(statement), qPrintable(statement));
+        q.prepare(QStringLiteral("INSERT INTO draws (date, n1, n2, n3, n4, n5, n6, superzahl, q1, q2, q3, q4, "
+                                 "q5, q6, q7, q8, q9) VALUES ('2026-01-03', 3, 7, 19, 22, 31, 40, 4, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?)"));
+        // 0.1 + 0.2 is 0.30000000000000004 as a double; 1.005 is a little below, as a box would show it.
+        const QVariantList reals{1234.5, 0.1 + 0.2, 1000000000.0, 1.005, 0.0, QVariant(), 45.3, 0.004, 0.005};
+        for (int i = 0; i < reals.size(); ++i)
+            q.bindValue(i, reals[i].isNull() ? QVariant(QMetaType::fromType<double>()) : reals[i]);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral(
+            "INSERT INTO bookings (id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, raised_large,"
+            " booked_at) VALUES (7, '2026-01-03', '3 7 19 22 31 40', 4, 120, 2000, 2690.1, 0, '2026-01-04T10:00:00')")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(before)));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("real-amounts"));
+    {
+        DrawStore store(folder.path());
+        QVERIFY2(store.open(), qPrintable(store.lastError()));
+        const std::optional<Draw> d = *store.draw(QDate(2026, 1, 3));
+        QVERIFY(d);
+        const std::array<std::optional<qint64>, Draw::Classes> cents{
+            123450, 30, 100000000000, 101, 0, std::nullopt, 4530, 0, 1};
+        QCOMPARE(d->quotes, cents);
+    }
+    // Stored as integers now, and Large before the booking in cents.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cents"));
+    db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+    QVERIFY(db.open());
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT typeof(q1), typeof(q2), typeof(q6), (SELECT typeof(large_before) || "
+                                      "' ' || large_before FROM bookings) FROM draws")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("integer"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("integer"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("null"));
+        QCOMPARE(q.value(3).toString(), QStringLiteral("integer 269010"));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        QCOMPARE(q.value(0).toInt(), DrawSchema::currentVersion());
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("cents"));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

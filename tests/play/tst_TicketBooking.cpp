@@ -268,7 +268,7 @@ void TestTicketBooking::takeBackInAnyOrder()
             loss += b.costCents;
             large = std::max(large, b.winCents);
         }
-        compareTotals(s.totals, totalsOf(win / 100.0, loss / 100.0, large / 100.0));
+        compareTotals(s.totals, totalsOf(win, loss, large));
     }
     compareTotals(s.totals, totalsOf(1000, 500, 100));
     // Taken back, they are unbooked again.

@@ -346,6 +346,8 @@ void TestBankroll::amountsShownAndKept()
     // nothing, to the last digit the file holds.
     rig.box.shown.clear();
     rig.data.BankrollTotals = {};
+    // A start date, which the date box would otherwise take from today as it gets the focus.
+    rig.data.BankrollTotals.Date = QStringLiteral("1/2/2025");
     rig.data.BankrollTotals.Large = Conversions::StoredTextToAmount(read, rig.context.state.locale);
     rig.data.BankrollTotals.Loss = rig.data.BankrollTotals.Large;
     const BankrollRecord before = rig.data.BankrollTotals;

@@ -57,7 +57,8 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
 bool IsNumeric(const QString& text, const QLocale& locale);
 
 // "##,##0.00": the locale's grouping and decimal separator, two decimals rounded half away from zero
-// on the value's 15 significant digits, for every finite double (1E+300 included).
+// on the value's 15 significant digits, for every finite double (1E+300 included). Only for showing an
+// amount kept as read; money itself is shown from its cents.
 QString FormatAmount(double value, const QLocale& locale);
 // The same for cents, exactly; an amount kept as read is shown from the value it was read as.
 QString FormatCents(qint64 cents, const QLocale& locale);

@@ -14,9 +14,10 @@ namespace Money {
 
 constexpr qint64 MaxCents = std::numeric_limits<qint64>::max();
 
-// The one rounding of an amount to cents: half away from zero on the amount's 15 significant digits,
-// so that 1.005 is 1.01 as the amount boxes show it. None when the amount is not finite or its cents do
-// not fit in 64 bits.
+// The one rounding of an amount to cents (one typed with more decimals or an exponent): half away from
+// zero on the amount's 15 significant digits, so that 1.005 is 1.01 as the amount boxes show it. None
+// when the amount is not finite or its cents do not fit in 64 bits. The store's upgrade to cents rounds
+// its REAL amounts the same way, in SQL (DrawSchema).
 std::optional<qint64> cents(double amount);
 
 // None where the result does not fit.
@@ -40,7 +41,7 @@ class Amount
 {
 public:
     Amount() = default;
-    // Only whole cents: a fraction of a cent is rounded once, where it is read (cents).
+    // Whole cents only (no double): a fraction of a cent is rounded once, where it is read (cents).
     template <std::integral Cents>
     explicit Amount(Cents cents) : m_cents(cents)
     {}

@@ -113,7 +113,7 @@ void frmBankroll::SetFormProperties()
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
     // Only shown: opening the window changes nothing in the data. A box the player typed into stores
-    // what it shows when it is left or the window closes; an amount kept as read stays so until then.
+    // what it shows when it is left; closing the window stores what every box shows.
     p.step([&] {
         m_txtWin[0]->setText(totals.Date);
         m_txtWin[2]->setText(Conversions::FormatAmount(totals.Loss, locale));
@@ -148,12 +148,32 @@ void frmBankroll::unload()
 
 void frmBankroll::storePendingEdits()
 {
-    for (qint16 i = 0; i < 4; ++i)
-        storeBox(i, false);
+    storeBox(0, false);
+    // The amounts as the boxes show them, together: the balance is made once, of all three, and only
+    // where one changed. An empty box, one left unreadable, or an amount beyond cents stays as it is.
+    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"), SilentReporter::instance());
+    BankrollRecord& totals = m_env.data.BankrollTotals;
+    BankrollRecord after = totals;
+    bool changed = false;
+    for (qint16 i = 1; i < 4; ++i) {
+        const std::optional<qint64> shown = Conversions::TypedCents(
+            m_txtWin[static_cast<std::size_t>(i)]->text(), m_env.ctx.state.locale, Conversions::TypedForm::AnyNumber);
+        Money::Amount& value = i == 1 ? after.Win : i == 2 ? after.Loss : after.Large;
+        if (shown && value != Money::Amount(*shown)) {
+            value = Money::Amount(*shown);
+            changed = true;
+        }
+    }
+    if (changed)
+        p.step([&] {
+            after.updateBalance();
+            totals = after;
+        });
 }
 
 // A box's entry into the bankroll. With tell, an entry that is not valid is answered with its message
-// and the box is put right; without, it is only left out.
+// and the box is put right; without, it is only left out. An amount box the player did not type into
+// waits for the window to close (storePendingEdits).
 void frmBankroll::storeBox(qint16 index, bool tell)
 {
     Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"),
@@ -180,7 +200,6 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             });
         }
     } else {
-        // What the window put there stands for the amount as it is, to the last digit the file holds.
         if (!box->isModified())
             return;
         bool tooLarge = false;

@@ -342,8 +342,8 @@ void TestBankroll::amountsShownAndKept()
     }
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    // Read from the data file and only shown: opening, passing through the boxes and closing change
-    // nothing, to the last digit the file holds.
+    // Read from the data file and only shown: opening and passing through the boxes change nothing;
+    // closing stores what the boxes show, and an amount beyond cents stays as read.
     rig.box.shown.clear();
     rig.data.BankrollTotals = {};
     // A start date, which the date box would otherwise take from today as it gets the focus.
@@ -358,9 +358,12 @@ void TestBankroll::amountsShownAndKept()
         rig.txt(i)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
+    QCOMPARE(rig.data.BankrollTotals, before);
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    QCOMPARE(rig.data.BankrollTotals, before);
+    const Money::Amount closed = stored >= 0 ? Money::Amount(stored) : before.Large;
+    QCOMPARE(rig.data.BankrollTotals.Large, closed);
+    QCOMPARE(rig.data.BankrollTotals.Loss, closed);
     QVERIFY(rig.box.shown.isEmpty());
 }
 

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
             d.date = QDate(1955, 10, 9).addDays(3 * i + (i % 2));
             std::copy(pool.begin(), pool.begin() + 6, d.numbers.begin());
             d.superzahl = static_cast<int>(random() % 10);
-            d.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+            d.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
             if (!store.insert(d))
                 return false;
         }

@@ -69,7 +69,8 @@ AppData normalData()
         data.CustomizeRows[r] = QStringLiteral("1;3;7;12;22;30;49;") + QString(42, QLatin1Char(';'));
         data.FavoriteRows[r] = QStringLiteral("3;12;40;;;;");
     }
-    data.BankrollTotals = {-749.5, 1250.5, 2000, 1e16, QStringLiteral("1/2/2025")};
+    data.BankrollTotals = {Money::Amount(-74950), Money::Amount(125050), Money::Amount(200000),
+                           Money::Amount(1000000000000000000), QStringLiteral("1/2/2025")};
     return data;
 }
 

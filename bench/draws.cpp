@@ -34,7 +34,7 @@ QList<Draw> madeUpDraws()
 {
     return MadeUp::draws(Draws, QDate(2025, 12, 31), 4, [](Draw& d, int i) {
         if (i % 2 == 0)
-            d.quotes[8] = 6;
+            d.quotes[8] = 600;
     });
 }
 

@@ -54,7 +54,8 @@ static int makeDb(const char* path, long count)
         fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
         return 1;
     }
-    static const double Quotes[9] = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+    /* In cents, as the store keeps them. */
+    static const long long Quotes[9] = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
     uint64_t seed = 49;
     struct tm day = {.tm_year = 1800 - 1900, .tm_mon = 0, .tm_mday = 1, .tm_hour = 12};
     for (long i = 0; i < count; ++i) {
@@ -83,7 +84,7 @@ static int makeDb(const char* path, long count)
         sqlite3_bind_int(insert, 8, (int)((seed >> 20) % 10));
         for (k = 0; k < 9; ++k) {
             if (i % 2 == 0)
-                sqlite3_bind_double(insert, 9 + k, Quotes[k]);
+                sqlite3_bind_int64(insert, 9 + k, Quotes[k]);
             else
                 sqlite3_bind_null(insert, 9 + k);
         }
@@ -184,7 +185,7 @@ static int check(int argc, char** argv)
         int priced[9];
         for (int k = 0; k < 9; ++k) {
             priced[k] = sqlite3_column_type(q, 8 + k) != SQLITE_NULL;
-            quote[k] = priced[k] ? llround(sqlite3_column_double(q, 8 + k) * 100.0) : 0;
+            quote[k] = priced[k] ? sqlite3_column_int64(q, 8 + k) : 0;
         }
         for (int t = 0; t < tipCount; ++t) {
             const struct Tip* tip = &tips[t];

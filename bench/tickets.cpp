@@ -29,7 +29,7 @@ QList<Draw> madeUpDraws()
 {
     QList<Draw> out = MadeUp::draws(Draws, QDate(2025, 12, 27), 3, [](Draw& d, int) {
         for (int c = 0; c < Draw::Classes; ++c)
-            d.quotes[c] = 5.0 * (Draw::Classes - c) * (Draw::Classes - c);
+            d.quotes[c] = 500 * (Draw::Classes - c) * (Draw::Classes - c); // in cents
     });
     std::reverse(out.begin(), out.end());
     return out;

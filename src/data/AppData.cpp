@@ -3,8 +3,6 @@
 
 #include "platform/core/RuntimeError.h"
 
-#include <cmath>
-
 QString& RowTable::operator[](int row)
 {
     if (row < 1 || row > Rows)
@@ -17,15 +15,19 @@ const QString& RowTable::operator[](int row) const
     return const_cast<RowTable&>(*this)[row];
 }
 
-double BankrollRecord::balance() const
+std::optional<qint64> BankrollRecord::balance() const
 {
-    const double value = Win - Loss;
-    if (!std::isfinite(value))
-        throw RuntimeError(Err::Overflow);
-    return value;
+    const std::optional<qint64> win = Win.cents();
+    const std::optional<qint64> loss = Loss.cents();
+    if (!win || !loss)
+        return std::nullopt;
+    return Money::difference(*win, *loss);
 }
 
 void BankrollRecord::updateBalance()
 {
-    Bal = balance();
+    const std::optional<qint64> made = balance();
+    if (!made)
+        throw RuntimeError(Err::Overflow);
+    Bal = Money::Amount(*made);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/Money.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Ten row strings addressed by grid row 1 to 10.
 class RowTable
@@ -18,20 +21,22 @@ private:
     std::array<QString, Rows> m_rows;
 };
 
-// The amounts stay doubles here: the data file may hold any number a double holds (1E+300, 1.5E-07),
-// and it is written back exactly as it was read. Bookings work on them in cents (BankrollBooking).
+// The amounts are whole cents. The data file may hold any number (1E+300, 1.5E-07) and writes back
+// what it read: a value whole cents cannot hold is kept as read (Money::Amount), shown and written as
+// it came, and takes part in no balance or booking.
 struct BankrollRecord
 {
-    double Bal = 0;   // the balance: Win minus Loss
-    double Win = 0;   // the amount won ("Winnings")
-    double Loss = 0;  // the amount staked ("Total Amount of Bets"), not a loss
-    double Large = 0; // the largest single win
-    QString Date;     // "Date Started", as the player typed it
+    Money::Amount Bal;   // the balance: Win minus Loss
+    Money::Amount Win;   // the amount won ("Winnings")
+    Money::Amount Loss;  // the amount staked ("Total Amount of Bets"), not a loss
+    Money::Amount Large; // the largest single win
+    QString Date;        // "Date Started", as the player typed it
     bool operator==(const BankrollRecord&) const = default;
 
-    // The one place the balance is made: the won minus the staked. One that would not be a number
-    // fails with error 6, and updateBalance then keeps the balance as it was.
-    double balance() const;
+    // The one place the balance is made: the won minus the staked, in cents; none where it does not fit
+    // or Win or Loss is kept as read.
+    std::optional<qint64> balance() const;
+    // Bal becomes the balance; where there is none, error 6, and Bal stays as it was.
     void updateBalance();
 };
 

@@ -1,26 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "data/BankrollBooking.h"
 
+#include "data/Conversions.h"
 #include "platform/core/Money.h"
 
 #include <algorithm>
 
 std::optional<BankrollCents> BankrollBooking::centsOf(const BankrollRecord& totals)
 {
-    const std::optional<qint64> win = Money::cents(totals.Win);
-    const std::optional<qint64> loss = Money::cents(totals.Loss);
-    const std::optional<qint64> large = Money::cents(totals.Large);
-    if (!win || !loss || !large)
+    const std::optional<qint64> win = totals.Win.cents();
+    const std::optional<qint64> loss = totals.Loss.cents();
+    const std::optional<qint64> large = totals.Large.cents();
+    // A balance that cannot be made takes no booking either.
+    if (!win || !loss || !large || !totals.balance())
         return std::nullopt;
     return BankrollCents{.win = *win, .loss = *loss, .large = *large};
 }
 
+std::optional<BankrollCents> BankrollBooking::asWritten(const BankrollCents& amounts)
+{
+    BankrollRecord back;
+    back.Win = Conversions::AsWritten(Money::Amount(amounts.win));
+    back.Loss = Conversions::AsWritten(Money::Amount(amounts.loss));
+    back.Large = Conversions::AsWritten(Money::Amount(amounts.large));
+    return centsOf(back);
+}
+
 void BankrollBooking::store(BankrollRecord& totals, const BankrollCents& amounts)
 {
-    totals.Win = Money::amount(amounts.win);
-    totals.Loss = Money::amount(amounts.loss);
-    totals.Large = Money::amount(amounts.large);
-    // Both below 2^63 cents: their difference is always a number.
+    totals.Win = Money::Amount(amounts.win);
+    totals.Loss = Money::Amount(amounts.loss);
+    totals.Large = Money::Amount(amounts.large);
+    // book and takeBack give only amounts whose balance fits.
     totals.updateBalance();
 }
 
@@ -29,7 +40,7 @@ std::optional<BankrollCents> BankrollBooking::book(const BankrollCents& totals, 
 {
     const std::optional<qint64> loss = Money::sum(totals.loss, costCents);
     const std::optional<qint64> win = Money::sum(totals.win, winCents);
-    if (!loss || !win)
+    if (!loss || !win || !Money::difference(*win, *loss))
         return std::nullopt;
     return BankrollCents{.win = *win, .loss = *loss, .large = std::max(totals.large, winCents)};
 }
@@ -39,7 +50,7 @@ std::optional<BankrollCents> BankrollBooking::takeBack(const BankrollCents& tota
 {
     const std::optional<qint64> loss = Money::difference(totals.loss, costCents);
     const std::optional<qint64> win = Money::difference(totals.win, winCents);
-    if (!loss || !win)
+    if (!loss || !win || !Money::difference(*win, *loss))
         return std::nullopt;
     return BankrollCents{.win = *win, .loss = *loss, .large = largeAfter};
 }

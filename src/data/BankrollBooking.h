@@ -19,13 +19,15 @@ struct BankrollCents
 class BankrollBooking
 {
 public:
-    // The record's amounts in cents, each rounded as an amount box rounds it; none where one does not
-    // fit in 64-bit cents.
+    // The record's amounts in cents; none where one is kept as read or their balance does not fit.
     static std::optional<BankrollCents> centsOf(const BankrollRecord& totals);
+    // The amounts the data file gives back once these are written into it (fifteen significant digits).
+    static std::optional<BankrollCents> asWritten(const BankrollCents& amounts);
     // Puts the amounts into the record and makes its balance.
     static void store(BankrollRecord& totals, const BankrollCents& amounts);
 
-    // The totals after booking a cost and a win: Large rises to the win when it is larger.
+    // The totals after booking a cost and a win: Large rises to the win when it is larger. None where an
+    // amount or the balance would not fit.
     static std::optional<BankrollCents> book(const BankrollCents& totals, qint64 costCents, qint64 winCents);
     // The totals after taking the cost and the win out again; Large becomes largeAfter.
     static std::optional<BankrollCents> takeBack(const BankrollCents& totals, qint64 costCents,

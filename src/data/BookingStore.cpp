@@ -2,7 +2,6 @@
 #include "data/BookingStore.h"
 
 #include "data/DrawStore.h"
-#include "platform/core/Money.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,11 +23,6 @@ QSqlDatabase databaseOf(const DrawStore& store)
     return QSqlDatabase::database(store.connectionName(), false);
 }
 
-qint64 centsOfColumn(const QVariant& value)
-{
-    return Money::cents(value.toDouble()).value_or(0);
-}
-
 Booking bookingFrom(const QSqlQuery& q)
 {
     Booking b;
@@ -38,7 +32,7 @@ Booking bookingFrom(const QSqlQuery& q)
     b.superzahl = q.value(3).toInt();
     b.costCents = q.value(4).toLongLong();
     b.winCents = q.value(5).toLongLong();
-    b.largeBeforeCents = centsOfColumn(q.value(6));
+    b.largeBeforeCents = q.value(6).toLongLong();
     b.bookedAt = QDateTime::fromString(q.value(7).toString(), Qt::ISODate);
     b.ticketId = q.value(8).toLongLong();
     b.tipPosition = q.value(9).toInt();
@@ -231,7 +225,7 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
             q.addBindValue(r.superzahl);
             q.addBindValue(r.costCents);
             q.addBindValue(r.winCents);
-            q.addBindValue(Money::amount(after.large));
+            q.addBindValue(after.large);
             q.addBindValue(next->large > after.large ? 1 : 0);
             q.addBindValue(now.toString(Qt::ISODate));
             q.addBindValue(int(BookedPending));
@@ -308,7 +302,7 @@ std::optional<qint64> BookingStore::largeWithout(qint64 id, qint64 step, qint64 
         fail(sqlText(first.lastError()));
         return std::nullopt;
     }
-    const qint64 base = first.next() ? centsOfColumn(first.value(0)) : 0;
+    const qint64 base = first.next() ? first.value(0).toLongLong() : 0;
     QSqlQuery others(db);
     others.prepare(QStringLiteral("SELECT MAX(win_cents) FROM bookings WHERE id <> ? "
                                   "AND NOT (state = ? AND step <= ?)"));
@@ -453,13 +447,8 @@ bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
         return fail(TooLarge);
     // The latest change whose totals the file holds is in it, and so is every change before it. Compared
     // as the file writes them: fifteen significant digits, which is less than cents above ten trillion.
-    const auto asWritten = [](const BankrollCents& amounts) {
-        BankrollRecord written;
-        BankrollBooking::store(written, amounts);
-        return BankrollBooking::centsOf(written);
-    };
     qsizetype inFile = pending.size() - 1;
-    while (inFile >= 0 && asWritten(pending[inFile].after) != start)
+    while (inFile >= 0 && BankrollBooking::asWritten(pending[inFile].after) != start)
         --inFile;
     BankrollCents work = *start;
     for (qsizetype i = inFile + 1; i < pending.size(); ++i) {

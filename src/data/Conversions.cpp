@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Conversions {
 
@@ -185,8 +186,140 @@ bool wellGrouped(const QList<QString>& groups, const QLocale& locale)
 }
 } // namespace
 
-std::optional<double> TypedAmount(const QString& text, const QLocale& locale, TypedForm form)
+namespace {
+// A string of decimal digits as cents; none where it does not fit in 64 bits.
+std::optional<qint64> exactCents(QStringView digits)
 {
+    qint64 value = 0;
+    for (const QChar d : digits) {
+        if (__builtin_mul_overflow(value, qint64(10), &value) ||
+            __builtin_add_overflow(value, qint64(d.unicode() - u'0'), &value))
+            return std::nullopt;
+    }
+    return value;
+}
+
+// The plain form of a value read: fifteen significant digits, except where they round beyond the
+// largest double (the reader would refuse that as an overflow): then seventeen, which give it exactly.
+QString plainOf(double value)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    if (std::isfinite(std::strtod(buffer, nullptr)))
+        return DoubleToText(value, QLocale::c());
+    std::snprintf(buffer, sizeof buffer, "%.17G", value);
+    return QString::fromLatin1(buffer);
+}
+
+// The cents of a plain form, exactly; none where it has a digit below a cent or does not fit.
+std::optional<qint64> centsOfPlain(const QString& plain)
+{
+    QString s = plain;
+    const bool negative = s.startsWith(QLatin1Char('-'));
+    if (negative)
+        s.remove(0, 1);
+    int exponent = 0;
+    if (const qsizetype e = s.indexOf(QLatin1Char('E')); e >= 0) {
+        exponent = s.mid(e + 1).toInt();
+        s.truncate(e);
+    }
+    const qsizetype point = s.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        exponent -= int(s.size() - point - 1);
+        s.remove(point, 1);
+    }
+    // s times ten to the exponent; in cents, two more.
+    exponent += 2;
+    while (s.size() > 1 && s[0] == QLatin1Char('0'))
+        s.remove(0, 1);
+    if (exponent < 0) {
+        const qsizetype below = std::min<qsizetype>(-qsizetype(exponent), s.size());
+        if (s.right(below).count(QLatin1Char('0')) != below)
+            return std::nullopt;
+        s.chop(below);
+    } else if (s != QLatin1String("0")) {
+        if (s.size() + exponent > 19)
+            return std::nullopt;
+        s += QString(exponent, QLatin1Char('0'));
+    }
+    const std::optional<qint64> cents = exactCents(s);
+    if (!cents)
+        return std::nullopt;
+    return negative ? -*cents : *cents;
+}
+
+// Cents as %.15G writes their amount, from the digits themselves: half away from zero at the fifteenth.
+QString plainOfCents(qint64 cents)
+{
+    if (cents == 0)
+        return QStringLiteral("0");
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    QByteArray digits = QByteArray::number(magnitude);
+    // The first digit stands for ten to this power.
+    int exponent = int(digits.size()) - 3;
+    constexpr qsizetype Significant = 15;
+    if (digits.size() > Significant) {
+        const bool up = digits[Significant] >= '5';
+        digits.truncate(Significant);
+        if (up) {
+            increment(digits);
+            if (digits.size() > Significant) {
+                digits.chop(1);
+                ++exponent;
+            }
+        }
+    }
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+    QByteArray text;
+    if (exponent >= Significant) {
+        text = digits.left(1);
+        if (digits.size() > 1)
+            text += '.' + digits.mid(1);
+        text += QByteArray("E+") + QByteArray::number(exponent).rightJustified(2, '0');
+    } else if (exponent < 0) {
+        text = "0." + QByteArray(-exponent - 1, '0') + digits;
+    } else if (digits.size() > exponent + 1) {
+        text = digits.left(exponent + 1) + '.' + digits.mid(exponent + 1);
+    } else {
+        text = digits + QByteArray(exponent + 1 - digits.size(), '0');
+    }
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::fromLatin1(text);
+}
+
+Money::Amount amountOfPlain(const QString& plain)
+{
+    if (const std::optional<qint64> cents = centsOfPlain(plain))
+        return Money::Amount(*cents);
+    return Money::Amount::asRead(plain);
+}
+
+QString plainOf(const Money::Amount& amount)
+{
+    const std::optional<qint64> cents = amount.cents();
+    return cents ? plainOfCents(*cents) : amount.asReadText();
+}
+} // namespace
+
+Money::Amount StoredTextToAmount(const QString& text, const QLocale& locale)
+{
+    return amountOfPlain(plainOf(StoredTextToDouble(text, locale)));
+}
+
+QString AmountToText(const Money::Amount& amount, const QLocale& locale)
+{
+    return plainOf(amount).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
+Money::Amount AsWritten(const Money::Amount& amount)
+{
+    return amount.inCents() ? amountOfPlain(plainOf(amount)) : amount;
+}
+
+std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, TypedForm form, bool* tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
     QString s = text.trimmed();
     bool negative = false;
     if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
@@ -245,14 +378,27 @@ std::optional<double> TypedAmount(const QString& text, const QLocale& locale, Ty
     const QString whole = runs.join(QString());
     if (whole.isEmpty() && decimals.isEmpty())
         return std::nullopt;
-    QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.') + decimals;
-    if (!exponent.isEmpty())
-        plain += QLatin1Char('e') + exponent;
-    bool ok = false;
-    const double value = plain.toLatin1().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    std::optional<qint64> cents;
+    if (exponent.isEmpty() && decimals.size() <= 2) {
+        cents = exactCents(whole + decimals.leftJustified(2, QLatin1Char('0')));
+    } else {
+        // More decimals or an exponent: the one rounding of an amount to cents.
+        QString plain = (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole) +
+                        QLatin1Char('.') + decimals;
+        if (!exponent.isEmpty())
+            plain += QLatin1Char('e') + exponent;
+        bool ok = false;
+        const double value = plain.toLatin1().toDouble(&ok);
+        // The form is sound: what toDouble refuses is beyond a double.
+        cents = ok ? Money::cents(value) : std::nullopt;
+        negative = false;
+    }
+    if (!cents) {
+        if (tooLarge)
+            *tooLarge = true;
         return std::nullopt;
-    return negative && value != 0 ? -value : value;
+    }
+    return negative ? -*cents : *cents;
 }
 
 bool IsNumeric(const QString& text, const QLocale& locale)
@@ -297,6 +443,24 @@ QString FormatAmount(double value, const QLocale& locale)
     if (value < 0 && cents.count('0') != cents.size())
         text.prepend(locale.negativeSign());
     return text;
+}
+
+QString FormatCents(qint64 cents, const QLocale& locale)
+{
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    const QString part = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    QString text = groupWhole(QByteArray::number(magnitude / 100), locale) + locale.decimalPoint() + part;
+    if (cents < 0)
+        text.prepend(locale.negativeSign());
+    return text;
+}
+
+QString FormatAmount(const Money::Amount& amount, const QLocale& locale)
+{
+    if (const std::optional<qint64> cents = amount.cents())
+        return FormatCents(*cents, locale);
+    // Shown, never computed with: the value the file's text stands for.
+    return FormatAmount(amount.asReadText().toLatin1().toDouble(), locale);
 }
 
 QString FormatPattern(const QDateTime& value, const QString& pattern, const QLocale& locale)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/Money.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -24,6 +26,15 @@ double TextToDouble(const QString& text, const QLocale& locale);
 // separator it is and is read with it ("99,75" is 99.75 under en_US). Everything else as TextToDouble.
 double StoredTextToDouble(const QString& text, const QLocale& locale);
 
+// An amount of the data file: StoredTextToDouble's value in whole cents where its plain form (the one
+// AmountToText writes) has no digit below a cent and fits in 64 bits, else kept as read in that form.
+Money::Amount StoredTextToAmount(const QString& text, const QLocale& locale);
+// The plain number-to-text form of DoubleToText for an amount: cents to fifteen significant digits
+// (rounded half away from zero, without a double), an amount kept as read as it was read.
+QString AmountToText(const Money::Amount& amount, const QLocale& locale);
+// The amount the data file gives back once this one is written into it.
+Money::Amount AsWritten(const Money::Amount& amount);
+
 // What a box takes beyond the two decimals of a sum of money.
 enum class TypedForm {
     Cents,     // at most two decimals, no exponent (a quote, the stake)
@@ -37,16 +48,21 @@ enum class TypedForm {
 // the locale's own separator groups too, where a locale puts groups. A point or comma that is not the
 // locale's decimal with three or more digits after it could be either ("1,234" under en_US) and is no
 // amount, like a separator given twice as a decimal or any other sign: empty, never a multiple of what
-// was meant.
-std::optional<double> TypedAmount(const QString& text, const QLocale& locale,
-                                  TypedForm form = TypedForm::Cents);
+// was meant. In cents: up to two decimals exactly, more decimals or an exponent rounded once (Money::cents);
+// an amount whose cents do not fit in 64 bits is empty too, with tooLarge set.
+std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, TypedForm form = TypedForm::Cents,
+                                 bool* tooLarge = nullptr);
 
 // True where TextToDouble would succeed.
 bool IsNumeric(const QString& text, const QLocale& locale);
 
 // "##,##0.00": the locale's grouping and decimal separator, two decimals rounded half away from zero
-// on the value's 15 significant digits, for every finite double (1E+300 included).
+// on the value's 15 significant digits, for every finite double (1E+300 included). Only for showing an
+// amount kept as read; money itself is shown from its cents.
 QString FormatAmount(double value, const QLocale& locale);
+// The same for cents, exactly; an amount kept as read is shown from the value it was read as.
+QString FormatCents(qint64 cents, const QLocale& locale);
+QString FormatAmount(const Money::Amount& amount, const QLocale& locale);
 
 // Whether the text reads as a date in the locale: day, month and year in the order of its short
 // date pattern (shortDate, or the locale's own when empty), with its separators or blanks, the month as a

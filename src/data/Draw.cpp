@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/Draw.h"
 
-#include "platform/core/Money.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace DrawRules {
 
@@ -32,10 +29,9 @@ QString fault(const Draw& draw)
     for (int c = 0; c < Draw::Classes; ++c) {
         if (!draw.quotes[c])
             continue;
-        if (!std::isfinite(*draw.quotes[c]) || *draw.quotes[c] < 0)
+        if (*draw.quotes[c] < 0)
             return QStringLiteral("the quote of class %1 is not an amount").arg(className(c));
-        const std::optional<qint64> cents = Money::cents(*draw.quotes[c]);
-        if (!cents || *cents > MaxQuoteCents)
+        if (*draw.quotes[c] > MaxQuoteCents)
             return QStringLiteral("the quote of class %1 is above 1,000,000,000.00").arg(className(c));
     }
     return {};

@@ -9,7 +9,7 @@
 
 // One drawing of "6 From 49": its date, the six numbers ascending, the Superzahl (none before 7 December
 // 1991, when there was none to draw) and, where known, the amount paid per winning row in the classes
-// I (index 0) to IX (index 8).
+// I (index 0) to IX (index 8), in cents.
 struct Draw
 {
     static constexpr int Numbers = 6;
@@ -18,7 +18,7 @@ struct Draw
     QDate date;
     std::array<int, Numbers> numbers{};
     std::optional<int> superzahl = 0;
-    std::array<std::optional<double>, Classes> quotes{};
+    std::array<std::optional<qint64>, Classes> quotes{};
 
     bool operator==(const Draw&) const = default;
 };

@@ -422,7 +422,7 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
         case QuoteKind::None:
             continue;
         case QuoteKind::Amount:
-            d.quotes[c] = double(quote.cents) / 100;
+            d.quotes[c] = quote.cents;
             continue;
         case QuoteKind::NotAmount:
             *why = which + QStringLiteral(" is not an amount");
@@ -659,23 +659,20 @@ void appendLine(QByteArray& out, const Draw& d)
     if (d.superzahl)
         at = writeNumber(at, *d.superzahl);
     out.append(line, at - line);
-    for (const std::optional<double>& quote : d.quotes) {
+    for (const std::optional<qint64>& quote : d.quotes) {
         out += ';';
         if (!quote)
             continue;
-        // A quote of whole cents is written from them; any other as the formatter rounds it.
-        const double cents = *quote * 100.0;
-        if (cents >= 0 && cents < 1e15 && std::abs(cents - std::round(cents)) < 1e-6) {
-            const qint64 whole = std::llround(cents);
-            char text[24];
-            char* end = writeNumber(text, whole / 100);
-            *end++ = '.';
-            *end++ = char('0' + whole % 100 / 10);
-            *end++ = char('0' + whole % 10);
-            out.append(text, end - text);
-        } else {
-            out += QByteArray::number(*quote, 'f', 2);
-        }
+        char text[24];
+        char* end = text;
+        if (*quote < 0)
+            *end++ = '-';
+        const quint64 whole = *quote < 0 ? 0 - quint64(*quote) : quint64(*quote);
+        end = writeNumber(end, qint64(whole / 100));
+        *end++ = '.';
+        *end++ = char('0' + whole % 100 / 10);
+        *end++ = char('0' + whole % 10);
+        out.append(text, end - text);
     }
     out += "\r\n";
 }

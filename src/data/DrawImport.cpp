@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawImport.h"
 
+#include "platform/core/Money.h"
+
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
-bool sameQuote(const std::optional<double>& a, const std::optional<double>& b)
+bool sameQuote(const std::optional<qint64>& a, const std::optional<qint64>& b)
 {
-    return a && b && std::abs(*a - *b) < 0.005;
+    return a && b && *a == *b;
 }
 
 QString numbersOnly(const Draw& d)
@@ -82,8 +83,7 @@ QList<DrawDifference> differences(const Draw& mine, const Draw& theirs)
     for (int c = 0; c < Draw::Classes; ++c) {
         if (mine.quotes[c] && theirs.quotes[c] && !sameQuote(mine.quotes[c], theirs.quotes[c]))
             out.append({c, QStringLiteral("quote of class ") + DrawRules::className(c),
-                        QString::number(*mine.quotes[c], 'f', 2),
-                        QString::number(*theirs.quotes[c], 'f', 2)});
+                        Money::plain(*mine.quotes[c]), Money::plain(*theirs.quotes[c])});
     }
     return out;
 }

@@ -3,6 +3,34 @@
 
 namespace DrawSchema {
 
+namespace {
+// An amount column in cents as Money::cents rounds it: half away from zero on the amount's fifteen
+// significant digits (printf's %.14e), in integers from there; NULL stays NULL. Amounts of a
+// trillion and more (no quote can be one) are rounded at the cent directly.
+QString centsOf(const QString& column)
+{
+    const QString text = QStringLiteral("printf('%.14e', abs(%1))").arg(column);
+    const QString mantissa =
+        QStringLiteral("CAST(substr(%1, 1, 1) || substr(%1, 3, 14) AS INTEGER)").arg(text);
+    // The mantissa's digits stand for cents times ten to this power (at least 1 below a trillion).
+    const QString shift = QStringLiteral("(12 - CAST(substr(%1, 18) AS INTEGER))").arg(text);
+    const QString power = QStringLiteral("CAST('1' || substr('000000000000000', 1, %1) AS INTEGER)").arg(shift);
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL"
+                          " WHEN abs(%1) >= 1e12 THEN CAST(round(%1 * 100) AS INTEGER)"
+                          " WHEN %2 > 15 THEN 0"
+                          " ELSE (CASE WHEN %1 < 0 THEN -1 ELSE 1 END) * ((%3 + %4 / 2) / %4) END")
+        .arg(column, shift, mantissa, power);
+}
+
+QString quotesInCents()
+{
+    QStringList columns;
+    for (int c = 1; c <= 9; ++c)
+        columns << centsOf(QStringLiteral("q%1").arg(c));
+    return columns.join(QStringLiteral(", "));
+}
+} // namespace
+
 const QList<QStringList>& steps()
 {
     static const QList<QStringList> list = {
@@ -102,6 +130,56 @@ const QList<QStringList>& steps()
              " booked_at, state, step, win_after, loss_after, large_after FROM bookings"),
          QStringLiteral("DROP TABLE bookings"),
          QStringLiteral("ALTER TABLE bookings_with_tickets RENAME TO bookings"),
+         QStringLiteral(
+             "CREATE UNIQUE INDEX bookings_of_checks ON bookings (draw_date, tip) WHERE ticket_id IS NULL"),
+         QStringLiteral(
+             "CREATE UNIQUE INDEX bookings_of_tickets ON bookings (ticket_id, draw_date, tip_position)"
+             " WHERE ticket_id IS NOT NULL"),
+         QStringLiteral("CREATE INDEX bookings_by_date ON bookings (draw_date)")},
+        // 6 -> 7: money in whole cents: the quotes and Large before a booking were amounts (REAL). A
+        // column's type cannot change, so both tables are made anew.
+        {QStringLiteral("CREATE TABLE draws_next ("
+                        " date TEXT PRIMARY KEY NOT NULL CHECK (length(date) = 10),"
+                        " n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL,"
+                        " n4 INTEGER NOT NULL, n5 INTEGER NOT NULL, n6 INTEGER NOT NULL,"
+                        " superzahl INTEGER CHECK (superzahl IS NULL OR superzahl BETWEEN 0 AND 9),"
+                        " q1 INTEGER, q2 INTEGER, q3 INTEGER, q4 INTEGER, q5 INTEGER, q6 INTEGER,"
+                        " q7 INTEGER, q8 INTEGER, q9 INTEGER,"
+                        " CHECK (1 <= n1 AND n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5 AND n5 < n6"
+                        " AND n6 <= 49)"
+                        ") WITHOUT ROWID"),
+         QStringLiteral("INSERT INTO draws_next (date, n1, n2, n3, n4, n5, n6, superzahl,"
+                        " q1, q2, q3, q4, q5, q6, q7, q8, q9)"
+                        " SELECT date, n1, n2, n3, n4, n5, n6, superzahl, ") +
+             quotesInCents() + QStringLiteral(" FROM draws"),
+         QStringLiteral("DROP TABLE draws"), QStringLiteral("ALTER TABLE draws_next RENAME TO draws"),
+         QStringLiteral("CREATE TABLE bookings_in_cents ("
+                        " id INTEGER PRIMARY KEY,"
+                        " draw_date TEXT NOT NULL CHECK (length(draw_date) = 10),"
+                        " tip TEXT NOT NULL,"
+                        " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
+                        " cost_cents INTEGER NOT NULL,"
+                        " win_cents INTEGER NOT NULL,"
+                        " large_before INTEGER NOT NULL,"
+                        " raised_large INTEGER NOT NULL,"
+                        " booked_at TEXT NOT NULL,"
+                        " state INTEGER NOT NULL DEFAULT 0,"
+                        " step INTEGER NOT NULL DEFAULT 0,"
+                        " win_after INTEGER, loss_after INTEGER, large_after INTEGER,"
+                        " ticket_id INTEGER,"
+                        " tip_position INTEGER CHECK (tip_position IS NULL OR tip_position BETWEEN 1 AND 12),"
+                        " class1 INTEGER NOT NULL DEFAULT 0, class2 INTEGER NOT NULL DEFAULT 0,"
+                        " class3 INTEGER NOT NULL DEFAULT 0, class4 INTEGER NOT NULL DEFAULT 0,"
+                        " class5 INTEGER NOT NULL DEFAULT 0, class6 INTEGER NOT NULL DEFAULT 0,"
+                        " class7 INTEGER NOT NULL DEFAULT 0, class8 INTEGER NOT NULL DEFAULT 0,"
+                        " class9 INTEGER NOT NULL DEFAULT 0,"
+                        " CHECK ((ticket_id IS NULL) = (tip_position IS NULL)))"),
+         QStringLiteral("INSERT INTO bookings_in_cents SELECT id, draw_date, tip, superzahl, cost_cents, win_cents, ") +
+             centsOf(QStringLiteral("large_before")) +
+             QStringLiteral(", raised_large, booked_at, state, step, win_after, loss_after, large_after, ticket_id,"
+                            " tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9"
+                            " FROM bookings"),
+         QStringLiteral("DROP TABLE bookings"), QStringLiteral("ALTER TABLE bookings_in_cents RENAME TO bookings"),
          QStringLiteral(
              "CREATE UNIQUE INDEX bookings_of_checks ON bookings (draw_date, tip) WHERE ticket_id IS NULL"),
          QStringLiteral(

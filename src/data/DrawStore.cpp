@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 const QString Columns =
@@ -36,8 +37,12 @@ Draw drawFrom(const QSqlQuery& q)
     d.superzahl = superzahl.isNull() ? std::nullopt : std::optional<int>(superzahl.toInt());
     for (int c = 0; c < Draw::Classes; ++c) {
         const QVariant v = q.value(8 + c);
-        if (!v.isNull())
-            d.quotes[c] = v.toDouble();
+        if (v.isNull())
+            continue;
+        bool whole = false;
+        const qlonglong cents = v.toLongLong(&whole);
+        // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
+        d.quotes[c] = whole ? cents : std::numeric_limits<qint64>::max();
     }
     return d;
 }
@@ -50,8 +55,8 @@ void bindDraw(QSqlQuery& q, const Draw& d)
     for (const int n : d.numbers)
         q.bindValue(i++, n);
     q.bindValue(i++, d.superzahl ? QVariant(*d.superzahl) : QVariant(QMetaType::fromType<int>()));
-    for (const std::optional<double>& quote : d.quotes)
-        q.bindValue(i++, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<double>()));
+    for (const std::optional<qint64>& quote : d.quotes)
+        q.bindValue(i++, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<qint64>()));
 }
 
 QString sqlText(const QSqlError& error)
@@ -552,8 +557,8 @@ bool DrawStore::storeImport(const DrawImport& import, DrawImportResult& result,
             break;
         case DrawMerge::Kind::Update:
             for (int c = 0; c < Draw::Classes; ++c) {
-                const std::optional<double>& quote = line.draw.quotes[c];
-                update.bindValue(c, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<double>()));
+                const std::optional<qint64>& quote = line.draw.quotes[c];
+                update.bindValue(c, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<qint64>()));
             }
             update.bindValue(Draw::Classes, isoDate(line.draw.date));
             if (!update.exec())

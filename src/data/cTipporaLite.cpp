@@ -15,10 +15,6 @@
 
 #include <QFile>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -29,23 +25,6 @@ enum Section { None, Stamm, Favorites, WinLoss };
 bool isBalanceInput(const QByteArray& line)
 {
     return line.startsWith("Win:") || line.startsWith("Loss:") || line.startsWith("Bal:");
-}
-
-// An amount as the reader takes it back. Fifteen digits, except where they round beyond the largest
-// double (the reader would refuse that as an overflow): then seventeen, which give the value exactly.
-// What is not a number at all is never written as one.
-QString amountText(double value, const QLocale& locale)
-{
-    if (std::isnan(value))
-        return QStringLiteral("0");
-    if (std::isinf(value))
-        value = std::copysign(std::numeric_limits<double>::max(), value);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    if (std::isfinite(std::strtod(buffer, nullptr)))
-        return Conversions::DoubleToText(value, locale);
-    std::snprintf(buffer, sizeof buffer, "%.17G", value);
-    return QString::fromLatin1(buffer).replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
 int rowOf(const QString& line, bool anyFirstDigit)
@@ -176,13 +155,13 @@ void cTipporaLite::readLine(const QByteArray& raw, int& section)
         BankrollRecord& totals = m_data.BankrollTotals;
         const QLocale& locale = m_state.locale;
         if (line.startsWith(QLatin1String("Win:")))
-            totals.Win = Conversions::StoredTextToDouble(line.mid(4), locale);
+            totals.Win = Conversions::StoredTextToAmount(line.mid(4), locale);
         else if (line.startsWith(QLatin1String("Loss:")))
-            totals.Loss = Conversions::StoredTextToDouble(line.mid(5), locale);
+            totals.Loss = Conversions::StoredTextToAmount(line.mid(5), locale);
         else if (line.startsWith(QLatin1String("Bal:")))
-            totals.Bal = Conversions::StoredTextToDouble(line.mid(4), locale);
+            totals.Bal = Conversions::StoredTextToAmount(line.mid(4), locale);
         else if (line.startsWith(QLatin1String("Large:")))
-            totals.Large = Conversions::StoredTextToDouble(line.mid(6), locale);
+            totals.Large = Conversions::StoredTextToAmount(line.mid(6), locale);
         else if (line.startsWith(QLatin1String("Date:")))
             totals.Date = line.mid(5);
         return;
@@ -209,10 +188,10 @@ QByteArray cTipporaLite::fileContent() const
         lines << QString::number(r) + QLatin1Char('.') + m_data.FavoriteRows[r];
     const BankrollRecord& totals = m_data.BankrollTotals;
     lines << QString() << QStringLiteral("[Win/Loss]")
-          << QStringLiteral("Win:") + amountText(totals.Win, locale)
-          << QStringLiteral("Loss:") + amountText(totals.Loss, locale)
-          << QStringLiteral("Bal:") + amountText(totals.Bal, locale)
-          << QStringLiteral("Large:") + amountText(totals.Large, locale)
+          << QStringLiteral("Win:") + Conversions::AmountToText(totals.Win, locale)
+          << QStringLiteral("Loss:") + Conversions::AmountToText(totals.Loss, locale)
+          << QStringLiteral("Bal:") + Conversions::AmountToText(totals.Bal, locale)
+          << QStringLiteral("Large:") + Conversions::AmountToText(totals.Large, locale)
           << QStringLiteral("Date:") + totals.Date;
     return (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
 }

@@ -10,13 +10,6 @@ bool TipMoney::anyUnpriced() const
     return std::any_of(unpriced.begin(), unpriced.end(), [](bool b) { return b; });
 }
 
-qint64 CheckMoney::cents(double amount)
-{
-    if (const std::optional<qint64> c = Money::cents(amount))
-        return *c;
-    return amount < 0 ? -Money::MaxCents : Money::MaxCents;
-}
-
 TipMoney CheckMoney::price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes)
 {
     TipMoney money;
@@ -30,8 +23,7 @@ TipMoney CheckMoney::price(const TipCheck& check, qint64 stakeCents, const Class
             money.unpriced[c] = true;
             continue;
         }
-        const std::optional<qint64> quote = Money::cents(*quotes[c]);
-        const std::optional<qint64> won = quote ? Money::product(check.classes[c], *quote) : std::nullopt;
+        const std::optional<qint64> won = Money::product(check.classes[c], *quotes[c]);
         const std::optional<qint64> win = won ? Money::sum(money.winCents, *won) : std::nullopt;
         if (!win)
             money.overflow = true;
@@ -43,9 +35,5 @@ TipMoney CheckMoney::price(const TipCheck& check, qint64 stakeCents, const Class
 
 QString CheckMoney::plain(qint64 cents)
 {
-    const qint64 whole = cents / 100;
-    const qint64 part = cents % 100;
-    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
-    return sign + QString::number(whole < 0 ? -whole : whole) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(part < 0 ? -part : part, 2, 10, QLatin1Char('0'));
+    return Money::plain(cents);
 }

@@ -20,11 +20,9 @@ struct TipMoney
 class CheckMoney
 {
 public:
-    static constexpr double DefaultStake = 1.20;
+    // The stake per row unless one is set, in cents (1.20).
+    static constexpr qint64 DefaultStake = 120;
 
-    // An amount rounded half away from zero to whole cents; one beyond 64-bit cents is the largest
-    // there is, so that what is priced with it is reported as an overflow.
-    static qint64 cents(double amount);
     // The cost is the rows times the stake per row; the win the class counts times the quotes. Checked:
     // a sum that does not fit sets overflow.
     static TipMoney price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes);

@@ -25,5 +25,5 @@ namespace PrizeClasses {
 // The classes with a count, in class order, each as its numeral, between and the count: "IV=1".
 QStringList won(const ClassCounts& counts, QChar between);
 } // namespace PrizeClasses
-// The amount paid per winning row in each class, where the draw has it.
-using ClassQuotes = std::array<std::optional<double>, PrizeClasses::Count>;
+// The amount paid per winning row in each class, in cents, where the draw has it.
+using ClassQuotes = std::array<std::optional<qint64>, PrizeClasses::Count>;

@@ -8,7 +8,7 @@ namespace CheckReport {
 
 QString amount(qint64 cents, const QLocale& locale)
 {
-    return Conversions::FormatAmount(static_cast<double>(cents) / 100.0, locale);
+    return Conversions::FormatCents(cents, locale);
 }
 
 QString hits(const TipCheck& check)

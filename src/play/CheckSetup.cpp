@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "play/CheckSetup.h"
 
+#include "data/Conversions.h"
 #include "data/DrawStore.h"
 #include "diagnostics/KestrowSettings.h"
 
 #include <algorithm>
 
 namespace CheckSetup {
+
+namespace {
+// A stake above 1,000,000.00 per row is taken for a damaged setting.
+constexpr qint64 MaxStakeCents = 100'000'000;
+} // namespace
 
 QList<CheckTip> favoriteTips(const RowTable& rows)
 {
@@ -66,11 +72,13 @@ void saveSuperzahl(SettingsStore& store, ErrorReporter& reporter, int superzahl)
 
 qint64 stakeCents(SettingsStore& store, ErrorReporter& reporter)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(KestrowGetSetting(store, reporter, StakeKey, QString()), &ok);
-    if (!ok || value < 0 || value > 1000000)
-        return CheckMoney::cents(CheckMoney::DefaultStake);
-    return CheckMoney::cents(value);
+    // Written by saveStakeCents with a point; read as the Bankroll's boxes read, under C.
+    const std::optional<qint64> cents =
+        Conversions::TypedCents(KestrowGetSetting(store, reporter, StakeKey, QString()), QLocale::c(),
+                                Conversions::TypedForm::AnyNumber);
+    if (!cents || *cents < 0 || *cents > MaxStakeCents)
+        return CheckMoney::DefaultStake;
+    return *cents;
 }
 
 void saveStakeCents(SettingsStore& store, ErrorReporter& reporter, qint64 cents)

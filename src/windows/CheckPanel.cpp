@@ -281,8 +281,8 @@ void CheckPanel::stakeEdited()
 {
     const QLocale& locale = m_env.ctx.state.locale;
     const QString text = m_txtStake->text();
-    if (const std::optional<double> stake = Conversions::TypedAmount(text, locale); stake && *stake >= 0) {
-        m_stakeCents = CheckMoney::cents(*stake);
+    if (const std::optional<qint64> stake = Conversions::TypedCents(text, locale); stake && *stake >= 0) {
+        m_stakeCents = *stake;
         CheckSetup::saveStakeCents(m_env.ctx.svc.settings, m_env.ctx.reporter, m_stakeCents);
     } else {
         modKestrowMsg::msgEnterNumeric(m_env.ctx);

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     : QFrame(parent), m_locale(std::move(locale)), m_dtpDate(new QDateEdit(this)),
@@ -69,7 +68,7 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
         edit->setObjectName(QStringLiteral("txtQuote_%1").arg(c + 1));
         edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1,234,567.89")));
         edit->setToolTip(QStringLiteral("Class %1, in the form %2")
-                             .arg(DrawRules::className(c), Conversions::FormatAmount(1234.5, m_locale)));
+                             .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale)));
         auto* label = new QLabel(DrawRules::className(c), fraQuotes);
         label->setBuddy(edit);
         quoteGrid->addWidget(label, c / 3, (c % 3) * 2);
@@ -126,7 +125,7 @@ void DrawEditor::showDraw(const Draw& draw)
     m_txtNumbers->setText(numbers.join(QLatin1Char(' ')));
     m_txtSuperzahl->setText(draw.superzahl ? QString::number(*draw.superzahl) : QString());
     for (int c = 0; c < Draw::Classes; ++c)
-        m_txtQuote[c]->setText(draw.quotes[c] ? Conversions::FormatAmount(*draw.quotes[c], m_locale)
+        m_txtQuote[c]->setText(draw.quotes[c] ? Conversions::FormatCents(*draw.quotes[c], m_locale)
                                               : QString());
 }
 
@@ -223,14 +222,20 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
         const QString text = m_txtQuote[c]->text().trimmed();
         if (text.isEmpty())
             continue;
-        const std::optional<double> quote = Conversions::TypedAmount(text, m_locale);
+        bool tooLarge = false;
+        const std::optional<qint64> quote = Conversions::TypedCents(text, m_locale, Conversions::TypedForm::Cents, &tooLarge);
+        if (tooLarge) {
+            // Beyond 64-bit cents is above the largest quote too, and the store says so.
+            d.quotes[c] = Money::MaxCents;
+            continue;
+        }
         if (!quote || *quote < 0) {
             *refusal =
                 QStringLiteral("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
-                    .arg(DrawRules::className(c), Conversions::FormatAmount(1234.5, m_locale));
+                    .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale));
             return std::nullopt;
         }
-        d.quotes[c] = std::round(*quote * 100) / 100;
+        d.quotes[c] = *quote;
     }
     return d;
 }

@@ -301,7 +301,7 @@ std::optional<Ticket> TicketForm::ticket()
     const std::optional<int> superzahl = CheckPanel::enteredSuperzahl(m_env.ctx, m_spnSuperzahl);
     if (!superzahl)
         return std::nullopt;
-    const std::optional<double> stake = Conversions::TypedAmount(m_txtStake->text(), m_env.ctx.state.locale);
+    const std::optional<qint64> stake = Conversions::TypedCents(m_txtStake->text(), m_env.ctx.state.locale);
     if (!stake || *stake < 0) {
         modKestrowMsg::msgEnterNumeric(m_env.ctx);
         m_txtStake->setFocus();
@@ -318,7 +318,7 @@ std::optional<Ticket> TicketForm::ticket()
     t.days = static_cast<Ticket::Days>(m_cboDays->currentData().toInt());
     t.first = m_dtpFirst->date();
     t.weeks = m_spnWeeks->value();
-    t.stakeCents = CheckMoney::cents(*stake);
+    t.stakeCents = *stake;
     if (const QString why = Tickets::whyNot(t); !why.isEmpty()) {
         say(QStringLiteral("msgBadTicket"), why, MsgBox::OKOnly | MsgBox::Exclamation);
         return std::nullopt;

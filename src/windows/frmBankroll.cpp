@@ -112,8 +112,8 @@ void frmBankroll::SetFormProperties()
     // The calculator is the desktop's own, found on the search path.
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
-    // Only shown: opening the window changes nothing in the data. A box left, or the window closed,
-    // stores what it shows.
+    // Only shown: opening the window changes nothing in the data. A box the player typed into stores
+    // what it shows when it is left; closing the window stores what every box shows.
     p.step([&] {
         m_txtWin[0]->setText(totals.Date);
         m_txtWin[2]->setText(Conversions::FormatAmount(totals.Loss, locale));
@@ -148,12 +148,32 @@ void frmBankroll::unload()
 
 void frmBankroll::storePendingEdits()
 {
-    for (qint16 i = 0; i < 4; ++i)
-        storeBox(i, false);
+    storeBox(0, false);
+    // The amounts as the boxes show them, together: the balance is made once, of all three, and only
+    // where one changed. An empty box, one left unreadable, or an amount beyond cents stays as it is.
+    Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"), SilentReporter::instance());
+    BankrollRecord& totals = m_env.data.BankrollTotals;
+    BankrollRecord after = totals;
+    bool changed = false;
+    for (qint16 i = 1; i < 4; ++i) {
+        const std::optional<qint64> shown = Conversions::TypedCents(
+            m_txtWin[static_cast<std::size_t>(i)]->text(), m_env.ctx.state.locale, Conversions::TypedForm::AnyNumber);
+        Money::Amount& value = i == 1 ? after.Win : i == 2 ? after.Loss : after.Large;
+        if (shown && value != Money::Amount(*shown)) {
+            value = Money::Amount(*shown);
+            changed = true;
+        }
+    }
+    if (changed)
+        p.step([&] {
+            after.updateBalance();
+            totals = after;
+        });
 }
 
 // A box's entry into the bankroll. With tell, an entry that is not valid is answered with its message
-// and the box is put right; without, it is only left out.
+// and the box is put right; without, it is only left out. An amount box the player did not type into
+// waits for the window to close (storePendingEdits).
 void frmBankroll::storeBox(qint16 index, bool tell)
 {
     Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"),
@@ -180,9 +200,12 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             });
         }
     } else {
-        const std::optional<double> typed =
-            Conversions::TypedAmount(box->text(), locale, Conversions::TypedForm::AnyNumber);
-        if (!typed) {
+        if (!box->isModified())
+            return;
+        bool tooLarge = false;
+        const std::optional<qint64> typed =
+            Conversions::TypedCents(box->text(), locale, Conversions::TypedForm::AnyNumber, &tooLarge);
+        if (!typed && !tooLarge) {
             if (tell) {
                 modKestrowMsg::msgEnterNumeric(m_env.ctx);
                 box->clear();
@@ -191,13 +214,15 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             return;
         }
         p.step([&] {
-            const QString formatted = Conversions::FormatAmount(*typed, locale);
+            // An amount beyond 64-bit cents, or a balance that does not fit, keeps the amounts and the
+            // balance as they were (error 6).
+            if (!typed)
+                throw RuntimeError(Err::Overflow);
             if (tell)
-                box->setText(formatted);
+                box->setText(Conversions::FormatCents(*typed, locale));
             BankrollRecord after = totals;
-            double& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
-            value = Conversions::TextToDouble(formatted, locale);
-            // A balance that is no number keeps the amounts and the balance as they were.
+            Money::Amount& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
+            value = Money::Amount(*typed);
             after.updateBalance();
             totals = after;
         });
@@ -208,12 +233,15 @@ void frmBankroll::storeBox(qint16 index, bool tell)
 
 void frmBankroll::showBalance()
 {
-    const double balance = m_env.data.BankrollTotals.balance();
+    const BankrollRecord& totals = m_env.data.BankrollTotals;
+    // One that cannot be made in cents is the balance the data keeps.
+    const std::optional<qint64> made = totals.balance();
+    const Money::Amount balance = made ? Money::Amount(*made) : totals.Bal;
     Accessible::showValue(m_lblBalance, Conversions::FormatAmount(balance, m_env.ctx.state.locale));
     QPalette palette = m_lblBalance->palette();
     palette.setColor(
         QPalette::WindowText,
-        Look::readable(balance >= 0 ? QColor(0, 0, 255) : QColor(255, 0, 0), m_lblBalance->parentWidget()));
+        Look::readable(!balance.negative() ? QColor(0, 0, 255) : QColor(255, 0, 0), m_lblBalance->parentWidget()));
     m_lblBalance->setPalette(palette);
 }
 

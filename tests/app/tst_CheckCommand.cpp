@@ -230,12 +230,12 @@ void TestCheckCommand::quoteBeyondCentsIsReported()
     TestRig rig;
     fillFolder(rig);
     {
-        // A quote stored before quotes had a bound.
+        // A quote beyond 64-bit cents, stored by no Tippora.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unbounded"));
         db.setDatabaseName(rig.path(QStringLiteral("Tippora.db")));
         QVERIFY(db.open());
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("UPDATE draws SET q3 = 99999999999999999 WHERE date = '2026-01-03'")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE draws SET q3 = 1e300 WHERE date = '2026-01-03'")));
         q.finish();
         db.close();
     }

@@ -43,7 +43,7 @@ void dropDrawsTable(const QString& folder)
 }
 
 // The draws of n days from a start, each with one class's quote (none when klass < 0).
-QList<Draw> daysOf(QDate start, int n, int klass, double quote)
+QList<Draw> daysOf(QDate start, int n, int klass, qint64 quote) // in cents
 {
     QList<Draw> out;
     for (int i = 0; i < n; ++i) {
@@ -318,7 +318,7 @@ void TestDrawsCommand::storeThatCannotBeRead()
     const QString db = folder.filePath(QStringLiteral("Tippora.db"));
     const QString csv = folder.filePath(QStringLiteral("draws.csv"));
     // The export target is a player's earlier export; the import file brings one new draw.
-    const QByteArray earlier = DrawCsv::content(daysOf(QDate(2025, 1, 4), 3, 0, 10));
+    const QByteArray earlier = DrawCsv::content(daysOf(QDate(2025, 1, 4), 3, 0, 1000));
     writeBytes(csv, import ? DrawCsv::content(daysOf(QDate(2025, 2, 1), 1, -1, 0)) : earlier);
     std::optional<StoreLock> other;
     if (store == QLatin1String("no draws table")) {
@@ -389,9 +389,9 @@ void TestDrawsCommand::twoProgramsImportAtOnce()
     // The same draws with a class I quote, and with a class II quote plus many new dates.
     const QString classI = program.folder.filePath(QStringLiteral("classI.csv"));
     const QString classII = program.folder.filePath(QStringLiteral("classII.csv"));
-    writeBytes(classI, DrawCsv::content(daysOf(start, Shared, 0, 1000000)));
+    writeBytes(classI, DrawCsv::content(daysOf(start, Shared, 0, 100000000)));
     writeBytes(classII, DrawCsv::content(daysOf(start.addDays(-20000), 20000, -1, 0) +
-                                         daysOf(start, Shared, 1, 5000)));
+                                         daysOf(start, Shared, 1, 500000)));
     const QString db = program.folder.filePath(QStringLiteral("Tippora.db"));
     const QByteArray before = bytesOf(db);
 
@@ -431,8 +431,8 @@ void TestDrawsCommand::twoProgramsImportAtOnce()
     QVERIFY(shared.ok());
     QCOMPARE(shared->size(), Shared);
     for (const Draw& d : *shared) {
-        QCOMPARE(d.quotes[0], std::optional<double>(1000000));
-        QCOMPARE(d.quotes[1], std::optional<double>(5000));
+        QCOMPARE(d.quotes[0], std::optional<qint64>(100000000));
+        QCOMPARE(d.quotes[1], std::optional<qint64>(500000));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "data/DrawStore.h"
 #include "platform/gui/LiveText.h"
 #include "platform/gui/TableGrid.h"
+#include "support/AmountText.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/Artwork.h"
@@ -137,7 +138,7 @@ void withWindow(Shown shown, const std::function<void(QWidget*)>& look)
     FrameRig rig;
     rig.data.CustomizeRows[10] = QStringLiteral("1;2;3;4;5;6;7;8;9;10;") + QString(39, QLatin1Char(';'));
     rig.data.FavoriteRows[10] = QStringLiteral("11;22;33;44;45;49;");
-    rig.data.BankrollTotals.Win = -123456789.5;
+    rig.data.BankrollTotals.Win = Money::Amount(-12345678950);
     rig.shell.programsOnPath = {QStringLiteral("/usr/bin/gnome-calculator")}; // so "Calculator" shows
     if (shown == Shown::About || shown == Shown::URL) {
         std::unique_ptr<QDialog> dialog;
@@ -293,22 +294,22 @@ QPalette darkPalette()
 void TestLayout::balanceReadsOnLightAndDark_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<double>("win");
-    QTest::newRow("light, positive") << false << 10.0;
-    QTest::newRow("light, negative") << false << -10.0;
-    QTest::newRow("dark, positive") << true << 10.0;
-    QTest::newRow("dark, negative") << true << -10.0;
+    QTest::addColumn<qint64>("win"); // in cents
+    QTest::newRow("light, positive") << false << qint64(1000);
+    QTest::newRow("light, negative") << false << qint64(-1000);
+    QTest::newRow("dark, positive") << true << qint64(1000);
+    QTest::newRow("dark, negative") << true << qint64(-1000);
 }
 
 void TestLayout::balanceReadsOnLightAndDark()
 {
     QFETCH(bool, dark);
-    QFETCH(double, win);
+    QFETCH(qint64, win);
     const QPalette desktop = QApplication::palette();
     if (dark)
         QApplication::setPalette(darkPalette());
     FrameRig rig;
-    rig.data.BankrollTotals.Win = win;
+    rig.data.BankrollTotals.Win = Money::Amount(win);
     rig.frame->openWindow(WindowKind::Bankroll);
     auto* balance = rig.frame->window(WindowKind::Bankroll)->findChild<QLabel*>(QStringLiteral("lblBalance"));
     const QColor text = balance->palette().color(QPalette::WindowText);
@@ -380,10 +381,10 @@ QList<Mark> everyMark()
     DrawStore& store = rig.frame->drawStore();
     [[maybe_unused]] const bool opened = store.open();
     Draw draw = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
-    draw.quotes = {std::nullopt, std::nullopt, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+    draw.quotes = {std::nullopt, std::nullopt, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
     [[maybe_unused]] const bool stored = store.insert(draw);
     rig.data.FavoriteRows[1] = QStringLiteral("3;7;19;22;31;1;");
-    rig.data.BankrollTotals.Win = -5;
+    rig.data.BankrollTotals.Win = Money::Amount(-500);
     rig.random.values = {0.1f, 0.3f, 0.5f, 0.7f, 0.8f, 0.95f};
     rig.frame->show();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
+#include "support/AmountText.h"
 #include "support/FrameRig.h"
 
 #include <QLineEdit>
@@ -409,7 +410,7 @@ void TestMDIForm1::signalDuringTheCloseDownsBoxEndsIt()
 {
     QFETCH(bool, freed);
     FrameRig rig;
-    rig.data.BankrollTotals.Loss = 2000;
+    rig.data.BankrollTotals.Loss = Money::Amount(200000);
     rig.data.FavoriteRows[3] = QStringLiteral("3;8;15;22;37;41;");
     rig.frame->openWindow(WindowKind::Favorites);
     // The player answered Yes, the save failed, and its box is open when the signal comes.

@@ -2,6 +2,7 @@
 #include "app/SignalWatcher.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "support/AmountText.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/frmDraws.h"
@@ -51,7 +52,7 @@ struct SignalRig : FrameRig
     SignalRig() : FrameRig([] { QCoreApplication::exit(0); })
     {
         frame->setFileDialogs(&dialogs);
-        data.BankrollTotals.Loss = 2000; // shows in the data file written at the end
+        data.BankrollTotals.Loss = Money::Amount(200000); // shows in the data file written at the end
         SignalWatcher::deliver();
     }
     ~SignalRig() { ::alarm(0); } // the close-down's grace time, which these tests do not need

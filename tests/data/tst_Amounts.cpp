@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 #include "data/BookingStore.h"
+#include "data/Conversions.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 
+#include "support/AmountText.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
@@ -11,17 +13,23 @@
 #include <limits>
 
 namespace {
-Draw drawWithQuote(double quote)
+Draw drawWithQuote(qint64 cents)
 {
     Draw d;
     d.date = QDate(2026, 3, 14);
     d.numbers = {3, 7, 19, 22, 31, 40};
     d.superzahl = 4;
-    d.quotes[0] = quote;
+    d.quotes[0] = cents;
     return d;
 }
 
-const double Largest = std::numeric_limits<double>::max();
+// As the data file's reader takes it.
+Money::Amount read(const QString& text)
+{
+    return Conversions::StoredTextToAmount(text, QLocale::c());
+}
+
+const QString Largest = QStringLiteral("1.7976931348623157E+308");
 } // namespace
 
 class TestAmounts : public QObject
@@ -41,21 +49,18 @@ private Q_SLOTS:
 
 void TestAmounts::quoteBound_data()
 {
-    QTest::addColumn<double>("quote");
+    QTest::addColumn<qint64>("quote");
     QTest::addColumn<QString>("refusal"); // what the Draws window shows after "The draw cannot be stored: "
-    QTest::newRow("1,000,000,000.00 is stored") << 1e9 << QString();
-    QTest::newRow("half a cent above rounds to the bound and is stored") << 1000000000.004 << QString();
+    QTest::newRow("1,000,000,000.00 is stored") << qint64(100000000000) << QString();
     QTest::newRow("1,000,000,000.01 is refused")
-        << 1000000000.01 << QStringLiteral("the quote of class I is above 1,000,000,000.00");
-    QTest::newRow("99999999999999999 is refused")
-        << 99999999999999999.0 << QStringLiteral("the quote of class I is above 1,000,000,000.00");
-    QTest::newRow("1E+300 is refused")
-        << 1e300 << QStringLiteral("the quote of class I is above 1,000,000,000.00");
+        << qint64(100000000001) << QStringLiteral("the quote of class I is above 1,000,000,000.00");
+    QTest::newRow("the largest cents are refused")
+        << Money::MaxCents << QStringLiteral("the quote of class I is above 1,000,000,000.00");
 }
 
 void TestAmounts::quoteBound()
 {
-    QFETCH(double, quote);
+    QFETCH(qint64, quote);
     QFETCH(QString, refusal);
     QCOMPARE(DrawRules::fault(drawWithQuote(quote)), refusal);
     QTemporaryDir folder;
@@ -70,82 +75,77 @@ void TestAmounts::quoteBound()
 void TestAmounts::balanceAtTheEdgeWhenRead_data()
 {
     QTest::addColumn<QByteArray>("bankroll"); // the lines of [Win/Loss]; the Bal line is not a number
-    QTest::addColumn<int>("errors");          // what the player is shown
-    QTest::addColumn<double>("bal");
-    QTest::newRow("the largest win and the largest loss: a balance that fits")
-        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:1.7976931348623157E+308\r\nBal:x\r\n") << 1 << 0.0;
+    // Amounts beyond 64-bit cents are kept as read and make no balance: reported, the balance kept.
+    QTest::newRow("the largest win and the largest loss: overflow reported, the balance kept")
+        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:1.7976931348623157E+308\r\nBal:x\r\n");
     QTest::newRow("the largest win against a negative stake: overflow reported, the balance kept")
-        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:-1.7976931348623157E+308\r\nBal:x\r\n") << 2
-        << 0.0;
+        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:-1.7976931348623157E+308\r\nBal:x\r\n");
 }
 
 void TestAmounts::balanceAtTheEdgeWhenRead()
 {
     QFETCH(QByteArray, bankroll);
-    QFETCH(int, errors);
-    QFETCH(double, bal);
     TestRig rig;
     rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\n" + bankroll);
     rig.box.defaultAnswer = MsgBox::Ignore;
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QCOMPARE(rig.box.shown.size(), errors);
+    QCOMPARE(rig.box.shown.size(), 2);
     QVERIFY(rig.box.shown[0].text.startsWith(QLatin1String("An error has occured: 13")));
-    if (errors > 1)
-        QVERIFY(rig.box.shown[1].text.startsWith(QLatin1String("An error has occured: 6\r\nOverflow")));
-    QCOMPARE(data.BankrollTotals.Bal, bal);
-    QCOMPARE(data.BankrollTotals.Win, Largest);
+    QVERIFY(rig.box.shown[1].text.startsWith(QLatin1String("An error has occured: 6\r\nOverflow")));
+    QCOMPARE(data.BankrollTotals.Bal, Money::Amount(0));
+    QCOMPARE(data.BankrollTotals.Win, Money::Amount::asRead(Largest));
 }
 
 void TestAmounts::writtenAmountsReadBack_data()
 {
-    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("amount"); // as the reader takes it
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("an amount is written as ever") << 1250.5 << QByteArray("Win:1250.5");
-    QTest::newRow("1E+16 is written as ever") << 1e16 << QByteArray("Win:1E+16");
-    QTest::newRow("1E+300 is written as ever") << 1e300 << QByteArray("Win:1E+300");
+    QTest::newRow("an amount is written as ever") << "1250.5" << QByteArray("Win:1250.5");
+    QTest::newRow("1E+16 is written as ever") << "1E+16" << QByteArray("Win:1E+16");
+    QTest::newRow("1E+300 is written as ever") << "1E+300" << QByteArray("Win:1E+300");
     // Fifteen digits would round beyond the largest double, which the reader refuses with error 6.
-    QTest::newRow("the largest double is written with every digit")
-        << Largest << QByteArray("Win:1.7976931348623157E+308");
-    QTest::newRow("its negative too") << -Largest << QByteArray("Win:-1.7976931348623157E+308");
+    QTest::newRow("the largest double is written with every digit") << Largest << QByteArray("Win:1.7976931348623157E+308");
+    QTest::newRow("its negative too") << "-" + Largest << QByteArray("Win:-1.7976931348623157E+308");
 }
 
 void TestAmounts::writtenAmountsReadBack()
 {
-    QFETCH(double, amount);
+    QFETCH(QString, amount);
     QFETCH(QByteArray, line);
     TestRig rig;
     AppData data;
-    data.BankrollTotals.Win = amount;
+    data.BankrollTotals.Win = read(amount);
     QVERIFY(cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
     QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("\r\n" + line + "\r\n"));
     AppData back;
     cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     QVERIFY(rig.box.shown.isEmpty());
-    QCOMPARE(back.BankrollTotals.Win, amount);
+    QCOMPARE(back.BankrollTotals.Win, data.BankrollTotals.Win);
 }
 
 void TestAmounts::bookingBeyondCentsIsRefused_data()
 {
-    QTest::addColumn<double>("win");
+    QTest::addColumn<QString>("win"); // as the data file holds it
     QTest::addColumn<qint64>("wonCents");
     QTest::addColumn<bool>("booked"); // what the player is told: booked, or that nothing was
     const qint64 max = std::numeric_limits<qint64>::max();
-    QTest::newRow("a win that reaches the largest balance is booked") << 0.0 << max << true;
-    QTest::newRow("a win a cent beyond it is refused, the Bankroll as it was") << 0.01 << max << false;
-    QTest::newRow("a Bankroll beyond 64-bit cents takes no booking") << 1e17 << qint64(100) << false;
+    QTest::newRow("a win that reaches the largest balance is booked") << "0" << max << true;
+    QTest::newRow("a win a cent beyond it is refused, the Bankroll as it was") << "0.01" << max << false;
+    QTest::newRow("a Bankroll beyond 64-bit cents takes no booking") << "1E+17" << qint64(100) << false;
+    QTest::newRow("a Bankroll finer than a cent takes no booking") << "0.005" << qint64(100) << false;
 }
 
 void TestAmounts::bookingBeyondCentsIsRefused()
 {
-    QFETCH(double, win);
+    QFETCH(QString, win);
     QFETCH(qint64, wonCents);
     QFETCH(bool, booked);
     QTemporaryDir folder;
     DrawStore draws(folder.path());
     QVERIFY(draws.open());
     BookingStore bookings(draws);
-    BankrollRecord totals{.Bal = win, .Win = win, .Loss = 0, .Large = 0, .Date = {}};
+    BankrollRecord totals{.Bal = read(win), .Win = read(win), .Loss = {}, .Large = {}, .Date = {}};
     const BankrollRecord before = totals;
     const auto result = bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 0, wonCents,
                                       QDateTime(QDate(2026, 3, 14), QTime(20, 0)), totals);
@@ -155,7 +155,7 @@ void TestAmounts::bookingBeyondCentsIsRefused()
         QCOMPARE(totals, before);
         QVERIFY(!bookings.lastError().isEmpty());
     } else {
-        QCOMPARE(totals.Win, static_cast<double>(wonCents) / 100.0);
+        QCOMPARE(totals.Win, Money::Amount(wonCents));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 
+#include "support/AmountText.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
@@ -18,7 +19,7 @@ namespace {
 const QDateTime Now(QDate(2026, 3, 14), QTime(20, 15));
 // What the data file holds before the first booking.
 const BankrollRecord Start{
-    .Bal = -20, .Win = 10, .Loss = 30, .Large = 30, .Date = QStringLiteral("1/2/2025")};
+    .Bal = Money::Amount(-2000), .Win = Money::Amount(1000), .Loss = Money::Amount(3000), .Large = Money::Amount(3000), .Date = QStringLiteral("1/2/2025")};
 
 struct Wanted
 {
@@ -80,11 +81,11 @@ BankrollRecord reread(TestRig& rig)
 // "Win=..., Loss=..., Bal=..., Large=..." in cents, so a failure shows every amount.
 QString amounts(const BankrollRecord& r)
 {
+    const auto cents = [](const Money::Amount& a) {
+        return a.inCents() ? QString::number(*a.cents()) : a.asReadText();
+    };
     return QStringLiteral("Win=%1 Loss=%2 Bal=%3 Large=%4")
-        .arg(qRound64(r.Win * 100))
-        .arg(qRound64(r.Loss * 100))
-        .arg(qRound64(r.Bal * 100))
-        .arg(qRound64(r.Large * 100));
+        .arg(cents(r.Win), cents(r.Loss), cents(r.Bal), cents(r.Large));
 }
 
 // The starting totals plus what the database holds.
@@ -216,7 +217,7 @@ void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
     TestRig rig;
     {
         Run first(rig);
-        first.data.BankrollTotals = {.Bal = 0, .Win = 0, .Loss = 0, .Large = 0, .Date = {}};
+        first.data.BankrollTotals = {.Bal = Money::Amount(0), .Win = Money::Amount(0), .Loss = Money::Amount(0), .Large = Money::Amount(0), .Date = {}};
         QVERIFY(first.save());
     }
     QVERIFY(killedWhile(rig, BookingStore::Step::FileWritten, [](Run& run) {
@@ -224,7 +225,7 @@ void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
                           run.saver());
     }));
     const BankrollRecord killed = reread(rig);
-    QCOMPARE(killed.Win, 12345678901234.6);
+    QCOMPARE(killed.Win, Money::Amount(1234567890123460));
     Run next(rig);
     QVERIFY(next.settle());
     QCOMPARE(reread(rig), killed);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "data/BankrollBooking.h"
 #include "data/BookingStore.h"
+#include "data/Conversions.h"
 #include "data/DrawSchema.h"
 #include "data/DrawStore.h"
+#include "support/AmountText.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -60,39 +62,48 @@ private Q_SLOTS:
 
 void TestBookingStore::bankrollRounding_data()
 {
-    QTest::addColumn<double>("loss");
-    QTest::addColumn<double>("win");
+    // The totals as the data file holds them; after the booking in cents (-1: no booking).
+    QTest::addColumn<QString>("loss");
+    QTest::addColumn<QString>("win");
     QTest::addColumn<qint64>("cost");
     QTest::addColumn<qint64>("won");
-    QTest::addColumn<double>("lossAfter");
-    QTest::addColumn<double>("winAfter");
-    QTest::addColumn<double>("balAfter");
-    QTest::newRow("first booking") << 0.0 << 0.0 << qint64(120) << qint64(0) << 1.2 << 0.0 << -1.2;
+    QTest::addColumn<qint64>("lossAfter");
+    QTest::addColumn<qint64>("winAfter");
+    QTest::addColumn<qint64>("balAfter");
+    QTest::newRow("first booking") << "0" << "0" << qint64(120) << qint64(0) << qint64(120) << qint64(0)
+                                   << qint64(-120);
     QTest::newRow("a system tip that won")
-        << 10.0 << 5.5 << qint64(840) << qint64(2690) << 18.4 << 32.4 << 14.0;
-    // Amounts typed into the Bankroll window may carry more decimals until the window rounds them.
-    QTest::newRow("totals with more decimals are rounded")
-        << 0.005 << 1234.567 << qint64(120) << qint64(100) << 1.21 << 1235.57 << 1234.36;
+        << "10" << "5.5" << qint64(840) << qint64(2690) << qint64(1840) << qint64(3240) << qint64(1400);
+    // The Bankroll window rounds what is typed; a finer amount the file holds stays as read.
+    QTest::newRow("totals finer than a cent take no booking")
+        << "0.005" << "1234.567" << qint64(120) << qint64(100) << qint64(-1) << qint64(-1) << qint64(-1);
 }
 
 void TestBookingStore::bankrollRounding()
 {
-    QFETCH(double, loss);
-    QFETCH(double, win);
+    QFETCH(QString, loss);
+    QFETCH(QString, win);
     QFETCH(qint64, cost);
     QFETCH(qint64, won);
-    QFETCH(double, lossAfter);
-    QFETCH(double, winAfter);
-    QFETCH(double, balAfter);
-    BankrollRecord totals{.Bal = win - loss, .Win = win, .Loss = loss, .Large = 0, .Date = {}};
-    const std::optional<BankrollCents> after =
-        BankrollBooking::book(*BankrollBooking::centsOf(totals), cost, won);
+    QFETCH(qint64, lossAfter);
+    QFETCH(qint64, winAfter);
+    QFETCH(qint64, balAfter);
+    const QLocale c = QLocale::c();
+    BankrollRecord totals{.Bal = {},
+                          .Win = Conversions::StoredTextToAmount(win, c),
+                          .Loss = Conversions::StoredTextToAmount(loss, c),
+                          .Large = Money::Amount(0),
+                          .Date = {}};
+    const std::optional<BankrollCents> before = BankrollBooking::centsOf(totals);
+    QCOMPARE(before.has_value(), lossAfter >= 0);
+    if (!before)
+        return;
+    const std::optional<BankrollCents> after = BankrollBooking::book(*before, cost, won);
     QVERIFY(after);
     BankrollBooking::store(totals, *after);
-    QCOMPARE(totals.Loss, lossAfter);
-    QCOMPARE(totals.Win, winAfter);
-    QCOMPARE(totals.Bal, totals.Win - totals.Loss);
-    QCOMPARE(qRound64(totals.Bal * 100), qRound64(balAfter * 100));
+    QCOMPARE(totals.Loss, Money::Amount(lossAfter));
+    QCOMPARE(totals.Win, Money::Amount(winAfter));
+    QCOMPARE(totals.Bal, Money::Amount(balAfter));
 }
 
 void TestBookingStore::bookingAddsCostAndWin()
@@ -100,13 +111,13 @@ void TestBookingStore::bookingAddsCostAndWin()
     Store store;
     QVERIFY(store.draws.open());
     BookingStore& bookings = store.bookings;
-    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = QStringLiteral("1/2/2026")};
+    BankrollRecord totals{.Bal = Money::Amount(-2000), .Win = Money::Amount(1000), .Loss = Money::Amount(3000), .Large = Money::Amount(500), .Date = QStringLiteral("1/2/2026")};
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6 7"), 4, 840, 2690, Now, totals),
              BookingStore::Result::Booked);
-    QCOMPARE(totals.Loss, 38.4);
-    QCOMPARE(totals.Win, 36.9);
-    QCOMPARE(totals.Large, 26.9);
-    QCOMPARE(totals.Bal, totals.Win - totals.Loss);
+    QCOMPARE(totals.Loss, Money::Amount(3840));
+    QCOMPARE(totals.Win, Money::Amount(3690));
+    QCOMPARE(totals.Large, Money::Amount(2690));
+    QCOMPARE(totals.Bal, Money::Amount(*totals.balance()));
     QCOMPARE(totals.Date, QStringLiteral("1/2/2026"));
 
     const QList<Booking> list = bookings.bookings();
@@ -140,7 +151,7 @@ void TestBookingStore::secondBookingRefused()
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
              BookingStore::Result::Booked);
     QCOMPARE(bookings.bookings().size(), 3);
-    QCOMPARE(totals.Loss, 3.6);
+    QCOMPARE(totals.Loss, Money::Amount(360));
 }
 
 void TestBookingStore::manyInOneTransaction()
@@ -160,8 +171,8 @@ void TestBookingStore::manyInOneTransaction()
     QList<int> already;
     QCOMPARE(store.bookings.bookAll(requests, Now, totals, &already), 2);
     QCOMPARE(already, (QList<int>{0, 3}));
-    QCOMPARE(totals.Loss, 3.6);
-    QCOMPARE(totals.Win, 11.0);
+    QCOMPARE(totals.Loss, Money::Amount(360));
+    QCOMPARE(totals.Win, Money::Amount(1100));
     QCOMPARE(store.bookings.bookings().size(), 3);
 }
 
@@ -169,7 +180,7 @@ void TestBookingStore::aFailingBookingBooksNothing()
 {
     Store store;
     QVERIFY(store.draws.open());
-    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = {}};
+    BankrollRecord totals{.Bal = Money::Amount(-2000), .Win = Money::Amount(1000), .Loss = Money::Amount(3000), .Large = Money::Amount(500), .Date = {}};
     const BankrollRecord before = totals;
     // The second cannot be stored (no Superzahl 10): the first is rolled back with it.
     const QList<BookingRequest> requests{
@@ -186,7 +197,7 @@ void TestBookingStore::unreadBookingsAreNoAnswer()
 {
     Store store;
     QVERIFY(store.draws.open());
-    BankrollRecord totals{.Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = {}};
+    BankrollRecord totals{.Bal = Money::Amount(-2000), .Win = Money::Amount(1000), .Loss = Money::Amount(3000), .Large = Money::Amount(500), .Date = {}};
     QCOMPARE(store.bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
              BookingStore::Result::Booked);
     const BankrollRecord before = totals;
@@ -214,13 +225,13 @@ void TestBookingStore::largeOnlyWhenLarger()
     Store store;
     QVERIFY(store.draws.open());
     BookingStore& bookings = store.bookings;
-    BankrollRecord totals{.Bal = 0, .Win = 0, .Loss = 0, .Large = 50, .Date = {}};
+    BankrollRecord totals{.Bal = Money::Amount(0), .Win = Money::Amount(0), .Loss = Money::Amount(0), .Large = Money::Amount(5000), .Date = {}};
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 4999, Now, totals);
-    QCOMPARE(totals.Large, 50.0);
+    QCOMPARE(totals.Large, Money::Amount(5000));
     bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 5000, Now, totals);
-    QCOMPARE(totals.Large, 50.0);
+    QCOMPARE(totals.Large, Money::Amount(5000));
     bookings.book(QDate(2026, 3, 21), QStringLiteral("1 2 3 4 5 6"), 4, 120, 5001, Now, totals);
-    QCOMPARE(totals.Large, 50.01);
+    QCOMPARE(totals.Large, Money::Amount(5001));
 }
 
 void TestBookingStore::takeBackReversesExactly()
@@ -228,14 +239,14 @@ void TestBookingStore::takeBackReversesExactly()
     Store store;
     QVERIFY(store.draws.open());
     BookingStore& bookings = store.bookings;
-    BankrollRecord totals{.Bal = 10.1 - 30.0, .Win = 10.1, .Loss = 30, .Large = 100, .Date = {}};
+    BankrollRecord totals{.Bal = Money::Amount(1010 - 3000), .Win = Money::Amount(1010), .Loss = Money::Amount(3000), .Large = Money::Amount(10000), .Date = {}};
     const BankrollRecord before = totals;
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 1100, Now, totals);
     bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals);
     const qint64 first = bookings.bookings().last().id;
     QVERIFY(bookings.takeBack(first, totals));
-    QCOMPARE(totals.Loss, 31.2);
-    QCOMPARE(totals.Win, 10.1);
+    QCOMPARE(totals.Loss, Money::Amount(3120));
+    QCOMPARE(totals.Win, Money::Amount(1010));
     QCOMPARE(bookings.bookings().size(), 1);
     QCOMPARE(bookings.bookings()[0].drawDate, QDate(2026, 3, 18));
     // Taken back, the draw and tip may be booked again.
@@ -252,16 +263,16 @@ void TestBookingStore::takeBackRestoresLargeItRaised()
     Store store;
     QVERIFY(store.draws.open());
     BookingStore& bookings = store.bookings;
-    BankrollRecord totals{.Bal = 0, .Win = 0, .Loss = 0, .Large = 10, .Date = {}};
+    BankrollRecord totals{.Bal = Money::Amount(0), .Win = Money::Amount(0), .Loss = Money::Amount(0), .Large = Money::Amount(1000), .Date = {}};
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000, Now, totals);
     bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 2000, Now, totals);
-    QCOMPARE(totals.Large, 90.0);
+    QCOMPARE(totals.Large, Money::Amount(9000));
     const QList<Booking> list = bookings.bookings(); // latest first
     // The largest win taken back: Large falls to the larger of what it was and what was booked after.
     QVERIFY(bookings.takeBack(list[1].id, totals));
-    QCOMPARE(totals.Large, 20.0);
+    QCOMPARE(totals.Large, Money::Amount(2000));
     QVERIFY(bookings.takeBack(list[0].id, totals));
-    QCOMPARE(totals.Large, 10.0);
+    QCOMPARE(totals.Large, Money::Amount(1000));
 }
 
 void TestBookingStore::bookingsSurviveReopening()
@@ -366,11 +377,11 @@ void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
     QCOMPARE(answer(bookings.isBooked(QDate(2026, 1, 3), QStringLiteral("3 7 19 22 31 40"))), Booked);
     // The pending one is still settled from the data file's totals.
     BankrollRecord totals;
-    totals.Win = 20.00;
-    totals.Loss = 1.20;
-    totals.Large = 20.00;
+    totals.Win = Money::Amount(2000);
+    totals.Loss = Money::Amount(120);
+    totals.Large = Money::Amount(2000);
     QVERIFY2(bookings.settle(totals, {}), qPrintable(bookings.lastError()));
-    QCOMPARE(totals.Loss, 2.40);
+    QCOMPARE(totals.Loss, Money::Amount(240));
 
     // Two tickets of the same numbers book the same draw twice; the check page still once.
     const BookingRequest check{.drawDate = QDate(2026, 1, 10), .tip = QStringLiteral("3 7 19 22 31 40")};

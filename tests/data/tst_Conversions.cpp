@@ -5,11 +5,15 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale French(QLocale::French, QLocale::France);
 const QLocale Brazilian(QLocale::Portuguese, QLocale::Brazil);
+// No amount in cents: refused, or kept as read.
+constexpr qint64 None = std::numeric_limits<qint64>::min();
 } // namespace
 
 class TestConversions : public QObject
@@ -33,6 +37,10 @@ private Q_SLOTS:
     void typedAmount();
     void typedAmountReadsWhatTheBoxShows_data();
     void typedAmountReadsWhatTheBoxShows();
+    void amountOfTheFile_data();
+    void amountOfTheFile();
+    void centsAsWritten_data();
+    void centsAsWritten();
     void isDate_data();
     void isDate();
     void formatPattern_data();
@@ -329,35 +337,44 @@ void TestConversions::typedAmount_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("anyNumber");
-    QTest::addColumn<double>("expected"); // NaN: no amount
-    const double none = std::nan("");
+    QTest::addColumn<qint64>("expected"); // in cents; None: no amount
+    QTest::addColumn<bool>("tooLarge");
+    const qint64 none = None;
     const QLocale swiss(QLocale::German, QLocale::Switzerland);
     const QLocale indian(QLocale::English, QLocale::India);
-    QTest::newRow("blanks around and a plus") << " +12,50 " << English << false << 12.5;
-    QTest::newRow("a trailing decimal") << "3000," << English << false << 3000.0;
-    QTest::newRow("no whole part") << ",5" << English << false << 0.5;
-    QTest::newRow("only a separator") << "," << English << false << none;
-    QTest::newRow("empty") << "" << English << false << none;
-    QTest::newRow("two separators in a row") << "1,,5" << English << false << none;
-    QTest::newRow("a blank and a point group alike") << "1 234.567,5" << German << false << none;
-    QTest::newRow("a group of two") << "1,23,456.00" << English << false << none;
-    QTest::newRow("a group of four") << "1.2345,00" << German << false << none;
-    QTest::newRow("a first group of four") << "1234.567,00" << German << false << none;
+    QTest::newRow("blanks around and a plus") << " +12,50 " << English << false << qint64(1250) << false;
+    QTest::newRow("a trailing decimal") << "3000," << English << false << qint64(300000) << false;
+    QTest::newRow("no whole part") << ",5" << English << false << qint64(50) << false;
+    QTest::newRow("only a separator") << "," << English << false << none << false;
+    QTest::newRow("empty") << "" << English << false << none << false;
+    QTest::newRow("two separators in a row") << "1,,5" << English << false << none << false;
+    QTest::newRow("a blank and a point group alike") << "1 234.567,5" << German << false << none << false;
+    QTest::newRow("a group of two") << "1,23,456.00" << English << false << none << false;
+    QTest::newRow("a group of four") << "1.2345,00" << German << false << none << false;
+    QTest::newRow("a first group of four") << "1234.567,00" << German << false << none << false;
     QTest::newRow("the locale's own grouping sign")
-        << QStringLiteral("1\u2019234.50") << swiss << false << 1234.5;
-    QTest::newRow("the locale's own group sizes") << "12,34,567.00" << indian << true << 1234567.0;
-    QTest::newRow("a minus") << "-1,5" << English << true << -1.5;
-    QTest::newRow("a minus zero") << "-0,00" << English << true << 0.0;
-    QTest::newRow("a minus alone") << "-" << English << true << none;
-    QTest::newRow("an exponent where cents are asked") << "9e16" << English << false << none;
-    QTest::newRow("an exponent") << "9.3e16" << English << true << 9.3e16;
-    QTest::newRow("an exponent, decimal comma") << "9,3E+16" << German << true << 9.3e16;
-    QTest::newRow("an exponent without digits") << "9e" << English << true << none;
-    QTest::newRow("too large") << "1e400" << English << true << none;
-    QTest::newRow("three decimals, the locale's") << "1234.567" << English << true << 1234.567;
-    QTest::newRow("three decimals, the other form") << "1234,567" << English << true << none;
-    QTest::newRow("a currency sign") << QStringLiteral("12,50 \u20AC") << German << false << none;
-    QTest::newRow("a digit of another script") << QStringLiteral("\u0661") << English << false << none;
+        << QStringLiteral("1\u2019234.50") << swiss << false << qint64(123450) << false;
+    QTest::newRow("the locale's own group sizes")
+        << "12,34,567.00" << indian << true << qint64(123456700) << false;
+    QTest::newRow("a minus") << "-1,5" << English << true << qint64(-150) << false;
+    QTest::newRow("a minus zero") << "-0,00" << English << true << qint64(0) << false;
+    QTest::newRow("a minus alone") << "-" << English << true << none << false;
+    QTest::newRow("an exponent where cents are asked") << "9e16" << English << false << none << false;
+    QTest::newRow("an exponent") << "9.2e16" << English << true << qint64(9200000000000000000) << false;
+    QTest::newRow("an exponent, decimal comma")
+        << "9,2E+16" << German << true << qint64(9200000000000000000) << false;
+    QTest::newRow("an exponent beyond 64-bit cents") << "9.3e16" << English << true << none << true;
+    QTest::newRow("an exponent without digits") << "9e" << English << true << none << false;
+    QTest::newRow("too large") << "1e400" << English << true << none << true;
+    QTest::newRow("three decimals, the locale's, rounded once")
+        << "1234.567" << English << true << qint64(123457) << false;
+    QTest::newRow("1.005 rounded as the box shows it") << "1.005" << English << true << qint64(101) << false;
+    QTest::newRow("three decimals, the other form") << "1234,567" << English << true << none << false;
+    QTest::newRow("the largest cents, digit by digit")
+        << "92233720368547758.07" << English << false << Money::MaxCents << false;
+    QTest::newRow("a cent beyond them") << "92233720368547758.08" << English << false << none << true;
+    QTest::newRow("a currency sign") << QStringLiteral("12,50 \u20AC") << German << false << none << false;
+    QTest::newRow("a digit of another script") << QStringLiteral("\u0661") << English << false << none << false;
 }
 
 void TestConversions::typedAmount()
@@ -365,12 +382,14 @@ void TestConversions::typedAmount()
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QFETCH(bool, anyNumber);
-    QFETCH(double, expected);
-    const std::optional<double> value = Conversions::TypedAmount(
-        text, locale, anyNumber ? Conversions::TypedForm::AnyNumber : Conversions::TypedForm::Cents);
-    QCOMPARE(value.has_value(), !std::isnan(expected));
+    QFETCH(qint64, expected);
+    bool tooLarge = false;
+    const std::optional<qint64> value = Conversions::TypedCents(
+        text, locale, anyNumber ? Conversions::TypedForm::AnyNumber : Conversions::TypedForm::Cents, &tooLarge);
+    QCOMPARE(value.has_value(), expected != None);
     if (value)
         QCOMPARE(*value, expected);
+    QTEST(tooLarge, "tooLarge");
 }
 
 void TestConversions::typedAmountReadsWhatTheBoxShows_data()
@@ -384,14 +403,87 @@ void TestConversions::typedAmountReadsWhatTheBoxShows_data()
 void TestConversions::typedAmountReadsWhatTheBoxShows()
 {
     QFETCH(QLocale, locale);
-    for (const double value : {0.0, 0.5, 12.5, -749.25, 1234.56, 1234567.89, 9e16, 1e300}) {
-        const QString shown = Conversions::FormatAmount(value, locale);
+    for (const qint64 cents : {qint64(0), qint64(50), qint64(1250), qint64(-74925), qint64(123456),
+                               qint64(123456789), qint64(9000000000000000000), Money::MaxCents, -Money::MaxCents}) {
+        const QString shown = Conversions::FormatCents(cents, locale);
+        // Below 2^53 cents the same text as for the amount itself.
+        if (cents < (qint64(1) << 53) && -cents < (qint64(1) << 53))
+            QCOMPARE(shown, Conversions::FormatAmount(static_cast<double>(cents) / 100, locale));
         for (const auto form : {Conversions::TypedForm::Cents, Conversions::TypedForm::AnyNumber}) {
-            const std::optional<double> read = Conversions::TypedAmount(shown, locale, form);
+            const std::optional<qint64> read = Conversions::TypedCents(shown, locale, form);
             QVERIFY2(read.has_value(), qPrintable(shown));
-            QCOMPARE(*read, value);
+            QCOMPARE(*read, cents);
         }
     }
+}
+
+void TestConversions::amountOfTheFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qint64>("cents"); // None: kept as read
+    QTest::addColumn<QString>("written");
+    const qint64 asRead = None;
+    QTest::newRow("an amount of cents") << "1250.5" << English << qint64(125050) << "1250.5";
+    QTest::newRow("a negative one") << "-749.5" << English << qint64(-74950) << "-749.5";
+    QTest::newRow("written under another locale") << "99,75" << English << qint64(9975) << "99.75";
+    QTest::newRow("written back with the locale's comma") << "1250.5" << German << qint64(125050) << "1250,5";
+    QTest::newRow("zero") << "-0" << English << qint64(0) << "0";
+    QTest::newRow("more digits than are written") << "0.30000000000000004" << English << qint64(30) << "0.3";
+    QTest::newRow("1E+16 in cents") << "1E+16" << English << qint64(1000000000000000000) << "1E+16";
+    QTest::newRow("1E+15 in cents") << "1000000000000000" << English << qint64(100000000000000000) << "1E+15";
+    QTest::newRow("fifteen digits in cents")
+        << "9999999999999.99" << English << qint64(999999999999999) << "9999999999999.99";
+    QTest::newRow("1E+300 kept as read") << "1E+300" << English << asRead << "1E+300";
+    QTest::newRow("1.5E-07 kept as read") << "1.5E-07" << English << asRead << "1.5E-07";
+    QTest::newRow("half a cent kept as read") << "0.005" << English << asRead << "0.005";
+    QTest::newRow("half a cent under German") << "0,005" << German << asRead << "0,005";
+    QTest::newRow("the largest double kept as read")
+        << "1.7976931348623157E+308" << English << asRead << "1.7976931348623157E+308";
+    QTest::newRow("beyond 64-bit cents kept as read, in fifteen digits")
+        << "92233720368547758.07" << English << asRead << "9.22337203685478E+16";
+}
+
+void TestConversions::amountOfTheFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(qint64, cents);
+    const Money::Amount amount = Conversions::StoredTextToAmount(text, locale);
+    QCOMPARE(amount.inCents(), cents != None);
+    if (cents != None)
+        QCOMPARE(*amount.cents(), cents);
+    QTEST(Conversions::AmountToText(amount, locale), "written");
+    // What is written reads back as the same amount.
+    QCOMPARE(Conversions::StoredTextToAmount(Conversions::AmountToText(amount, locale), locale), amount);
+    QCOMPARE(Conversions::AsWritten(amount), amount);
+}
+
+void TestConversions::centsAsWritten_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<qint64>("back"); // None: kept as read
+    QTest::newRow("fifteen digits stand") << qint64(999999999999999) << "9999999999999.99" << qint64(999999999999999);
+    QTest::newRow("sixteen round half away from zero at the fifteenth")
+        << qint64(1000000000000005) << "10000000000000.1" << qint64(1000000000000010);
+    QTest::newRow("and carry into a digit more")
+        << qint64(9999999999999995) << "100000000000000" << qint64(10000000000000000);
+    QTest::newRow("a negative one") << qint64(-1000000000000005) << "-10000000000000.1" << qint64(-1000000000000010);
+    QTest::newRow("the largest cents are more than the file holds")
+        << Money::MaxCents << "9.22337203685478E+16" << None;
+}
+
+void TestConversions::centsAsWritten()
+{
+    QFETCH(qint64, cents);
+    QFETCH(qint64, back);
+    const Money::Amount amount(cents);
+    QTEST(Conversions::AmountToText(amount, QLocale::c()), "written");
+    const Money::Amount written = Conversions::AsWritten(amount);
+    QCOMPARE(written.inCents(), back != None);
+    if (back != None)
+        QCOMPARE(*written.cents(), back);
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "platform/core/Money.h"
 
 #include "support/DrawMaker.h"
 
@@ -17,7 +18,7 @@ QString text(const Draw& d)
     parts << QStringLiteral("sz%1").arg(d.superzahl ? QString::number(*d.superzahl) : QStringLiteral("none"));
     for (int c = 0; c < Draw::Classes; ++c) {
         if (d.quotes[c])
-            parts << QStringLiteral("%1=%2").arg(DrawRules::className(c)).arg(*d.quotes[c], 0, 'f', 2);
+            parts << QStringLiteral("%1=%2").arg(DrawRules::className(c), Money::plain(*d.quotes[c]));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -75,7 +76,7 @@ const Draw Stored = makeDraw(QDate(2025, 1, 4), {3, 11, 17, 28, 40, 49}, 5);
 // A stored draw with the quote of class II.
 const Draw StoredWithQuote = [] {
     Draw d = makeDraw(QDate(2025, 2, 1), {2, 4, 6, 8, 10, 12}, 3);
-    d.quotes[1] = 5;
+    d.quotes[1] = 500;
     return d;
 }();
 
@@ -88,7 +89,7 @@ QList<Draw> manyDraws(int count)
         Draw d = makeDraw(date, {1 + i % 7, 10 + i % 9, 20, 30 + i % 5, 40, 42 + i % 8},
                           date < DrawRules::FirstSuperzahl ? std::nullopt : std::optional<int>(i % 10));
         if (i % 3 == 0)
-            d.quotes[8] = 5 + i % 4;
+            d.quotes[8] = (5 + i % 4) * 100;
         out.prepend(d);
     }
     return out;

@@ -52,7 +52,7 @@ const Draw Third = makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7);
 // A unit store waits this long for another Tippora (the program waits DrawStore::BusyTimeoutMs).
 constexpr int ShortWaitMs = 600;
 
-Draw withQuote(Draw d, int klass, double quote)
+Draw withQuote(Draw d, int klass, qint64 quote) // in cents
 {
     d.quotes[klass] = quote;
     return d;
@@ -100,9 +100,9 @@ std::optional<StoreError> attempt(DrawStore& store, const QString& operation)
     if (operation == QLatin1String("insert"))
         return wrote(store.insert(Second));
     if (operation == QLatin1String("update"))
-        return wrote(store.update(First.date, withQuote(First, 0, 5)));
+        return wrote(store.update(First.date, withQuote(First, 0, 500)));
     if (operation == QLatin1String("import"))
-        return wrote(store.importDraws(importOf({Second, withQuote(First, 1, 7)})).outcome ==
+        return wrote(store.importDraws(importOf({Second, withQuote(First, 1, 700)})).outcome ==
                      DrawImportResult::Outcome::Stored);
     qFatal("no operation %s", qPrintable(operation));
 }
@@ -114,6 +114,7 @@ class TestDrawStore : public QObject
 
 private Q_SLOTS:
     void nothingHappensBeforeOpen();
+    void upgradeToCentsKeepsTheAmounts();
     void drawReadBackFieldByField();
     void listsNewestFirstAndByPeriod();
     void visitsOldestFirstOneAtATime();
@@ -162,9 +163,9 @@ void TestDrawStore::drawReadBackFieldByField()
     d.date = QDate(2024, 12, 28);
     d.numbers = {49, 1, 17, 33, 2, 48}; // as drawn, not sorted
     d.superzahl = 9;
-    d.quotes[0] = 12345678.9;
-    d.quotes[2] = 10000.5;
-    d.quotes[8] = 6;
+    d.quotes[0] = 1234567890;
+    d.quotes[2] = 1000050;
+    d.quotes[8] = 600;
     QVERIFY2(store.insert(d), qPrintable(store.lastError()));
 
     const std::optional<Draw> back = *store.draw(QDate(2024, 12, 28));
@@ -174,9 +175,9 @@ void TestDrawStore::drawReadBackFieldByField()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(back->numbers[i], ascending[i]);
     QCOMPARE(back->superzahl, 9);
-    const std::array<std::optional<double>, 9> quotes{12345678.9,   std::nullopt, 10000.5,
+    const std::array<std::optional<qint64>, 9> quotes{1234567890,   std::nullopt, 1000050,
                                                       std::nullopt, std::nullopt, std::nullopt,
-                                                      std::nullopt, std::nullopt, 6.0};
+                                                      std::nullopt, std::nullopt, 600};
     for (int c = 0; c < 9; ++c)
         QCOMPARE(back->quotes[c], quotes[c]);
     QVERIFY(!*store.draw(QDate(2024, 12, 29)));
@@ -254,7 +255,7 @@ void TestDrawStore::updateAndRemove()
     Draw corrected = First;
     corrected.date = QDate(2025, 1, 5);
     corrected.numbers = {4, 11, 17, 28, 40, 49};
-    corrected.quotes[3] = 4321.1;
+    corrected.quotes[3] = 432110;
     QVERIFY2(store.update(First.date, corrected), qPrintable(store.lastError()));
     QVERIFY(!*store.draw(First.date));
     QCOMPARE(*store.draw(corrected.date), corrected);
@@ -288,7 +289,7 @@ void TestDrawStore::refusals_data()
     QTest::newRow("no date") << makeDraw(QDate(), {1, 2, 3, 4, 5, 6}, 1)
                              << QStringLiteral("the date is not a valid date");
     Draw negativeQuote = makeDraw(QDate(2025, 2, 1), {1, 2, 3, 4, 5, 6}, 1);
-    negativeQuote.quotes[4] = -3;
+    negativeQuote.quotes[4] = -300;
     QTest::newRow("negative quote") << negativeQuote
                                     << QStringLiteral("the quote of class V is not an amount");
     Draw stored = First;
@@ -491,8 +492,8 @@ void TestDrawStore::upgradeKeepsDrawsBookingsAndTickets()
         DrawStore store(folder.path());
         QVERIFY2(store.open(), qPrintable(store.lastError()));
         Draw kept = First;
-        kept.quotes[1] = 12345.6;
-        kept.quotes[8] = 6;
+        kept.quotes[1] = 1234560;
+        kept.quotes[8] = 600;
         QCOMPARE(*store.draws(), QList<Draw>{kept});
         // The upgraded table takes a draw without a Superzahl.
         const Draw early = makeDraw(QDate(1985, 1, 5), Second.numbers, std::nullopt);
@@ -650,8 +651,8 @@ void TestDrawStore::twoImportsAtOnce()
     QVERIFY(one.insert(First));
     QVERIFY(one.insert(Second));
     // Both files were read (and their questions asked) before either stored.
-    const DrawImport classI = importOf({withQuote(First, 0, 1000000), withQuote(Second, 0, 2000000)});
-    const DrawImport classII = importOf({withQuote(First, 1, 5000), withQuote(Second, 1, 6000), Third});
+    const DrawImport classI = importOf({withQuote(First, 0, 100000000), withQuote(Second, 0, 200000000)});
+    const DrawImport classII = importOf({withQuote(First, 1, 500000), withQuote(Second, 1, 600000), Third});
     const DrawImport& first = classIFirst ? classI : classII;
     const DrawImport& second = classIFirst ? classII : classI;
 
@@ -668,8 +669,8 @@ void TestDrawStore::twoImportsAtOnce()
     const DrawImportResult result = two.importDraws(second);
     QCOMPARE(result.outcome, DrawImportResult::Outcome::Stored);
     QCOMPARE(result.conflicts, QList<DrawCsvNote>());
-    Draw both = withQuote(withQuote(First, 0, 1000000), 1, 5000);
-    Draw bothSecond = withQuote(withQuote(Second, 0, 2000000), 1, 6000);
+    Draw both = withQuote(withQuote(First, 0, 100000000), 1, 500000);
+    Draw bothSecond = withQuote(withQuote(Second, 0, 200000000), 1, 600000);
     QCOMPARE(storedIn(folder.path()), QList<Draw>({Third, bothSecond, both}));
 }
 
@@ -678,14 +679,14 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
     QTemporaryDir folder;
     DrawStore store(folder.path());
     QVERIFY(store.open());
-    QVERIFY(store.insert(withQuote(withQuote(First, 0, 1000000), 8, 6)));
+    QVERIFY(store.insert(withQuote(withQuote(First, 0, 100000000), 8, 600)));
     // Class I is left empty by the file, class IX repeats the stored quote, class V is new; a line that
     // differs from the stored draw is a conflict and changes nothing.
     Draw other = Second;
     QVERIFY(store.insert(Second));
     other.numbers = {1, 2, 3, 4, 5, 6};
     const DrawImportResult result =
-        store.importDraws(importOf({withQuote(withQuote(First, 8, 6), 4, 44.5), withQuote(other, 0, 9)}));
+        store.importDraws(importOf({withQuote(withQuote(First, 8, 600), 4, 4450), withQuote(other, 0, 900)}));
     QCOMPARE(result.outcome, DrawImportResult::Outcome::Stored);
     QCOMPARE(result.updated, 1);
     QCOMPARE(result.inserted, 0);
@@ -694,7 +695,66 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
                  {{3, QStringLiteral("2025-01-08 differs from the stored draw (numbers: 1 2 3 4 5 6 "
                                      "in the file, 7 9 22 31 36 44 stored); the stored draw is kept")}}));
     QCOMPARE(storedIn(folder.path()),
-             QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 1000000), 8, 6), 4, 44.5)}));
+             QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 100000000), 8, 600), 4, 4450)}));
+}
+
+// A store of the layout before amounts were cents: quotes and Large before a booking as REAL.
+void TestDrawStore::upgradeToCentsKeepsTheAmounts()
+{
+    QTemporaryDir folder;
+    const int before = DrawSchema::currentVersion() - 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("real-amounts"));
+        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (int v = 0; v < before; ++v)
+            for (const QString& statement : DrawSchema::steps()[v])
+                QVERIFY2(q.exec(statement), qPrintable(statement));
+        q.prepare(QStringLiteral("INSERT INTO draws (date, n1, n2, n3, n4, n5, n6, superzahl, q1, q2, q3, q4, "
+                                 "q5, q6, q7, q8, q9) VALUES ('2026-01-03', 3, 7, 19, 22, 31, 40, 4, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?)"));
+        // 0.1 + 0.2 is 0.30000000000000004 as a double; 1.005 is a little below, as a box would show it.
+        const QVariantList reals{1234.5, 0.1 + 0.2, 1000000000.0, 1.005, 0.0, QVariant(), 45.3, 0.004, 0.005};
+        for (int i = 0; i < reals.size(); ++i)
+            q.bindValue(i, reals[i].isNull() ? QVariant(QMetaType::fromType<double>()) : reals[i]);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral(
+            "INSERT INTO bookings (id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, raised_large,"
+            " booked_at) VALUES (7, '2026-01-03', '3 7 19 22 31 40', 4, 120, 2000, 2690.1, 0, '2026-01-04T10:00:00')")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(before)));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("real-amounts"));
+    {
+        DrawStore store(folder.path());
+        QVERIFY2(store.open(), qPrintable(store.lastError()));
+        const std::optional<Draw> d = *store.draw(QDate(2026, 1, 3));
+        QVERIFY(d);
+        const std::array<std::optional<qint64>, Draw::Classes> cents{
+            123450, 30, 100000000000, 101, 0, std::nullopt, 4530, 0, 1};
+        QCOMPARE(d->quotes, cents);
+    }
+    // Stored as integers now, and Large before the booking in cents.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cents"));
+    db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+    QVERIFY(db.open());
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT typeof(q1), typeof(q2), typeof(q6), (SELECT typeof(large_before) || "
+                                      "' ' || large_before FROM bookings) FROM draws")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("integer"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("integer"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("null"));
+        QCOMPARE(q.value(3).toString(), QStringLiteral("integer 269010"));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        QCOMPARE(q.value(0).toInt(), DrawSchema::currentVersion());
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("cents"));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

@@ -2,6 +2,7 @@
 #include "data/AppData.h"
 #include "data/cTipporaLite.h"
 
+#include "support/AmountText.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -135,8 +136,8 @@ void TestFaults::fullDiskKeepsOldFileAndRetrySucceeds()
     QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/normal-player-file.txt"), disk + "/Tippora.txt"));
     AppData data;
     cTipporaLite(data, context.state, rig.clock, context.reporter).ReadLottoFile();
-    QCOMPARE(data.BankrollTotals.Loss, 2000.0);
-    data.BankrollTotals.Loss = 2010; // the run's change
+    QCOMPARE(data.BankrollTotals.Loss, Money::Amount(200000));
+    data.BankrollTotals.Loss = Money::Amount(201000); // the run's change
     cTipporaLite file(data, context.state, rig.clock, context.reporter);
     const QByteArray old = rig.read(QStringLiteral("disk/Tippora.txt"));
     // A log whose size fills its last page: any record needs space the disk no longer has.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/AppData.h"
+#include "data/Conversions.h"
 #include "data/cTipporaLite.h"
 #include "diagnostics/SystemData.h"
 
@@ -33,11 +34,11 @@ QStringList describe(const AppData& data)
             out << QStringLiteral("F%1=%2").arg(r).arg(data.FavoriteRows[r]);
     }
     const BankrollRecord& b = data.BankrollTotals;
-    const std::pair<const char*, double> amounts[] = {
+    const std::pair<const char*, Money::Amount> amounts[] = {
         {"Win", b.Win}, {"Loss", b.Loss}, {"Bal", b.Bal}, {"Large", b.Large}};
     for (const auto& [name, value] : amounts) {
-        if (value != 0)
-            out << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value, 0, 'g', 17);
+        if (value != Money::Amount())
+            out << QStringLiteral("%1=%2").arg(QLatin1String(name), Conversions::AmountToText(value, QLocale::c()));
     }
     if (!b.Date.isEmpty())
         out << QStringLiteral("Date=") + b.Date;
@@ -161,7 +162,7 @@ void TestTipporaLite::roundTrip()
     rig.context.state.locale = locale;
     QRandomGenerator random(seed);
     AppData data;
-    const auto amount = [&]() -> double {
+    const auto value = [&]() -> double {
         switch (random.bounded(6)) {
         case 0:
             return 0;
@@ -187,6 +188,10 @@ void TestTipporaLite::roundTrip()
         data.FavoriteRows[r] =
             random.bounded(2) ? QString() : cells.mid(0, 6).join(QLatin1Char(';')) + QLatin1Char(';');
     }
+    // As the reader takes them: cents, or a value kept as read.
+    const auto amount = [&] {
+        return Conversions::StoredTextToAmount(Conversions::DoubleToText(value(), QLocale::c()), QLocale::c());
+    };
     data.BankrollTotals = {amount(), amount(), amount(), amount(),
                            random.bounded(2) ? QString() : QStringLiteral("01.02.2025")};
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
@@ -530,7 +535,7 @@ void TestTipporaLite::failedSaveStepKeepsOldFile()
     const QByteArray old = rig.read(QStringLiteral("Tippora.txt"));
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    data.BankrollTotals.Loss = 2010; // the run's change
+    data.BankrollTotals.Loss = Money::Amount(201000); // the run's change
     FailingFileSystem files({.call = static_cast<FailingFileSystem::Call>(call), .error = error});
     cTipporaLite file(data, rig.context.state, rig.clock, rig.context.reporter, files);
     QByteArray atFailure;

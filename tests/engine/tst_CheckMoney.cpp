@@ -17,7 +17,7 @@ NumberSet setOf(std::initializer_list<int> numbers)
 }
 
 // One draw of 1 2 3 4 5 6 with Superzahl 0 and the same quote in every class.
-CheckDraw drawWithQuotes(QDate date, std::optional<double> quote)
+CheckDraw drawWithQuotes(QDate date, std::optional<qint64> quote)
 {
     CheckDraw d{.date = date, .numbers = setOf({1, 2, 3, 4, 5, 6}), .superzahl = 0, .quotes = {}};
     d.quotes.fill(quote);
@@ -99,33 +99,34 @@ void TestCheckMoney::sumsAtTheEdge()
 
 void TestCheckMoney::totalsAtTheEdge_data()
 {
-    QTest::addColumn<QList<double>>("quotes"); // one draw each, the quote in every class
+    QTest::addColumn<QList<qint64>>("quotes"); // in cents, one draw each, the quote in every class
     QTest::addColumn<QString>("total");
+    const qint64 largest = 100000000000;
     // A system tip of 49 numbers has every row of the draw: 2,111,774 of its 13,983,816 rows win.
     QTest::newRow("one draw at the largest quote adds up")
-        << QList<double>{1e9} << QStringLiteral("total cost=1678057.92 win=2111774000000000.00");
+        << QList<qint64>{largest} << QStringLiteral("total cost=1678057.92 win=2111774000000000.00");
     QTest::newRow("43 draws at the largest quote still add up")
-        << QList<double>(43, 1e9) << QStringLiteral("total cost=72156490.56 win=90806282000000000.00");
+        << QList<qint64>(43, largest) << QStringLiteral("total cost=72156490.56 win=90806282000000000.00");
     QTest::newRow("44 draws at the largest quote: overflow reported, not wrapped")
-        << QList<double>(44, 1e9)
+        << QList<qint64>(44, largest)
         << QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07");
-    QTest::newRow("a stored quote of 99999999999999999: overflow reported, not a negative win")
-        << QList<double>{99999999999999999.0}
+    QTest::newRow("a quote of the largest cents: overflow reported, not a negative win")
+        << QList<qint64>{Money::MaxCents}
         << QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07");
-    QTest::newRow("a stored quote of 1E+300: overflow reported")
-        << QList<double>{1e300}
+    QTest::newRow("a quote of half the largest cents and one: overflow reported")
+        << QList<qint64>{Money::MaxCents / 2 + 1}
         << QStringLiteral("total overflow: the cost or the win is beyond 92233720368547758.07");
 }
 
 void TestCheckMoney::totalsAtTheEdge()
 {
-    QFETCH(QList<double>, quotes);
+    QFETCH(QList<qint64>, quotes);
     QList<int> all;
     for (int n = 1; n <= 49; ++n)
         all << n;
     DrawCheck check({CheckTip{.label = QStringLiteral("tip 1"), .numbers = TipChecker::setOf(all)}}, 0, 12);
     QDate date(2026, 1, 3);
-    for (double quote : quotes) {
+    for (const qint64 quote : quotes) {
         check.add(drawWithQuotes(date, quote));
         date = date.addDays(7);
     }

@@ -243,13 +243,13 @@ void TestTipChecker::money_data()
 {
     QTest::addColumn<QList<int>>("tip");
     QTest::addColumn<bool>("superzahl");
-    QTest::addColumn<QList<double>>("quotes"); // negative: no quote for that class
+    QTest::addColumn<QList<qint64>>("quotes"); // in cents; negative: no quote for that class
     QTest::addColumn<qint64>("cost");
     QTest::addColumn<qint64>("win");
     QTest::addColumn<QList<int>>("unpriced");
 
-    const QList<double> all{8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
-    const QList<double> none{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const QList<qint64> all{800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
+    const QList<qint64> none{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     QTest::newRow("a normal tip with three right")
         << list({1, 2, 3, 10, 11, 12}) << false << all << qint64(120) << qint64(1100) << QList<int>{};
     QTest::newRow("a normal tip that won nothing")
@@ -260,7 +260,7 @@ void TestTipChecker::money_data()
         << QList<int>{};
     QTest::newRow("a class without a quote is won but unpriced")
         << list({1, 2, 3, 10, 11, 12, 13}) << true
-        << QList<double>{8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, -1} << qint64(840)
+        << QList<qint64>{800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1100, -1} << qint64(840)
         << qint64(4 * 2190) << QList<int>{9};
     QTest::newRow("a draw without quotes")
         << list({1, 2, 3, 4, 10, 11}) << false << none << qint64(120) << qint64(0) << QList<int>{6};
@@ -276,7 +276,7 @@ void TestTipChecker::money()
 {
     QFETCH(QList<int>, tip);
     QFETCH(bool, superzahl);
-    QFETCH(QList<double>, quotes);
+    QFETCH(QList<qint64>, quotes);
     QFETCH(qint64, cost);
     QFETCH(qint64, win);
     QFETCH(QList<int>, unpriced);
@@ -287,7 +287,7 @@ void TestTipChecker::money()
             classQuotes[static_cast<std::size_t>(c)] = quotes[c];
     const TipCheck check =
         TipChecker::check(TipChecker::setOf(tip), TipChecker::setOf({1, 2, 3, 4, 5, 6}), superzahl);
-    const TipMoney money = CheckMoney::price(check, CheckMoney::cents(CheckMoney::DefaultStake), classQuotes);
+    const TipMoney money = CheckMoney::price(check, CheckMoney::DefaultStake, classQuotes);
     QCOMPARE(money.costCents, cost);
     QCOMPARE(money.winCents, win);
     QList<int> flagged;
@@ -346,10 +346,10 @@ void TestTipChecker::commandLineLine()
 
 void TestTipChecker::periodTotals()
 {
-    const ClassQuotes priced{std::nullopt, 500000.0, 10000.0, 4000.0, 190.0, 45.0, 20.0, 11.0, 5.0};
+    const ClassQuotes priced{std::nullopt, 50000000, 1000000, 400000, 19000, 4500, 2000, 1100, 500};
     DrawCheck run({{QStringLiteral("favorite 1"), TipChecker::setOf({1, 2, 3, 10, 11, 12})},
                    {QStringLiteral("tip 1"), TipChecker::setOf({1, 2, 3, 4, 5, 6, 7})}},
-                  4, CheckMoney::cents(1.20));
+                  4, CheckMoney::DefaultStake);
     run.add({.date = QDate(2026, 1, 3),
              .numbers = TipChecker::setOf({1, 2, 3, 4, 5, 6}),
              .superzahl = 4,
@@ -408,10 +408,10 @@ void TestTipChecker::drawWithoutSuperzahl()
     QFETCH(int, ticketSuperzahl);
     QFETCH(QString, line);
     // Quotes as a draw of then might have them: none for the classes that need the Superzahl.
-    const ClassQuotes quotes{std::nullopt, 1000000.0,    std::nullopt, 5000.0,      std::nullopt,
-                             60.0,         std::nullopt, 4.5,          std::nullopt};
+    const ClassQuotes quotes{std::nullopt, 100000000, std::nullopt, 500000, std::nullopt,
+                             6000,         std::nullopt, 450,       std::nullopt};
     DrawCheck run({{QStringLiteral("tip 1"), TipChecker::setOf(tip)}}, ticketSuperzahl,
-                  CheckMoney::cents(1.20));
+                  CheckMoney::DefaultStake);
     run.add({.date = QDate(1988, 10, 1),
              .numbers = TipChecker::setOf({1, 2, 3, 4, 5, 6}),
              .superzahl = std::nullopt,

@@ -16,7 +16,7 @@ struct SessionRig : TestRig
         data.FavoriteRows[2] = QStringLiteral("3;7;19;22;31;40;");
         [[maybe_unused]] const bool opened = store.open();
         Draw won = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
-        won.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        won.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
         for (const Draw& d : {won, makeDraw(QDate(2026, 1, 7), {1, 2, 3, 4, 5, 6}, 0)})
             [[maybe_unused]] const bool stored = store.insert(d);
     }

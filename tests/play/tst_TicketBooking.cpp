@@ -2,14 +2,16 @@
 #include "data/DrawStore.h"
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
+#include "support/AmountText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 const QDateTime Now(QDate(2026, 1, 4), QTime(10, 0), QTimeZone::utc());
-constexpr std::array<double, PrizeClasses::Count> Quotes{1000000.00, 100000.00, 10000.00, 3000.00, 200.00,
-                                                         50.00,      20.00,     10.00,    5.00};
+// In cents.
+constexpr std::array<qint64, PrizeClasses::Count> Quotes{100000000, 10000000, 1000000, 300000, 20000,
+                                                         5000,      2000,     1000,    500};
 
 Draw drawOf(QDate date, std::array<int, 6> numbers, int superzahl, const QList<int>& unquoted = {})
 {
@@ -74,12 +76,13 @@ struct Store
     int saves = 0;
 };
 
-BankrollRecord totalsOf(double win, double loss, double large)
+// In cents.
+BankrollRecord totalsOf(qint64 win, qint64 loss, qint64 large)
 {
     BankrollRecord r;
-    r.Win = win;
-    r.Loss = loss;
-    r.Large = large;
+    r.Win = Money::Amount(win);
+    r.Loss = Money::Amount(loss);
+    r.Large = Money::Amount(large);
     r.updateBalance();
     return r;
 }
@@ -122,7 +125,7 @@ void TestTicketBooking::booksEachTicketDrawAndTipOnce()
 {
     Store s;
     compareResult(s.book(), 3, 360, 40000);
-    compareTotals(s.totals, totalsOf(400.00, 3.60, 200.00));
+    compareTotals(s.totals, totalsOf(40000, 360, 20000));
     QCOMPARE(s.saves, 1);
     const QList<Booking> booked = BookingStore(s.draws).bookings();
     QCOMPARE(booked.size(), 3);
@@ -134,7 +137,7 @@ void TestTicketBooking::booksEachTicketDrawAndTipOnce()
     QCOMPARE(ticketsOfLastSaturday, (QSet<qint64>{1, 2}));
 
     compareResult(s.book(), 0, 0, 0);
-    compareTotals(s.totals, totalsOf(400.00, 3.60, 200.00));
+    compareTotals(s.totals, totalsOf(40000, 360, 20000));
     QCOMPARE(s.saves, 1);
     // The check page's booking of the same tip is a booking of its own.
     BookingStore store(s.draws);
@@ -155,7 +158,7 @@ void TestTicketBooking::lateQuoteBooksTheDifference()
     QVERIFY(stale->isEmpty());
 
     Draw quoted = NewYear;
-    quoted.quotes[7] = 10.00;
+    quoted.quotes[7] = 1000;
     QVERIFY(s.draws.update(NewYear.date, quoted));
     stale = TicketBooking::staleBookings(s.draws, TwoTickets);
     QVERIFY(stale);
@@ -166,7 +169,7 @@ void TestTicketBooking::lateQuoteBooksTheDifference()
     QCOMPARE(stale->front().now->winCents, 1000);
 
     compareResult(s.book(), 1, 0, 1000);
-    compareTotals(s.totals, totalsOf(410.00, 3.60, 200.00));
+    compareTotals(s.totals, totalsOf(41000, 360, 20000));
     QVERIFY(TicketBooking::staleBookings(s.draws, TwoTickets)->isEmpty());
     compareResult(s.book(), 0, 0, 0);
 }
@@ -180,7 +183,7 @@ void TestTicketBooking::correctedDrawBooksTheDifference()
     QCOMPARE(TicketBooking::staleBookings(s.draws, TwoTickets)->size(), 2);
     compareResult(s.book(), 2, 0, -36000);
     // Large is what the bookings in force make it.
-    compareTotals(s.totals, totalsOf(40.00, 3.60, 20.00));
+    compareTotals(s.totals, totalsOf(4000, 360, 2000));
     const QList<Booking> booked = BookingStore(s.draws).bookings();
     QCOMPARE(booked.size(), 3);
     for (const Booking& b : booked)
@@ -196,7 +199,7 @@ void TestTicketBooking::removedDrawIsTakenBack()
     QCOMPARE(stale->size(), 2);
     QVERIFY(!stale->front().now);
     compareResult(s.book(), 2, -240, -40000);
-    compareTotals(s.totals, totalsOf(0.00, 1.20, 0.00));
+    compareTotals(s.totals, totalsOf(0, 120, 0));
     QCOMPARE(BookingStore(s.draws).bookings().size(), 1);
 }
 
@@ -217,7 +220,7 @@ void TestTicketBooking::rebookingEndedBetweenItsSteps()
     Store s;
     compareResult(s.book(), 3, 360, 40000);
     Draw quoted = NewYear;
-    quoted.quotes[7] = 10.00;
+    quoted.quotes[7] = 1000;
     QVERIFY(s.draws.update(NewYear.date, quoted));
     // The Take Back reaches the data file, the new booking does not.
     int saves = 0;
@@ -225,13 +228,13 @@ void TestTicketBooking::rebookingEndedBetweenItsSteps()
         TicketBooking::bookTickets(s.draws, TwoTickets, 0, Now, s.totals, [&] { return ++saves == 1; });
     QVERIFY(!r.ok);
     QCOMPARE(saves, 2);
-    compareTotals(s.totals, totalsOf(400.00, 2.40, 200.00));
+    compareTotals(s.totals, totalsOf(40000, 240, 20000));
     // Not stale: unbooked, and booked by the next call.
     const std::optional<BookingPlan> plan = TicketBooking::plan(s.draws, TwoTickets);
     QVERIFY(plan->stale.isEmpty());
     QCOMPARE(plan->unbooked.size(), 1);
     compareResult(s.book(), 1, 120, 1000);
-    compareTotals(s.totals, totalsOf(410.00, 3.60, 200.00));
+    compareTotals(s.totals, totalsOf(41000, 360, 20000));
 }
 
 void TestTicketBooking::takeBackInAnyOrder_data()
@@ -248,9 +251,9 @@ void TestTicketBooking::takeBackInAnyOrder()
     QFETCH(QList<int>, order);
     Store s;
     // The player's own amounts before: a Large below the wins booked.
-    s.totals = totalsOf(10.00, 5.00, 1.00);
+    s.totals = totalsOf(1000, 500, 100);
     compareResult(s.book(), 3, 360, 40000);
-    compareTotals(s.totals, totalsOf(410.00, 8.60, 200.00));
+    compareTotals(s.totals, totalsOf(41000, 860, 20000));
     BookingStore store(s.draws);
     QList<Booking> booked = store.bookings();
     std::reverse(booked.begin(), booked.end());
@@ -266,9 +269,9 @@ void TestTicketBooking::takeBackInAnyOrder()
             loss += b.costCents;
             large = std::max(large, b.winCents);
         }
-        compareTotals(s.totals, totalsOf(win / 100.0, loss / 100.0, large / 100.0));
+        compareTotals(s.totals, totalsOf(win, loss, large));
     }
-    compareTotals(s.totals, totalsOf(10.00, 5.00, 1.00));
+    compareTotals(s.totals, totalsOf(1000, 500, 100));
     // Taken back, they are unbooked again.
     compareResult(s.book(), 3, 360, 40000);
 }

@@ -6,8 +6,9 @@
 #include <QtTest>
 
 namespace {
-constexpr std::array<double, PrizeClasses::Count> Quotes{1000000.00, 100000.00, 10000.00, 3000.00, 200.00,
-                                                         50.00,      20.00,     10.00,    5.00};
+// In cents.
+constexpr std::array<qint64, PrizeClasses::Count> Quotes{100000000, 10000000, 1000000, 300000, 20000,
+                                                         5000,      2000,     1000,    500};
 
 Draw drawOf(QDate date, std::array<int, 6> numbers, int superzahl, const QList<int>& unquoted = {})
 {
@@ -101,7 +102,7 @@ Expanded expand(NumberSet tip, const Draw& draw, int ticketSuperzahl)
             const auto c = static_cast<std::size_t>(prizeClass - 1);
             ++e.classes[c];
             if (draw.quotes[c])
-                e.winCents += qRound64(*draw.quotes[c] * 100);
+                e.winCents += *draw.quotes[c];
             else
                 e.unpriced[c] = true;
         }

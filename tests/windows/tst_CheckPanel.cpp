@@ -4,6 +4,7 @@
 #include "data/cTipporaLite.h"
 #include "platform/gui/Contrast.h"
 #include "play/Summary.h"
+#include "support/AmountText.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/CheckModel.h"
@@ -43,9 +44,9 @@ struct Check : FrameRig
         DrawStore& store = frame->drawStore();
         [[maybe_unused]] const bool opened = store.open();
         Draw first = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
-        first.quotes = {std::nullopt, std::nullopt, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        first.quotes = {std::nullopt, std::nullopt, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
         Draw third = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
-        third.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        third.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
         for (const Draw& d : {first, makeDraw(QDate(2026, 1, 7), {1, 2, 3, 4, 5, 6}, 0), third})
             [[maybe_unused]] const bool stored = store.insert(d);
     }
@@ -337,7 +338,7 @@ void TestCheckPanel::drawWithoutSuperzahl()
 {
     Check rig;
     Draw early = makeDraw(QDate(1988, 10, 1), {1, 3, 7, 19, 22, 31}, std::nullopt);
-    early.quotes[1] = 1500000.0;
+    early.quotes[1] = 150000000;
     QVERIFY(rig.frame->drawStore().insert(early));
     rig.open();
     rig.find<QSpinBox>("spnSuperzahl")->setValue(4);
@@ -451,7 +452,7 @@ void TestCheckPanel::bookingWithTheBankrollOpen()
 {
     Check rig;
     rig.data.BankrollTotals = {
-        .Bal = -20, .Win = 10, .Loss = 30, .Large = 5, .Date = QStringLiteral("1/2/2026")};
+        .Bal = Money::Amount(-2000), .Win = Money::Amount(1000), .Loss = Money::Amount(3000), .Large = Money::Amount(500), .Date = QStringLiteral("1/2/2026")};
     rig.frame->openWindow(WindowKind::Bankroll);
     auto* bankroll = rig.child<frmBankroll>(WindowKind::Bankroll);
     rig.open();
@@ -464,10 +465,10 @@ void TestCheckPanel::bookingWithTheBankrollOpen()
     rig.click("cmdBook");
     QVERIFY(rig.box.shown.isEmpty());
     const BankrollRecord& totals = rig.data.BankrollTotals;
-    QCOMPARE(totals.Loss, 39.6);   // 30 + 1.20 + 8.40
-    QCOMPARE(totals.Win, 70010.0); // 10 + 10,000 + 60,000
-    QCOMPARE(totals.Large, 60000.0);
-    QCOMPARE(totals.Bal, totals.Win - totals.Loss);
+    QCOMPARE(totals.Loss, Money::Amount(3960));   // 30 + 1.20 + 8.40
+    QCOMPARE(totals.Win, Money::Amount(7001000)); // 10 + 10,000 + 60,000
+    QCOMPARE(totals.Large, Money::Amount(6000000));
+    QCOMPARE(totals.Bal, Money::Amount(*totals.balance()));
     // The open Bankroll window shows them at once.
     QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_2"))->text(), QStringLiteral("39.60"));
     QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_1"))->text(),
@@ -499,10 +500,10 @@ void TestCheckPanel::bookingReachesTheDataFile()
     rig.frame->EndApp();
     AppData reread;
     cTipporaLite(reread, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QCOMPARE(reread.BankrollTotals.Loss, 1.2);
-    QCOMPARE(reread.BankrollTotals.Win, 11.0);
-    QCOMPARE(reread.BankrollTotals.Large, 11.0);
-    QCOMPARE(reread.BankrollTotals.Bal, 9.8);
+    QCOMPARE(reread.BankrollTotals.Loss, Money::Amount(120));
+    QCOMPARE(reread.BankrollTotals.Win, Money::Amount(1100));
+    QCOMPARE(reread.BankrollTotals.Large, Money::Amount(1100));
+    QCOMPARE(reread.BankrollTotals.Bal, Money::Amount(980));
     // The booking keeps the class it won, for the year's summary.
     DrawStore store(rig.context.state.dataFolder);
     QVERIFY(store.open());
@@ -516,7 +517,7 @@ void TestCheckPanel::bookingIsInTheDataFileAtOnce()
 {
     Check rig;
     rig.data.BankrollTotals = {
-        .Bal = -1990, .Win = 10, .Loss = 2000, .Large = 5, .Date = QStringLiteral("1/2/2025")};
+        .Bal = Money::Amount(-199000), .Win = Money::Amount(1000), .Loss = Money::Amount(200000), .Large = Money::Amount(500), .Date = QStringLiteral("1/2/2025")};
     rig.open();
     rig.checkJanuary();
     rig.selectRow(1); // favorite 3 in the draw of 10 January: class VIII, 11.00
@@ -544,7 +545,7 @@ void TestCheckPanel::bookingACrashLeftIsInTheDataFileAtTheNextStart()
 {
     Check rig;
     rig.data.BankrollTotals = {
-        .Bal = -1990, .Win = 10, .Loss = 2000, .Large = 5, .Date = QStringLiteral("1/2/2025")};
+        .Bal = Money::Amount(-199000), .Win = Money::Amount(1000), .Loss = Money::Amount(200000), .Large = Money::Amount(500), .Date = QStringLiteral("1/2/2025")};
     QVERIFY(cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
     {
         // Ended the moment the database held the booking, before the data file did.
@@ -559,9 +560,9 @@ void TestCheckPanel::bookingACrashLeftIsInTheDataFileAtTheNextStart()
     AppData next;
     cTipporaLite(next, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     MDIForm1 frame(rig.context, next, [] {});
-    QTRY_COMPARE(next.BankrollTotals.Win, 21.0);
-    QCOMPARE(next.BankrollTotals.Loss, 2001.2);
-    QCOMPARE(next.BankrollTotals.Large, 11.0);
+    QTRY_COMPARE(next.BankrollTotals.Win, Money::Amount(2100));
+    QCOMPARE(next.BankrollTotals.Loss, Money::Amount(200120));
+    QCOMPARE(next.BankrollTotals.Large, Money::Amount(1100));
     const QList<QByteArray> lines = rig.read(QStringLiteral("Tippora.txt")).split('\n');
     QCOMPARE(QList<QByteArray>(lines.mid(28, 4)).join(' '),
              QByteArray("Win:21\r Loss:2001.2\r Bal:-1980.2\r Large:11\r"));
@@ -591,8 +592,8 @@ void TestCheckPanel::signalDuringTheBookingsSaveBox()
     if (freed) {
         AppData reread;
         cTipporaLite(reread, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-        QCOMPARE(reread.BankrollTotals.Loss, 1.2);
-        QCOMPARE(reread.BankrollTotals.Win, 11.0);
+        QCOMPARE(reread.BankrollTotals.Loss, Money::Amount(120));
+        QCOMPARE(reread.BankrollTotals.Win, Money::Amount(1100));
     }
 }
 
@@ -607,7 +608,7 @@ void TestCheckPanel::takeBackFromTheList()
     rig.click("cmdBook");
     rig.selectRow(1);
     rig.click("cmdBook");
-    QCOMPARE(rig.data.BankrollTotals.Loss, 2.4);
+    QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(240));
 
     rig.click("cmdBookings");
     auto* list = rig.panel->findChild<frmBookings*>();
@@ -633,15 +634,15 @@ void TestCheckPanel::takeBackFromTheList()
     rig.box.answers = {MsgBox::No};
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
     QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(rig.data.BankrollTotals.Loss, 2.4);
+    QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(240));
     // Yes: exactly its amounts leave the Bankroll, and the open window shows it.
     grid->setCurrentCell(1, 0);
     rig.box.answers = {MsgBox::Yes};
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
     QCOMPARE(grid->rowCount(), 1);
-    QCOMPARE(rig.data.BankrollTotals.Loss, 1.2);
-    QCOMPARE(rig.data.BankrollTotals.Win, 11.0);
-    QCOMPARE(rig.data.BankrollTotals.Large, 11.0);
+    QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(120));
+    QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(1100));
+    QCOMPARE(rig.data.BankrollTotals.Large, Money::Amount(1100));
     QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_1"))->text(), QStringLiteral("11.00"));
     QCOMPARE(rig.cell(6, CheckModel::Booked), QString());
     QCOMPARE(rig.cell(1, CheckModel::Booked), QStringLiteral("booked"));

@@ -42,9 +42,9 @@ struct TicketRig : FrameRig
         DrawStore& store = frame->drawStore();
         [[maybe_unused]] const bool opened = store.open();
         Draw first = makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4);
-        first.quotes = {std::nullopt, std::nullopt, 10000.0, 4000.0, 190.5, 45.3, 21.9, 11.0, 5.0};
+        first.quotes = {std::nullopt, std::nullopt, 1000000, 400000, 19050, 4530, 2190, 1100, 500};
         Draw third = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
-        third.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, std::nullopt, 5.0};
+        third.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, std::nullopt, 500};
         for (const Draw& d : {first, makeDraw(QDate(2026, 1, 7), {1, 2, 3, 4, 5, 6}, 0), third})
             [[maybe_unused]] const bool stored = store.insert(d);
     }
@@ -120,8 +120,8 @@ struct TicketRig : FrameRig
     {
         QStringList out;
         const BankrollRecord& b = data.BankrollTotals;
-        for (double amount : {b.Loss, b.Win, b.Bal, b.Large})
-            out << QString::number(amount, 'f', 2);
+        for (const Money::Amount& amount : {b.Loss, b.Win, b.Bal, b.Large})
+            out << Money::plain(amount.cents().value_or(0));
         return out;
     }
     QList<StoredTicket> stored() const { return TicketStore(frame->drawStore()).tickets(); }
@@ -626,7 +626,7 @@ void TestTicketPanel::bookAndRebookALateQuote()
     // The quote of class VIII arrives late: the booking of that draw is out of date.
     DrawStore& store = rig.frame->drawStore();
     Draw late = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
-    late.quotes = {8000000.0, 500000.0, 10000.0, 4000.0, 190.5, 45.3, 21.9, 12.6, 5.0};
+    late.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1260, 500};
     QVERIFY(store.update(late.date, late));
     rig.panel->refresh();
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));

@@ -12,7 +12,6 @@
 #include <QTableView>
 #include <QtTest>
 
-#include <cmath>
 
 namespace {
 enum class Box { Quote, Stake, Bankroll };
@@ -28,7 +27,6 @@ struct Rig : FrameRig
         context.state.locale = locale;
         context.state.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
     }
-    qint64 cents(double amount) const { return std::llround(amount * 100); }
 
     // What the box took, in cents, or Refused with the message the player saw.
     qint64 enter(Box kind, const QString& text, QString* message)
@@ -46,7 +44,7 @@ struct Rig : FrameRig
             const std::optional<Draw> stored = *store.draw(DrawDate);
             if (!box.shown.isEmpty())
                 *message = box.shown.front().text;
-            return stored && stored->quotes[4] ? cents(*stored->quotes[4]) : Refused;
+            return stored && stored->quotes[4] ? *stored->quotes[4] : Refused;
         }
         case Box::Stake: {
             frame->openWindow(WindowKind::Draws);
@@ -58,14 +56,15 @@ struct Rig : FrameRig
             if (!box.shown.isEmpty())
                 *message = box.shown.front().text;
             const QString saved = settings.values.value(QStringLiteral("stake"));
+            // Kept with a point: "12.50".
+            const qint64 kept = saved.isEmpty() ? 120 : Conversions::TypedCents(saved, QLocale::c()).value_or(-3);
             // The box shows what is kept, in the locale's form.
-            if (edit->text() !=
-                Conversions::FormatAmount(saved.isEmpty() ? 1.2 : saved.toDouble(), context.state.locale))
+            if (edit->text() != Conversions::FormatCents(kept, context.state.locale))
                 return -3;
-            return saved.isEmpty() ? Refused : cents(saved.toDouble());
+            return saved.isEmpty() ? Refused : kept;
         }
         case Box::Bankroll: {
-            data.BankrollTotals.Win = 7;
+            data.BankrollTotals.Win = Money::Amount(700);
             frame->openWindow(WindowKind::Bankroll);
             auto* edit =
                 child<frmBankroll>(WindowKind::Bankroll)->findChild<QLineEdit*>(QStringLiteral("txtWin_1"));
@@ -74,11 +73,11 @@ struct Rig : FrameRig
             QApplication::processEvents();
             if (!box.shown.isEmpty())
                 *message = box.shown.front().text;
-            if (data.BankrollTotals.Win == 7 && edit->text().isEmpty())
+            if (data.BankrollTotals.Win == Money::Amount(700) && edit->text().isEmpty())
                 return Refused;
             if (edit->text() != Conversions::FormatAmount(data.BankrollTotals.Win, context.state.locale))
                 return -3;
-            return cents(data.BankrollTotals.Win);
+            return data.BankrollTotals.Win.cents().value_or(-3);
         }
         }
         return -2;

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "data/Conversions.h"
+#include "data/cTipporaLite.h"
 #include "platform/gui/Contrast.h"
+#include "support/AmountText.h"
 #include "support/FrameRig.h"
 #include "windows/frmBankroll.h"
 
@@ -77,6 +80,8 @@ private Q_SLOTS:
     void typedDate();
     void amountsShownAndKept_data();
     void amountsShownAndKept();
+    void openingKeepsTheDataFile_data();
+    void openingKeepsTheDataFile();
     void blankGroupedAmount_data();
     void blankGroupedAmount();
     void germanMessages();
@@ -124,12 +129,12 @@ void TestBankroll::amountIsFormattedAndStored()
     QFETCH(QLocale, locale);
     QFETCH(QString, typed);
     Bankroll rig(locale);
-    rig.data.BankrollTotals.Loss = 34.57;
+    rig.data.BankrollTotals.Loss = Money::Amount(3457);
     rig.open();
     rig.enter(1, typed);
     QTEST(rig.txt(1)->text(), "shown");
-    QCOMPARE(rig.data.BankrollTotals.Win, 1234.57);
-    QCOMPARE(rig.data.BankrollTotals.Bal, 1200.0);
+    QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(123457));
+    QCOMPARE(rig.data.BankrollTotals.Bal, Money::Amount(120000));
     QCOMPARE(rig.balance()->text(),
              locale.language() == QLocale::German ? QStringLiteral("1.200,00") : QStringLiteral("1,200.00"));
 }
@@ -137,7 +142,7 @@ void TestBankroll::amountIsFormattedAndStored()
 void TestBankroll::balanceColour()
 {
     Bankroll rig;
-    rig.data.BankrollTotals.Win = 50;
+    rig.data.BankrollTotals.Win = Money::Amount(5000);
     rig.open();
     rig.enter(2, QStringLiteral("80"));
     QCOMPARE(rig.balance()->text(), QStringLiteral("-30.00"));
@@ -148,13 +153,13 @@ void TestBankroll::balanceColour()
     // The largest win is not part of the balance.
     rig.enter(3, QStringLiteral("5000"));
     QCOMPARE(rig.balance()->text(), QStringLiteral("0.00"));
-    QCOMPARE(rig.data.BankrollTotals.Large, 5000.0);
+    QCOMPARE(rig.data.BankrollTotals.Large, Money::Amount(500000));
 }
 
 void TestBankroll::lettersAreRefused()
 {
     Bankroll rig;
-    rig.data.BankrollTotals.Win = 10;
+    rig.data.BankrollTotals.Win = Money::Amount(1000);
     rig.open();
     rig.enter(1, QStringLiteral("ten"));
     QCOMPARE(rig.box.shown.size(), 1);
@@ -162,7 +167,7 @@ void TestBankroll::lettersAreRefused()
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Information);
     QCOMPARE(rig.txt(1)->text(), QString());
     QTRY_VERIFY(rig.txt(1)->hasFocus());
-    QCOMPARE(rig.data.BankrollTotals.Win, 10.0);
+    QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(1000));
     QCOMPARE(rig.balance()->text(), QStringLiteral("10.00"));
 }
 
@@ -208,11 +213,11 @@ void TestBankroll::aMenuLeavesTheTypingAlone()
 void TestBankroll::emptiedBoxChangesNothing()
 {
     Bankroll rig;
-    rig.data.BankrollTotals.Loss = 7;
+    rig.data.BankrollTotals.Loss = Money::Amount(700);
     rig.open();
     rig.enter(2, QString());
     QCOMPARE(rig.txt(2)->text(), QString());
-    QCOMPARE(rig.data.BankrollTotals.Loss, 7.0);
+    QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(700));
     QCOMPARE(rig.balance()->text(), QStringLiteral("-7.00"));
     QVERIFY(rig.box.shown.isEmpty());
     rig.window->closeWindow();
@@ -302,47 +307,96 @@ void TestBankroll::typedDate()
 void TestBankroll::amountsShownAndKept_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("read"); // the same amount as the data file holds it
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<double>("stored");
+    QTest::addColumn<qint64>("stored"); // in cents; -1: beyond 64-bit cents, error 6
     const QString e300 = QStringLiteral("1") + QStringLiteral(",000").repeated(100) + QStringLiteral(".00");
-    QTest::newRow("0.005") << "0.005" << 0.005 << "0.01" << 0.01;
-    QTest::newRow("2.675") << "2.675" << 2.675 << "2.68" << 2.68;
-    QTest::newRow("9e16") << "9e16" << 9e16 << "90,000,000,000,000,000.00" << 9e16;
-    QTest::newRow("9.3e16") << "9.3e16" << 9.3e16 << "93,000,000,000,000,000.00" << 9.3e16;
-    QTest::newRow("1e17") << "1e17" << 1e17 << "100,000,000,000,000,000.00" << 1e17;
-    QTest::newRow("-1e17") << "-1e17" << -1e17 << "-100,000,000,000,000,000.00" << -1e17;
-    QTest::newRow("1e300") << "1e300" << 1e300 << e300 << 1e300;
+    QTest::newRow("0.005") << "0.005" << "0.005" << "0.01" << qint64(1);
+    QTest::newRow("2.675") << "2.675" << "2.675" << "2.68" << qint64(268);
+    QTest::newRow("9e16") << "9e16" << "9E+16" << "90,000,000,000,000,000.00" << qint64(9000000000000000000);
+    QTest::newRow("9.3e16") << "9.3e16" << "9.3E+16" << "93,000,000,000,000,000.00" << qint64(-1);
+    QTest::newRow("1e17") << "1e17" << "1E+17" << "100,000,000,000,000,000.00" << qint64(-1);
+    QTest::newRow("-1e17") << "-1e17" << "-1E+17" << "-100,000,000,000,000,000.00" << qint64(-1);
+    QTest::newRow("1e300") << "1e300" << "1E+300" << e300 << qint64(-1);
 }
 
 void TestBankroll::amountsShownAndKept()
 {
     QFETCH(QString, typed);
-    QFETCH(double, value);
-    QFETCH(double, stored);
-    // Typed into a box.
+    QFETCH(QString, read);
+    QFETCH(qint64, stored);
+    // Typed into a box: rounded to cents, or beyond them an overflow that keeps the amounts.
     Bankroll rig;
+    rig.box.defaultAnswer = MsgBox::Ignore;
     rig.open();
     rig.enter(1, typed);
-    QTEST(rig.txt(1)->text(), "shown");
-    QCOMPARE(rig.data.BankrollTotals.Win, stored);
-    QCOMPARE(rig.data.BankrollTotals.Bal, stored);
-    QVERIFY(rig.box.shown.isEmpty());
+    if (stored >= 0) {
+        QTEST(rig.txt(1)->text(), "shown");
+        QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(stored));
+        QCOMPARE(rig.data.BankrollTotals.Bal, Money::Amount(stored));
+        QVERIFY(rig.box.shown.isEmpty());
+    } else {
+        QCOMPARE(rig.box.texts(),
+                 QStringList{"An error has occured: 6\r\nOverflow\r\nfrmBankroll.txtWin_LostFocus"});
+        QCOMPARE(rig.data.BankrollTotals, BankrollRecord{});
+    }
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    // Read from the data file and only shown: opening changes nothing; closing stores what it shows.
-    rig.data.BankrollTotals.Large = value;
-    rig.data.BankrollTotals.Loss = value;
-    const BankrollRecord read = rig.data.BankrollTotals;
+    // Read from the data file and only shown: opening and passing through the boxes change nothing;
+    // closing stores what the boxes show, and an amount beyond cents stays as read.
+    rig.box.shown.clear();
+    rig.data.BankrollTotals = {};
+    // A start date, which the date box would otherwise take from today as it gets the focus.
+    rig.data.BankrollTotals.Date = QStringLiteral("1/2/2025");
+    rig.data.BankrollTotals.Large = Conversions::StoredTextToAmount(read, rig.context.state.locale);
+    rig.data.BankrollTotals.Loss = rig.data.BankrollTotals.Large;
+    const BankrollRecord before = rig.data.BankrollTotals;
     rig.open();
     QTEST(rig.txt(3)->text(), "shown");
     QTEST(rig.txt(2)->text(), "shown");
-    QCOMPARE(rig.data.BankrollTotals, read);
+    for (const int i : {2, 1, 3}) {
+        rig.txt(i)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    QCOMPARE(rig.data.BankrollTotals, before);
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    QCOMPARE(rig.data.BankrollTotals.Large, stored);
-    QCOMPARE(rig.data.BankrollTotals.Loss, stored);
+    const Money::Amount closed = stored >= 0 ? Money::Amount(stored) : before.Large;
+    QCOMPARE(rig.data.BankrollTotals.Large, closed);
+    QCOMPARE(rig.data.BankrollTotals.Loss, closed);
     QVERIFY(rig.box.shown.isEmpty());
+}
+
+// A data file read, the window opened, passed through and closed without typing, written again: the
+// same bytes.
+void TestBankroll::openingKeepsTheDataFile_data()
+{
+    QTest::addColumn<QByteArray>("bankroll");
+    QTest::newRow("amounts of cents") << QByteArray("Win:1250.5\r\nLoss:2000\r\nBal:-749.5\r\nLarge:99.75\r\n");
+    QTest::newRow("amounts kept as read")
+        << QByteArray("Win:1E+300\r\nLoss:1.5E-07\r\nBal:0.005\r\nLarge:1.7976931348623157E+308\r\n");
+    QTest::newRow("a balance that disagrees") << QByteArray("Win:10\r\nLoss:2.5\r\nBal:3\r\nLarge:0\r\n");
+}
+
+void TestBankroll::openingKeepsTheDataFile()
+{
+    QFETCH(QByteArray, bankroll);
+    Bankroll rig;
+    rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\n" + bankroll + "Date:1/2/2025\r\n");
+    cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QVERIFY(cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    const QByteArray written = rig.read(QStringLiteral("Tippora.txt"));
+    QVERIFY2(written.contains("\r\n" + bankroll), written.constData());
+    rig.open();
+    for (const int i : {0, 2, 1, 3}) {
+        rig.txt(i)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), written);
 }
 
 void TestBankroll::blankGroupedAmount_data()
@@ -366,24 +420,30 @@ void TestBankroll::blankGroupedAmount()
     rig.enter(1, typed);
     QVERIFY(rig.box.shown.isEmpty());
     QTEST(rig.txt(1)->text(), "shown");
-    QCOMPARE(rig.data.BankrollTotals.Win, typed.startsWith(QLatin1String("1 234 567")) ? 1234567.89 : 1234.5);
+    QCOMPARE(rig.data.BankrollTotals.Win,
+             Money::Amount(typed.startsWith(QLatin1String("1 234 567")) ? 123456789 : 123450));
 }
 
 void TestBankroll::balanceBeyondADouble()
 {
-    // Won the largest amount a double holds against a negative stake: the balance would be no number.
+    // A stake kept as read (beyond 64-bit cents) takes part in no balance: one typed amount more is
+    // error 6, and the balance stays the one the data file holds.
     Bankroll rig;
-    rig.data.BankrollTotals = {.Bal = 0, .Win = 1, .Loss = -1.7e308, .Large = 0, .Date = {}};
-    rig.data.BankrollTotals.Bal = 1.7e308;
+    rig.data.BankrollTotals.Win = Money::Amount(100);
+    rig.data.BankrollTotals.Loss = Conversions::StoredTextToAmount(QStringLiteral("-1.7E+308"), QLocale::c());
+    rig.data.BankrollTotals.Bal = Conversions::StoredTextToAmount(QStringLiteral("1.7E+308"), QLocale::c());
+    const BankrollRecord before = rig.data.BankrollTotals;
     rig.open();
+    QVERIFY(rig.box.shown.isEmpty());
+    QVERIFY(rig.balance()->text().startsWith(QLatin1String("170,000,000")));
     rig.box.answers = {MsgBox::Ignore};
-    rig.enter(1, QStringLiteral("1.7e308"));
+    rig.enter(1, QStringLiteral("5"));
     QCOMPARE(rig.box.shown.size(), 1);
     QCOMPARE(rig.box.shown[0].text,
              QStringLiteral("An error has occured: 6\r\nOverflow\r\nfrmBankroll.txtWin_LostFocus"));
     // The player sees the amounts and the balance as they were, and the data file gets them so.
-    QCOMPARE(rig.data.BankrollTotals.Win, 1.0);
-    QCOMPARE(rig.data.BankrollTotals.Bal, 1.7e308);
+    QCOMPARE(rig.data.BankrollTotals, before);
+    QVERIFY(rig.balance()->text().startsWith(QLatin1String("170,000,000")));
 }
 
 void TestBankroll::germanMessages()

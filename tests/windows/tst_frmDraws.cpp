@@ -237,8 +237,8 @@ void TestDraws::keypadEntry()
     rig.click(QStringLiteral("cmdAdd"));
     QCOMPARE(rig.boxTexts(), QStringList());
     Draw expected = Stored;
-    expected.quotes[0] = 8765432.10;
-    expected.quotes[8] = 6;
+    expected.quotes[0] = 876543210;
+    expected.quotes[8] = 600;
     QCOMPARE(rig.stored(), QList<Draw>({expected}));
     QCOMPARE(rig.window->model()->rowCount(), 1);
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
@@ -351,7 +351,7 @@ void TestDraws::changeADraw()
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList());
     Draw changed = makeDraw(Stored.date, {3, 11, 17, 28, 40, 48}, 5);
-    changed.quotes[2] = 3210.5;
+    changed.quotes[2] = 321050;
     QCOMPARE(rig.stored(), QList<Draw>({Later, changed}));
     QCOMPARE(rig.get<QLineEdit>(QStringLiteral("txtQuote_3"))->text(), QStringLiteral("3,210.50"));
 
@@ -412,7 +412,7 @@ void TestDraws::germanDatesAndAmounts()
     rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
     rig.context.state.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     Draw withQuote = Stored;
-    withQuote.quotes[1] = 1234567.8;
+    withQuote.quotes[1] = 123456780;
     rig.storeDraws({withQuote});
     rig.open();
     QCOMPARE(rig.window->model()->index(0, 0).data().toString(), QStringLiteral("04.01.2025"));
@@ -421,7 +421,7 @@ void TestDraws::germanDatesAndAmounts()
     rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456,7"));
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList());
-    QCOMPARE(rig.stored().front().quotes[4], std::optional<double>(3456.7));
+    QCOMPARE(rig.stored().front().quotes[4], std::optional<qint64>(345670));
     // "3.456" could be three thousand or three with three decimals: refused, never guessed.
     rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456"));
     rig.click(QStringLiteral("cmdChange"));
@@ -665,7 +665,7 @@ void TestDraws::exportWritesTheFile()
 {
     Draws rig;
     Draw withQuote = Later;
-    withQuote.quotes[1] = 1234567.8;
+    withQuote.quotes[1] = 123456780;
     rig.storeDraws({Stored, withQuote});
     rig.open();
     rig.files.answers = {rig.path(QStringLiteral("out.csv"))};
@@ -736,7 +736,7 @@ void TestDraws::importMeasuresAgainAfterTheQuestion()
                                  "11.01.2025;1;2;3;4;5;50;1;;;;;;;;;\r\n")};
     // While the question is open, another Tippora stores class I of the same draw, and the new draw.
     Draw classI = Stored;
-    classI.quotes[0] = 1000000;
+    classI.quotes[0] = 100000000;
     rig.box.onShow = [&](const FakeMessageBox::Shown&) {
         DrawStore other(rig.folder.path());
         QVERIFY(other.open());
@@ -750,7 +750,7 @@ void TestDraws::importMeasuresAgainAfterTheQuestion()
                  QLatin1String("import.csv: 2 new or completed, 0 unchanged, 0 conflicts, 1 bad lines.")),
              qPrintable(rig.box.shown.front().text));
     Draw both = classI;
-    both.quotes[1] = 5000;
+    both.quotes[1] = 500000;
     QCOMPARE(rig.stored(), QList<Draw>({Later, both}));
     QCOMPARE(listed(*rig.window->model()), QList<Draw>({Later, both}));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
@@ -998,7 +998,7 @@ void TestDraws::drawWithoutSuperzahlListedAndShown()
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList());
     Draw quoted = early;
-    quoted.quotes[1] = 1234.5;
+    quoted.quotes[1] = 123450;
     QCOMPARE(rig.stored(), QList<Draw>({Stored, quoted}));
     list->selectRow(1);
     rig.type(QStringLiteral("txtSuperzahl"), QStringLiteral("3"));

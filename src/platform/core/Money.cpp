@@ -40,20 +40,6 @@ std::optional<qint64> cents(double amount)
     return amount < 0 ? -value : value;
 }
 
-qint64 centsOrOverflow(double amount)
-{
-    const std::optional<qint64> c = cents(amount);
-    if (!c)
-        throw RuntimeError(Err::Overflow);
-    return *c;
-}
-
-double amount(qint64 cents)
-{
-    // One correctly rounded division: the double nearest to the amount as written (below 2^53 cents).
-    return static_cast<double>(cents) / 100.0;
-}
-
 std::optional<qint64> sum(qint64 a, qint64 b)
 {
     qint64 out = 0;
@@ -100,6 +86,28 @@ qint64 subtract(qint64 a, qint64 b)
 qint64 multiply(qint64 a, qint64 b)
 {
     return orOverflow(product(a, b));
+}
+
+QString plain(qint64 cents)
+{
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
+    return sign + QString::number(magnitude / 100) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+Amount Amount::asRead(const QString& plain)
+{
+    Amount out;
+    out.m_asRead = plain;
+    return out;
+}
+
+std::optional<qint64> Amount::cents() const
+{
+    if (!inCents())
+        return std::nullopt;
+    return m_cents;
 }
 
 } // namespace Money

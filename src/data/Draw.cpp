@@ -34,6 +34,9 @@ QString fault(const Draw& draw)
             continue;
         if (!std::isfinite(*draw.quotes[c]) || *draw.quotes[c] < 0)
             return QStringLiteral("the quote of class %1 is not an amount").arg(className(c));
+        // Below the largest quote whatever the rounding: no need to count its cents.
+        if (*draw.quotes[c] < 999'999'999.0)
+            continue;
         const std::optional<qint64> cents = Money::cents(*draw.quotes[c]);
         if (!cents || *cents > MaxQuoteCents)
             return QStringLiteral("the quote of class %1 is above 1,000,000,000.00").arg(className(c));
@@ -136,6 +139,16 @@ QDate fromIso(QStringView text)
             return QDate(y, m, d);
     }
     return QDate::fromString(text.toString(), Qt::ISODate);
+}
+
+QDate fromDotted(QStringView text)
+{
+    if (text.size() != 10 || text[2] != u'.' || text[5] != u'.')
+        return {};
+    const int y = digitsAt(text, 6, 4);
+    const int m = digitsAt(text, 3, 2);
+    const int d = digitsAt(text, 0, 2);
+    return y >= 0 && m >= 0 && d >= 0 ? QDate(y, m, d) : QDate();
 }
 
 } // namespace DrawDates

@@ -463,13 +463,17 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
             continue;
         const QString& text = fields[quotes.of[c]];
         const Quote quote = quoteOf(text);
+        if (quote.kind == QuoteKind::None)
+            continue;
+        if (quote.kind == QuoteKind::Amount) {
+            d.quotes[c] = double(quote.cents) / 100;
+            continue;
+        }
         const QString which =
             QStringLiteral("the quote of class %1 \"%2\"").arg(DrawRules::className(c), text);
         switch (quote.kind) {
         case QuoteKind::None:
-            continue;
         case QuoteKind::Amount:
-            d.quotes[c] = double(quote.cents) / 100;
             continue;
         case QuoteKind::NotAmount:
             *why = which + QStringLiteral(" is not an amount");

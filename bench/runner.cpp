@@ -201,9 +201,13 @@ int main(int argc, char** argv)
             cpu += r.cpu;
             switches += r.switches;
         }
-        std::printf("%.2f %ld %.3f %ld %.2f %.3f %.3f\n", median(list, &Run::ms), median(list, &Run::rss),
-                    cpu / runs, switches / runs, median(list, &Run::mapMs), pairRatio(list, &Run::ms),
-                    pairRatio(list, &Run::mapMs));
+        // The slow tail: starts mapped later than twice the median.
+        const double mapMedian = median(list, &Run::mapMs);
+        const long slow = std::count_if(list.begin(), list.end(),
+                                        [&](const Run& r) { return mapMedian > 0 && r.mapMs > 2 * mapMedian; });
+        std::printf("%.2f %ld %.3f %ld %.2f %.3f %.3f %ld\n", median(list, &Run::ms), median(list, &Run::rss),
+                    cpu / runs, switches / runs, mapMedian, pairRatio(list, &Run::ms), pairRatio(list, &Run::mapMs),
+                    slow);
     }
     return 0;
 }

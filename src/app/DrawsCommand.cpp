@@ -29,14 +29,15 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     DrawStore store(dataFolder, busyTimeoutMs);
     if (!openStore(store, err))
         return Failed;
-    // The file is read first; what it brings is measured against the store under the write lock.
+    // The file is read into the store's connection first, as it goes; what it brings is measured against
+    // the store under the write lock.
     QString error;
-    const std::optional<DrawImport> import = DrawCsv(QLocale::system()).readFile(file, {}, &error);
+    const std::optional<DrawImport> import = store.stageFile(DrawCsv(QLocale::system()), file, &error, {}, false);
     if (!import) {
         err << "tippora: " << error << '\n';
         return Failed;
     }
-    const DrawImportResult stored = store.importDraws(*import);
+    const DrawImportResult stored = store.importStaged();
     if (stored.outcome != DrawImportResult::Outcome::Stored) {
         if (store.lastFault() == StoreFault::Busy)
             err << "tippora: " << store.lastError() << "; nothing is imported\n";

@@ -134,4 +134,14 @@ QDate fromIso(QStringView text)
     return QDate::fromString(text.toString(), Qt::ISODate);
 }
 
+QDate fromDotted(QStringView text)
+{
+    if (text.size() != 10 || text[2] != u'.' || text[5] != u'.')
+        return {};
+    const int y = digitsAt(text, 6, 4);
+    const int m = digitsAt(text, 3, 2);
+    const int d = digitsAt(text, 0, 2);
+    return y >= 0 && m >= 0 && d >= 0 ? QDate(y, m, d) : QDate();
+}
+
 } // namespace DrawDates

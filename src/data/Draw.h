@@ -54,4 +54,6 @@ bool writeDotted(QDate date, char* out);
 QString iso(QDate date);
 // "yyyy-MM-dd"; invalid for anything else.
 QDate fromIso(QStringView text);
+// "dd.MM.yyyy" exactly; invalid for anything else.
+QDate fromDotted(QStringView text);
 } // namespace DrawDates

@@ -202,8 +202,36 @@ bool grouped(const QString& text, QChar mark)
 
 // An amount as operators print it: "1234.5", "1.234,50", "1,234.50", "1000,00 €", "EUR 12"; a word
 // for a class nobody won ("unbesetzt", "Jackpot", "-") is no quote.
+// The export's own form, digits with a dot and one or two decimals, without the general parse.
+std::optional<Quote> plainQuote(const QString& field)
+{
+    const qsizetype dot = field.indexOf(QLatin1Char('.'));
+    const qsizetype decimals = dot < 0 ? 0 : field.size() - dot - 1;
+    const qsizetype whole = dot < 0 ? field.size() : dot;
+    if (whole < 1 || whole > 12 || (dot >= 0 && (decimals < 1 || decimals > 2)))
+        return std::nullopt;
+    qint64 cents = 0;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (i == dot)
+            continue;
+        const char16_t c = field[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        cents = cents * 10 + (c - u'0');
+    }
+    for (qsizetype i = decimals; i < 2; ++i)
+        cents *= 10;
+    if (cents > DrawRules::MaxQuoteCents)
+        return Quote{QuoteKind::TooHigh};
+    return Quote{QuoteKind::Amount, cents};
+}
+
 Quote quoteOf(const QString& field)
 {
+    if (field.isEmpty())
+        return {QuoteKind::None};
+    if (const std::optional<Quote> plain = plainQuote(field))
+        return *plain;
     static const QStringList nobodyWon = {QStringLiteral("-"),
                                           QStringLiteral("--"),
                                           QStringLiteral("\u2013"),
@@ -311,8 +339,26 @@ QString DrawCsv::shortDateFormat(const QLocale& locale)
     return format;
 }
 
+namespace {
+// "dd.MM.yyyy" and "yyyy-MM-dd" as the export writes them, without the date parser; nullopt for
+// anything else (the parser then decides).
+std::optional<QDate> fixedDate(const QString& text)
+{
+    if (text.size() != 10)
+        return std::nullopt;
+    const QDate date = text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') ? DrawDates::fromIso(text)
+                                                                                : DrawDates::fromDotted(text);
+    // A year 0 or an ISO text the fixed form did not take: the parser's answer.
+    if (!date.isValid() || date.year() < 1)
+        return std::nullopt;
+    return date;
+}
+} // namespace
+
 std::optional<QDate> DrawCsv::parseDate(const QString& text) const
 {
+    if (const std::optional<QDate> quick = fixedDate(text))
+        return quick;
     static const QString fixed[] = {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"),
                                     QStringLiteral("yyyy-MM-dd")};
     for (const QString& format : fixed) {
@@ -416,13 +462,17 @@ std::optional<Draw> DrawCsv::parseLine(const QStringList& fields, const DateSpot
             continue;
         const QString& text = fields[quotes.of[c]];
         const Quote quote = quoteOf(text);
+        if (quote.kind == QuoteKind::None)
+            continue;
+        if (quote.kind == QuoteKind::Amount) {
+            d.quotes[c] = quote.cents;
+            continue;
+        }
         const QString which =
             QStringLiteral("the quote of class %1 \"%2\"").arg(DrawRules::className(c), text);
         switch (quote.kind) {
         case QuoteKind::None:
-            continue;
         case QuoteKind::Amount:
-            d.quotes[c] = quote.cents;
             continue;
         case QuoteKind::NotAmount:
             *why = which + QStringLiteral(" is not an amount");
@@ -454,8 +504,44 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
 {
     // The index in out.lines of each date's draw.
     QHash<QDate, qsizetype> seen;
-
     DrawImport out;
+    const auto take = [&](int lineNumber, const Draw& d) {
+        const auto earlier = seen.constFind(d.date);
+        if (earlier == seen.cend()) {
+            seen.insert(d.date, out.lines.size());
+            DrawLine first{lineNumber, d, {}};
+            first.quoteLine.fill(lineNumber);
+            out.lines.append(first);
+        } else {
+            DrawMerging::fold(out.lines[*earlier], d, lineNumber, out);
+        }
+        return true;
+    };
+    if (!scanAs(device, take, &out.bad, name, error, {}, progress))
+        return std::nullopt;
+    QHash<QDate, const Draw*> known;
+    known.reserve(stored.size());
+    for (const Draw& d : stored)
+        known.insert(d.date, &d);
+    out.unchanged = out.repeated;
+    out.conflicts = out.fileConflicts;
+    for (const DrawLine& line : out.lines) {
+        const Draw* kept = known.value(line.draw.date);
+        out.add(DrawMerging::merge(kept ? std::optional<Draw>(*kept) : std::nullopt, line));
+    }
+    std::stable_sort(out.conflicts.begin(), out.conflicts.end(),
+                     [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
+    const qint64 total = device.size();
+    if (progress && !progress(total, total)) {
+        *error = QStringLiteral("The import was cancelled.");
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool DrawCsv::scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* bad, const QString& name,
+                     QString* error, const std::function<QString()>& sinkError, const Progress& progress) const
+{
     LineReader reader(device, MaxLineBytes);
     reader.followByteOrderMark();
     QByteArray raw;
@@ -466,21 +552,25 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     bool inDraws = false;
     int lineNumber = 0;
     const qint64 total = device.size();
+    // The classes where the header puts them, moved with the line's date column; never before the
+    // Superzahl's next column. Columns that name no class ("Spiel 77", "Super 6") are passed over.
+    // Worked out again only when the date column moves.
+    QuoteColumns quotes;
+    qsizetype quotesFor = -1;
     while (reader.next(&raw, &overlong)) {
         ++lineNumber;
         if (progress && lineNumber % 256 == 0 && !progress(device.pos(), total)) {
             *error = QStringLiteral("The import was cancelled.");
-            return std::nullopt;
+            return false;
         }
         if (raw.contains('\0')) {
             *error = QStringLiteral("%1 holds no draws: it is no text file (line %2 holds NUL bytes).")
                          .arg(name)
                          .arg(lineNumber);
-            return std::nullopt;
+            return false;
         }
         if (overlong) {
-            out.bad.append(
-                {lineNumber, QStringLiteral("the line is longer than %1 bytes").arg(MaxLineBytes)});
+            bad->append({lineNumber, QStringLiteral("the line is longer than %1 bytes").arg(MaxLineBytes)});
             continue;
         }
         const QStringList fields = fieldsOf(TextCodec::decode(raw));
@@ -497,119 +587,97 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         }
         inDraws = true;
         QString why;
-        // The classes where the header puts them, moved with the line's date column; never before the
-        // Superzahl's next column. Columns that name no class ("Spiel 77", "Super 6") are passed over.
-        QuoteColumns quotes;
-        quotes.of.fill(-1);
-        if (classes) {
-            qsizetype first = std::numeric_limits<qsizetype>::max();
-            for (const qsizetype at : classes->column)
-                if (at >= 0)
-                    first = std::min(first, at);
-            for (const auto& u : classes->unclassed)
-                first = std::min(first, u.first);
-            const qsizetype shift =
-                std::max(first + spot.column - headerDate.value_or(spot.column), spot.column + QuoteColumn) -
-                first;
-            for (int c = 0; c < Draw::Classes; ++c)
-                quotes.of[c] = classes->column[c] < 0 ? -1 : classes->column[c] + shift;
-            for (const auto& [at, name] : classes->unclassed)
-                quotes.unclassed.append({at + shift, name});
+        if (quotesFor != spot.column) {
+            quotesFor = spot.column;
+            quotes.of.fill(-1);
+            quotes.unclassed.clear();
+            if (classes) {
+                qsizetype first = std::numeric_limits<qsizetype>::max();
+                for (const qsizetype at : classes->column)
+                    if (at >= 0)
+                        first = std::min(first, at);
+                for (const auto& u : classes->unclassed)
+                    first = std::min(first, u.first);
+                const qsizetype shift =
+                    std::max(first + spot.column - headerDate.value_or(spot.column), spot.column + QuoteColumn) -
+                    first;
+                for (int c = 0; c < Draw::Classes; ++c)
+                    quotes.of[c] = classes->column[c] < 0 ? -1 : classes->column[c] + shift;
+                for (const auto& [at, name] : classes->unclassed)
+                    quotes.unclassed.append({at + shift, name});
+            }
         }
         const std::optional<Draw> parsed = parseLine(fields, spot, quotes, &why);
         if (!parsed) {
-            out.bad.append({lineNumber, why});
+            bad->append({lineNumber, why});
             continue;
         }
-        const Draw& d = *parsed;
-        const auto earlier = seen.constFind(d.date);
-        if (earlier == seen.cend()) {
-            seen.insert(d.date, out.lines.size());
-            DrawLine first{lineNumber, d, {}};
-            first.quoteLine.fill(lineNumber);
-            out.lines.append(first);
-            continue;
+        if (!sink(lineNumber, *parsed)) {
+            *error = sinkError ? sinkError() : QString();
+            return false;
         }
-        // Another line of a date already read: it may complete the quotes, never change them.
-        DrawLine& first = out.lines[*earlier];
-        const QList<DrawDifference> found = DrawMerging::differences(d, first.draw);
-        if (!found.isEmpty()) {
-            QStringList texts;
-            int line = lineNumber;
-            for (const DrawDifference& f : found) {
-                texts << QStringLiteral("%1: %2 here, %3 in line %4")
-                             .arg(f.field, f.mine, f.theirs)
-                             .arg(first.lineOf(f));
-                line = std::min(line, first.lineOf(f));
-            }
-            out.fileConflicts.append(
-                {lineNumber, QStringLiteral("%1 differs from line %2 (%3); line %2 is taken")
-                                 .arg(d.date.toString(Qt::ISODate))
-                                 .arg(line)
-                                 .arg(texts.join(QStringLiteral("; ")))});
-            continue;
-        }
-        bool added = false;
-        for (int c = 0; c < Draw::Classes; ++c) {
-            if (d.quotes[c] && !first.draw.quotes[c]) {
-                first.draw.quotes[c] = d.quotes[c];
-                first.quoteLine[c] = lineNumber;
-                added = true;
-            }
-        }
-        if (!added)
-            ++out.repeated;
     }
     if (!inDraws) {
         *error = QStringLiteral("%1 holds no draws: no line starts with a date followed by six numbers and "
                                 "the Superzahl.")
                      .arg(name);
-        return std::nullopt;
+        return false;
     }
-    QHash<QDate, const Draw*> known;
-    known.reserve(stored.size());
-    for (const Draw& d : stored)
-        known.insert(d.date, &d);
-    out.unchanged = out.repeated;
-    out.conflicts = out.fileConflicts;
-    for (const DrawLine& line : out.lines) {
-        const Draw* kept = known.value(line.draw.date);
-        out.add(DrawMerging::merge(kept ? std::optional<Draw>(*kept) : std::nullopt, line));
-    }
-    std::stable_sort(out.conflicts.begin(), out.conflicts.end(),
-                     [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
-    if (progress && !progress(total, total)) {
-        *error = QStringLiteral("The import was cancelled.");
-        return std::nullopt;
-    }
-    return out;
+    return true;
 }
+
+namespace {
+// Opens a regular file for reading; false with *error set when it cannot be.
+bool openToRead(QFile& file, const QString& path, QString* error)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    switch (RegularFile::openForReading(file, path)) {
+    case RegularFile::Status::Opened:
+        return true;
+    case RegularFile::Status::Missing:
+        *error = QStringLiteral("%1 does not exist.").arg(where);
+        return false;
+    case RegularFile::Status::NotRegular:
+        *error = RegularFile::notRegular(path) + QLatin1Char('.');
+        return false;
+    case RegularFile::Status::Failed:
+        *error =
+            QStringLiteral("%1 cannot be read: %2").arg(where, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return false;
+}
+
+// A read error of the file itself wins over what the reading made of its bytes.
+bool readError(const QFile& file, const QString& path, QString* error)
+{
+    if (file.error() == QFileDevice::NoError)
+        return false;
+    *error = QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return true;
+}
+} // namespace
 
 std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Draw>& stored, QString* error,
                                             const Progress& progress) const
 {
-    const QString where = QDir::toNativeSeparators(path);
     QFile file;
-    switch (RegularFile::openForReading(file, path)) {
-    case RegularFile::Status::Opened:
-        break;
-    case RegularFile::Status::Missing:
-        *error = QStringLiteral("%1 does not exist.").arg(where);
+    if (!openToRead(file, path, error))
         return std::nullopt;
-    case RegularFile::Status::NotRegular:
-        *error = RegularFile::notRegular(path) + QLatin1Char('.');
+    std::optional<DrawImport> out = readAs(file, stored, QDir::toNativeSeparators(path), error, progress);
+    if (readError(file, path, error))
         return std::nullopt;
-    case RegularFile::Status::Failed:
-        *error =
-            QStringLiteral("%1 cannot be read: %2").arg(where, QString::fromLocal8Bit(std::strerror(errno)));
-        return std::nullopt;
-    }
-    std::optional<DrawImport> out = readAs(file, stored, where, error, progress);
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("%1 cannot be read: %2").arg(where, file.errorString());
-        return std::nullopt;
-    }
     return out;
+}
+
+bool DrawCsv::scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>* bad, QString* error,
+                       const std::function<QString()>& sinkError, const Progress& progress) const
+{
+    QFile file;
+    if (!openToRead(file, path, error))
+        return false;
+    const bool read = scanAs(file, sink, bad, QDir::toNativeSeparators(path), error, sinkError, progress);
+    return !readError(file, path, error) && read;
 }
 
 namespace {

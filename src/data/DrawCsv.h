@@ -39,6 +39,14 @@ public:
     std::optional<DrawImport> readFile(const QString& path, const QList<Draw>& stored, QString* error,
                                        const Progress& progress = {}) const;
 
+    // Hands each draw of the file's lines to sink as it is read (with its line number; later lines of a
+    // date too), and each bad line to *bad: nothing else of the file is kept. False with *error set when
+    // the file cannot be read, holds no draws or the reading was cancelled, or when sink returns false
+    // (then *error is what sinkError says).
+    using Sink = std::function<bool(int line, const Draw& draw)>;
+    bool scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>* bad, QString* error,
+                  const std::function<QString()>& sinkError = {}, const Progress& progress = {}) const;
+
     // The file's text: a header, then one line per draw as "dd.MM.yyyy;n1;...;n6;sz;I;...;IX", CR LF.
     static QByteArray content(const QList<Draw>& draws);
     // Saves through a temporary file that replaces the target only when complete.
@@ -63,6 +71,8 @@ private:
     bool isWeekday(QString word) const;
     std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
                                      QString* error, const Progress& progress) const;
+    bool scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* bad, const QString& name, QString* error,
+                const std::function<QString()>& sinkError, const Progress& progress) const;
     // A line's column of each class (-1 where the header names it nowhere), and the columns the header
     // names like quotes that belong to no class, with what is wrong with their names.
     struct QuoteColumns

@@ -88,16 +88,49 @@ QList<DrawDifference> differences(const Draw& mine, const Draw& theirs)
     return out;
 }
 
+bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out)
+{
+    const QList<DrawDifference> found = differences(later, first.draw);
+    if (!found.isEmpty()) {
+        QStringList texts;
+        int line = lineNumber;
+        for (const DrawDifference& f : found) {
+            texts << QStringLiteral("%1: %2 here, %3 in line %4").arg(f.field, f.mine, f.theirs).arg(first.lineOf(f));
+            line = std::min(line, first.lineOf(f));
+        }
+        out.fileConflicts.append({lineNumber, QStringLiteral("%1 differs from line %2 (%3); line %2 is taken")
+                                                  .arg(later.date.toString(Qt::ISODate))
+                                                  .arg(line)
+                                                  .arg(texts.join(QStringLiteral("; ")))});
+        return false;
+    }
+    bool added = false;
+    for (int c = 0; c < Draw::Classes; ++c) {
+        if (later.quotes[c] && !first.draw.quotes[c]) {
+            first.draw.quotes[c] = later.quotes[c];
+            first.quoteLine[c] = lineNumber;
+            added = true;
+        }
+    }
+    if (!added)
+        ++out.repeated;
+    return added;
+}
+
 } // namespace DrawMerging
 
-void DrawImport::add(const DrawMerge& merge)
+void DrawImport::add(const DrawMerge& merge, bool keep)
 {
     switch (merge.kind) {
     case DrawMerge::Kind::Insert:
-        inserts.append(merge.draw);
+        ++inserted;
+        if (keep)
+            inserts.append(merge.draw);
         break;
     case DrawMerge::Kind::Update:
-        updates.append(merge.draw);
+        ++updated;
+        if (keep)
+            updates.append(merge.draw);
         break;
     case DrawMerge::Kind::Unchanged:
         ++unchanged;

@@ -50,10 +50,15 @@ struct DrawMerge
     int conflictLine = 0; // the file's line that brings the first difference
 };
 
+struct DrawImport;
+
 namespace DrawMerging {
 // kept with the quotes of incoming added; nullopt with *why set when a quote contradicts it.
 std::optional<Draw> withQuotesOf(const Draw& kept, const Draw& incoming, QString* why);
 DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line);
+// A later line of first's date: it may complete first's quotes (true), never change them; a repeat or a
+// contradiction is counted or noted in out.
+bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out);
 // The numbers and the Superzahl; where those agree, the quotes both give with two values.
 QList<DrawDifference> differences(const Draw& mine, const Draw& theirs);
 } // namespace DrawMerging
@@ -64,6 +69,9 @@ struct DrawImport
     QList<DrawLine> lines; // the file's draws, one per date: what an import stores from
     QList<Draw> inserts;   // dates not stored yet
     QList<Draw> updates;   // stored draws that gain quotes from the file
+    // Their numbers; a file staged in the store (DrawStore::stageFile) keeps only these.
+    int inserted = 0;
+    int updated = 0;
     int unchanged = 0;     // lines that add nothing to what is stored (or to an earlier line)
     QList<DrawCsvNote> bad;
     QList<DrawCsvNote> conflicts; // the stored draw (or the file's earlier line) is kept
@@ -72,8 +80,9 @@ struct DrawImport
     int repeated = 0;
     QList<DrawCsvNote> fileConflicts;
 
-    int imported() const { return int(inserts.size() + updates.size()); }
-    void add(const DrawMerge& merge);
+    int imported() const { return inserted + updated; }
+    // Counts the merge; with keep, an insert or update is kept in its list too.
+    void add(const DrawMerge& merge, bool keep = true);
 };
 
 // What an import stored, measured inside its own write transaction.

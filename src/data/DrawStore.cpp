@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
 
+#include "data/DrawCsv.h"
 #include "data/DrawSchema.h"
 #include "platform/core/RegularFile.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+
+#include <sqlite3.h>
 
 namespace {
 const QString Columns =
@@ -100,6 +104,7 @@ void DrawStore::closeConnection()
 {
     if (!m_connection)
         return;
+    dropStaged();
     m_connection->insert.reset();
     m_connection->db.close();
     m_connection.reset();
@@ -471,23 +476,400 @@ bool DrawStore::insert(const Draw& draw)
     });
 }
 
-DrawImportResult DrawStore::importDraws(const DrawImport& import, const DrawProgress& progress)
+namespace {
+// A statement of the C interface, finalized when it goes.
+struct Statement
+{
+    sqlite3_stmt* s = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(s); }
+};
+
+// The quotes' one place in the C interface: how a quote is bound and read.
+void bindQuote(sqlite3_stmt* s, int at, const std::optional<qint64>& quote)
+{
+    if (quote)
+        sqlite3_bind_int64(s, at, *quote);
+    else
+        sqlite3_bind_null(s, at);
+}
+
+std::optional<qint64> quoteAt(sqlite3_stmt* s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(s, column);
+    default:
+        // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
+        return std::numeric_limits<qint64>::max();
+    }
+}
+
+// Binds the seventeen columns of a draw in their order from parameter at on.
+void bindDrawAt(sqlite3_stmt* s, int at, const Draw& d)
+{
+    char date[10];
+    if (DrawDates::writeIso(d.date, date))
+        sqlite3_bind_text(s, at, date, 10, SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_text(s, at, d.date.toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    for (int i = 0; i < Draw::Numbers; ++i)
+        sqlite3_bind_int(s, at + 1 + i, d.numbers[i]);
+    if (d.superzahl)
+        sqlite3_bind_int(s, at + 7, *d.superzahl);
+    else
+        sqlite3_bind_null(s, at + 7);
+    for (int c = 0; c < Draw::Classes; ++c)
+        bindQuote(s, at + 8 + c, d.quotes[c]);
+}
+
+// The seventeen columns of a draw from column first on.
+Draw drawAt(sqlite3_stmt* s, int first)
+{
+    Draw d;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, first));
+    d.date = DrawDates::fromIso(QString::fromLatin1(text ? text : ""));
+    for (int i = 0; i < Draw::Numbers; ++i)
+        d.numbers[i] = sqlite3_column_int(s, first + 1 + i);
+    d.superzahl = sqlite3_column_type(s, first + 7) == SQLITE_NULL
+                      ? std::nullopt
+                      : std::optional<int>(sqlite3_column_int(s, first + 7));
+    for (int c = 0; c < Draw::Classes; ++c)
+        d.quotes[c] = quoteAt(s, first + 8 + c);
+    return d;
+}
+
+// "i.n1 IS NOT d.n1 OR ...": where the file's draw i brings anything the stored draw d lacks or contradicts.
+QString differsFromStored()
+{
+    QStringList parts;
+    for (const QString& column : {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3"),
+                                  QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("n6"),
+                                  QStringLiteral("superzahl")})
+        parts << QStringLiteral("i.%1 IS NOT d.%1").arg(column);
+    for (int c = 1; c <= Draw::Classes; ++c)
+        parts << QStringLiteral("(i.q%1 IS NOT NULL AND i.q%1 IS NOT d.q%1)").arg(c);
+    return parts.join(QStringLiteral(" OR "));
+}
+
+QString quoteLineColumns()
+{
+    return QStringLiteral("l1, l2, l3, l4, l5, l6, l7, l8, l9");
+}
+
+// As often as the progress was always told.
+const int ChunkRows = 256;
+} // namespace
+
+// The statements of a staged import, prepared once.
+struct DrawStore::Staging
+{
+    Statement insert;
+    Statement earlier;
+    Statement complete;
+};
+
+sqlite3* DrawStore::handle() const
+{
+    const QVariant v = m_connection->db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+bool DrawStore::failSqlite(int code, const QString& doing) const
+{
+    sqlite3* h = handle();
+    // The connection's message where it is about this failure (a reset may have cleared it).
+    const QString text = h && sqlite3_extended_errcode(h) == code ? QString::fromUtf8(sqlite3_errmsg(h))
+                                                                  : QString::fromLatin1(sqlite3_errstr(code));
+    return failWith(errorOf(QSqlError(QString(), text, QSqlError::StatementError, QString::number(code)), doing));
+}
+
+void DrawStore::dropStaged()
+{
+    m_staging.reset();
+    m_staged = DrawImport{};
+    m_stagedRows = 0;
+    if (sqlite3* h = m_connection ? handle() : nullptr)
+        sqlite3_exec(h, "DROP TABLE IF EXISTS temp.incoming", nullptr, nullptr, nullptr);
+}
+
+bool DrawStore::beginStaging()
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
+    dropStaged();
+    sqlite3* h = handle();
+    if (!h)
+        return fail(QStringLiteral("The SQLite driver of Qt SQL gives no connection to import through."));
+    // The file's draws, one per julian day: its first line of the date, the line of each quote.
+    const QByteArray create =
+        QStringLiteral("CREATE TEMP TABLE incoming (day INTEGER PRIMARY KEY, line INTEGER NOT NULL, %1, %2)")
+            .arg(Columns, quoteLineColumns())
+            .toLatin1();
+    if (const int rc = sqlite3_exec(h, create.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failSqlite(rc, CannotWrite);
+    m_staging = std::make_unique<Staging>();
+    const auto prepare = [&](Statement& st, const QString& sql) {
+        const QByteArray text = sql.toLatin1();
+        const int rc = sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &st.s, nullptr);
+        return rc == SQLITE_OK || failSqlite(rc, CannotWrite);
+    };
+    QStringList numbered;
+    for (int i = 1; i <= 2 + Draw::Numbers + 2 + 2 * Draw::Classes; ++i)
+        numbered << QStringLiteral("?%1").arg(i);
+    QStringList completed;
+    for (int c = 1; c <= Draw::Classes; ++c)
+        completed << QStringLiteral("q%1 = ?%1, l%1 = ?%2").arg(c).arg(c + Draw::Classes);
+    return prepare(m_staging->insert, QStringLiteral("INSERT INTO temp.incoming (day, line, %1, %2) VALUES (%3) "
+                                                     "ON CONFLICT (day) DO NOTHING")
+                                          .arg(Columns, quoteLineColumns(), numbered.join(QStringLiteral(", ")))) &&
+           prepare(m_staging->earlier,
+                   QStringLiteral("SELECT line, %1, %2 FROM temp.incoming WHERE day = ?").arg(Columns, quoteLineColumns())) &&
+           prepare(m_staging->complete, QStringLiteral("UPDATE temp.incoming SET %1 WHERE day = ?%2")
+                                            .arg(completed.join(QStringLiteral(", ")))
+                                            .arg(2 * Draw::Classes + 1));
+}
+
+bool DrawStore::stage(int line, const Draw& draw, const std::array<int, Draw::Classes>* quoteLines)
+{
+    sqlite3_stmt* insert = m_staging->insert.s;
+    const qint64 day = draw.date.toJulianDay();
+    sqlite3_bind_int64(insert, 1, day);
+    sqlite3_bind_int(insert, 2, line);
+    bindDrawAt(insert, 3, draw);
+    for (int c = 0; c < Draw::Classes; ++c)
+        sqlite3_bind_int(insert, 3 + 17 + c, quoteLines ? (*quoteLines)[c] : line);
+    int rc = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    if (rc != SQLITE_DONE)
+        return failSqlite(rc, CannotWrite);
+    if (sqlite3_changes(handle()) > 0) {
+        ++m_stagedRows;
+        return true;
+    }
+    // Another line of a date already read: it may complete the quotes, never change them.
+    sqlite3_stmt* earlier = m_staging->earlier.s;
+    sqlite3_bind_int64(earlier, 1, day);
+    rc = sqlite3_step(earlier);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(earlier);
+        return failSqlite(rc, CannotRead);
+    }
+    DrawLine first{sqlite3_column_int(earlier, 0), drawAt(earlier, 1), {}};
+    for (int c = 0; c < Draw::Classes; ++c)
+        first.quoteLine[c] = sqlite3_column_int(earlier, 18 + c);
+    sqlite3_reset(earlier);
+    if (!DrawMerging::fold(first, draw, line, m_staged))
+        return true;
+    sqlite3_stmt* complete = m_staging->complete.s;
+    for (int c = 0; c < Draw::Classes; ++c) {
+        bindQuote(complete, 1 + c, first.draw.quotes[c]);
+        sqlite3_bind_int(complete, 1 + Draw::Classes + c, first.quoteLine[c]);
+    }
+    sqlite3_bind_int64(complete, 1 + 2 * Draw::Classes, day);
+    rc = sqlite3_step(complete);
+    sqlite3_reset(complete);
+    return rc == SQLITE_DONE || failSqlite(rc, CannotWrite);
+}
+
+std::optional<DrawImport> DrawStore::stageFile(const DrawCsv& csv, const QString& path, QString* error,
+                                               const DrawProgress& progress, bool measure)
+{
+    const auto failed = [&] {
+        dropStaged();
+        return std::nullopt;
+    };
+    if (!beginStaging()) {
+        *error = lastError();
+        return failed();
+    }
+    sqlite3* h = handle();
+    // One transaction of the temporary table alone: the stored draws are not locked while the file is read.
+    if (const int rc = sqlite3_exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        failSqlite(rc, CannotWrite);
+        *error = lastError();
+        return failed();
+    }
+    // Reading is the bar's first 80 %, measuring against the stored draws the rest.
+    constexpr qint64 Steps = 1000;
+    constexpr qint64 Reading = 800;
+    QList<DrawCsvNote> bad;
+    const bool read = csv.scanFile(
+        path, [&](int line, const Draw& d) { return stage(line, d, nullptr); }, &bad, error,
+        [&] { return lastError(); },
+        progress ? DrawProgress([&](qint64 done, qint64 total) {
+            return progress(total > 0 ? Reading * done / total : 0, Steps);
+        })
+                 : DrawProgress());
+    const int rc = sqlite3_exec(h, read ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
+                                nullptr, nullptr);
+    if (!read)
+        return failed();
+    if (rc != SQLITE_OK) {
+        failSqlite(rc, CannotWrite);
+        *error = lastError();
+        return failed();
+    }
+    DrawImport out;
+    const bool measured = !measure || mergeStaged(false, out, [&](qint64 done, qint64 total) {
+        return !progress || progress(Reading + (Steps - Reading) * done / std::max<qint64>(total, 1), Steps);
+    });
+    if (!measured) {
+        *error = lastError().isEmpty() ? QStringLiteral("The import was cancelled.") : lastError();
+        return failed();
+    }
+    out.bad = std::move(bad);
+    if (!measure) {
+        out.repeated = m_staged.repeated;
+        out.fileConflicts = m_staged.fileConflicts;
+    }
+    return out;
+}
+
+bool DrawStore::mergeStaged(bool write, DrawImport& result, const DrawProgress& tick)
+{
+    sqlite3* h = handle();
+    const auto prepare = [&](Statement& st, const QString& sql) {
+        const QByteArray text = sql.toLatin1();
+        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st.s, nullptr);
+        return rc == SQLITE_OK || failSqlite(rc, CannotRead);
+    };
+    QStringList fileColumns;
+    for (const QString& column : Columns.split(QStringLiteral(", ")))
+        fileColumns << QStringLiteral("i.") + column;
+    Statement bounds;
+    Statement candidates;
+    Statement inserts;
+    Statement update;
+    QStringList updated;
+    for (int c = 1; c <= Draw::Classes; ++c)
+        updated << QStringLiteral("q%1 = coalesce(?%1, q%1)").arg(c);
+    // A few thousand of the file's dates at a time, oldest first: what each brings, in one statement.
+    if (!prepare(bounds, QStringLiteral("SELECT max(day), count(*) FROM (SELECT day FROM temp.incoming "
+                                        "WHERE day > ?1 ORDER BY day LIMIT ?2)")) ||
+        !prepare(candidates, QStringLiteral("SELECT i.line, %1, i.l1, i.l2, i.l3, i.l4, i.l5, i.l6, i.l7, i.l8, "
+                                            "i.l9, %2 FROM temp.incoming i JOIN draws d ON d.date = i.date "
+                                            "WHERE i.day > ?1 AND i.day <= ?2 AND (%3)")
+                                 .arg(fileColumns.join(QStringLiteral(", ")), QStringLiteral("d.") +
+                                          Columns.split(QStringLiteral(", ")).join(QStringLiteral(", d.")),
+                                      differsFromStored())) ||
+        !prepare(inserts, write ? QStringLiteral("INSERT INTO draws (%1) SELECT %1 FROM temp.incoming "
+                                                 "WHERE day > ?1 AND day <= ?2 ON CONFLICT (date) DO NOTHING")
+                                      .arg(Columns)
+                                : QStringLiteral("SELECT count(*) FROM temp.incoming i WHERE i.day > ?1 AND "
+                                                 "i.day <= ?2 AND NOT EXISTS (SELECT 1 FROM draws d "
+                                                 "WHERE d.date = i.date)")) ||
+        (write && !prepare(update, QStringLiteral("UPDATE draws SET %1 WHERE date = ?%2")
+                                       .arg(updated.join(QStringLiteral(", ")))
+                                       .arg(Draw::Classes + 1))))
+        return false;
+    const QString& doing = write ? CannotWrite : CannotRead;
+    QList<DrawCsvNote> conflicts = m_staged.fileConflicts;
+    qint64 after = std::numeric_limits<qint64>::min();
+    qint64 done = 0;
+    QList<Draw> completing;
+    for (;;) {
+        sqlite3_bind_int64(bounds.s, 1, after);
+        sqlite3_bind_int(bounds.s, 2, ChunkRows);
+        int rc = sqlite3_step(bounds.s);
+        if (rc != SQLITE_ROW)
+            return failSqlite(rc, CannotRead);
+        const qint64 rows = sqlite3_column_int64(bounds.s, 1);
+        const qint64 upto = sqlite3_column_int64(bounds.s, 0);
+        sqlite3_reset(bounds.s);
+        if (rows == 0)
+            break;
+        sqlite3_bind_int64(candidates.s, 1, after);
+        sqlite3_bind_int64(candidates.s, 2, upto);
+        completing.clear();
+        while ((rc = sqlite3_step(candidates.s)) == SQLITE_ROW) {
+            DrawLine line{sqlite3_column_int(candidates.s, 0), drawAt(candidates.s, 1), {}};
+            for (int c = 0; c < Draw::Classes; ++c)
+                line.quoteLine[c] = sqlite3_column_int(candidates.s, 18 + c);
+            const DrawMerge merge = DrawMerging::merge(drawAt(candidates.s, 27), line);
+            if (merge.kind == DrawMerge::Kind::Conflict)
+                conflicts.append({merge.conflictLine, merge.conflict});
+            if (merge.kind == DrawMerge::Kind::Update) {
+                ++result.updated;
+                if (write)
+                    completing.append(line.draw);
+            }
+        }
+        sqlite3_reset(candidates.s);
+        if (rc != SQLITE_DONE)
+            return failSqlite(rc, CannotRead);
+        // Only the quotes the file brings are written; a class it leaves empty keeps the stored quote.
+        for (const Draw& d : completing) {
+            for (int c = 0; c < Draw::Classes; ++c)
+                bindQuote(update.s, 1 + c, d.quotes[c]);
+            char date[10];
+            DrawDates::writeIso(d.date, date);
+            sqlite3_bind_text(update.s, Draw::Classes + 1, date, 10, SQLITE_TRANSIENT);
+            rc = sqlite3_step(update.s);
+            sqlite3_reset(update.s);
+            if (rc != SQLITE_DONE)
+                return failSqlite(rc, doing);
+        }
+        sqlite3_bind_int64(inserts.s, 1, after);
+        sqlite3_bind_int64(inserts.s, 2, upto);
+        rc = sqlite3_step(inserts.s);
+        if (write && rc == SQLITE_DONE) {
+            result.inserted += sqlite3_changes(h);
+        } else if (!write && rc == SQLITE_ROW) {
+            result.inserted += sqlite3_column_int(inserts.s, 0);
+            rc = SQLITE_DONE;
+        }
+        sqlite3_reset(inserts.s);
+        if (rc != SQLITE_DONE)
+            return failSqlite(rc, doing);
+        after = upto;
+        done += rows;
+        if (tick && !tick(done, m_stagedRows)) {
+            m_lastFailure = StoreError{};
+            return false;
+        }
+    }
+    std::stable_sort(conflicts.begin(), conflicts.end(),
+                     [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
+    result.repeated = m_staged.repeated;
+    result.fileConflicts = m_staged.fileConflicts;
+    result.unchanged = int(m_stagedRows - result.inserted - result.updated -
+                           (conflicts.size() - m_staged.fileConflicts.size())) +
+                       m_staged.repeated;
+    result.conflicts = std::move(conflicts);
+    return true;
+}
+
+DrawImportResult DrawStore::importStaged(const DrawProgress& progress)
 {
     DrawImportResult result;
-    const qint64 total = import.lines.size();
-    qint64 done = 0;
     bool cancelled = false;
-    const auto tick = [&] {
-        ++done;
-        if (progress && done % 256 == 0 && !progress(done, total))
+    const bool ok = m_staging && transaction([&] {
+        DrawImport merged;
+        if (!mergeStaged(true, merged, [&](qint64 done, qint64 total) {
+                return !progress || progress(done, total) || (cancelled = true, false);
+            }))
+            return false;
+        if (progress && !progress(m_stagedRows, m_stagedRows)) {
             cancelled = true;
-        return !cancelled;
-    };
-    const bool ok = transaction([&] {
-        result = DrawImportResult{};
-        return storeImport(import, result, tick) &&
-               (!progress || progress(total, total) || (cancelled = true, false));
+            return false;
+        }
+        result.inserted = merged.inserted;
+        result.updated = merged.updated;
+        result.unchanged = merged.unchanged;
+        result.conflicts = merged.conflicts;
+        return true;
     });
+    if (!m_staging)
+        fail(QStringLiteral("No import file is read."));
+    dropStaged();
     if (ok) {
         result.outcome = DrawImportResult::Outcome::Stored;
         return result;
@@ -497,87 +879,32 @@ DrawImportResult DrawStore::importDraws(const DrawImport& import, const DrawProg
     return nothing;
 }
 
-bool DrawStore::storeImport(const DrawImport& import, DrawImportResult& result,
-                            const std::function<bool()>& tick)
+DrawImportResult DrawStore::importDraws(const DrawImport& import, const DrawProgress& progress)
 {
-    // The file's draws are checked and sorted already (one line per date): here they are only measured
-    // against what is stored now, under the write lock, and written.
-    QHash<QDate, qsizetype> byDate;
-    byDate.reserve(import.lines.size());
-    QDate first;
-    QDate last;
-    for (qsizetype i = 0; i < import.lines.size(); ++i) {
-        const QDate date = import.lines[i].draw.date;
-        byDate.insert(date, i);
-        first = first.isValid() ? std::min(first, date) : date;
-        last = last.isValid() ? std::max(last, date) : date;
+    // The file's draws are checked and folded already (one line per date): staged as they are, then
+    // measured against what is stored under the write lock, and written.
+    DrawImportResult failed;
+    if (!beginStaging())
+        return failed;
+    sqlite3* h = handle();
+    if (const int rc = sqlite3_exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        failSqlite(rc, CannotWrite);
+        dropStaged();
+        return failed;
     }
-    // Only the stored draws of the file's dates are kept in memory, read as one stream.
-    QHash<qsizetype, DrawMerge> stored;
-    if (!byDate.isEmpty()) {
-        QSqlQuery q(m_connection->db);
-        q.setForwardOnly(true);
-        if (!q.prepare(Select + QStringLiteral("WHERE date BETWEEN ? AND ?")))
-            return failWith(errorOf(q.lastError(), CannotRead));
-        q.addBindValue(isoDate(first));
-        q.addBindValue(isoDate(last));
-        if (!q.exec())
-            return failWith(errorOf(q.lastError(), CannotRead));
-        while (q.next()) {
-            const Draw kept = drawFrom(q);
-            if (const auto found = byDate.constFind(kept.date); found != byDate.cend())
-                stored.insert(*found, DrawMerging::merge(kept, import.lines[*found]));
-        }
-        if (q.lastError().isValid())
-            return failWith(errorOf(q.lastError(), CannotRead));
+    bool staged = true;
+    for (const DrawLine& line : import.lines)
+        if (!(staged = stage(line.line, line.draw, &line.quoteLine)))
+            break;
+    const int rc = sqlite3_exec(h, staged ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
+                                nullptr, nullptr);
+    if (!staged || (rc != SQLITE_OK && !failSqlite(rc, CannotWrite))) {
+        dropStaged();
+        return failed;
     }
-
-    std::optional<QSqlQuery>& insert = insertQuery();
-    if (!insert)
-        return false;
-    // Only the quotes the file brings are written; a class it leaves empty keeps the stored quote.
-    QSqlQuery update(m_connection->db);
-    if (!update.prepare(QStringLiteral("UPDATE draws SET q1 = coalesce(?, q1), q2 = coalesce(?, q2), "
-                                       "q3 = coalesce(?, q3), q4 = coalesce(?, q4), q5 = coalesce(?, q5), "
-                                       "q6 = coalesce(?, q6), q7 = coalesce(?, q7), q8 = coalesce(?, q8), "
-                                       "q9 = coalesce(?, q9) WHERE date = ?")))
-        return failWith(errorOf(update.lastError(), CannotWrite));
-    result.unchanged = import.repeated;
-    result.conflicts = import.fileConflicts;
-    for (qsizetype i = 0; i < import.lines.size(); ++i) {
-        const DrawLine& line = import.lines[i];
-        const auto found = stored.constFind(i);
-        const DrawMerge::Kind kind = found == stored.cend() ? DrawMerge::Kind::Insert : found->kind;
-        switch (kind) {
-        case DrawMerge::Kind::Insert:
-            bindDraw(*insert, line.draw);
-            if (!insert->exec())
-                return failWith(errorOf(insert->lastError(), CannotWrite));
-            ++result.inserted;
-            break;
-        case DrawMerge::Kind::Update:
-            for (int c = 0; c < Draw::Classes; ++c) {
-                const std::optional<qint64>& quote = line.draw.quotes[c];
-                update.bindValue(c, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<qint64>()));
-            }
-            update.bindValue(Draw::Classes, isoDate(line.draw.date));
-            if (!update.exec())
-                return failWith(errorOf(update.lastError(), CannotWrite));
-            ++result.updated;
-            break;
-        case DrawMerge::Kind::Unchanged:
-            ++result.unchanged;
-            break;
-        case DrawMerge::Kind::Conflict:
-            result.conflicts.append({found->conflictLine, found->conflict});
-            break;
-        }
-        if (!tick())
-            return false;
-    }
-    std::stable_sort(result.conflicts.begin(), result.conflicts.end(),
-                     [](const DrawCsvNote& a, const DrawCsvNote& b) { return a.line < b.line; });
-    return true;
+    m_staged.repeated = import.repeated;
+    m_staged.fileConflicts = import.fileConflicts;
+    return importStaged(progress);
 }
 
 bool DrawStore::update(QDate original, const Draw& draw)

@@ -9,8 +9,13 @@
 #include <QString>
 #include <QVariantList>
 
+#include <array>
+
+class DrawCsv;
 class QSqlError;
 class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
 #include <functional>
 #include <memory>
@@ -84,6 +89,14 @@ public:
     // that moment: new dates are inserted, a stored draw gains the quotes the file brings (the others are
     // kept), a conflict keeps the stored draw. Nothing is kept when it is cancelled or fails.
     DrawImportResult importDraws(const DrawImport& import, const DrawProgress& progress = {});
+    // Reads an import file straight into a temporary table of this store's connection as it goes (a draw
+    // per date, later lines of a date completing its quotes) and measures it against the stored draws:
+    // what comes back holds the counts and the notes, never the draws. nullopt with *error set when the
+    // file cannot be read or staged, or when cancelled. importStaged() then stores it as importDraws
+    // does; a later stageFile or the store's closing drops it. Without measure, only the file's own notes.
+    std::optional<DrawImport> stageFile(const DrawCsv& csv, const QString& path, QString* error,
+                                        const DrawProgress& progress = {}, bool measure = true);
+    DrawImportResult importStaged(const DrawProgress& progress = {});
 
     // Runs changes in one write transaction: committed when they return true, rolled back otherwise.
     bool transaction(const std::function<bool()>& changes);
@@ -105,7 +118,15 @@ private:
     bool query(const QString& tail, const QVariantList& values,
                const std::function<bool(const Draw&)>& visit) const;
     std::optional<QSqlQuery>& insertQuery();
-    bool storeImport(const DrawImport& import, DrawImportResult& result, const std::function<bool()>& tick);
+    sqlite3* handle() const;
+    // Records the connection's last failure of the C interface (code) for lastError() and returns false.
+    bool failSqlite(int code, const QString& doing) const;
+    bool beginStaging();
+    bool stage(int line, const Draw& draw, const std::array<int, Draw::Classes>* quoteLines);
+    // Measures the staged draws against the stored ones a few thousand at a time; with write, stores
+    // them too. result gets the counts and the conflicts; tick(done, total) may cancel.
+    bool mergeStaged(bool write, DrawImport& result, const DrawProgress& tick);
+    void dropStaged();
 
     QString m_folder;
     QString m_connectionName;
@@ -116,5 +137,10 @@ private:
     // Set when a statement or quickCheck found the file damaged.
     mutable std::optional<StoreError> m_damage;
     bool m_inTransaction = false;
+    // What the staged file says of itself (repeats, contradictions), and how many dates it holds.
+    DrawImport m_staged;
+    qint64 m_stagedRows = 0;
+    struct Staging;
+    std::unique_ptr<Staging> m_staging;
     bool m_failureReported = false;
 };

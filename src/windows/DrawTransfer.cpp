@@ -69,15 +69,11 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
         tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + why,
              MsgBox::OKOnly | MsgBox::Exclamation);
     };
-    // What is stored now, for the question; the store measures the file again when it stores.
-    const Fetched<QList<Draw>> stored = store.draws();
-    if (!stored.ok()) {
-        cannotImport(stored.error().text);
-        return {QStringLiteral("Nothing is imported."), false};
-    }
+    // The file goes into the store's connection as it is read and is measured against what is stored now,
+    // for the question; the store measures it again when it stores.
     QString error;
     const std::optional<DrawImport> import =
-        DrawCsv(context.state.locale).readFile(path, *stored, &error, stage(0));
+        store.stageFile(DrawCsv(context.state.locale), path, &error, stage(0));
     if (!import) {
         // Asked before the close: closing the dialog counts as its Cancel.
         const bool cancelled = !goOn();
@@ -127,7 +123,7 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
         progress.show();
     }
     progress.setLabelText(QStringLiteral("Storing %1 draws ...").arg(import->imported()));
-    const DrawImportResult result = store.importDraws(*import, stage(500));
+    const DrawImportResult result = store.importStaged(stage(500));
     progress.close();
     if (result.outcome == DrawImportResult::Outcome::Cancelled)
         return {Cancelled, false};

@@ -154,6 +154,7 @@ void frmDraws::buildControls()
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    connect(m_check, &CheckPanel::statusMessage, m_lblStatus, &QLabel::setText);
     QPushButton* cmdCancel = newButton(this, "cmdCancel", "Cl&ose");
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* bottom = new QHBoxLayout;
@@ -295,6 +296,7 @@ void frmDraws::loadDraws(QDate select)
         }
         m_frequencies->setStore(m_store, m_env.ctx.svc.clock.now().date());
         m_ticketPanel->refresh();
+        m_check->enableBookings();
         m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
                                            "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);

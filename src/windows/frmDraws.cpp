@@ -262,10 +262,24 @@ bool frmDraws::usable()
 
 void frmDraws::enableEditing(bool enabled)
 {
+    m_editing = enabled;
     for (QPushButton* button : m_editButtons)
         button->setEnabled(enabled);
-    for (const char* name : {"mnuNew", "mnuAdd", "mnuChange", "mnuDelete", "mnuImport", "mnuExport"})
+    for (const char* name : {"mnuNew", "mnuAdd", "mnuImport", "mnuExport"})
         findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
+    enableChosenDraw();
+}
+
+void frmDraws::enableChosenDraw()
+{
+    // Change and Delete act on the draw chosen in the list.
+    const bool chosen = m_editing && m_selected.has_value();
+    for (const char* name : {"cmdChange", "cmdDelete"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setEnabled(chosen);
+    for (const char* name : {"mnuChange", "mnuDelete"})
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(chosen);
 }
 
 void frmDraws::loadDraws(QDate select)
@@ -322,6 +336,7 @@ void frmDraws::selectionChanged()
     } else {
         m_selected.reset();
     }
+    enableChosenDraw();
     if (m_check)
         m_check->drawSelectionChanged();
 }
@@ -361,6 +376,7 @@ void frmDraws::cmdNew_Click()
 {
     m_grdDraws->clearSelection();
     m_selected.reset();
+    enableChosenDraw();
     m_editor->clear(m_env.ctx.svc.clock.now().date());
     m_editor->dateEdit()->setFocus();
 }

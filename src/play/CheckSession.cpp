@@ -194,7 +194,7 @@ QString CheckSession::bookedText(const QList<BookingRequest>& requests, int book
         staked += r.costCents;
         won += r.winCents;
         first = first.isValid() ? std::min(first, r.drawDate) : r.drawDate;
-        last = std::max(last, r.drawDate);
+        last = last.isValid() ? std::max(last, r.drawDate) : r.drawDate;
     }
     QString out = BookingReport::booked(booked, staked, won, m_context.state, first, last);
     if (!already.isEmpty())

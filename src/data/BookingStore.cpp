@@ -481,3 +481,17 @@ bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
         m_lastError = m_draws.lastError();
     return false;
 }
+
+std::optional<bool> BookingStore::anyBookings() const
+{
+    if (!m_draws.isOpen()) {
+        fail(QStringLiteral("The draw database is not open."));
+        return std::nullopt;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM bookings)")) || !q.next()) {
+        fail(sqlText(q.lastError()));
+        return std::nullopt;
+    }
+    return q.value(0).toBool();
+}

@@ -89,6 +89,9 @@ public:
     QString lastError() const { return m_lastError; }
 
     void setBetweenSteps(std::function<void(Step)> observer) { m_betweenSteps = std::move(observer); }
+    // Whether any booking is stored, without reading them; none when that cannot be read (lastError says
+    // why).
+    std::optional<bool> anyBookings() const;
 
 private:
     struct Pending;

@@ -9,6 +9,7 @@
 #include "data/DrawStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "play/BookingReport.h"
 #include "play/CheckBooking.h"
 #include "play/CheckPrintout.h"
 #include "play/CheckReport.h"
@@ -65,6 +66,15 @@ BookingStore* CheckSession::bookings()
     if (!m_bookings)
         m_bookings = std::make_unique<BookingStore>(m_store);
     return m_bookings.get();
+}
+
+std::optional<bool> CheckSession::anyBookings()
+{
+    if (!m_store.isOpen())
+        return std::nullopt;
+    if (!m_bookings)
+        m_bookings = std::make_unique<BookingStore>(m_store);
+    return m_bookings->anyBookings();
 }
 
 void CheckSession::chooseDraw(const Draw& draw)
@@ -133,6 +143,13 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     QList<int> already;
     const int booked =
         store->bookAll(requests, m_context.svc.clock.now(), m_data.BankrollTotals, &already, hooks.save);
+    // Said before any box about it, in the status line.
+    const auto said = [&] {
+        if (hooks.said)
+            hooks.said(bookedText(requests, booked, already));
+    };
+    if (booked < 0)
+        said();
     if (booked < 0 && !hooks.ending())
         modKestrowMsg::msgBookingFailed(m_context, store->lastError());
     QStringList refused;
@@ -142,6 +159,8 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     hooks.bankrollChanged();
     loadBooked();
     hooks.bookedChanged();
+    if (booked >= 0)
+        said();
     if (!refused.isEmpty()) {
         say(QStringLiteral("msgAlreadyBooked"),
             QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
@@ -149,6 +168,30 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
                     .join(QStringLiteral("\r\n")),
             MsgBox::OKOnly | MsgBox::Exclamation);
     }
+}
+
+QString CheckSession::bookedText(const QList<BookingRequest>& requests, int booked,
+                                 const QList<int>& already) const
+{
+    if (booked < 0)
+        return QStringLiteral("Nothing was booked: the bookings could not be stored.");
+    qint64 staked = 0;
+    qint64 won = 0;
+    QDate first;
+    QDate last;
+    for (int i = 0; i < requests.size(); ++i) {
+        if (already.contains(i))
+            continue;
+        const BookingRequest& r = requests[i];
+        staked += r.costCents;
+        won += r.winCents;
+        first = first.isValid() ? std::min(first, r.drawDate) : r.drawDate;
+        last = last.isValid() ? std::max(last, r.drawDate) : r.drawDate;
+    }
+    QString out = BookingReport::booked(booked, staked, won, m_context.state, first, last);
+    if (!already.isEmpty())
+        out += QStringLiteral(" %1 booked already.").arg(already.size());
+    return out;
 }
 
 void CheckSession::print(const std::optional<DrawCheck>& check)

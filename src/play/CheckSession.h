@@ -16,6 +16,7 @@ struct AppContext;
 struct AppData;
 class BookingStore;
 class DrawStore;
+struct BookingRequest;
 
 // What the check page does, without its widgets: gathers the tips, reads the draws of a period, checks
 // them and knows which entries are booked, books the chosen entries into the Bankroll and prints the
@@ -43,13 +44,15 @@ public:
     void loadBooked();
 
     // What a booking asks of the window around it, in this order: writing the data file, whether the
-    // program is ending, then telling the Bankroll and the Booked marks, before any box about the booking.
+    // program is ending, then telling the Bankroll and the Booked marks, before any box about the booking;
+    // what was booked (or that nothing was) is said before any such box too.
     struct BookingHooks
     {
         std::function<bool()> save;
         std::function<bool()> ending;
         std::function<void()> bankrollChanged;
         std::function<void()> bookedChanged;
+        std::function<void(const QString&)> said; // for the status line
     };
     // Books the check's entries at rows into the Bankroll in one transaction; a box says what was not
     // booked, or that there was nothing chosen to book.
@@ -58,10 +61,14 @@ public:
     void print(const std::optional<DrawCheck>& check);
     // The bookings' store, opened on demand; none after a box saying why it cannot be.
     BookingStore* bookings();
+    // Whether any booking is stored, asked of an open store only and without a box; none when unknown.
+    std::optional<bool> anyBookings();
 
 private:
     int say(const QString& name, const QString& text, int style);
     QString dateText(QDate date) const;
+    // What the status line says of a booking: how many and what was booked, the money, those booked already.
+    QString bookedText(const QList<BookingRequest>& requests, int booked, const QList<int>& already) const;
 
     AppContext& m_context;
     AppData& m_data;

@@ -101,6 +101,7 @@ void CheckPanel::buildControls()
         setTabOrder(order[i - 1], order[i]);
     measureColumns();
     enableActions();
+    enableBookings();
 }
 
 QWidget* CheckPanel::child(const char* name) const
@@ -400,6 +401,18 @@ void CheckPanel::enableActions()
     m_grdCheck->setAccessibleDescription(results ? QString() : CheckHint);
 }
 
+void CheckPanel::enableBookings()
+{
+    child("cmdBookings")->setEnabled(m_session->anyBookings().value_or(true));
+}
+
+void CheckPanel::showEvent(QShowEvent* event)
+{
+    // The Tickets page books as well, and the store may have been opened since.
+    enableBookings();
+    QWidget::showEvent(event);
+}
+
 void CheckPanel::measureColumns()
 {
     m_contentWidths.clear();
@@ -478,7 +491,12 @@ void CheckPanel::bookSelected()
                     {.save = [this] { return m_env.host.saveBankroll(); },
                      .ending = [this] { return m_env.host.ending(); },
                      .bankrollChanged = [this] { m_env.host.bankrollChanged(); },
-                     .bookedChanged = [this] { m_model->refreshBooked(); }});
+                     .bookedChanged =
+                         [this] {
+                             m_model->refreshBooked();
+                             enableBookings();
+                         },
+                     .said = [this](const QString& text) { Q_EMIT statusMessage(text); }});
 }
 
 void CheckPanel::showBookings()
@@ -487,10 +505,12 @@ void CheckPanel::showBookings()
     if (!store)
         return;
     auto* dialog = new frmBookings(m_env, *store, this);
-    connect(dialog, &frmBookings::takenBack, this, [this] {
+    connect(dialog, &frmBookings::takenBack, this, [this](const QString& status) {
         m_env.host.bankrollChanged();
         m_session->loadBooked();
         m_model->refreshBooked();
+        enableBookings();
+        Q_EMIT statusMessage(status);
     });
     dialog->open();
 }

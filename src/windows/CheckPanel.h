@@ -47,6 +47,8 @@ public:
     void printCheck();
     // The draw chosen in the list changed (Check Draw follows it).
     void drawSelectionChanged();
+    // Bookings is on while there are bookings to list, or while that cannot be read (the list says so).
+    void enableBookings();
 
     const CheckModel& model() const { return *m_model; }
     // What would be checked now; a message says why when nothing would.
@@ -58,8 +60,13 @@ public:
     // The Superzahl in the box (blank while never entered); none after a message asking for it.
     static std::optional<int> enteredSuperzahl(AppContext& ctx, QSpinBox* box);
 
+Q_SIGNALS:
+    // What a booking or a Take Back did, for the window's status line.
+    void statusMessage(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

@@ -8,6 +8,7 @@
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
@@ -427,11 +428,8 @@ void TicketPanel::bookTickets()
             [this] { return m_env.host.saveBankroll(); });
         m_env.host.bankrollChanged();
         refresh();
-        const QLocale& locale = m_env.ctx.state.locale;
-        QString status = QStringLiteral("Booked %1: staked %2, won %3.")
-                             .arg(result.changed)
-                             .arg(CheckReport::amount(result.stakedCents, locale),
-                                  CheckReport::amount(result.wonCents, locale));
+        QString status =
+            BookingReport::booked(result.changed, result.stakedCents, result.wonCents, m_env.ctx.state);
         if (result.unbookable > 0)
             status +=
                 QStringLiteral(" %1 ticket draws were not booked: their amounts are too large to add up.")

@@ -4,6 +4,7 @@
 #include "context/modKestrowMsg.h"
 #include "data/BookingStore.h"
 #include "platform/core/MessageBox.h"
+#include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
 #include "windows/Look.h"
@@ -52,10 +53,9 @@ void frmBookings::fill()
     if (!read)
         modKestrowMsg::msgBookingsUnread(m_env.ctx, m_store.lastError());
     m_grdBookings->setRowCount(static_cast<int>(list.size()));
-    m_ids.clear();
+    m_bookings = list;
     for (int r = 0; r < list.size(); ++r) {
         const Booking& b = list[r];
-        m_ids << b.id;
         const QStringList cells{CheckReport::date(b.drawDate, state.ShortDateFormat, state.locale),
                                 b.tip,
                                 QString::number(b.superzahl),
@@ -72,13 +72,13 @@ void frmBookings::fill()
 void frmBookings::enableTakeBack()
 {
     const int row = m_grdBookings->currentRow();
-    findChild<QPushButton*>(QStringLiteral("cmdTakeBack"))->setEnabled(row >= 0 && row < m_ids.size());
+    findChild<QPushButton*>(QStringLiteral("cmdTakeBack"))->setEnabled(row >= 0 && row < m_bookings.size());
 }
 
 void frmBookings::cmdTakeBack_Click()
 {
     const int row = m_grdBookings->currentRow();
-    if (row < 0 || row >= m_ids.size()) {
+    if (row < 0 || row >= m_bookings.size()) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgNoBookingSelected"),
                                 QStringLiteral("Please select the booking to take back."),
                                 MsgBox::OKOnly | MsgBox::Information);
@@ -92,8 +92,9 @@ void frmBookings::cmdTakeBack_Click()
                                     .arg(what),
                                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
         return;
+    const Booking booking = m_bookings[row];
     const bool done =
-        m_store.takeBack(m_ids[row], m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+        m_store.takeBack(booking.id, m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
     if (!done && !m_env.host.ending()) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBackFailed"),
                                 QStringLiteral("The booking could not be taken back.\r\n") +
@@ -101,6 +102,7 @@ void frmBookings::cmdTakeBack_Click()
                                 MsgBox::OKOnly | MsgBox::Exclamation);
     }
     // A settle on the way may have changed the totals even when the booking stays.
-    Q_EMIT takenBack();
+    Q_EMIT takenBack(done ? BookingReport::takenBack(booking, m_env.ctx.state)
+                          : QStringLiteral("The booking could not be taken back."));
     fill();
 }

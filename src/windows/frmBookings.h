@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "data/BookingStore.h"
 #include "windows/WindowHost.h"
 
 #include <QDialog>
 
-class BookingStore;
 class QTableWidget;
 
 // The list of bookings into the Bankroll, the latest first; one can be taken back.
@@ -19,8 +19,8 @@ public:
     void cmdTakeBack_Click();
 
 Q_SIGNALS:
-    // A Take Back was asked for: BankrollTotals may have changed.
-    void takenBack();
+    // A Take Back was asked for: BankrollTotals may have changed; status says what was taken back.
+    void takenBack(const QString& status);
 
 private:
     void fill();
@@ -29,5 +29,5 @@ private:
     WindowEnv m_env;
     BookingStore& m_store;
     QTableWidget* m_grdBookings = nullptr;
-    QList<qint64> m_ids;
+    QList<Booking> m_bookings; // as listed
 };

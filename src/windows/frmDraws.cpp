@@ -158,6 +158,7 @@ void frmDraws::buildControls()
     connect(m_model, &DrawListModel::pageUnread, m_lblStatus, [this](const QString& error) {
         m_lblStatus->setText(QStringLiteral("Some draws cannot be read: ") + error);
     });
+    connect(m_check, &CheckPanel::statusMessage, m_lblStatus, &QLabel::setText);
     QPushButton* cmdCancel = newButton(this, "cmdCancel", "Cl&ose");
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* bottom = new QHBoxLayout;
@@ -265,10 +266,24 @@ bool frmDraws::usable()
 
 void frmDraws::enableEditing(bool enabled)
 {
+    m_editing = enabled;
     for (QPushButton* button : m_editButtons)
         button->setEnabled(enabled);
-    for (const char* name : {"mnuNew", "mnuAdd", "mnuChange", "mnuDelete", "mnuImport", "mnuExport"})
+    for (const char* name : {"mnuNew", "mnuAdd", "mnuImport", "mnuExport"})
         findChild<QAction*>(QString::fromLatin1(name))->setEnabled(enabled);
+    enableChosenDraw();
+}
+
+void frmDraws::enableChosenDraw()
+{
+    // Change and Delete act on the draw chosen in the list.
+    const bool chosen = m_editing && m_selected.has_value();
+    for (const char* name : {"cmdChange", "cmdDelete"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setEnabled(chosen);
+    for (const char* name : {"mnuChange", "mnuDelete"})
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(chosen);
 }
 
 void frmDraws::loadDraws(QDate select)
@@ -299,6 +314,7 @@ void frmDraws::loadDraws(QDate select)
         }
         m_frequencies->setStore(m_store, m_env.ctx.svc.clock.now().date());
         m_ticketPanel->refresh();
+        m_check->enableBookings();
         m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
                                            "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);
@@ -324,6 +340,7 @@ void frmDraws::selectionChanged()
     } else {
         m_selected.reset();
     }
+    enableChosenDraw();
     if (m_check)
         m_check->drawSelectionChanged();
 }
@@ -363,6 +380,7 @@ void frmDraws::cmdNew_Click()
 {
     m_grdDraws->clearSelection();
     m_selected.reset();
+    enableChosenDraw();
     m_editor->clear(m_env.ctx.svc.clock.now().date());
     m_editor->dateEdit()->setFocus();
 }

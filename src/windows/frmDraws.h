@@ -60,6 +60,7 @@ private:
     // The store is open, or could be opened now.
     bool usable();
     void enableEditing(bool enabled);
+    void enableChosenDraw();
     void selectionChanged();
     std::optional<Draw> editedDraw();
     int refuse(const QString& text);
@@ -79,5 +80,6 @@ private:
     CheckPanel* m_check = nullptr;
     TicketPanel* m_ticketPanel = nullptr;
     std::optional<QDate> m_selected;
+    bool m_editing = true; // the store can be edited (or could be opened in a moment)
     int m_progressDelayMs = 500;
 };

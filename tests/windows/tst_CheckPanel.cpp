@@ -86,6 +86,30 @@ struct Check : FrameRig
         grid->setCurrentIndex(panel->model().index(row, 0));
         grid->selectRow(row);
     }
+    // Chooses these rows of the result, and no other.
+    void selectRows(const QList<int>& rows) const
+    {
+        selectRow(rows.front());
+        for (int row : rows)
+            find<QTableView>("grdCheck")
+                ->selectionModel()
+                ->select(panel->model().index(row, 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // Opens the Bookings list and takes back its latest booking, answering Yes; the list stays open.
+    frmBookings* takeBackLatest()
+    {
+        click("cmdBookings");
+        auto* list = panel->findChild<frmBookings*>();
+        if (!list)
+            return nullptr;
+        list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
+        box.answers = {MsgBox::Yes};
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+        return list;
+    }
+    // The window's status line, under every page.
+    QString status() const { return draws->findChild<QLabel*>(QStringLiteral("lblStatus"))->text(); }
     frmDraws* draws = nullptr;
     CheckPanel* panel = nullptr;
 };
@@ -111,6 +135,9 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void bookingWithTheBankrollOpen();
+    void bookingSaysWhatItBooked_data();
+    void bookingSaysWhatItBooked();
+    void bookingsOnWhileThereAreAny();
     void bookingReachesTheDataFile();
     void bookingIsInTheDataFileAtOnce();
     void bookingACrashLeftIsInTheDataFileAtTheNextStart();
@@ -122,6 +149,8 @@ private Q_SLOTS:
     void accessKeysOfTheCheckPage();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
+    void accessKeyOfTheBookingsList_data();
+    void accessKeyOfTheBookingsList();
 };
 
 void TestCheckPanel::bookingsThatCannotBeReadAreSaid()
@@ -257,12 +286,13 @@ void TestCheckPanel::actionsFollowWhatThereIsToActOn()
                 on << QString::fromLatin1(name);
         return on;
     };
-    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings"}));
+    // Nothing is booked yet: there are no bookings to list.
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod"}));
     rig.checkJanuary();
     // The first row is chosen: it can be booked, and the result printed.
-    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBook", "cmdBookings", "cmdPrintCheck"}));
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBook", "cmdPrintCheck"}));
     rig.find<QTableView>("grdCheck")->clearSelection();
-    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings", "cmdPrintCheck"}));
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdPrintCheck"}));
     // Reached without the button, a box still says there is nothing chosen.
     rig.panel->bookSelected();
     QCOMPARE(rig.box.texts(),
@@ -274,7 +304,7 @@ void TestCheckPanel::actionsFollowWhatThereIsToActOn()
     rig.find<QDateEdit>("dtpTo")->setDate(QDate(2025, 1, 31));
     rig.click("cmdCheckPeriod");
     QCOMPARE(rig.panel->model().rowCount(), 0);
-    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings"}));
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod"}));
 }
 
 void TestCheckPanel::emptyResultSaysWhatToDo()
@@ -490,6 +520,116 @@ void TestCheckPanel::bookingWithTheBankrollOpen()
     QCOMPARE(totals, once);
 }
 
+void TestCheckPanel::bookingSaysWhatItBooked_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QList<int>>("before"); // booked first
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("unstorable");
+    QTest::addColumn<QString>("said");
+    // Newest first: rows 0 to 2 are the draw of 10 January, 6 to 8 that of 3 January (favorite 1,
+    // favorite 3, the typed tip).
+    QTest::newRow("a tip of a draw") << false << QList<int>() << QList<int>{1} << false
+                                     << "Booked 1 (the draw of 1/10/2026): staked 1.20, won 11.00.";
+    QTest::newRow("two tips of a draw") << false << QList<int>() << QList<int>{6, 8} << false
+                                        << "Booked 2 (the draw of 1/3/2026): staked 9.60, won 70,000.00.";
+    QTest::newRow("tips of a period")
+        << false << QList<int>() << QList<int>{1, 6} << false
+        << "Booked 2 (the draws from 1/3/2026 to 1/10/2026): staked 2.40, won 10,011.00.";
+    QTest::newRow("one of them booked already")
+        << false << QList<int>{6} << QList<int>{1, 6} << false
+        << "Booked 1 (the draw of 1/10/2026): staked 1.20, won 11.00. 1 booked already.";
+    QTest::newRow("German dates and amounts")
+        << true << QList<int>() << QList<int>{6, 8} << false
+        << "Booked 2 (the draw of 03.01.2026): staked 9,60, won 70.000,00.";
+    QTest::newRow("the bookings cannot be stored") << false << QList<int>() << QList<int>{1} << true
+                                                   << "Nothing was booked: the bookings could not be stored.";
+}
+
+void TestCheckPanel::bookingSaysWhatItBooked()
+{
+    QFETCH(bool, german);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, unstorable);
+    QFETCH(QString, said);
+    Check rig;
+    if (german) {
+        rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+        rig.context.state.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    }
+    rig.open();
+    rig.checkJanuary();
+    if (!before.isEmpty()) {
+        rig.selectRows(before);
+        rig.click("cmdBook");
+    }
+    if (unstorable) {
+        QSqlQuery q(QSqlDatabase::database(rig.frame->drawStore().connectionName()));
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE bookings RENAME TO bookings_gone")));
+    }
+    rig.box.shown.clear();
+    // What the status line says while a box about the booking is open.
+    QStringList whileAsked;
+    rig.box.onShow = [&](const FakeMessageBox::Shown&) { whileAsked << rig.status(); };
+    rig.selectRows(rows);
+    rig.click("cmdBook");
+    QCOMPARE(rig.status(), said);
+    // A box comes only with what went wrong, and the status line says it before.
+    const bool asked = unstorable || !before.isEmpty();
+    QCOMPARE(rig.box.shown.isEmpty(), !asked);
+    if (asked)
+        QCOMPARE(whileAsked.front(), said);
+}
+
+void TestCheckPanel::bookingsOnWhileThereAreAny()
+{
+    Check rig;
+    rig.open();
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    tabs->setCurrentWidget(rig.panel);
+    auto* bookings = rig.find<QPushButton>("cmdBookings");
+    // Nothing booked: off, and a click opens nothing.
+    QVERIFY(!bookings->isEnabled());
+    rig.click("cmdBookings");
+    QVERIFY(!rig.panel->findChild<frmBookings*>());
+    rig.checkJanuary();
+    rig.selectRow(1);
+    rig.click("cmdBook");
+    QVERIFY(bookings->isEnabled());
+    // The last one taken back: off again.
+    frmBookings* list = rig.takeBackLatest();
+    QVERIFY(list);
+    QVERIFY(!bookings->isEnabled());
+    list->close();
+    // A booking made elsewhere (the Tickets page books too) shows once the page is shown again.
+    tabs->setCurrentIndex(0);
+    {
+        BookingStore store(rig.frame->drawStore());
+        BankrollRecord totals = rig.data.BankrollTotals;
+        QCOMPARE(
+            store.book(QDate(2026, 1, 10), QStringLiteral("1 2 3 4 5 6"), 9, 120, 0, rig.clock.now(), totals),
+            BookingStore::Result::Booked);
+    }
+    tabs->setCurrentWidget(rig.panel);
+    QVERIFY(bookings->isEnabled());
+    // Unread is not "none": Bookings stays on, and the list says it cannot read them.
+    {
+        QSqlQuery q(QSqlDatabase::database(rig.frame->drawStore().connectionName()));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM bookings")));
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE bookings RENAME TO bookings_gone")));
+    }
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(rig.panel);
+    QVERIFY(bookings->isEnabled());
+    rig.box.shown.clear();
+    rig.click("cmdBookings");
+    QVERIFY(rig.panel->findChild<frmBookings*>());
+    QCOMPARE(rig.box.shown.size(), 1);
+    QVERIFY2(rig.box.shown[0].text.startsWith(QLatin1String("The bookings cannot be read.\r\n")),
+             qPrintable(rig.box.shown[0].text));
+}
+
 void TestCheckPanel::bookingReachesTheDataFile()
 {
     Check rig;
@@ -530,12 +670,8 @@ void TestCheckPanel::bookingIsInTheDataFileAtOnce()
     QCOMPARE(bankrollLines(), QByteArray("Win:21\r Loss:2001.2\r Bal:-1980.2\r Large:11\r"));
     QVERIFY(rig.box.shown.isEmpty());
 
-    rig.click("cmdBookings");
-    auto* list = rig.panel->findChild<frmBookings*>();
+    frmBookings* list = rig.takeBackLatest();
     QVERIFY(list);
-    list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
-    rig.box.answers = {MsgBox::Yes};
-    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
     QCOMPARE(bankrollLines(), QByteArray("Win:10\r Loss:2000\r Bal:-1990\r Large:5\r"));
     list->close();
     QCOMPARE(rig.processEnded, 0);
@@ -629,12 +765,14 @@ void TestCheckPanel::takeBackFromTheList()
                  .hasMatch(),
              qPrintable(grid->item(0, 5)->text()));
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1 3 7 19 22 31"));
-    // Answered No: nothing is taken back.
+    // Answered No: nothing is taken back, and the status line still tells the last booking.
+    const QString booked = rig.status();
     grid->setCurrentCell(1, 0);
     rig.box.answers = {MsgBox::No};
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(240));
+    QCOMPARE(rig.status(), booked);
     // Yes: exactly its amounts leave the Bankroll, and the open window shows it.
     grid->setCurrentCell(1, 0);
     rig.box.answers = {MsgBox::Yes};
@@ -643,6 +781,9 @@ void TestCheckPanel::takeBackFromTheList()
     QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(120));
     QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(1100));
     QCOMPARE(rig.data.BankrollTotals.Large, Money::Amount(1100));
+    QCOMPARE(rig.status(),
+             QStringLiteral(
+                 "Taken back 1 (the draw of 1/3/2026, tip 1 3 7 19 22 31): staked 1.20, won 10,000.00."));
     QCOMPARE(bankroll->findChild<QLineEdit*>(QStringLiteral("txtWin_1"))->text(), QStringLiteral("11.00"));
     QCOMPARE(rig.cell(6, CheckModel::Booked), QString());
     QCOMPARE(rig.cell(1, CheckModel::Booked), QStringLiteral("booked"));
@@ -718,29 +859,39 @@ void TestCheckPanel::accessKeyReachesItsControl_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("ready");   // a draw chosen and January checked first: something to act on
     QTest::addColumn<bool>("reaches"); // an action with nothing to act on is off, and its key does nothing
+    QTest::addColumn<bool>("booked");  // ready, and the first row booked: there are bookings to list
     // A label's key moves the focus to its control; a button's key presses it.
-    QTest::newRow("Alt+S Superzahl") << int(Qt::Key_S) << QStringLiteral("spnSuperzahl") << false << true;
-    QTest::newRow("Alt+W stake per row") << int(Qt::Key_W) << QStringLiteral("txtStake") << false << true;
-    QTest::newRow("Alt+P tip") << int(Qt::Key_P) << QStringLiteral("txtTip") << false << true;
-    QTest::newRow("Alt+M from") << int(Qt::Key_M) << QStringLiteral("dtpFrom") << false << true;
-    QTest::newRow("Alt+N until") << int(Qt::Key_N) << QStringLiteral("dtpTo") << false << true;
-    QTest::newRow("Alt+A Favorites") << int(Qt::Key_A) << QStringLiteral("chkFavorites") << false << true;
+    QTest::newRow("Alt+S Superzahl") << int(Qt::Key_S) << QStringLiteral("spnSuperzahl") << false << true
+                                     << false;
+    QTest::newRow("Alt+W stake per row")
+        << int(Qt::Key_W) << QStringLiteral("txtStake") << false << true << false;
+    QTest::newRow("Alt+P tip") << int(Qt::Key_P) << QStringLiteral("txtTip") << false << true << false;
+    QTest::newRow("Alt+M from") << int(Qt::Key_M) << QStringLiteral("dtpFrom") << false << true << false;
+    QTest::newRow("Alt+N until") << int(Qt::Key_N) << QStringLiteral("dtpTo") << false << true << false;
+    QTest::newRow("Alt+A Favorites") << int(Qt::Key_A) << QStringLiteral("chkFavorites") << false << true
+                                     << false;
     QTest::newRow("Alt+6 the tip in 6 From 49")
-        << int(Qt::Key_6) << QStringLiteral("chkLotto") << false << true;
-    QTest::newRow("Alt+D add tip") << int(Qt::Key_D) << QStringLiteral("cmdAddTip") << false << true;
-    QTest::newRow("Alt+V remove tip") << int(Qt::Key_V) << QStringLiteral("cmdRemoveTip") << false << true;
+        << int(Qt::Key_6) << QStringLiteral("chkLotto") << false << true << false;
+    QTest::newRow("Alt+D add tip") << int(Qt::Key_D) << QStringLiteral("cmdAddTip") << false << true << false;
+    QTest::newRow("Alt+V remove tip")
+        << int(Qt::Key_V) << QStringLiteral("cmdRemoveTip") << false << true << false;
     QTest::newRow("Alt+C check draw, none chosen")
-        << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << false << false;
-    QTest::newRow("Alt+C check draw") << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << true << true;
+        << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << false << false << false;
+    QTest::newRow("Alt+C check draw")
+        << int(Qt::Key_C) << QStringLiteral("cmdCheckDraw") << true << true << false;
     QTest::newRow("Alt+E check period")
-        << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod") << false << true;
+        << int(Qt::Key_E) << QStringLiteral("cmdCheckPeriod") << false << true << false;
     QTest::newRow("Alt+B book, nothing checked")
-        << int(Qt::Key_B) << QStringLiteral("cmdBook") << false << false;
-    QTest::newRow("Alt+B book") << int(Qt::Key_B) << QStringLiteral("cmdBook") << true << true;
-    QTest::newRow("Alt+G bookings") << int(Qt::Key_G) << QStringLiteral("cmdBookings") << false << true;
+        << int(Qt::Key_B) << QStringLiteral("cmdBook") << false << false << false;
+    QTest::newRow("Alt+B book") << int(Qt::Key_B) << QStringLiteral("cmdBook") << true << true << false;
+    QTest::newRow("Alt+G bookings, none booked")
+        << int(Qt::Key_G) << QStringLiteral("cmdBookings") << false << false << false;
+    QTest::newRow("Alt+G bookings") << int(Qt::Key_G) << QStringLiteral("cmdBookings") << true << true
+                                    << true;
     QTest::newRow("Alt+U print result, nothing checked")
-        << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck") << false << false;
-    QTest::newRow("Alt+U print result") << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck") << true << true;
+        << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck") << false << false << false;
+    QTest::newRow("Alt+U print result")
+        << int(Qt::Key_U) << QStringLiteral("cmdPrintCheck") << true << true << false;
 }
 
 void TestCheckPanel::accessKeyReachesItsControl()
@@ -749,6 +900,7 @@ void TestCheckPanel::accessKeyReachesItsControl()
     QFETCH(QString, control);
     QFETCH(bool, ready);
     QFETCH(bool, reaches);
+    QFETCH(bool, booked);
     Check rig;
     rig.open();
     auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
@@ -756,6 +908,8 @@ void TestCheckPanel::accessKeyReachesItsControl()
         rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
         rig.checkJanuary();
     }
+    if (booked)
+        rig.click("cmdBook");
     tabs->setCurrentWidget(rig.panel);
     QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
     auto* target = rig.panel->findChild<QWidget*>(control);
@@ -779,6 +933,61 @@ void TestCheckPanel::accessKeyReachesItsControl()
     } else {
         QTRY_COMPARE(QApplication::focusWidget(), target);
     }
+}
+
+void TestCheckPanel::accessKeyOfTheBookingsList_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("chosen"); // a booking chosen in the list
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("Alt+T take back, none chosen")
+        << int(Qt::Key_T) << QStringLiteral("cmdTakeBack") << false << false;
+    QTest::newRow("Alt+T take back") << int(Qt::Key_T) << QStringLiteral("cmdTakeBack") << true << true;
+    QTest::newRow("Alt+C close") << int(Qt::Key_C) << QStringLiteral("cmdClose") << false << true;
+}
+
+void TestCheckPanel::accessKeyOfTheBookingsList()
+{
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, chosen);
+    QFETCH(bool, reaches);
+    Check rig;
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(1);
+    rig.click("cmdBook");
+    rig.click("cmdBookings");
+    auto* list = rig.panel->findChild<frmBookings*>();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
+    grid->setCurrentCell(chosen ? 0 : -1, chosen ? 0 : -1);
+    auto* target = list->findChild<QPushButton*>(control);
+    QVERIFY(target);
+    QCOMPARE(target->isEnabled(), reaches);
+    // The Take Back is answered No: the press is what counts here.
+    rig.box.answers = {MsgBox::No};
+    QSignalSpy pressed(target, &QPushButton::clicked);
+    // A focus in the list, away from the target.
+    QWidget* away = control == QLatin1String("cmdClose")
+                        ? static_cast<QWidget*>(grid)
+                        : list->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+    away->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), away);
+    QTest::keyClick(away, Qt::Key(key), Qt::AltModifier);
+    if (!reaches) {
+        QTest::qWait(50);
+        QCOMPARE(pressed.count(), 0);
+        QVERIFY(rig.box.shown.isEmpty());
+    } else {
+        QTRY_COMPARE(pressed.count(), 1);
+    }
+    if (control == QLatin1String("cmdTakeBack") && reaches)
+        QCOMPARE(rig.box.shown.size(), 1); // asked first
+    if (control == QLatin1String("cmdClose"))
+        QTRY_VERIFY(!list->isVisible());
 }
 
 QTEST_MAIN(TestCheckPanel)

@@ -11,6 +11,7 @@
 #include "windows/frmDraws.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void changeADraw();
+    void changeAndDeleteWaitForAChosenDraw_data();
+    void changeAndDeleteWaitForAChosenDraw();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deleteKeyInTheList();
@@ -362,6 +365,49 @@ void TestDraws::changeADraw()
     QCOMPARE(rig.stored(), QList<Draw>({Later, changed}));
 }
 
+void TestDraws::changeAndDeleteWaitForAChosenDraw_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Change") << "cmdChange"
+                            << "mnuChange"
+                            << "Choose the draw to change in the list first.";
+    QTest::newRow("Delete") << "cmdDelete"
+                            << "mnuDelete"
+                            << "Choose the draw to delete in the list first.";
+}
+
+void TestDraws::changeAndDeleteWaitForAChosenDraw()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+    QFETCH(QString, refusal);
+    Draws rig;
+    rig.storeDraws({Stored, Later});
+    rig.open();
+    // No draw chosen: off, in the menu too, and a click does nothing.
+    QVERIFY(!rig.get<QPushButton>(button)->isEnabled());
+    QVERIFY(!FrameRig::trigger(rig.window, entry));
+    rig.click(button);
+    QVERIFY(rig.box.shown.isEmpty());
+    // Reached without them, a box says why.
+    if (button == QLatin1String("cmdChange"))
+        rig.window->cmdChange_Click();
+    else
+        rig.window->cmdDelete_Click();
+    QCOMPARE(rig.boxTexts(), QStringList{refusal});
+    auto* list = rig.get<QTableView>(QStringLiteral("grdDraws"));
+    list->selectRow(1);
+    QVERIFY(rig.get<QPushButton>(button)->isEnabled());
+    QVERIFY(rig.window->findChild<QAction*>(entry)->isEnabled());
+    // New chooses none again.
+    rig.click(QStringLiteral("cmdNew"));
+    QVERIFY(!rig.get<QPushButton>(button)->isEnabled());
+    QVERIFY(!rig.window->findChild<QAction*>(entry)->isEnabled());
+    QCOMPARE(rig.stored(), QList<Draw>({Later, Stored}));
+}
+
 void TestDraws::deleteAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
@@ -377,9 +423,6 @@ void TestDraws::deleteAsksFirst()
     Draws rig;
     rig.storeDraws({Stored, Later});
     rig.open();
-    rig.click(QStringLiteral("cmdDelete"));
-    QCOMPARE(rig.boxTexts(), QStringList{"Choose the draw to delete in the list first."});
-    rig.box.shown.clear();
     rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(1);
     rig.box.answers = {answer};
     rig.click(QStringLiteral("cmdDelete"));
@@ -395,9 +438,14 @@ void TestDraws::deleteKeyInTheList()
     rig.storeDraws({Stored, Later});
     rig.open();
     auto* list = rig.get<QTableView>(QStringLiteral("grdDraws"));
-    list->selectRow(0);
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
+    // None chosen: the key does nothing.
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.stored().size(), 2);
+    list->selectRow(0);
     rig.box.answers = {MsgBox::Yes};
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(rig.boxTexts(), QStringList{"Delete the draw of 1/8/2025?"});
@@ -1082,22 +1130,33 @@ void TestDraws::accessKeyReachesItsControl_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("chosen"); // a draw chosen in the list first
+    QTest::addColumn<bool>("reaches");
     // A label's key moves the focus to its control; a button's key presses it; a page's key shows it.
-    QTest::newRow("Alt+E date") << 0 << int(Qt::Key_E) << QStringLiteral("dtpDate");
-    QTest::newRow("Alt+U numbers") << 0 << int(Qt::Key_U) << QStringLiteral("txtNumbers");
-    QTest::newRow("Alt+S Superzahl") << 0 << int(Qt::Key_S) << QStringLiteral("txtSuperzahl");
-    QTest::newRow("Alt+N new") << 0 << int(Qt::Key_N) << QStringLiteral("cmdNew");
-    QTest::newRow("Alt+A add") << 0 << int(Qt::Key_A) << QStringLiteral("cmdAdd");
-    QTest::newRow("Alt+C change") << 0 << int(Qt::Key_C) << QStringLiteral("cmdChange");
-    QTest::newRow("Alt+D delete") << 0 << int(Qt::Key_D) << QStringLiteral("cmdDelete");
-    QTest::newRow("Alt+I import") << 0 << int(Qt::Key_I) << QStringLiteral("cmdImport");
-    QTest::newRow("Alt+X export") << 0 << int(Qt::Key_X) << QStringLiteral("cmdExport");
-    QTest::newRow("Alt+O close") << 0 << int(Qt::Key_O) << QStringLiteral("cmdCancel");
-    QTest::newRow("Alt+Q the Frequencies page") << 0 << int(Qt::Key_Q) << QStringLiteral("pgFrequencies");
-    QTest::newRow("Alt+K the Check page") << 0 << int(Qt::Key_K) << QStringLiteral("fraCheck");
-    QTest::newRow("Alt+L the List page") << 1 << int(Qt::Key_L) << QStringLiteral("fraDraw");
-    QTest::newRow("Alt+P period") << 1 << int(Qt::Key_P) << QStringLiteral("cboPeriod");
-    QTest::newRow("Alt+W draws of the period") << 1 << int(Qt::Key_W) << QStringLiteral("txtCount");
+    // Change and Delete are off until a draw is chosen, and their keys do nothing then.
+    QTest::newRow("Alt+E date") << 0 << int(Qt::Key_E) << QStringLiteral("dtpDate") << false << true;
+    QTest::newRow("Alt+U numbers") << 0 << int(Qt::Key_U) << QStringLiteral("txtNumbers") << false << true;
+    QTest::newRow("Alt+S Superzahl") << 0 << int(Qt::Key_S) << QStringLiteral("txtSuperzahl") << false
+                                     << true;
+    QTest::newRow("Alt+N new") << 0 << int(Qt::Key_N) << QStringLiteral("cmdNew") << false << true;
+    QTest::newRow("Alt+A add") << 0 << int(Qt::Key_A) << QStringLiteral("cmdAdd") << false << true;
+    QTest::newRow("Alt+C change, none chosen")
+        << 0 << int(Qt::Key_C) << QStringLiteral("cmdChange") << false << false;
+    QTest::newRow("Alt+C change") << 0 << int(Qt::Key_C) << QStringLiteral("cmdChange") << true << true;
+    QTest::newRow("Alt+D delete, none chosen")
+        << 0 << int(Qt::Key_D) << QStringLiteral("cmdDelete") << false << false;
+    QTest::newRow("Alt+D delete") << 0 << int(Qt::Key_D) << QStringLiteral("cmdDelete") << true << true;
+    QTest::newRow("Alt+I import") << 0 << int(Qt::Key_I) << QStringLiteral("cmdImport") << false << true;
+    QTest::newRow("Alt+X export") << 0 << int(Qt::Key_X) << QStringLiteral("cmdExport") << false << true;
+    QTest::newRow("Alt+O close") << 0 << int(Qt::Key_O) << QStringLiteral("cmdCancel") << false << true;
+    QTest::newRow("Alt+Q the Frequencies page")
+        << 0 << int(Qt::Key_Q) << QStringLiteral("pgFrequencies") << false << true;
+    QTest::newRow("Alt+K the Check page")
+        << 0 << int(Qt::Key_K) << QStringLiteral("fraCheck") << false << true;
+    QTest::newRow("Alt+L the List page") << 1 << int(Qt::Key_L) << QStringLiteral("fraDraw") << false << true;
+    QTest::newRow("Alt+P period") << 1 << int(Qt::Key_P) << QStringLiteral("cboPeriod") << false << true;
+    QTest::newRow("Alt+W draws of the period")
+        << 1 << int(Qt::Key_W) << QStringLiteral("txtCount") << false << true;
 }
 
 void TestDraws::accessKeyReachesItsControl()
@@ -1105,9 +1164,13 @@ void TestDraws::accessKeyReachesItsControl()
     QFETCH(int, page);
     QFETCH(int, key);
     QFETCH(QString, control);
+    QFETCH(bool, chosen);
+    QFETCH(bool, reaches);
     Draws rig;
     rig.storeDraws({Stored, Later});
     rig.open();
+    if (chosen)
+        rig.get<QTableView>(QStringLiteral("grdDraws"))->selectRow(0);
     QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
     auto* tabs = rig.get<QTabWidget>(QStringLiteral("tabDraws"));
     tabs->setCurrentIndex(page);
@@ -1121,8 +1184,15 @@ void TestDraws::accessKeyReachesItsControl()
                        button ? SIGNAL(clicked(bool)) : SIGNAL(destroyed()));
     // A focus on the page, away from the target.
     tabs->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-    if (button)
+    QWidget* away = QApplication::focusWidget();
+    QCOMPARE(target->isEnabled(), reaches);
+    QTest::keyClick(away, Qt::Key(key), Qt::AltModifier);
+    if (!reaches) {
+        QTest::qWait(50);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), away);
+        QVERIFY(rig.box.shown.isEmpty());
+    } else if (button)
         QTRY_COMPARE(pressed.count(), 1);
     else if (tabs->indexOf(target) >= 0)
         QTRY_COMPARE(tabs->currentWidget(), target);

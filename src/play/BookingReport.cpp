@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "play/BookingReport.h"
+
+#include "context/AppState.h"
+#include "data/BookingStore.h"
+#include "play/CheckReport.h"
+#include "play/DateForm.h"
+
+#include <algorithm>
+
+namespace {
+// One shape for every answer: what was done, how many, to what, and the money it moved.
+QString said(const QString& done, int count, const QString& what, qint64 stakedCents, qint64 wonCents,
+             const AppState& state)
+{
+    return QStringLiteral("%1 %2%3: staked %4, won %5.")
+        .arg(done, QString::number(count), what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what),
+             CheckReport::amount(stakedCents, state.locale), CheckReport::amount(wonCents, state.locale));
+}
+} // namespace
+
+namespace BookingReport {
+
+QString booked(int count, qint64 stakedCents, qint64 wonCents, const AppState& state, QDate first, QDate last)
+{
+    QString what;
+    if (first.isValid() && (!last.isValid() || last == first))
+        what = QStringLiteral("the draw of ") + DateForm::text(first, state);
+    else if (first.isValid())
+        what = QStringLiteral("the draws from %1 to %2")
+                   .arg(DateForm::text(std::min(first, last), state),
+                        DateForm::text(std::max(first, last), state));
+    return said(QStringLiteral("Booked"), count, what, stakedCents, wonCents, state);
+}
+
+QString takenBack(const Booking& booking, const AppState& state)
+{
+    return said(
+        QStringLiteral("Taken back"), 1,
+        QStringLiteral("the draw of %1, tip %2").arg(DateForm::text(booking.drawDate, state), booking.tip),
+        booking.costCents, booking.winCents, state);
+}
+
+} // namespace BookingReport

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -67,7 +68,7 @@ public:
             m_prefixes << '\t' + tip.label.toUtf8() + '\t' + TipChecker::text(tip.numbers).toUtf8() + '\t';
             m_tails.append(Tails());
         }
-        m_block.reserve(BlockBytes + 4096);
+        m_block.resize(BlockBytes);
     }
 
     void write(QDate date, int tip, const TipCheck& check)
@@ -85,24 +86,32 @@ public:
                        .arg(check.hits)
                        .arg(CheckLine::superzahl(check), CheckLine::classes(check.classes))
                        .toUtf8();
-        m_block.append(m_dateText.constData(), m_dateText.size());
-        m_block.append(m_prefixes[tip].constData(), m_prefixes[tip].size());
-        m_block.append(tail.constData(), tail.size());
-        if (m_block.size() >= BlockBytes)
+        const QByteArray& prefix = m_prefixes[tip];
+        const qsizetype length = m_dateText.size() + prefix.size() + tail.size();
+        if (m_used + length > m_block.size()) {
             flush();
+            if (length > m_block.size())
+                m_block.resize(length);
+        }
+        // Copied into the block's room as it is: appending to a QByteArray costs more than the check.
+        char* at = m_block.data() + m_used;
+        at = std::copy_n(m_dateText.constData(), m_dateText.size(), at);
+        at = std::copy_n(prefix.constData(), prefix.size(), at);
+        std::copy_n(tail.constData(), tail.size(), at);
+        m_used += length;
     }
 
     void flush()
     {
-        if (m_block.isEmpty())
+        if (m_used == 0)
             return;
         if (QIODevice* device = m_out.device()) {
             m_out.flush();
-            device->write(m_block);
+            device->write(m_block.constData(), m_used);
         } else {
-            m_out << QString::fromUtf8(m_block);
+            m_out << QString::fromUtf8(m_block.constData(), m_used);
         }
-        m_block.resize(0); // keeps its room
+        m_used = 0;
     }
 
 private:
@@ -114,6 +123,7 @@ private:
     QList<QByteArray> m_prefixes;
     QList<Tails> m_tails;
     QByteArray m_block;
+    qsizetype m_used = 0; // of m_block
     QDate m_date;
     QByteArray m_dateText;
 };

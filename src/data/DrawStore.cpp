@@ -31,26 +31,6 @@ QString isoDate(QDate date)
     return DrawDates::iso(date);
 }
 
-Draw drawFrom(const QSqlQuery& q)
-{
-    Draw d;
-    d.date = DrawDates::fromIso(q.value(0).toString());
-    for (int i = 0; i < Draw::Numbers; ++i)
-        d.numbers[i] = q.value(1 + i).toInt();
-    const QVariant superzahl = q.value(7);
-    d.superzahl = superzahl.isNull() ? std::nullopt : std::optional<int>(superzahl.toInt());
-    for (int c = 0; c < Draw::Classes; ++c) {
-        const QVariant v = q.value(8 + c);
-        if (v.isNull())
-            continue;
-        bool whole = false;
-        const qlonglong cents = v.toLongLong(&whole);
-        // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
-        d.quotes[c] = whole ? cents : std::numeric_limits<qint64>::max();
-    }
-    return d;
-}
-
 // Binds the seventeen columns in their order, from the first placeholder on.
 void bindDraw(QSqlQuery& q, const Draw& d)
 {
@@ -352,28 +332,6 @@ Fetched<QList<Draw>> DrawStore::select(const QString& tail, const QVariantList& 
     return out;
 }
 
-bool DrawStore::query(const QString& tail, const QVariantList& values,
-                      const std::function<bool(const Draw&)>& visit) const
-{
-    if (!isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
-    QSqlQuery q(m_connection->db);
-    q.setForwardOnly(true);
-    const auto failed = [&] { return failWith(errorOf(q.lastError(), CannotRead)); };
-    if (!q.prepare(Select + tail))
-        return failed();
-    for (const QVariant& value : values)
-        q.addBindValue(value);
-    if (!q.exec())
-        return failed();
-    while (q.next())
-        if (!visit(drawFrom(q)))
-            return true;
-    if (q.lastError().isValid())
-        return failed();
-    return true;
-}
-
 Fetched<int> DrawStore::count() const
 {
     return number(QStringLiteral("SELECT count(*) FROM draws"), {});
@@ -532,7 +490,14 @@ Draw drawAt(sqlite3_stmt* s, int first)
 {
     Draw d;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, first));
-    d.date = DrawDates::fromIso(QString::fromLatin1(text ? text : ""));
+    // Read without a string on the heap: a stream reads a million.
+    if (sqlite3_column_bytes(s, first) == 10) {
+        char16_t wide[10];
+        std::copy(text, text + 10, wide);
+        d.date = DrawDates::fromIso(QStringView(wide, 10));
+    } else {
+        d.date = DrawDates::fromIso(QString::fromLatin1(text ? text : ""));
+    }
     for (int i = 0; i < Draw::Numbers; ++i)
         d.numbers[i] = sqlite3_column_int(s, first + 1 + i);
     d.superzahl = sqlite3_column_type(s, first + 7) == SQLITE_NULL
@@ -588,6 +553,38 @@ bool DrawStore::failSqlite(int code, const QString& doing) const
     const QString text = h && sqlite3_extended_errcode(h) == code ? QString::fromUtf8(sqlite3_errmsg(h))
                                                                   : QString::fromLatin1(sqlite3_errstr(code));
     return failWith(errorOf(QSqlError(QString(), text, QSqlError::StatementError, QString::number(code)), doing));
+}
+
+bool DrawStore::query(const QString& tail, const QVariantList& values,
+                      const std::function<bool(const Draw&)>& visit) const
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The draw database is not open."));
+    // Through the C interface: a value of Qt SQL per column and row costs a long stream more than
+    // reading it.
+    sqlite3* h = handle();
+    if (!h)
+        return fail(QStringLiteral("The SQLite driver of Qt SQL gives no connection to read through."));
+    Statement st;
+    const QByteArray sql = (Select + tail).toLatin1();
+    int rc = sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st.s, nullptr);
+    if (rc != SQLITE_OK)
+        return failSqlite(rc, CannotRead);
+    int at = 1;
+    for (const QVariant& value : values) {
+        if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(st.s, at++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_int64(st.s, at++, value.toLongLong());
+        }
+        if (rc != SQLITE_OK)
+            return failSqlite(rc, CannotRead);
+    }
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW)
+        if (!visit(drawAt(st.s, 0)))
+            return true;
+    return rc == SQLITE_DONE || failSqlite(rc, CannotRead);
 }
 
 void DrawStore::dropStaged()

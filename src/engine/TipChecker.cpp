@@ -41,6 +41,11 @@ const ClassTable Classes;
 
 NumberSet TipChecker::setOf(const QList<int>& numbers)
 {
+    return setOf(std::span<const int>(numbers.constData(), std::size_t(numbers.size())));
+}
+
+NumberSet TipChecker::setOf(std::span<const int> numbers)
+{
     NumberSet set = 0;
     for (int n : numbers)
         if (n >= 1 && n <= HighestNumber)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <span>
+
 // A set of the numbers 1 to 49, number n as bit n.
 using NumberSet = quint64;
 
@@ -30,6 +32,7 @@ public:
     static constexpr int HighestNumber = 49;
 
     static NumberSet setOf(const QList<int>& numbers);
+    static NumberSet setOf(std::span<const int> numbers);
     static QList<int> numbersOf(NumberSet set); // ascending
     static int count(NumberSet set);
     // The numbers ascending, blank-separated: "3 7 19 22 31 40".

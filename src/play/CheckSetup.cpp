@@ -29,7 +29,7 @@ QList<CheckTip> favoriteTips(const RowTable& rows)
 CheckDraw checkDraw(const Draw& draw)
 {
     CheckDraw out{.date = draw.date, .numbers = 0, .superzahl = draw.superzahl, .quotes = {}};
-    out.numbers = TipChecker::setOf(QList<int>(draw.numbers.begin(), draw.numbers.end()));
+    out.numbers = TipChecker::setOf(draw.numbers);
     std::copy(draw.quotes.begin(), draw.quotes.end(), out.quotes.begin());
     return out;
 }

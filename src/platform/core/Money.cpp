@@ -40,30 +40,6 @@ std::optional<qint64> cents(double amount)
     return amount < 0 ? -value : value;
 }
 
-std::optional<qint64> sum(qint64 a, qint64 b)
-{
-    qint64 out = 0;
-    if (__builtin_add_overflow(a, b, &out))
-        return std::nullopt;
-    return out;
-}
-
-std::optional<qint64> difference(qint64 a, qint64 b)
-{
-    qint64 out = 0;
-    if (__builtin_sub_overflow(a, b, &out))
-        return std::nullopt;
-    return out;
-}
-
-std::optional<qint64> product(qint64 a, qint64 b)
-{
-    qint64 out = 0;
-    if (__builtin_mul_overflow(a, b, &out))
-        return std::nullopt;
-    return out;
-}
-
 namespace {
 qint64 orOverflow(std::optional<qint64> value)
 {

@@ -20,10 +20,30 @@ constexpr qint64 MaxCents = std::numeric_limits<qint64>::max();
 // its REAL amounts the same way, in SQL (DrawSchema).
 std::optional<qint64> cents(double amount);
 
-// None where the result does not fit.
-std::optional<qint64> sum(qint64 a, qint64 b);
-std::optional<qint64> difference(qint64 a, qint64 b);
-std::optional<qint64> product(qint64 a, qint64 b);
+// None where the result does not fit. Inline: a check over many draws adds up millions.
+inline std::optional<qint64> sum(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (__builtin_add_overflow(a, b, &out))
+        return std::nullopt;
+    return out;
+}
+
+inline std::optional<qint64> difference(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (__builtin_sub_overflow(a, b, &out))
+        return std::nullopt;
+    return out;
+}
+
+inline std::optional<qint64> product(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (__builtin_mul_overflow(a, b, &out))
+        return std::nullopt;
+    return out;
+}
 
 // The same, failing with error 6 where the result does not fit.
 qint64 add(qint64 a, qint64 b);

@@ -24,6 +24,12 @@ QStringList listed(const QList<DrawCsvNote>& notes, const QString& kind)
     return out;
 }
 
+// "1 bad line", "2 bad lines".
+QString counted(qsizetype n, const QString& one, const QString& many)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
 int tell(AppContext& context, const QString& text, int style)
 {
     return context.svc.box.show(text, style, context.state.AppTitle);
@@ -84,11 +90,11 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
         return {};
     }
     const auto summaryOf = [&](int imported, int unchanged, qsizetype conflicts) {
-        return QStringLiteral("%1 new or completed, %2 unchanged, %3 conflicts, %4 bad lines")
+        return QStringLiteral("%1 new or completed, %2 unchanged, %3, %4")
             .arg(imported)
             .arg(unchanged)
-            .arg(conflicts)
-            .arg(import->bad.size());
+            .arg(counted(conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")),
+                 counted(import->bad.size(), QStringLiteral("bad line"), QStringLiteral("bad lines")));
     };
     const QString summary = summaryOf(import->imported(), import->unchanged, import->conflicts.size());
     if (!import->bad.isEmpty() || !import->conflicts.isEmpty()) {
@@ -103,8 +109,10 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
             listed(import->bad, QString()) + listed(import->conflicts, QStringLiteral("conflict: "));
         const QString text =
             name + QStringLiteral(": ") + summary +
-            QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw is "
-                           "kept.\r\n\r\n") +
+            (import->conflicts.isEmpty()
+                 ? QStringLiteral(".\r\n\r\n")
+                 : QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw is "
+                                  "kept.\r\n\r\n")) +
             ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes)
                 .join(QStringLiteral("\r\n"));
         if (import->imported() == 0) {
@@ -113,7 +121,9 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
             return {QStringLiteral("Nothing is imported."), false};
         }
         const int answer =
-            tell(context, text + QStringLiteral("\r\n\r\nImport the %1 good lines?").arg(import->imported()),
+            tell(context, text + QStringLiteral("\r\n\r\nImport the %1?")
+                                      .arg(counted(import->imported(), QStringLiteral("good line"),
+                                                   QStringLiteral("good lines"))),
                  MsgBox::YesNo | MsgBox::Question);
         // Ended while asked: the box's loop was ended, whatever it gave back.
         if (work.ending())
@@ -122,7 +132,8 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
             return {QStringLiteral("Nothing is imported."), false};
         progress.show();
     }
-    progress.setLabelText(QStringLiteral("Storing %1 draws ...").arg(import->imported()));
+    progress.setLabelText(QStringLiteral("Storing %1 ...")
+                                .arg(counted(import->imported(), QStringLiteral("draw"), QStringLiteral("draws"))));
     const DrawImportResult result = store.importStaged(stage(500));
     progress.close();
     if (result.outcome == DrawImportResult::Outcome::Cancelled)
@@ -160,7 +171,8 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
     QString error;
     if (!DrawCsv::writeFile(path, *draws, &error))
         return cannotExport(error);
-    return QStringLiteral("%1 draws exported to %2.").arg(draws->size()).arg(QFileInfo(path).fileName());
+    return QStringLiteral("%1 exported to %2.")
+        .arg(counted(draws->size(), QStringLiteral("draw"), QStringLiteral("draws")), QFileInfo(path).fileName());
 }
 
 } // namespace DrawTransfer

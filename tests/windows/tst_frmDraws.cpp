@@ -601,7 +601,7 @@ void TestDraws::importAsksAboutBadLines()
     QCOMPARE(rig.box.shown.size(), 1);
     const QString text = rig.box.shown.front().text;
     QCOMPARE(text, QStringLiteral(
-                       "import.csv: 2 new or completed, 0 unchanged, 1 conflicts, 1 bad lines.\r\n"
+                       "import.csv: 2 new or completed, 0 unchanged, 1 conflict, 1 bad line.\r\n"
                        "Where a date is stored with other numbers, the stored draw is kept.\r\n\r\n"
                        "line 4: number 50 is outside 1 to 49\r\n"
                        "line 2: conflict: 2025-01-04 differs from the stored draw (numbers: 3 11 17 28 40 "
@@ -795,14 +795,15 @@ void TestDraws::importMeasuresAgainAfterTheQuestion()
     rig.click(QStringLiteral("cmdImport"));
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY2(rig.box.shown.front().text.startsWith(
-                 QLatin1String("import.csv: 2 new or completed, 0 unchanged, 0 conflicts, 1 bad lines.")),
+                 // Without a conflict, no word on conflicts; one line is "line".
+                 QLatin1String("import.csv: 2 new or completed, 0 unchanged, 0 conflicts, 1 bad line.\r\n\r\n")),
              qPrintable(rig.box.shown.front().text));
     Draw both = classI;
     both.quotes[1] = 500000;
     QCOMPARE(rig.stored(), QList<Draw>({Later, both}));
     QCOMPARE(listed(*rig.window->model()), QList<Draw>({Later, both}));
     QCOMPARE(rig.get<QLabel>(QStringLiteral("lblStatus"))->text(),
-             QStringLiteral("Imported: 1 new or completed, 1 unchanged, 0 conflicts, 1 bad lines."));
+             QStringLiteral("Imported: 1 new or completed, 1 unchanged, 0 conflicts, 1 bad line."));
 }
 
 void TestDraws::storeThatCannotBeRead_data()

@@ -34,6 +34,15 @@ frame = program_frame(check)
 toolbar = find(frame, "tool bar")[0]
 
 
+def text_of(acc):
+    """What a screen reader reads of a text: None where there is no text interface."""
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
 def open_window(button, marker):
     press(find(toolbar, "push button", button)[0])
     return wait_for(lambda: [a for a in find(frame, pattern=marker)], 60)
@@ -84,6 +93,8 @@ if balance:
     dump(window, "bankroll.txt")
     figures = [a for a in find(window, name="Balance") if re.fullmatch(r"-?[\d,.]+", a.description or "")]
     check("the balance speaks its figure", bool(figures), str([(a.name, a.description) for a in balance]))
+    read = [text_of(a) for a in figures]
+    check("the balance's figure is its text", bool(read) and re.fullmatch(r"-?[\d,.]+", read[0] or ""), str(read))
 else:
     check("Bankroll opens", False)
 
@@ -130,6 +141,8 @@ if tabs:
         press(find(window, "push button", "Check Period")[0])
         totals = wait_for(lambda: [a for a in find(window, name="Totals") if "Total cost:" in a.description], 30)
         check("the totals speak their figures", bool(totals))
+        read = [text_of(a) for a in totals]
+        check("the totals are their text", bool(read) and "Total cost:" in (read[0] or ""), str(read))
         hits = find(window, "panel", "Hits of the selected row")
         check("the hits keypad is a group", bool(hits))
         if hits:

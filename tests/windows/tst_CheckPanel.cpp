@@ -204,6 +204,11 @@ void TestCheckPanel::periodPerDrawAndTip()
     QVERIFY2(totals.contains(QStringLiteral("Total cost: 32.40   Total win: 70,011.00   Net: 69,978.60")),
              qPrintable(totals));
     QVERIFY2(totals.contains(QStringLiteral("not in the total win: class I, VIII")), qPrintable(totals));
+    // A screen reader reads the totals as the label's text, not only as its description.
+    QAccessibleTextInterface* read =
+        QAccessible::queryAccessibleInterface(rig.find<QLabel>("lblTotals"))->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->text(0, read->characterCount()), totals);
 }
 
 void TestCheckPanel::hitsOnTheKeypadAsTextAndColour()

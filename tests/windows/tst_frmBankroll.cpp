@@ -6,6 +6,7 @@
 #include "support/FrameRig.h"
 #include "windows/frmBankroll.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,6 +138,10 @@ void TestBankroll::amountIsFormattedAndStored()
     QCOMPARE(rig.data.BankrollTotals.Bal, Money::Amount(120000));
     QCOMPARE(rig.balance()->text(),
              locale.language() == QLocale::German ? QStringLiteral("1.200,00") : QStringLiteral("1,200.00"));
+    // A screen reader reads the balance as the label's text.
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(rig.balance())->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->text(0, read->characterCount()), rig.balance()->text());
 }
 
 void TestBankroll::balanceColour()

@@ -43,6 +43,55 @@ public:
     }
 };
 
+// A label showing a figure, read as text: a screen reader reads its figure where it reads a text
+// (the name says what the figure is).
+class ValueInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ValueInterface(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    using QAccessibleWidget::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -53,6 +102,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return nullptr;
     if (role.toInt() == QAccessible::CheckBox)
         return new KeyInterface(widget);
+    if (role.toInt() == QAccessible::StaticText && qobject_cast<QLabel*>(widget))
+        return new ValueInterface(widget);
     return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
 }
 
@@ -67,7 +118,7 @@ void mark(QWidget* widget, QAccessible::Role role)
     // With a screen reader on, Qt made the widget's interface as it was created, before the mark:
     // it goes (and a screen reader is told so), and the one made afresh is ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made && made->role() != role) {
+    if (made && (made->role() != role || (role == QAccessible::StaticText && !made->textInterface()))) {
         QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -108,7 +159,14 @@ bool isPicked(const QWidget* key)
 
 void showValue(QLabel* label, const QString& text)
 {
+    if (!label->property(RoleProperty).isValid())
+        mark(label, QAccessible::StaticText);
+    const QString before = label->text();
     label->setText(text);
+    if (before != text) {
+        QAccessibleTextUpdateEvent changed(label, 0, before, text);
+        QAccessible::updateAccessibility(&changed);
+    }
     QString spoken = text;
     spoken.replace(QLatin1Char('\n'), QStringLiteral(". "));
     if (label->accessibleDescription() != spoken)

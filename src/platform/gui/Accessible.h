@@ -14,7 +14,8 @@ void markGroup(QWidget* container, const QString& name);
 // the tip, selected by the player), its name the number with its mark ("7", "7, drawn", "7, hit").
 void markKey(QWidget* key, const QString& name, bool picked);
 bool isPicked(const QWidget* key);
-// A label showing a figure: its name says what it is, and the figure is its description, so a screen
-// reader speaks both; nothing changes on the screen.
+// A label showing a figure: its name says what it is, and the figure is its text (the text interface a
+// screen reader reads) and its description, so a screen reader speaks both; nothing changes on the
+// screen.
 void showValue(QLabel* label, const QString& text);
 } // namespace Accessible

@@ -5,6 +5,7 @@
 #include "data/Conversions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "platform/gui/Accessible.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/DateForm.h"
@@ -138,7 +139,7 @@ QWidget* TicketForm::buildKeypad(QWidget* parent)
 {
     auto* keys = new QWidget(parent);
     keys->setObjectName(QStringLiteral("fraTicketKeys"));
-    keys->setAccessibleName(QStringLiteral("Numbers of the tip"));
+    Accessible::markGroup(keys, QStringLiteral("Numbers of the tip"));
     auto* grid = new QGridLayout(keys);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);

@@ -110,6 +110,8 @@ tabs = open_window("Draws", "Frequencies")
 check("Draws opens", bool(tabs))
 if tabs:
     window = window_of(tabs[0])
+    check("the ticket's keypad is a group, as every keypad",
+          bool(wait_for(lambda: find(window, "panel", "Numbers of the tip"), 20)))
     press(find(window, "page tab", "Frequencies")[0])
     table = wait_for(lambda: find(window, "table", "Frequencies"), 20)
     check("the frequencies are a table", bool(table))

@@ -16,6 +16,7 @@
 #include "windows/frmMain.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -964,7 +965,8 @@ void TestCheckPanel::accessKeyOfTheBookingsList()
     rig.selectRow(1);
     rig.click("cmdBook");
     rig.click("cmdBookings");
-    auto* list = rig.panel->findChild<frmBookings*>();
+    // Closed, the list deletes itself.
+    const QPointer<frmBookings> list = rig.panel->findChild<frmBookings*>();
     QVERIFY(list);
     QVERIFY(QTest::qWaitForWindowActive(list));
     auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
@@ -992,7 +994,7 @@ void TestCheckPanel::accessKeyOfTheBookingsList()
     if (control == QLatin1String("cmdTakeBack") && reaches)
         QCOMPARE(rig.box.shown.size(), 1); // asked first
     if (control == QLatin1String("cmdClose"))
-        QTRY_VERIFY(!list->isVisible());
+        QTRY_VERIFY(!list || !list->isVisible());
 }
 
 QTEST_MAIN(TestCheckPanel)

@@ -292,9 +292,12 @@ void MDIForm1::openWindow(WindowKind kind)
         return;
     }
     ChildWindow* child = m_factory(kind, WindowEnv{m_context, m_data, *this});
-    QMdiSubWindow* sub =
-        m_mdiArea->addSubWindow(child, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    // The Draws window has no designed size: it may take the whole inside, as the player likes.
+    if (kind == WindowKind::Draws)
+        flags |= Qt::WindowMaximizeButtonHint;
+    QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -27,6 +27,7 @@ public:
     const std::optional<DrawCheck>& check() const { return m_check; }
     // The booked marks are asked again (after booking or taking back).
     void refreshBooked();
+    bool booked(int row) const { return row >= 0 && row < m_bookedRows.size() && m_bookedRows[row]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -233,7 +234,7 @@ QHBoxLayout* CheckPanel::buildResult()
     result->addWidget(m_grdCheck, 1);
 
     m_hits = new HitKeypad(this);
-    result->addWidget(m_hits);
+    result->addWidget(Look::scrolledDown(m_hits, this));
     return result;
 }
 
@@ -395,7 +396,12 @@ void CheckPanel::enableActions()
 {
     const bool results = m_model->rowCount() > 0;
     child("cmdCheckDraw")->setEnabled(m_selectedDraw && m_selectedDraw());
-    child("cmdBook")->setEnabled(results && m_grdCheck->selectionModel()->hasSelection());
+    // Only what is not booked yet can be booked.
+    bool bookable = false;
+    if (results)
+        for (const QModelIndex& index : m_grdCheck->selectionModel()->selectedRows())
+            bookable = bookable || !m_model->booked(index.row());
+    child("cmdBook")->setEnabled(bookable);
     child("cmdPrintCheck")->setEnabled(results);
     m_lblCheckHint->setVisible(!results);
     m_grdCheck->setAccessibleDescription(results ? QString() : CheckHint);
@@ -441,13 +447,21 @@ void CheckPanel::fitColumns()
         // the others share the rest.
         QList<int> sharing{CheckModel::Numbers, CheckModel::Hits, CheckModel::Classes};
         qint64 left = std::max(0, room - fixed);
+        // With a large font not even the headings fit: then a column of words goes down to a character
+        // and its ellipsis, heading and texts elided alike, before the short columns lose anything.
+        int headings = 0;
+        for (int c : sharing)
+            headings += header->sectionSizeHint(c);
+        const int elided = m_grdCheck->fontMetrics().horizontalAdvance(QStringLiteral("0\u2026")) +
+                           2 * (m_grdCheck->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
+        const auto leastOf = [&](int c) { return headings > left ? elided : header->sectionSizeHint(c); };
         for (bool clamped = true; clamped && !sharing.isEmpty();) {
             clamped = false;
             qint64 contents = 0;
             for (int c : sharing)
                 contents += m_contentWidths[c];
             for (int c : std::as_const(sharing)) {
-                const int least = header->sectionSizeHint(c);
+                const int least = leastOf(c);
                 if (m_contentWidths[c] * left / std::max<qint64>(contents, 1) < least) {
                     widths[c] = least;
                     left = std::max<qint64>(0, left - least);
@@ -495,6 +509,7 @@ void CheckPanel::bookSelected()
                          [this] {
                              m_model->refreshBooked();
                              enableBookings();
+                             enableActions();
                          },
                      .said = [this](const QString& text) { Q_EMIT statusMessage(text); }});
 }
@@ -510,6 +525,7 @@ void CheckPanel::showBookings()
         m_session->loadBooked();
         m_model->refreshBooked();
         enableBookings();
+        enableActions();
         Q_EMIT statusMessage(status);
     });
     dialog->open();

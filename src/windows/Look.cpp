@@ -4,9 +4,15 @@
 #include "platform/core/Units.h"
 #include "platform/gui/Contrast.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Look {
 
@@ -45,4 +51,47 @@ QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList&
     return table;
 }
 
+namespace {
+class DownScroll : public QScrollArea
+{
+public:
+    explicit DownScroll(QWidget* parent) : QScrollArea(parent) { verticalScrollBar()->installEventFilter(this); }
+
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint().expandedTo(minimumSizeHint()) : QScrollArea::sizeHint();
+    }
+    // As narrow as the widget, and its scroll bar while that shows; as low as a few lines.
+    QSize minimumSizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::minimumSizeHint();
+        const QSize least = widget()->minimumSizeHint();
+        const int bar = verticalScrollBar()->isVisibleTo(this)
+                            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                            : 0;
+        return {least.width() + bar, std::min(least.height(), fontMetrics().height() * 4)};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+QWidget* scrolledDown(QWidget* widget, QWidget* parent)
+{
+    auto* area = new DownScroll(parent);
+    area->setObjectName(widget->objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(widget);
+    area->setSizePolicy(widget->sizePolicy());
+    return area;
+}
 } // namespace Look

@@ -21,4 +21,8 @@ void useDesignFont(QWidget* window);
 QColor readable(const QColor& colour, const QWidget* on);
 // A read-only list of whole rows, one chosen at a time, for the dialogs that list what is stored.
 QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers);
+// The widget in a frameless area that scrolls it up and down when the window is lower than the widget
+// (a large font on a small screen), so that the window's buttons below stay in view. Its width stays
+// the widget's.
+QWidget* scrolledDown(QWidget* widget, QWidget* parent);
 } // namespace Look

@@ -13,6 +13,7 @@
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "play/TicketCheck.h"
+#include "windows/Look.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketResultModel.h"
@@ -104,7 +105,7 @@ void TicketPanel::buildControls()
     tables->addLayout(bottom);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(tables, 1);
-    layout->addWidget(m_form);
+    layout->addWidget(Look::scrolledDown(m_form, this));
 
     const QList<QWidget*> order = QList<QWidget*>{m_grdTickets, m_grdResults} + m_form->tabStops() +
                                   QList<QWidget*>(buttons.begin(), buttons.end());

@@ -12,6 +12,7 @@
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
 #include "windows/DrawTransfer.h"
+#include "windows/Look.h"
 #include "windows/TicketPanel.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ void frmDraws::buildControls()
     auto* listLayout = new QHBoxLayout(listPage);
     listLayout->setContentsMargins(6, 6, 6, 6);
     listLayout->addLayout(listColumn, 1);
-    listLayout->addWidget(m_editor);
+    listLayout->addWidget(Look::scrolledDown(m_editor, listPage));
 
     m_frequencies = new DrawFrequencyPage(m_env.ctx.state, this);
     m_tabs = new QTabWidget(this);

@@ -482,6 +482,7 @@ void TestLayout::drawsFollowTheDesktopFont_data()
     QTest::newRow("list and editor") << 0;
     QTest::newRow("frequencies") << 1;
     QTest::newRow("check") << 2;
+    QTest::newRow("my tickets") << 3;
 }
 
 void TestLayout::drawsFollowTheDesktopFont()
@@ -502,7 +503,10 @@ void TestLayout::drawsFollowTheDesktopFont()
     // Where the frame can hold what the window needs, nothing scrolls sideways.
     const bool fits = needed.width() <= rig.frame->mdiArea()->contentsRect().width();
     const bool scrolls = rig.frame->mdiArea()->horizontalScrollBar()->isVisible();
+    const auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QApplication::setFont(desktop);
+    // No designed size: the player may give it the whole inside.
+    QVERIFY(sub && sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(points, 15);
     QVERIFY2(atLarge.isEmpty(), qPrintable(atLarge.join(QLatin1Char('\n'))));
     // The layouts give every control its room, and what the window needs fits a screen 1024 wide
@@ -514,6 +518,9 @@ void TestLayout::drawsFollowTheDesktopFont()
                             .arg(needed.width())
                             .arg(needed.height())));
     QVERIFY2(needed.width() <= 1024 - 40, qPrintable(QStringLiteral("needs %1 px").arg(needed.width())));
+    // And as low as it may be made, it stays within the inside of a frame on a screen 768 high, below
+    // the menu and tool bars (about 646 px at this font), its buttons in view.
+    QVERIFY2(needed.height() <= 600, qPrintable(QStringLiteral("needs %1 px high").arg(needed.height())));
     QVERIFY(!fits || !scrolls);
 }
 

@@ -7,7 +7,7 @@ import os
 import re
 import sys
 
-from atspi_tree import find, program_frame, press, states, wait_for, walk, window_of
+from atspi_tree import check_tip, find, program_frame, press, states, wait_for, walk, window_of
 
 draws_csv, dump_dir = sys.argv[1], sys.argv[2]
 failures = []
@@ -133,14 +133,7 @@ if tabs:
     tip = [a for a in find(window, "text", "Tip")]
     check("the check page names its Superzahl and Tip boxes", bool(superzahl) and bool(tip))
     if superzahl and tip:
-        superzahl[0].queryValue().currentValue = 4
-        tip[0].queryEditableText().setTextContents("3 11 17 28 40 49")
-        press(find(window, "push button", "Add Tip")[0])
-        # Only the typed tip: the one drawn in "6 From 49" is left out.
-        lotto = [a for a in find(window, "check box") if "6 From 49" in (a.name or "")]
-        if lotto and "checked" in states(lotto[0]):
-            press(lotto[0])
-        press(find(window, "push button", "Check Period")[0])
+        check_tip(window, superzahl[0], tip[0], "3 11 17 28 40 49")
         totals = wait_for(lambda: [a for a in find(window, name="Totals") if "Total cost:" in a.description], 30)
         check("the totals speak their figures", bool(totals))
         read = [text_of(a) for a in totals]

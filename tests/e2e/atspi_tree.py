@@ -82,3 +82,14 @@ def program_frame(check):
     if not frame:
         sys.exit(1)
     return frame[0]
+
+
+def check_tip(window, superzahl, tip, numbers):
+    """The check page's typed tip checked over the year, without the one drawn in "6 From 49"."""
+    superzahl.queryValue().currentValue = 4
+    tip.queryEditableText().setTextContents(numbers)
+    press(find(window, "push button", "Add Tip")[0])
+    lotto = [a for a in find(window, "check box") if "6 From 49" in (a.name or "")]
+    if lotto and "checked" in states(lotto[0]):
+        press(lotto[0])
+    press(find(window, "push button", "Check Period")[0])

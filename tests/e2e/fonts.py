@@ -7,7 +7,7 @@ import sys
 
 import pyatspi
 
-from atspi_tree import find, program_frame, press, states, wait_for, window_of
+from atspi_tree import check_tip, find, program_frame, press, states, wait_for, window_of
 
 failures = []
 
@@ -28,6 +28,32 @@ def beyond(inner, outer):
     return inner[0] < outer[0] or inner[0] + inner[2] > outer[0] + outer[2]
 
 
+def below(inner, outer):
+    """inner stands out of outer at the top or the bottom."""
+    return inner[1] < outer[1] or inner[1] + inner[3] > outer[1] + outer[3]
+
+
+def out_of_reach(window, names):
+    """The buttons the player would have to scroll the frame's inside to reach."""
+    out = []
+    inside = box(window.parent)
+    for name in names:
+        for button in find(window, "push button", name):
+            if "showing" in states(button) and (below(box(button), inside) or beyond(box(button), inside)):
+                out.append(f"{name} {box(button)} in the frame's inside {inside}")
+    return out
+
+
+def check_a_tip(window):
+    """A tip checked over the year, so that the result table has rows."""
+    superzahl = wait_for(lambda: find(window, "spin button", "Superzahl"), 20)
+    tip = find(window, "text", "Tip")
+    if not superzahl or not tip:
+        return False
+    check_tip(window, superzahl[0], tip[0], "3 11 17 28 40 49")
+    return bool(wait_for(lambda: [t for t in find(window, "table", "Check result") if t.queryTable().nRows > 0], 30))
+
+
 def sideways(window):
     """What the player would have to scroll sideways to see: the window past the frame's inside (the
     inside's view, without its scroll bars), or a column of a table on the page past the table."""
@@ -44,7 +70,8 @@ def sideways(window):
                 column = box(head)
             except NotImplementedError:
                 continue
-            if column[2] > 0 and beyond(column, box(table)):
+            # Scrolled out of view, a column is no wider than nothing, or stands beyond the table.
+            if column[2] <= 0 or beyond(column, box(table)):
                 out.append(f"{table.name}: the column {head.name} {column} in {box(table)}")
     return out
 
@@ -65,8 +92,19 @@ if tabs:
         press(find(window, "page tab", page)[0])
         shown = wait_for(lambda: [t for t in find(window, "table", table) if "showing" in states(t)], 20)
         check(f"the page {page} shows", bool(shown))
+        if page == "Check":
+            check("a tip is checked", check_a_tip(window))
+        # Neither the page's buttons nor the window's own lie below the frame's inside.
+        hidden = out_of_reach(window, ("Book into Bankroll", "Print Result", "Import...", "Close"))
+        check(f"the buttons are in view on the page {page}", not hidden, "; ".join(hidden))
         # The layouts settle after the page shows; a bar that stays is what the player sees.
         bars = wait_for(lambda: sideways(window) or None, 3) or []
+        if page == "Check":
+            cells = shown[0].queryTable() if shown else None
+            heads = [cells.getColumnHeader(c) for c in range(cells.nColumns)] if cells else []
+            widths = [box(h)[2] if h is not None else None for h in heads]
+            print(f"the window {box(window)} in {box(window.parent)}, the result {box(shown[0]) if shown else None}"
+                  f" with columns {widths}", flush=True)
         check(f"nothing scrolls sideways on the page {page}", not bars, "; ".join(bars))
 
 print(f"{len(failures)} failed", flush=True)

@@ -305,12 +305,27 @@ void TestCheckPanel::actionsFollowWhatThereIsToActOn()
              QStringList{"Please check the draws first and select in the table the draws and tips to book."});
     rig.selectRow(2);
     QVERIFY(rig.find<QPushButton>("cmdBook")->isEnabled());
+    // Once booked, the row is nothing more to book; with one not booked beside it there is again.
+    rig.click("cmdBook");
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings", "cmdPrintCheck"}));
+    rig.selectRows({1, 2});
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBook", "cmdBookings", "cmdPrintCheck"}));
+    rig.selectRows({2});
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings", "cmdPrintCheck"}));
+    // Booking the other one leaves nothing to book.
+    rig.selectRows({1});
+    rig.click("cmdBook");
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings", "cmdPrintCheck"}));
+    // Reached without the button, a box still says that nothing new was booked.
+    rig.box.shown.clear();
+    rig.panel->bookSelected();
+    QCOMPARE(rig.box.shown.size(), 1);
     // A period without draws has no result to book or print.
     rig.find<QDateEdit>("dtpFrom")->setDate(QDate(2025, 1, 1));
     rig.find<QDateEdit>("dtpTo")->setDate(QDate(2025, 1, 31));
     rig.click("cmdCheckPeriod");
     QCOMPARE(rig.panel->model().rowCount(), 0);
-    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod"}));
+    QCOMPARE(enabled(), QStringList({"cmdCheckPeriod", "cmdBookings"}));
 }
 
 void TestCheckPanel::emptyResultSaysWhatToDo()
@@ -515,10 +530,12 @@ void TestCheckPanel::bookingWithTheBankrollOpen()
     QCOMPARE(rig.cell(6, CheckModel::Booked), QStringLiteral("booked"));
     QCOMPARE(rig.cell(7, CheckModel::Booked), QString());
 
-    // The same draw and tip again: refused, with a message, and nothing changes.
+    // The same draw and tip again: nothing to book, so the button is off; reached without it, refused
+    // with a message, and nothing changes.
     const BankrollRecord once = totals;
     rig.selectRow(6);
-    rig.click("cmdBook");
+    QVERIFY(!rig.find<QPushButton>("cmdBook")->isEnabled());
+    rig.panel->bookSelected();
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY2(rig.box.shown[0].text.contains(
                  QStringLiteral("The draw of 1/3/2026 with the tip 1 3 7 19 22 31 is already booked.")),

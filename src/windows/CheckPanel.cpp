@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -452,8 +453,9 @@ void CheckPanel::fitColumns()
         int headings = 0;
         for (int c : sharing)
             headings += header->sectionSizeHint(c);
-        const int elided = m_grdCheck->fontMetrics().horizontalAdvance(QStringLiteral("0\u2026")) +
-                           2 * (m_grdCheck->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
+        const int elided =
+            m_grdCheck->fontMetrics().horizontalAdvance(QStringLiteral("0\u2026")) +
+            2 * (m_grdCheck->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
         const auto leastOf = [&](int c) { return headings > left ? elided : header->sectionSizeHint(c); };
         for (bool clamped = true; clamped && !sharing.isEmpty();) {
             clamped = false;
@@ -475,6 +477,19 @@ void CheckPanel::fitColumns()
                     widths[c] = static_cast<int>(m_contentWidths[c] * left / std::max<qint64>(contents, 1));
         }
     }
+    // The last column stretches, but never below its heading; the shares are rounded: what is still
+    // too much comes off the widest column of words.
+    widths.back() = std::max(widths.back(), header->sectionSizeHint(CheckModel::Columns - 1));
+    if (const int over = std::accumulate(widths.cbegin(), widths.cend(), 0) - room; over > 0) {
+        int widest = CheckModel::Numbers;
+        for (int c : {CheckModel::Hits, CheckModel::Classes})
+            if (widths[c] > widths[widest])
+                widest = c;
+        widths[widest] = std::max(1, widths[widest] - over);
+    }
+    // The header's own least width would widen an elided column again.
+    header->setMinimumSectionSize(
+        std::min(header->minimumSectionSize(), *std::min_element(widths.cbegin(), widths.cend())));
     for (int c = 0; c < CheckModel::Columns; ++c)
         header->resizeSection(c, widths[c]);
 }

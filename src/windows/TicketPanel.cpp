@@ -19,15 +19,19 @@
 #include "windows/TicketResultModel.h"
 #include "windows/frmSummary.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -62,6 +66,24 @@ QTableView* TicketPanel::newTable(const char* name, const QString& accessibleNam
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setResizeContentsPrecision(50);
     return table;
+}
+
+void TicketPanel::resizeEvent(QResizeEvent* event)
+{
+    // The tables beside the ticket, where the page is wide enough for both; else the ticket below
+    // them, so that no table is narrower than its columns (a large desktop font).
+    int columns = 0;
+    const QAbstractItemView* view = m_grdTickets; // where the measure is public
+    for (int c = 0; c < m_grdTickets->model()->columnCount(); ++c)
+        columns += std::max(view->sizeHintForColumn(c), m_grdTickets->horizontalHeader()->sectionSizeHint(c));
+    const int beside = columns + m_grdTickets->verticalScrollBar()->sizeHint().width() +
+                       2 * m_grdTickets->frameWidth() + m_layout->spacing() + m_formArea->sizeHint().width() +
+                       m_layout->contentsMargins().left() + m_layout->contentsMargins().right();
+    const QBoxLayout::Direction direction =
+        event->size().width() >= beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_layout->direction() != direction)
+        m_layout->setDirection(direction);
+    QWidget::resizeEvent(event);
 }
 
 void TicketPanel::buildControls()
@@ -103,9 +125,10 @@ void TicketPanel::buildControls()
     tables->addWidget(m_grdTickets, 1);
     tables->addWidget(m_grdResults, 2);
     tables->addLayout(bottom);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(tables, 1);
-    layout->addWidget(Look::scrolledDown(m_form, this));
+    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_layout->addLayout(tables, 1);
+    m_formArea = Look::scrolledDown(m_form, this);
+    m_layout->addWidget(m_formArea);
 
     const QList<QWidget*> order = QList<QWidget*>{m_grdTickets, m_grdResults} + m_form->tabStops() +
                                   QList<QWidget*>(buttons.begin(), buttons.end());

@@ -17,6 +17,9 @@ class TicketListModel;
 struct TicketListRow;
 class TicketResultModel;
 
+class QBoxLayout;
+class QResizeEvent;
+
 // The player's tickets: a list with what each staked and won so far, a form to add, change, end and
 // delete one, and every ticket's result per covered draw, with the draws still to come.
 class TicketPanel : public QWidget
@@ -42,6 +45,9 @@ public:
     const TicketResultModel& results() const { return *m_results; }
     const TicketForm& form() const { return *m_form; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls();
     QTableView* newTable(const char* name, const QString& accessibleName);
@@ -65,6 +71,8 @@ private:
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;
     TicketForm* m_form = nullptr;
+    QBoxLayout* m_layout = nullptr;
+    QWidget* m_formArea = nullptr; // the ticket form in its scrolled area
     QLabel* m_lblStatus = nullptr;
     QPushButton* m_cmdBook = nullptr;
     QPushButton* m_cmdSummary = nullptr;

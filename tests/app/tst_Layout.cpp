@@ -498,6 +498,14 @@ void TestLayout::drawsFollowTheDesktopFont()
     QApplication::processEvents();
     const int points = window->font().pointSize();
     const QStringList atLarge = clipped(window);
+    // No table of the page is wider than its room.
+    QStringList sideways;
+    for (const QTableView* table : window->findChildren<QTableView*>())
+        if (table->isVisible() && table->horizontalHeader()->length() > table->viewport()->width())
+            sideways << QStringLiteral("%1: %2 px of columns in %3")
+                            .arg(table->objectName())
+                            .arg(table->horizontalHeader()->length())
+                            .arg(table->viewport()->width());
     const QSize size = window->size();
     const QSize needed = window->minimumSizeHint();
     // Where the frame can hold what the window needs, nothing scrolls sideways.
@@ -509,6 +517,7 @@ void TestLayout::drawsFollowTheDesktopFont()
     QVERIFY(sub && sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(points, 15);
     QVERIFY2(atLarge.isEmpty(), qPrintable(atLarge.join(QLatin1Char('\n'))));
+    QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QLatin1Char('\n'))));
     // The layouts give every control its room, and what the window needs fits a screen 1024 wide
     // beside the frame's borders.
     QVERIFY2(size.width() >= needed.width() && size.height() >= needed.height(),

@@ -3,6 +3,7 @@
 
 #include "data/DrawCsv.h"
 #include "data/DrawSchema.h"
+#include "data/SqliteLibrary.h"
 #include "platform/core/RegularFile.h"
 
 #include <QDir>
@@ -18,9 +19,13 @@
 #include <atomic>
 #include <limits>
 
-#include <sqlite3.h>
-
 namespace {
+// Called only on a connection handle() gave, so SQLite's interface is there.
+const SqliteLibrary& lite()
+{
+    return *SqliteLibrary::loaded();
+}
+
 const QString Columns =
     QStringLiteral("date, n1, n2, n3, n4, n5, n6, superzahl, q1, q2, q3, q4, q5, q6, q7, q8, q9");
 const QString Select = QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM draws ");
@@ -442,25 +447,25 @@ struct Statement
     Statement() = default;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(s); }
+    ~Statement() { lite().finalize(s); }
 };
 
 // The quotes' one place in the C interface: how a quote is bound and read.
 void bindQuote(sqlite3_stmt* s, int at, const std::optional<qint64>& quote)
 {
     if (quote)
-        sqlite3_bind_int64(s, at, *quote);
+        lite().bind_int64(s, at, *quote);
     else
-        sqlite3_bind_null(s, at);
+        lite().bind_null(s, at);
 }
 
 std::optional<qint64> quoteAt(sqlite3_stmt* s, int column)
 {
-    switch (sqlite3_column_type(s, column)) {
+    switch (lite().column_type(s, column)) {
     case SQLITE_NULL:
         return std::nullopt;
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(s, column);
+        return lite().column_int64(s, column);
     default:
         // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
         return std::numeric_limits<qint64>::max();
@@ -472,15 +477,15 @@ void bindDrawAt(sqlite3_stmt* s, int at, const Draw& d)
 {
     char date[10];
     if (DrawDates::writeIso(d.date, date))
-        sqlite3_bind_text(s, at, date, 10, SQLITE_TRANSIENT);
+        lite().bind_text(s, at, date, 10, SQLITE_TRANSIENT);
     else
-        sqlite3_bind_text(s, at, d.date.toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        lite().bind_text(s, at, d.date.toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
     for (int i = 0; i < Draw::Numbers; ++i)
-        sqlite3_bind_int(s, at + 1 + i, d.numbers[i]);
+        lite().bind_int(s, at + 1 + i, d.numbers[i]);
     if (d.superzahl)
-        sqlite3_bind_int(s, at + 7, *d.superzahl);
+        lite().bind_int(s, at + 7, *d.superzahl);
     else
-        sqlite3_bind_null(s, at + 7);
+        lite().bind_null(s, at + 7);
     for (int c = 0; c < Draw::Classes; ++c)
         bindQuote(s, at + 8 + c, d.quotes[c]);
 }
@@ -489,9 +494,9 @@ void bindDrawAt(sqlite3_stmt* s, int at, const Draw& d)
 Draw drawAt(sqlite3_stmt* s, int first)
 {
     Draw d;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, first));
+    const auto* text = reinterpret_cast<const char*>(lite().column_text(s, first));
     // Read without a string on the heap: a stream reads a million.
-    if (sqlite3_column_bytes(s, first) == 10) {
+    if (lite().column_bytes(s, first) == 10) {
         char16_t wide[10];
         std::copy(text, text + 10, wide);
         d.date = DrawDates::fromIso(QStringView(wide, 10));
@@ -499,10 +504,10 @@ Draw drawAt(sqlite3_stmt* s, int first)
         d.date = DrawDates::fromIso(QString::fromLatin1(text ? text : ""));
     }
     for (int i = 0; i < Draw::Numbers; ++i)
-        d.numbers[i] = sqlite3_column_int(s, first + 1 + i);
-    d.superzahl = sqlite3_column_type(s, first + 7) == SQLITE_NULL
+        d.numbers[i] = lite().column_int(s, first + 1 + i);
+    d.superzahl = lite().column_type(s, first + 7) == SQLITE_NULL
                       ? std::nullopt
-                      : std::optional<int>(sqlite3_column_int(s, first + 7));
+                      : std::optional<int>(lite().column_int(s, first + 7));
     for (int c = 0; c < Draw::Classes; ++c)
         d.quotes[c] = quoteAt(s, first + 8 + c);
     return d;
@@ -541,7 +546,7 @@ struct DrawStore::Staging
 sqlite3* DrawStore::handle() const
 {
     const QVariant v = m_connection->db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0 || !SqliteLibrary::loaded())
         return nullptr;
     return *static_cast<sqlite3* const*>(v.constData());
 }
@@ -550,8 +555,8 @@ bool DrawStore::failSqlite(int code, const QString& doing) const
 {
     sqlite3* h = handle();
     // The connection's message where it is about this failure (a reset may have cleared it).
-    const QString text = h && sqlite3_extended_errcode(h) == code ? QString::fromUtf8(sqlite3_errmsg(h))
-                                                                  : QString::fromLatin1(sqlite3_errstr(code));
+    const QString text = h && lite().extended_errcode(h) == code ? QString::fromUtf8(lite().errmsg(h))
+                                                                  : QString::fromLatin1(lite().errstr(code));
     return failWith(errorOf(QSqlError(QString(), text, QSqlError::StatementError, QString::number(code)), doing));
 }
 
@@ -567,21 +572,21 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
         return fail(QStringLiteral("The SQLite driver of Qt SQL gives no connection to read through."));
     Statement st;
     const QByteArray sql = (Select + tail).toLatin1();
-    int rc = sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st.s, nullptr);
+    int rc = lite().prepare_v2(h, sql.constData(), int(sql.size()), &st.s, nullptr);
     if (rc != SQLITE_OK)
         return failSqlite(rc, CannotRead);
     int at = 1;
     for (const QVariant& value : values) {
         if (value.typeId() == QMetaType::QString) {
             const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text(st.s, at++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            rc = lite().bind_text(st.s, at++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         } else {
-            rc = sqlite3_bind_int64(st.s, at++, value.toLongLong());
+            rc = lite().bind_int64(st.s, at++, value.toLongLong());
         }
         if (rc != SQLITE_OK)
             return failSqlite(rc, CannotRead);
     }
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW)
+    while ((rc = lite().step(st.s)) == SQLITE_ROW)
         if (!visit(drawAt(st.s, 0)))
             return true;
     return rc == SQLITE_DONE || failSqlite(rc, CannotRead);
@@ -593,7 +598,7 @@ void DrawStore::dropStaged()
     m_staged = DrawImport{};
     m_stagedRows = 0;
     if (sqlite3* h = m_connection ? handle() : nullptr)
-        sqlite3_exec(h, "DROP TABLE IF EXISTS temp.incoming", nullptr, nullptr, nullptr);
+        lite().exec(h, "DROP TABLE IF EXISTS temp.incoming", nullptr, nullptr, nullptr);
 }
 
 bool DrawStore::beginStaging()
@@ -609,12 +614,12 @@ bool DrawStore::beginStaging()
         QStringLiteral("CREATE TEMP TABLE incoming (day INTEGER PRIMARY KEY, line INTEGER NOT NULL, %1, %2)")
             .arg(Columns, quoteLineColumns())
             .toLatin1();
-    if (const int rc = sqlite3_exec(h, create.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    if (const int rc = lite().exec(h, create.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failSqlite(rc, CannotWrite);
     m_staging = std::make_unique<Staging>();
     const auto prepare = [&](Statement& st, const QString& sql) {
         const QByteArray text = sql.toLatin1();
-        const int rc = sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+        const int rc = lite().prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                           &st.s, nullptr);
         return rc == SQLITE_OK || failSqlite(rc, CannotWrite);
     };
@@ -638,41 +643,41 @@ bool DrawStore::stage(int line, const Draw& draw, const std::array<int, Draw::Cl
 {
     sqlite3_stmt* insert = m_staging->insert.s;
     const qint64 day = draw.date.toJulianDay();
-    sqlite3_bind_int64(insert, 1, day);
-    sqlite3_bind_int(insert, 2, line);
+    lite().bind_int64(insert, 1, day);
+    lite().bind_int(insert, 2, line);
     bindDrawAt(insert, 3, draw);
     for (int c = 0; c < Draw::Classes; ++c)
-        sqlite3_bind_int(insert, 3 + 17 + c, quoteLines ? (*quoteLines)[c] : line);
-    int rc = sqlite3_step(insert);
-    sqlite3_reset(insert);
+        lite().bind_int(insert, 3 + 17 + c, quoteLines ? (*quoteLines)[c] : line);
+    int rc = lite().step(insert);
+    lite().reset(insert);
     if (rc != SQLITE_DONE)
         return failSqlite(rc, CannotWrite);
-    if (sqlite3_changes(handle()) > 0) {
+    if (lite().changes(handle()) > 0) {
         ++m_stagedRows;
         return true;
     }
     // Another line of a date already read: it may complete the quotes, never change them.
     sqlite3_stmt* earlier = m_staging->earlier.s;
-    sqlite3_bind_int64(earlier, 1, day);
-    rc = sqlite3_step(earlier);
+    lite().bind_int64(earlier, 1, day);
+    rc = lite().step(earlier);
     if (rc != SQLITE_ROW) {
-        sqlite3_reset(earlier);
+        lite().reset(earlier);
         return failSqlite(rc, CannotRead);
     }
-    DrawLine first{sqlite3_column_int(earlier, 0), drawAt(earlier, 1), {}};
+    DrawLine first{lite().column_int(earlier, 0), drawAt(earlier, 1), {}};
     for (int c = 0; c < Draw::Classes; ++c)
-        first.quoteLine[c] = sqlite3_column_int(earlier, 18 + c);
-    sqlite3_reset(earlier);
+        first.quoteLine[c] = lite().column_int(earlier, 18 + c);
+    lite().reset(earlier);
     if (!DrawMerging::fold(first, draw, line, m_staged))
         return true;
     sqlite3_stmt* complete = m_staging->complete.s;
     for (int c = 0; c < Draw::Classes; ++c) {
         bindQuote(complete, 1 + c, first.draw.quotes[c]);
-        sqlite3_bind_int(complete, 1 + Draw::Classes + c, first.quoteLine[c]);
+        lite().bind_int(complete, 1 + Draw::Classes + c, first.quoteLine[c]);
     }
-    sqlite3_bind_int64(complete, 1 + 2 * Draw::Classes, day);
-    rc = sqlite3_step(complete);
-    sqlite3_reset(complete);
+    lite().bind_int64(complete, 1 + 2 * Draw::Classes, day);
+    rc = lite().step(complete);
+    lite().reset(complete);
     return rc == SQLITE_DONE || failSqlite(rc, CannotWrite);
 }
 
@@ -689,7 +694,7 @@ std::optional<DrawImport> DrawStore::stageFile(const DrawCsv& csv, const QString
     }
     sqlite3* h = handle();
     // One transaction of the temporary table alone: the stored draws are not locked while the file is read.
-    if (const int rc = sqlite3_exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    if (const int rc = lite().exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         failSqlite(rc, CannotWrite);
         *error = lastError();
         return failed();
@@ -705,7 +710,7 @@ std::optional<DrawImport> DrawStore::stageFile(const DrawCsv& csv, const QString
             return progress(total > 0 ? Reading * done / total : 0, Steps);
         })
                  : DrawProgress());
-    const int rc = sqlite3_exec(h, read ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
+    const int rc = lite().exec(h, read ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
                                 nullptr, nullptr);
     if (!read)
         return failed();
@@ -735,7 +740,7 @@ bool DrawStore::mergeStaged(bool write, DrawImport& result, const DrawProgress& 
     sqlite3* h = handle();
     const auto prepare = [&](Statement& st, const QString& sql) {
         const QByteArray text = sql.toLatin1();
-        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st.s, nullptr);
+        const int rc = lite().prepare_v2(h, text.constData(), int(text.size()), &st.s, nullptr);
         return rc == SQLITE_OK || failSqlite(rc, CannotRead);
     };
     QStringList fileColumns;
@@ -773,23 +778,23 @@ bool DrawStore::mergeStaged(bool write, DrawImport& result, const DrawProgress& 
     qint64 done = 0;
     QList<Draw> completing;
     for (;;) {
-        sqlite3_bind_int64(bounds.s, 1, after);
-        sqlite3_bind_int(bounds.s, 2, ChunkRows);
-        int rc = sqlite3_step(bounds.s);
+        lite().bind_int64(bounds.s, 1, after);
+        lite().bind_int(bounds.s, 2, ChunkRows);
+        int rc = lite().step(bounds.s);
         if (rc != SQLITE_ROW)
             return failSqlite(rc, CannotRead);
-        const qint64 rows = sqlite3_column_int64(bounds.s, 1);
-        const qint64 upto = sqlite3_column_int64(bounds.s, 0);
-        sqlite3_reset(bounds.s);
+        const qint64 rows = lite().column_int64(bounds.s, 1);
+        const qint64 upto = lite().column_int64(bounds.s, 0);
+        lite().reset(bounds.s);
         if (rows == 0)
             break;
-        sqlite3_bind_int64(candidates.s, 1, after);
-        sqlite3_bind_int64(candidates.s, 2, upto);
+        lite().bind_int64(candidates.s, 1, after);
+        lite().bind_int64(candidates.s, 2, upto);
         completing.clear();
-        while ((rc = sqlite3_step(candidates.s)) == SQLITE_ROW) {
-            DrawLine line{sqlite3_column_int(candidates.s, 0), drawAt(candidates.s, 1), {}};
+        while ((rc = lite().step(candidates.s)) == SQLITE_ROW) {
+            DrawLine line{lite().column_int(candidates.s, 0), drawAt(candidates.s, 1), {}};
             for (int c = 0; c < Draw::Classes; ++c)
-                line.quoteLine[c] = sqlite3_column_int(candidates.s, 18 + c);
+                line.quoteLine[c] = lite().column_int(candidates.s, 18 + c);
             const DrawMerge merge = DrawMerging::merge(drawAt(candidates.s, 27), line);
             if (merge.kind == DrawMerge::Kind::Conflict)
                 conflicts.append({merge.conflictLine, merge.conflict});
@@ -799,7 +804,7 @@ bool DrawStore::mergeStaged(bool write, DrawImport& result, const DrawProgress& 
                     completing.append(line.draw);
             }
         }
-        sqlite3_reset(candidates.s);
+        lite().reset(candidates.s);
         if (rc != SQLITE_DONE)
             return failSqlite(rc, CannotRead);
         // Only the quotes the file brings are written; a class it leaves empty keeps the stored quote.
@@ -808,22 +813,22 @@ bool DrawStore::mergeStaged(bool write, DrawImport& result, const DrawProgress& 
                 bindQuote(update.s, 1 + c, d.quotes[c]);
             char date[10];
             DrawDates::writeIso(d.date, date);
-            sqlite3_bind_text(update.s, Draw::Classes + 1, date, 10, SQLITE_TRANSIENT);
-            rc = sqlite3_step(update.s);
-            sqlite3_reset(update.s);
+            lite().bind_text(update.s, Draw::Classes + 1, date, 10, SQLITE_TRANSIENT);
+            rc = lite().step(update.s);
+            lite().reset(update.s);
             if (rc != SQLITE_DONE)
                 return failSqlite(rc, doing);
         }
-        sqlite3_bind_int64(inserts.s, 1, after);
-        sqlite3_bind_int64(inserts.s, 2, upto);
-        rc = sqlite3_step(inserts.s);
+        lite().bind_int64(inserts.s, 1, after);
+        lite().bind_int64(inserts.s, 2, upto);
+        rc = lite().step(inserts.s);
         if (write && rc == SQLITE_DONE) {
-            result.inserted += sqlite3_changes(h);
+            result.inserted += lite().changes(h);
         } else if (!write && rc == SQLITE_ROW) {
-            result.inserted += sqlite3_column_int(inserts.s, 0);
+            result.inserted += lite().column_int(inserts.s, 0);
             rc = SQLITE_DONE;
         }
-        sqlite3_reset(inserts.s);
+        lite().reset(inserts.s);
         if (rc != SQLITE_DONE)
             return failSqlite(rc, doing);
         after = upto;
@@ -884,7 +889,7 @@ DrawImportResult DrawStore::importDraws(const DrawImport& import, const DrawProg
     if (!beginStaging())
         return failed;
     sqlite3* h = handle();
-    if (const int rc = sqlite3_exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    if (const int rc = lite().exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         failSqlite(rc, CannotWrite);
         dropStaged();
         return failed;
@@ -893,7 +898,7 @@ DrawImportResult DrawStore::importDraws(const DrawImport& import, const DrawProg
     for (const DrawLine& line : import.lines)
         if (!(staged = stage(line.line, line.draw, &line.quoteLine)))
             break;
-    const int rc = sqlite3_exec(h, staged ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
+    const int rc = lite().exec(h, staged ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
                                 nullptr, nullptr);
     if (!staged || (rc != SQLITE_OK && !failSqlite(rc, CannotWrite))) {
         dropStaged();

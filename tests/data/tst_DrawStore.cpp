@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawSchema.h"
 #include "data/DrawStore.h"
+#include "data/SqliteLibrary.h"
 
 #include "support/DrawMaker.h"
 #include "support/StoreLock.h"
@@ -12,6 +13,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -113,6 +116,8 @@ class TestDrawStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: it needs a process where no store has been opened yet.
+    void sqliteComesWithTheFirstStore();
     void nothingHappensBeforeOpen();
     void upgradeToCentsKeepsTheAmounts();
     void drawReadBackFieldByField();
@@ -139,6 +144,26 @@ private Q_SLOTS:
     void twoImportsAtOnce();
     void importAddsOnlyTheQuotesTheFileBrings();
 };
+
+// A start does not load SQLite: the store's direct calls use the copy Qt SQL's driver loads with the
+// first connection.
+void TestDrawStore::sqliteComesWithTheFirstStore()
+{
+    QVERIFY(!SqliteLibrary::loaded());
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    QVERIFY(!SqliteLibrary::loaded());
+    QVERIFY2(store.open(), qPrintable(store.lastError()));
+    const SqliteLibrary* sqlite = SqliteLibrary::loaded();
+    QVERIFY(sqlite);
+    Dl_info from{};
+    QVERIFY(dladdr(reinterpret_cast<void*>(sqlite->step), &from) != 0);
+    QVERIFY2(QByteArray(from.dli_fname).contains("libsqlite3"), from.dli_fname);
+    QVERIFY(store.insert(First));
+    const auto read = store.draws();
+    QVERIFY(read.ok());
+    QCOMPARE((*read).size(), 1);
+}
 
 void TestDrawStore::nothingHappensBeforeOpen()
 {

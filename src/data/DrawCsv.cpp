@@ -754,19 +754,6 @@ QByteArray DrawCsv::content(const QList<Draw>& draws)
     return out;
 }
 
-bool DrawCsv::writeFile(const QString& path, const QList<Draw>& draws, QString* error)
-{
-    return writeFile(
-        path,
-        [&](const std::function<bool(const Draw&)>& write) {
-            for (const Draw& d : draws)
-                if (!write(d))
-                    return true;
-            return true;
-        },
-        error);
-}
-
 bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
 {
     return RegularFile::replace(

@@ -49,9 +49,7 @@ public:
 
     // The file's text: a header, then one line per draw as "dd.MM.yyyy;n1;...;n6;sz;I;...;IX", CR LF.
     static QByteArray content(const QList<Draw>& draws);
-    // Saves through a temporary file that replaces the target only when complete.
-    static bool writeFile(const QString& path, const QList<Draw>& draws, QString* error);
-    // Hands write to source, which passes it the draws one at a time (write returns false once the file
+    // Saves through a temporary file that replaces the target only when complete. Hands write to source, which passes it the draws one at a time (write returns false once the file
     // cannot be written) and returns false when it could not read them all: then the target is left as
     // it was and *error is empty. A file that cannot be written sets *error.
     using Source = std::function<bool(const std::function<bool(const Draw&)>& write)>;

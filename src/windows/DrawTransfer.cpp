@@ -164,15 +164,24 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
              MsgBox::OKOnly | MsgBox::Exclamation);
         return QString();
     };
-    // A failed read never replaces the file.
-    const Fetched<QList<Draw>> draws = store.draws();
-    if (!draws.ok())
-        return cannotExport(draws.error().text);
+    // The draws go to the file as they are read, so a long history is never held whole; a failed read
+    // never replaces the file.
+    qint64 written = 0;
     QString error;
-    if (!DrawCsv::writeFile(path, *draws, &error))
-        return cannotExport(error);
+    const bool complete = DrawCsv::writeFile(
+        path,
+        [&](const std::function<bool(const Draw&)>& write) {
+            const auto counting = [&](const Draw& draw) {
+                ++written;
+                return write(draw);
+            };
+            return store.forEach(QDate(), QDate(), counting, DrawStore::Order::NewestFirst);
+        },
+        &error);
+    if (!complete)
+        return cannotExport(error.isEmpty() ? store.lastError() : error);
     return QStringLiteral("%1 exported to %2.")
-        .arg(counted(draws->size(), QStringLiteral("draw"), QStringLiteral("draws")), QFileInfo(path).fileName());
+        .arg(counted(written, QStringLiteral("draw"), QStringLiteral("draws")), QFileInfo(path).fileName());
 }
 
 } // namespace DrawTransfer

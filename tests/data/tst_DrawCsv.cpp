@@ -564,8 +564,10 @@ void TestDrawCsv::exportThenImportIsAFixedPoint()
             return std::all_of(draws.begin(), draws.end(), [&](const Draw& d) { return store.insert(d); });
         }));
         QString error;
-        QVERIFY2(DrawCsv::writeFile(folder.filePath("export.csv"), *store.draws(), &error),
-                 qPrintable(error));
+        const auto newestFirst = [&](const std::function<bool(const Draw&)>& write) {
+            return store.forEach(QDate(), QDate(), write, DrawStore::Order::NewestFirst);
+        };
+        QVERIFY2(DrawCsv::writeFile(folder.filePath("export.csv"), newestFirst, &error), qPrintable(error));
         // Into the same database: nothing changes.
         const std::optional<DrawImport> again =
             DrawCsv().readFile(folder.filePath("export.csv"), *store.draws(), &error);

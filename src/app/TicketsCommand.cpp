@@ -65,12 +65,12 @@ std::optional<qint64> stakeCents(const QString& text)
 bool readTickets(DrawStore& store, QList<Ticket>& tickets, QTextStream& err)
 {
     const TicketStore ticketStore(store);
-    const QList<StoredTicket> stored = ticketStore.tickets();
-    if (!ticketStore.lastError().isEmpty()) {
-        err << "tippora: the tickets cannot be read: " << ticketStore.lastError() << Qt::endl;
+    const Fetched<QList<StoredTicket>> stored = ticketStore.tickets();
+    if (!stored.ok()) {
+        err << "tippora: the tickets cannot be read: " << stored.error().text << Qt::endl;
         return false;
     }
-    for (const StoredTicket& s : stored) {
+    for (const StoredTicket& s : *stored) {
         QString why;
         const std::optional<Ticket> ticket = Tickets::fromStored(s, &why);
         if (!ticket) {

@@ -265,29 +265,23 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
     return done ? booked : -1;
 }
 
-QList<Booking> BookingStore::bookings(bool* read) const
+Fetched<QList<Booking>> BookingStore::bookings() const
 {
-    QList<Booking> out;
-    if (read)
-        *read = false;
     if (!m_draws.isOpen()) {
         fail(NotOpen);
-        return out;
+        return StoreError{StoreFault::Failed, NotOpen};
     }
+    QList<Booking> out;
     QSqlQuery q(databaseOf(m_draws));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM bookings ORDER BY id DESC"))) {
-        fail(sqlText(q.lastError()));
-        return out;
-    }
-    while (q.next())
-        out << bookingFrom(q);
+    if (q.exec(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM bookings ORDER BY id DESC")))
+        while (q.next())
+            out << bookingFrom(q);
     if (q.lastError().isValid()) {
-        fail(sqlText(q.lastError()));
-        return {};
+        StoreError error = m_draws.errorOf(q.lastError());
+        fail(error.text);
+        return error;
     }
-    if (read)
-        *read = true;
     return out;
 }
 

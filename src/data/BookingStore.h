@@ -77,9 +77,9 @@ public:
     // that fails is no answer: it is never "not booked".
     Fetched<bool> isBooked(QDate drawDate, const QString& tip) const;
     Fetched<bool> isBooked(qint64 ticketId, QDate drawDate, int tipPosition) const;
-    // The latest booking first. Empty with *read false and lastError() set when they cannot be read:
-    // a caller that shows them says so rather than showing no bookings.
-    QList<Booking> bookings(bool* read = nullptr) const;
+    // The latest booking first. A read that fails is no answer: a caller that shows them says so
+    // rather than showing no bookings.
+    Fetched<QList<Booking>> bookings() const;
     // Takes the cost and the win out again; Large becomes what it would be had the booking never been
     // made: the larger of Large before the first booking and the wins still booked.
     bool takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save = {});

@@ -132,9 +132,12 @@ bool TicketStore::end(qint64 id, QDate lastDay)
     m_lastError.clear();
     // Read and written in one transaction, so a change made beside us in between is not undone.
     const bool ok = m_draws.transaction([&] {
-        std::optional<StoredTicket> ticket = this->ticket(id);
+        const Fetched<std::optional<StoredTicket>> read = this->ticket(id);
+        if (!read.ok())
+            return false;
+        std::optional<StoredTicket> ticket = *read;
         if (!ticket)
-            return m_lastError.isEmpty() ? fail(QStringLiteral("Ticket %1 is not stored.").arg(id)) : false;
+            return fail(QStringLiteral("Ticket %1 is not stored.").arg(id));
         if (ticket->weeks != 0)
             return fail(QStringLiteral("Ticket %1 runs for %2 weeks; only an open ticket is ended.")
                             .arg(id)
@@ -167,38 +170,43 @@ bool TicketStore::remove(qint64 id)
     return ok;
 }
 
-QList<StoredTicket> TicketStore::tickets() const
+Fetched<QList<StoredTicket>> TicketStore::tickets() const
 {
     return select(QString(), 0);
 }
 
-std::optional<StoredTicket> TicketStore::ticket(qint64 id) const
+Fetched<std::optional<StoredTicket>> TicketStore::ticket(qint64 id) const
 {
-    const QList<StoredTicket> found = select(QStringLiteral("WHERE id = ? "), id);
-    if (found.isEmpty())
-        return std::nullopt;
-    return found.front();
+    Fetched<QList<StoredTicket>> found = select(QStringLiteral("WHERE id = ? "), id);
+    if (!found.ok())
+        return found.error();
+    if (found->isEmpty())
+        return std::optional<StoredTicket>();
+    return std::optional<StoredTicket>(found->front());
 }
 
-QList<StoredTicket> TicketStore::select(const QString& where, qint64 id) const
+Fetched<QList<StoredTicket>> TicketStore::select(const QString& where, qint64 id) const
 {
     QList<StoredTicket> out;
+    const auto failed = [&](const QSqlQuery& q) {
+        StoreError error = m_draws.errorOf(q.lastError());
+        fail(error.text);
+        return error;
+    };
     if (!m_draws.isOpen()) {
         fail(QStringLiteral("The draw database is not open."));
-        return out;
+        return StoreError{StoreFault::Failed, m_lastError};
     }
     m_lastError.clear();
     QSqlQuery q(databaseOf(m_draws));
     q.setForwardOnly(true);
-    if (!prepare(q, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM tickets ") + where +
-                        QStringLiteral("ORDER BY id")))
-        return {};
+    if (!q.prepare(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM tickets ") + where +
+                   QStringLiteral("ORDER BY id")))
+        return failed(q);
     if (!where.isEmpty())
         q.addBindValue(id);
-    if (!q.exec()) {
-        fail(sqlText(q.lastError()));
-        return {};
-    }
+    if (!q.exec())
+        return failed(q);
     while (q.next()) {
         StoredTicket t;
         t.id = q.value(0).toLongLong();
@@ -210,19 +218,19 @@ QList<StoredTicket> TicketStore::select(const QString& where, qint64 id) const
         t.stakeCents = q.value(6).toLongLong();
         out << t;
     }
+    if (q.lastError().isValid())
+        return failed(q);
     // The tips of all of them in one pass, in ticket and position order as the tickets are.
     QSqlQuery tips(databaseOf(m_draws));
     tips.setForwardOnly(true);
-    if (!prepare(tips, QStringLiteral("SELECT ticket_id, numbers FROM ticket_tips ") +
-                           (where.isEmpty() ? QString() : QStringLiteral("WHERE ticket_id = ? ")) +
-                           QStringLiteral("ORDER BY ticket_id, position")))
-        return {};
+    if (!tips.prepare(QStringLiteral("SELECT ticket_id, numbers FROM ticket_tips ") +
+                      (where.isEmpty() ? QString() : QStringLiteral("WHERE ticket_id = ? ")) +
+                      QStringLiteral("ORDER BY ticket_id, position")))
+        return failed(tips);
     if (!where.isEmpty())
         tips.addBindValue(id);
-    if (!tips.exec()) {
-        fail(sqlText(tips.lastError()));
-        return {};
-    }
+    if (!tips.exec())
+        return failed(tips);
     qsizetype t = 0;
     while (tips.next()) {
         const qint64 owner = tips.value(0).toLongLong();
@@ -231,5 +239,7 @@ QList<StoredTicket> TicketStore::select(const QString& where, qint64 id) const
         if (t < out.size() && out[t].id == owner)
             out[t].tips << tips.value(1).toString();
     }
+    if (tips.lastError().isValid())
+        return failed(tips);
     return out;
 }

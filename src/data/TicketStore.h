@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "data/StoreError.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -41,16 +43,16 @@ public:
     // Ends an open ticket: it covers the draws up to that date.
     bool end(qint64 id, QDate lastDay);
     bool remove(qint64 id);
-    // By number, ascending; empty with lastError set when they cannot be read.
-    QList<StoredTicket> tickets() const;
-    std::optional<StoredTicket> ticket(qint64 id) const;
+    // By number, ascending. A read that fails is no answer: never "no tickets" or "no such ticket".
+    Fetched<QList<StoredTicket>> tickets() const;
+    Fetched<std::optional<StoredTicket>> ticket(qint64 id) const;
     QString lastError() const { return m_lastError; }
 
 private:
     bool fail(const QString& what) const;
     bool prepare(QSqlQuery& q, const QString& sql) const;
     bool writeTips(qint64 id, const QStringList& tips);
-    QList<StoredTicket> select(const QString& where, qint64 id) const;
+    Fetched<QList<StoredTicket>> select(const QString& where, qint64 id) const;
 
     DrawStore& m_draws;
     mutable QString m_lastError;

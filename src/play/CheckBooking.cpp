@@ -19,13 +19,12 @@ QString key(QDate drawDate, NumberSet tip)
 
 std::optional<QSet<QString>> bookedKeys(BookingStore& store)
 {
-    bool read = false;
-    const QList<Booking> all = store.bookings(&read);
-    if (!read)
+    const Fetched<QList<Booking>> all = store.bookings();
+    if (!all.ok())
         return std::nullopt;
     QSet<QString> out;
     // A ticket's bookings are the Tickets page's: the check page has its own.
-    for (const Booking& b : all)
+    for (const Booking& b : *all)
         if (b.ticketId == 0)
             out.insert(keyOf(b.drawDate, b.tip));
     return out;

@@ -35,13 +35,13 @@ std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, 
                                 QString* error)
 {
     const BookingStore bookings(store);
-    const QList<Booking> all = bookings.bookings();
-    if (!bookings.lastError().isEmpty()) {
-        failWith(error, bookings.lastError());
+    const Fetched<QList<Booking>> all = bookings.bookings();
+    if (!all.ok()) {
+        failWith(error, all.error().text);
         return std::nullopt;
     }
     std::map<Key, Booking> booked;
-    for (const Booking& b : all)
+    for (const Booking& b : *all)
         if (b.ticketId != 0 && (onlyTicket == 0 || b.ticketId == onlyTicket))
             booked.emplace(keyOf(b.ticketId, b.drawDate, b.tipPosition), b);
 

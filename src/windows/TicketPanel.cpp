@@ -165,15 +165,15 @@ void TicketPanel::refresh()
             return;
         }
         TicketStore store(m_store);
-        const QList<StoredTicket> stored = store.tickets();
-        if (!store.lastError().isEmpty()) {
+        const Fetched<QList<StoredTicket>> stored = store.tickets();
+        if (!stored.ok()) {
             // What was shown stays: a failed read is no empty list.
-            m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + store.lastError());
+            m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + stored.error().text);
             return;
         }
         QList<Ticket> tickets;
         m_unreadable.clear();
-        for (const StoredTicket& s : stored) {
+        for (const StoredTicket& s : *stored) {
             QString why;
             if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
                 tickets << *t;

@@ -47,11 +47,11 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
 void frmBookings::fill()
 {
     const AppState& state = m_env.ctx.state;
-    bool read = false;
-    const QList<Booking> list = m_store.bookings(&read);
+    const Fetched<QList<Booking>> read = m_store.bookings();
     // Not read is not "none booked".
-    if (!read)
-        modKestrowMsg::msgBookingsUnread(m_env.ctx, m_store.lastError());
+    if (!read.ok())
+        modKestrowMsg::msgBookingsUnread(m_env.ctx, read.error().text);
+    const QList<Booking> list = read.ok() ? *read : QList<Booking>();
     m_grdBookings->setRowCount(static_cast<int>(list.size()));
     m_bookings = list;
     for (int r = 0; r < list.size(); ++r) {

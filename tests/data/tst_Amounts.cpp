@@ -150,7 +150,7 @@ void TestAmounts::bookingBeyondCentsIsRefused()
     const auto result = bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 0, wonCents,
                                       QDateTime(QDate(2026, 3, 14), QTime(20, 0)), totals);
     QCOMPARE(result == BookingStore::Result::Booked, booked);
-    QCOMPARE(bookings.bookings().size(), booked ? 1 : 0);
+    QCOMPARE(bookings.bookings()->size(), booked ? 1 : 0);
     if (!booked) {
         QCOMPARE(totals, before);
         QVERIFY(!bookings.lastError().isEmpty());

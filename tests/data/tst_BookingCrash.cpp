@@ -56,7 +56,8 @@ struct Run
     }
     qint64 idOf(const Wanted& w) const
     {
-        for (const Booking& b : bookings.bookings())
+        const Fetched<QList<Booking>> all = bookings.bookings();
+        for (const Booking& b : *all)
             if (b.drawDate == w.date)
                 return b.id;
         return 0;
@@ -176,7 +177,7 @@ void TestBookingCrash::killedMidwayThenStarted()
     Run next(rig);
     QVERIFY(next.opened);
     QVERIFY(next.settle());
-    const QList<Booking> bookings = next.bookings.bookings();
+    const QList<Booking> bookings = *next.bookings.bookings();
     QCOMPARE(bookings.size(), held);
     QCOMPARE(amounts(reread(rig)), expected(bookings));
     QCOMPARE(amounts(next.data.BankrollTotals), expected(bookings));
@@ -206,7 +207,7 @@ void TestBookingCrash::killedWhileSettlingThenStarted()
 
     Run next(rig);
     QVERIFY(next.settle());
-    const QList<Booking> bookings = next.bookings.bookings();
+    const QList<Booking> bookings = *next.bookings.bookings();
     QCOMPARE(bookings.size(), 2);
     QCOMPARE(amounts(reread(rig)), expected(bookings));
 }
@@ -229,7 +230,7 @@ void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
     Run next(rig);
     QVERIFY(next.settle());
     QCOMPARE(reread(rig), killed);
-    QCOMPARE(next.bookings.bookings().size(), 1);
+    QCOMPARE(next.bookings.bookings()->size(), 1);
 }
 
 void TestBookingCrash::takeBackInEveryOrder_data()
@@ -285,7 +286,7 @@ void TestBookingCrash::aFailedSaveBooksNothing()
     QVERIFY(QDir().mkdir(rig.path(QStringLiteral("Tippora.txt"))));
     QVERIFY(!run.book(Small));
     QCOMPARE(run.data.BankrollTotals, Start);
-    QVERIFY(run.bookings.bookings().isEmpty());
+    QVERIFY(run.bookings.bookings()->isEmpty());
     QVERIFY(!run.bookings.lastError().isEmpty());
     QVERIFY(!rig.box.shown.isEmpty());
 }

@@ -120,7 +120,7 @@ void TestBookingStore::bookingAddsCostAndWin()
     QCOMPARE(totals.Bal, Money::Amount(*totals.balance()));
     QCOMPARE(totals.Date, QStringLiteral("1/2/2026"));
 
-    const QList<Booking> list = bookings.bookings();
+    const QList<Booking> list = *bookings.bookings();
     QCOMPARE(list.size(), 1);
     QCOMPARE(list[0].drawDate, QDate(2026, 3, 14));
     QCOMPARE(list[0].tip, QStringLiteral("1 2 3 4 5 6 7"));
@@ -145,12 +145,12 @@ void TestBookingStore::secondBookingRefused()
     QCOMPARE(bookings.book(QDate(2026, 3, 14), tip, 5, 120, 1100, Now, totals),
              BookingStore::Result::AlreadyBooked);
     QCOMPARE(totals, once);
-    QCOMPARE(bookings.bookings().size(), 1);
+    QCOMPARE(bookings.bookings()->size(), 1);
     // Another draw, or another tip in the same draw, is a booking of its own.
     QCOMPARE(bookings.book(QDate(2026, 3, 18), tip, 4, 120, 0, Now, totals), BookingStore::Result::Booked);
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
              BookingStore::Result::Booked);
-    QCOMPARE(bookings.bookings().size(), 3);
+    QCOMPARE(bookings.bookings()->size(), 3);
     QCOMPARE(totals.Loss, Money::Amount(360));
 }
 
@@ -173,7 +173,7 @@ void TestBookingStore::manyInOneTransaction()
     QCOMPARE(already, (QList<int>{0, 3}));
     QCOMPARE(totals.Loss, Money::Amount(360));
     QCOMPARE(totals.Win, Money::Amount(1100));
-    QCOMPARE(store.bookings.bookings().size(), 3);
+    QCOMPARE(store.bookings.bookings()->size(), 3);
 }
 
 void TestBookingStore::aFailingBookingBooksNothing()
@@ -190,7 +190,7 @@ void TestBookingStore::aFailingBookingBooksNothing()
     QCOMPARE(store.bookings.bookAll(requests, Now, totals), -1);
     QVERIFY(!store.bookings.lastError().isEmpty());
     QCOMPARE(totals, before);
-    QVERIFY(store.bookings.bookings().isEmpty());
+    QVERIFY(store.bookings.bookings()->isEmpty());
 }
 
 void TestBookingStore::unreadBookingsAreNoAnswer()
@@ -243,15 +243,15 @@ void TestBookingStore::takeBackReversesExactly()
     const BankrollRecord before = totals;
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 1100, Now, totals);
     bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals);
-    const qint64 first = bookings.bookings().last().id;
+    const qint64 first = bookings.bookings()->last().id;
     QVERIFY(bookings.takeBack(first, totals));
     QCOMPARE(totals.Loss, Money::Amount(3120));
     QCOMPARE(totals.Win, Money::Amount(1010));
-    QCOMPARE(bookings.bookings().size(), 1);
-    QCOMPARE(bookings.bookings()[0].drawDate, QDate(2026, 3, 18));
+    QCOMPARE(bookings.bookings()->size(), 1);
+    QCOMPARE(bookings.bookings()->at(0).drawDate, QDate(2026, 3, 18));
     // Taken back, the draw and tip may be booked again.
     QCOMPARE(answer(bookings.isBooked(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"))), NotBooked);
-    QVERIFY(bookings.takeBack(bookings.bookings()[0].id, totals));
+    QVERIFY(bookings.takeBack(bookings.bookings()->at(0).id, totals));
     QCOMPARE(totals, before);
     // A booking taken back twice is not reversed twice.
     QVERIFY(!bookings.takeBack(first, totals));
@@ -267,7 +267,7 @@ void TestBookingStore::takeBackRestoresLargeItRaised()
     bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000, Now, totals);
     bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 2000, Now, totals);
     QCOMPARE(totals.Large, Money::Amount(9000));
-    const QList<Booking> list = bookings.bookings(); // latest first
+    const QList<Booking> list = *bookings.bookings(); // latest first
     // The largest win taken back: Large falls to the larger of what it was and what was booked after.
     QVERIFY(bookings.takeBack(list[1].id, totals));
     QCOMPARE(totals.Large, Money::Amount(2000));
@@ -289,7 +289,7 @@ void TestBookingStore::bookingsSurviveReopening()
     DrawStore draws(folder.path());
     QVERIFY(draws.open());
     BookingStore bookings(draws);
-    QCOMPARE(bookings.bookings().size(), 1);
+    QCOMPARE(bookings.bookings()->size(), 1);
     QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),
              BookingStore::Result::AlreadyBooked);
     QCOMPARE(*draws.count(), 1);
@@ -306,7 +306,7 @@ void TestBookingStore::closedStoreBooksNothing()
              BookingStore::Result::Failed);
     QVERIFY(!bookings.lastError().isEmpty());
     QCOMPARE(totals, BankrollRecord{});
-    QVERIFY(bookings.bookings().isEmpty());
+    QVERIFY(!bookings.bookings().ok()); // no answer, never "none booked"
 }
 
 void TestBookingStore::upgradeFromTheFirstLayoutKeepsTheDraws()
@@ -368,7 +368,7 @@ void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
     DrawStore draws(folder.path());
     QVERIFY2(draws.open(), qPrintable(draws.lastError()));
     BookingStore bookings(draws);
-    const QList<Booking> kept = bookings.bookings();
+    const QList<Booking> kept = *bookings.bookings();
     QCOMPARE(kept.size(), 2);
     QCOMPARE(kept[0].id, 9);
     QCOMPARE(kept[1].id, 7);

@@ -74,7 +74,7 @@ private Q_SLOTS:
 void TestTicketStore::roundTrip()
 {
     Store store;
-    QCOMPARE(store.tickets.tickets(), QList<StoredTicket>{});
+    QCOMPARE(*store.tickets.tickets(), QList<StoredTicket>{});
     const qint64 first = store.tickets.add(saturdays());
     const qint64 second = store.tickets.add(openOnBothDays());
     QCOMPARE(store.tickets.lastError(), QString());
@@ -84,9 +84,9 @@ void TestTicketStore::roundTrip()
     a.id = first;
     StoredTicket b = openOnBothDays();
     b.id = second;
-    QCOMPARE(store.tickets.tickets(), (QList<StoredTicket>{a, b}));
-    QCOMPARE(store.tickets.ticket(second), std::optional<StoredTicket>(b));
-    QCOMPARE(store.tickets.ticket(3), std::nullopt);
+    QCOMPARE(*store.tickets.tickets(), (QList<StoredTicket>{a, b}));
+    QCOMPARE(*store.tickets.ticket(second), std::optional<StoredTicket>(b));
+    QCOMPARE(*store.tickets.ticket(3), std::nullopt);
     QCOMPARE(store.tipRows(), 3);
 }
 
@@ -102,7 +102,7 @@ void TestTicketStore::survivesReopening()
     QVERIFY(draws.open());
     StoredTicket expected = saturdays();
     expected.id = 1;
-    QCOMPARE(TicketStore(draws).tickets(), QList<StoredTicket>{expected});
+    QCOMPARE(*TicketStore(draws).tickets(), QList<StoredTicket>{expected});
 }
 
 void TestTicketStore::updateReplacesTheTips()
@@ -116,7 +116,7 @@ void TestTicketStore::updateReplacesTheTips()
     t.first = QDate(2026, 1, 7);
     t.stakeCents = 150;
     QVERIFY2(store.tickets.update(t), qPrintable(store.tickets.lastError()));
-    QCOMPARE(store.tickets.ticket(t.id), std::optional<StoredTicket>(t));
+    QCOMPARE(*store.tickets.ticket(t.id), std::optional<StoredTicket>(t));
     QCOMPARE(store.tipRows(), 2);
     StoredTicket missing = t;
     missing.id = 9;
@@ -129,8 +129,8 @@ void TestTicketStore::endAnOpenTicket()
     Store store;
     const qint64 id = store.tickets.add(openOnBothDays());
     QVERIFY2(store.tickets.end(id, QDate(2026, 2, 7)), qPrintable(store.tickets.lastError()));
-    QCOMPARE(store.tickets.ticket(id)->ended, QDate(2026, 2, 7));
-    QCOMPARE(store.tickets.ticket(id)->tips, openOnBothDays().tips);
+    QCOMPARE((*store.tickets.ticket(id))->ended, QDate(2026, 2, 7));
+    QCOMPARE((*store.tickets.ticket(id))->tips, openOnBothDays().tips);
 }
 
 void TestTicketStore::endRefused_data()
@@ -153,7 +153,7 @@ void TestTicketStore::endRefused()
     store.tickets.add(t);
     QVERIFY(!store.tickets.end(id, QDate(2026, 1, 10)));
     QCOMPARE(store.tickets.lastError(), reason);
-    QCOMPARE(store.tickets.ticket(1)->ended, QDate());
+    QCOMPARE((*store.tickets.ticket(1))->ended, QDate());
 }
 
 void TestTicketStore::removeTakesTheTips()
@@ -162,8 +162,8 @@ void TestTicketStore::removeTakesTheTips()
     const qint64 a = store.tickets.add(saturdays());
     const qint64 b = store.tickets.add(openOnBothDays());
     QVERIFY(store.tickets.remove(a));
-    QCOMPARE(store.tickets.tickets().size(), 1);
-    QCOMPARE(store.tickets.tickets().first().id, b);
+    QCOMPARE(store.tickets.tickets()->size(), 1);
+    QCOMPARE(store.tickets.tickets()->first().id, b);
     QCOMPARE(store.tipRows(), 1);
     QVERIFY(!store.tickets.remove(a));
     QCOMPARE(store.tickets.lastError(), QStringLiteral("Ticket 1 is not stored."));
@@ -202,7 +202,7 @@ void TestTicketStore::refusedByTheTableStoresNothing()
     QCOMPARE(store.tickets.add(t), qint64(0));
     QVERIFY(store.tickets.lastError().contains(QLatin1String("CHECK constraint failed")));
     // The ticket's row goes back with its tips.
-    QCOMPARE(store.tickets.tickets(), QList<StoredTicket>{});
+    QCOMPARE(*store.tickets.tickets(), QList<StoredTicket>{});
     QCOMPARE(store.tipRows(), 0);
 }
 
@@ -229,7 +229,7 @@ void TestTicketStore::tableGoneSaysWhich()
     else if (action == QLatin1String("update"))
         QVERIFY(!store.tickets.update(t));
     else
-        QCOMPARE(store.tickets.tickets(), QList<StoredTicket>{});
+        QVERIFY(!store.tickets.tickets().ok()); // no answer, never "no tickets"
     QVERIFY2(store.tickets.lastError().contains(QLatin1String("no such table: ticket_tips")),
              qPrintable(store.tickets.lastError()));
 }
@@ -241,7 +241,7 @@ void TestTicketStore::closedStoreDoesNothing()
     TicketStore tickets(draws);
     QCOMPARE(tickets.add(saturdays()), qint64(0));
     QCOMPARE(tickets.lastError(), QStringLiteral("The draw database is not open."));
-    QCOMPARE(tickets.tickets(), QList<StoredTicket>{});
+    QVERIFY(!tickets.tickets().ok());
     QVERIFY(!tickets.end(1, QDate(2026, 1, 10)));
     QVERIFY(!tickets.remove(1));
     QVERIFY(!QFile::exists(draws.path()));

@@ -127,7 +127,7 @@ void TestTicketBooking::booksEachTicketDrawAndTipOnce()
     compareResult(s.book(), 3, 360, 40000);
     compareTotals(s.totals, totalsOf(40000, 360, 20000));
     QCOMPARE(s.saves, 1);
-    const QList<Booking> booked = BookingStore(s.draws).bookings();
+    const QList<Booking> booked = *BookingStore(s.draws).bookings();
     QCOMPARE(booked.size(), 3);
     // The same numbers on the same draw, once per ticket.
     QSet<qint64> ticketsOfLastSaturday;
@@ -184,7 +184,7 @@ void TestTicketBooking::correctedDrawBooksTheDifference()
     compareResult(s.book(), 2, 0, -36000);
     // Large is what the bookings in force make it.
     compareTotals(s.totals, totalsOf(4000, 360, 2000));
-    const QList<Booking> booked = BookingStore(s.draws).bookings();
+    const QList<Booking> booked = *BookingStore(s.draws).bookings();
     QCOMPARE(booked.size(), 3);
     for (const Booking& b : booked)
         QCOMPARE(b.winCents, b.drawDate == LastSaturday.date ? 2000 : 0);
@@ -200,7 +200,7 @@ void TestTicketBooking::removedDrawIsTakenBack()
     QVERIFY(!stale->front().now);
     compareResult(s.book(), 2, -240, -40000);
     compareTotals(s.totals, totalsOf(0, 120, 0));
-    QCOMPARE(BookingStore(s.draws).bookings().size(), 1);
+    QCOMPARE(BookingStore(s.draws).bookings()->size(), 1);
 }
 
 void TestTicketBooking::dataFileNotWrittenBooksNothing()
@@ -211,7 +211,7 @@ void TestTicketBooking::dataFileNotWrittenBooksNothing()
     QVERIFY(!r.ok);
     QCOMPARE(r.error, QStringLiteral("The data file could not be written."));
     compareTotals(s.totals, BankrollRecord{});
-    QVERIFY(BookingStore(s.draws).bookings().isEmpty());
+    QVERIFY(BookingStore(s.draws).bookings()->isEmpty());
     compareResult(s.book(), 3, 360, 40000);
 }
 
@@ -255,7 +255,7 @@ void TestTicketBooking::takeBackInAnyOrder()
     compareResult(s.book(), 3, 360, 40000);
     compareTotals(s.totals, totalsOf(41000, 860, 20000));
     BookingStore store(s.draws);
-    QList<Booking> booked = store.bookings();
+    QList<Booking> booked = *store.bookings();
     std::reverse(booked.begin(), booked.end());
     QList<Booking> inForce = booked;
     for (int i : order) {
@@ -316,7 +316,7 @@ void TestTicketBooking::summaryOfTwoYears()
                                                       "2026,1,1,1.20,0.00,-1.20,0.00,VIII=1\r\n"));
     // A Take Back leaves the summary at once.
     BookingStore store(s.draws);
-    QVERIFY(store.takeBack(store.bookings().last().id, s.totals));
+    QVERIFY(store.takeBack(store.bookings()->last().id, s.totals));
     QCOMPARE(Summary::line(Summary::years(s.draws, 2025)->front()),
              QStringLiteral("2025\tdraws=1 staked=1.20 won=200.00 net=198.80 largest=200.00"));
 }

@@ -124,7 +124,7 @@ struct TicketRig : FrameRig
             out << Money::plain(amount.cents().value_or(0));
         return out;
     }
-    QList<StoredTicket> stored() const { return TicketStore(frame->drawStore()).tickets(); }
+    QList<StoredTicket> stored() const { return *TicketStore(frame->drawStore()).tickets(); }
     void selectTicket(int row) const { find<QTableView>("grdTickets")->selectRow(row); }
     // Saturdays from 3 January on the Favorites rows for the given weeks.
     void addFavoritesTicket(int weeks) const

@@ -54,7 +54,8 @@ void SessionBus::settleAddress()
     g_given = address == nullptr ? QByteArray() : QByteArray(address);
     const QByteArray socket = standardSocket();
     const QByteArray chosen = socket.isEmpty() ? noBusAddress() : socketAddress(socket);
-    ::setenv(addressVariable, chosen.constData(), 1);
+    // Under Qt's lock of the environment: Qt's own readers on other threads (a test's watchdog) are safe.
+    qputenv(addressVariable, chosen);
 }
 
 QProcessEnvironment SessionBus::childEnvironment()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/FileLayout.h"
 #include "context/AppContext.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RandomSource.h"
@@ -14,6 +15,8 @@
 // every AppContext made from services().
 struct SystemServices
 {
+    explicit SystemServices(const FileLayout& layout) : printing(layout.moduleFolder) {}
+
     QtMessageBox box;
     QtSettingsStore settings;
     SystemClock clock;

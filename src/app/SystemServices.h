@@ -15,7 +15,10 @@
 // every AppContext made from services().
 struct SystemServices
 {
-    explicit SystemServices(const FileLayout& layout) : printing(layout.moduleFolder) {}
+    // The printing module is where the layout has it; made without one, where this run's has it.
+    explicit SystemServices(const FileLayout& layout = FileLayout::ofThisProgram())
+        : printing(layout.moduleFolder)
+    {}
 
     QtMessageBox box;
     QtSettingsStore settings;

@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: MIT
 # What "cmake --install" puts where, and the Debian package made from it with cpack.
-include(GNUInstallDirs)
 
 set(TIPPORA_HOMEPAGE "https://kestrow.com/tippora" CACHE STRING "The program's home page, named in the metainfo")
 # The metainfo's screenshot: this file of the source tree, as published below the home page.
@@ -24,6 +23,8 @@ add_custom_target(tippora_compressed ALL DEPENDS ${generated}/tippora.1.gz ${gen
 
 # <prefix>/share/tippora is also what tells the program that it runs installed.
 install(TARGETS tippora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where FileLayout looks for it from the bin folder.
+install(TARGETS tippora_printing LIBRARY DESTINATION ${TIPPORA_MODULE_DIR})
 install(FILES resources/tipporalite.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/tippora)
 install(FILES resources/${TIPPORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${TIPPORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -11,7 +11,7 @@ set -u
 # Each layer and what it may include: itself and the layers its library links, directly or not.
 declare -A allowed=(
     [platform/core]="platform/core"
-    [platform/gui]="platform/gui platform/core"
+    [platform/gui]="platform/gui platform/core printing"
     [diagnostics]="diagnostics platform/core"
     [context]="context diagnostics platform/core"
     [engine]="engine context diagnostics platform/core"
@@ -20,6 +20,8 @@ declare -A allowed=(
     [play]="play engine data context diagnostics platform/core"
     [windows]="windows play engine grid data context diagnostics platform/gui platform/core"
     [app]="app windows play engine grid data context diagnostics platform/gui platform/core"
+    # The printing module the program loads: Qt only. Only the platform's printing knows its functions.
+    [printing]="printing"
 )
 # Built on Qt Core (and Qt SQL) only.
 core_only=" platform/core diagnostics context engine grid data play "
@@ -127,6 +129,8 @@ self_check() {
         'play/CheckReport.h|#include "grid/cFlexGrid.h"'
         'data/DrawStore.h|#include "play/CheckSetup.h"'
         'play/CheckPrintout.cpp|#include <QPainter>'
+        'printing/PrintingModule.cpp|#include "platform/core/RuntimeError.h"'
+        'windows/frmFavorites.cpp|#include "printing/PrintingModule.h"'
     )
     for plant in "${plants[@]}"; do
         file=${plant%%|*}

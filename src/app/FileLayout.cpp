@@ -11,8 +11,11 @@ FileLayout FileLayout::decide(const QString& programFolder, const QString& userD
     const QString program = QDir::cleanPath(programFolder);
     const QString shared = QDir::cleanPath(program + QStringLiteral("/../share/tippora"));
     if (QFileInfo(program).fileName() == QLatin1String("bin") && QFileInfo(shared).isDir())
-        return {.installed = true, .dataFolder = QDir::cleanPath(userDataFolder), .helpFolder = shared};
-    return {.installed = false, .dataFolder = program, .helpFolder = program};
+        return {.installed = true,
+                .dataFolder = QDir::cleanPath(userDataFolder),
+                .helpFolder = shared,
+                .moduleFolder = QDir::cleanPath(program + QStringLiteral("/" TIPPORA_BIN_TO_MODULES))};
+    return {.installed = false, .dataFolder = program, .helpFolder = program, .moduleFolder = program};
 }
 
 FileLayout FileLayout::ofThisProgram()

@@ -69,7 +69,7 @@ int Main(int argc, char** argv, const MainOptions& options)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
     const FileLayout layout = FileLayout::ofThisProgram();
 
-    SystemServices system;
+    SystemServices system(layout);
     AppContext context(system.services(), layout.dataFolder, layout.helpFolder);
     const TipporaApplication::Reporting lastResort(application, context.reporter);
     AppData data;

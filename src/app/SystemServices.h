@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/FileLayout.h"
 #include "context/AppContext.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RandomSource.h"
@@ -14,6 +15,11 @@
 // every AppContext made from services().
 struct SystemServices
 {
+    // The printing module is where the layout has it; made without one, where this run's has it.
+    explicit SystemServices(const FileLayout& layout = FileLayout::ofThisProgram())
+        : printing(layout.moduleFolder)
+    {}
+
     QtMessageBox box;
     QtSettingsStore settings;
     SystemClock clock;

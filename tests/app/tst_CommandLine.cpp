@@ -30,9 +30,9 @@ struct Run
              },
              {},
              true});
-        
-        CommandLine commandLine(FileLayout{.dataFolder = folder, .helpFolder = {}}, outStream, errStream,
-                                std::move(commands));
+
+        CommandLine commandLine(FileLayout{.dataFolder = folder, .helpFolder = {}, .moduleFolder = {}},
+                                outStream, errStream, std::move(commands));
         code = commandLine.run(QStringList{QStringLiteral("tippora")} + arguments);
     }
     std::optional<int> code;

@@ -61,6 +61,10 @@ void TestFileLayout::decide()
     QCOMPARE(layout.helpFolder, installed
                                     ? QDir::cleanPath(programFolder + QStringLiteral("/../share/tippora"))
                                     : programFolder);
+    // Installed, the printing module is where the package puts it, below the prefix's library folder.
+    QCOMPARE(layout.moduleFolder,
+             installed ? QDir::cleanPath(programFolder + QStringLiteral("/../" TIPPORA_MODULE_DIR))
+                       : programFolder);
 }
 
 void TestFileLayout::installedDataFolderIsMadeOnFirstUse()

@@ -268,7 +268,7 @@ void TestSpecialFiles::refusedAndLeftAlone()
     case Use::CheckPdf: {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a printer is set up here: the page would go to it, not to the PDF");
-        SystemPrinting printing;
+        SystemPrinting printing(QStringLiteral(TIPPORA_PRINTING_FOLDER));
         rig.printing.through = &printing;
         rig.box.answers = {MsgBox::Abort};
         const Watchdog watchdog(std::chrono::seconds(60));

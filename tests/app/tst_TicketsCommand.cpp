@@ -25,8 +25,9 @@ ProgramResult runHere(const QString& folder, const QStringList& arguments)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    CommandLine commandLine(FileLayout{.installed = false, .dataFolder = folder, .helpFolder = {}}, outStream,
-                            errStream);
+    CommandLine commandLine(
+        FileLayout{.installed = false, .dataFolder = folder, .helpFolder = {}, .moduleFolder = {}}, outStream,
+        errStream);
     const std::optional<int> code = commandLine.run(QStringList{QStringLiteral("tippora")} + arguments);
     outStream.flush();
     errStream.flush();

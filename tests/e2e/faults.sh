@@ -62,7 +62,7 @@ check() { # name, command...
 fresh() { # a program folder holding a copy of the program and, unless "empty", the normal 33-line file
     dir=$(mktemp -d)
     folders+=("$dir")
-    cp "$build/src/tippora" "$build/src/tipporalite.hlp" "$dir/"
+    cp "$build/src/tippora" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
     mkdir -p "$dir/home" "$dir/run"
     chmod 700 "$dir/run"
     # The start date in the form this locale writes, so the Bankroll window takes it as it is.

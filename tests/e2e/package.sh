@@ -43,6 +43,8 @@ check "the package needs the fonts the program draws with" grep -q 'fonts-libera
 check "the libraries are taken from the binary ($depends)" grep -q 'libqt6widgets6' <<<"$depends"
 check "the package needs Qt SQL's SQLite driver, a plugin the library scan cannot see" \
     grep -q 'libqt6sql6-sqlite' <<<"$depends"
+check "the package needs Qt PrintSupport, which only the printing module links" \
+    grep -q 'libqt6printsupport6' <<<"$depends"
 check "the package is in a section that is not games ($(dpkg-deb -f "$deb" Section))" \
     test "$(dpkg-deb -f "$deb" Section)" = utils
 check "no line of the description is longer than 80 characters" \
@@ -55,6 +57,12 @@ dpkg -x "$deb" "$root"
 usr=$root/usr
 check "the changelog is there, for this version" \
     grep -q '^tippora (1.0.0) ' <(gzip -dc "$usr/share/doc/tippora/changelog.gz")
+
+module=$(find "$usr/lib" -path '*/tippora/tippora-printing.so' | head -1)
+check "the printing module is in the library folder's tippora (${module#"$usr"/})" test -f "$module"
+check "the program does not link Qt PrintSupport: the module brings it at the first printout" \
+    test -z "$(readelf -dW "$usr/bin/tippora" | grep 'NEEDED.*libQt6PrintSupport')"
+check "the module links Qt PrintSupport" grep -q 'NEEDED.*libQt6PrintSupport' <(readelf -dW "$module")
 
 # The binary's hardening, from its ELF headers; fortified functions exist only where the optimiser ran.
 bin=$usr/bin/tippora
@@ -151,7 +159,9 @@ installed() { HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/con
     XDG_RUNTIME_DIR="$tmp/run" "$@"; }
 frame() { xdotool search --onlyvisible --name '^Kestrow - Tippora $' 2>/dev/null | head -1; }
 helpwindow() { xdotool search --onlyvisible --name '^Tippora Help$' 2>/dev/null | head -1; }
-(installed exec strace -f -qq -e trace=openat -o "$tmp/trace" "$usr/bin/tippora" >/dev/null 2>&1) & tracer=$!
+# The CUPS server named is none: the machine's printers stay out of it, and a printout goes to the PDF.
+(CUPS_SERVER=$tmp/no-cups.sock installed exec strace -f -qq -e trace=openat -o "$tmp/trace" "$usr/bin/tippora" \
+    >/dev/null 2>&1) & tracer=$!
 check "the frame opens" waitfor 30 frame
 win=$(frame)
 pid=$(xdotool getwindowpid "$win" 2>/dev/null)
@@ -174,6 +184,20 @@ for k in alt+h c; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
 check "Help > Contents opens the help" waitfor 10 helpwindow
 check "the help page is read from the installed share folder" \
     grep -q "\"$usr/share/tippora/tipporalite.hlp\", O_RDONLY[^)]*) = [0-9]" "$tmp/trace"
+
+xdotool windowactivate --sync "$win" 2>/dev/null
+sleep 0.3
+for k in alt+f Down Down Down Return; do xdotool key --clearmodifiers "$k"; sleep 0.3; done # Favorites
+sleep 0.5
+for k in alt+f Right Up Return; do xdotool key --clearmodifiers "$k"; sleep 0.3; done # Print Favorite Numbers
+check "printing without a printer says where the page went" waitfor 10 xdotool search --onlyvisible --name '^Tippora $'
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Tippora $' | head -1)" 2>/dev/null
+sleep 0.3
+xdotool key --clearmodifiers Return
+check "the installed program prints to Favorites.pdf in \$XDG_DATA_HOME/tippora" \
+    waitfor 5 sh -c "head -c 5 '$home/data/tippora/Favorites.pdf' 2>/dev/null | grep -x '%PDF-'"
+check "the printing module is loaded from the installed library folder" \
+    grep -q "\"$module\", O_RDONLY[^)]*) = [0-9]" "$tmp/trace"
 
 kill -TERM "$pid"
 for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done

@@ -46,7 +46,7 @@ check() { # name, command...
 fresh() {
     dir=$(mktemp -d)
     folders+=("$dir")
-    cp "$build/src/tippora" "$build/src/tipporalite.hlp" "$dir/"
+    cp "$build/src/tippora" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
     mkdir -p "$dir/home" "$dir/run"
     chmod 700 "$dir/run"
 }
@@ -278,6 +278,38 @@ check "a start and an exit leave the draw database as it was" test "$(od -An -tx
 run --export-draws "$dir/out.csv" >/dev/null 2>&1
 check "the next run finds the draws" test "$(tr -d '\r' <"$dir/out.csv" | sed -n '2,3p' | tr '\n' ' ')" = \
     "08.01.2025;7;9;22;31;36;44;0;;;;;;;;; 04.01.2025;3;11;17;28;40;49;5;;;;;;;;; "
+
+# 7. Printing: Qt PrintSupport is loaded with the printing module at the first printout, not at start;
+#    with no printer (the CUPS server named is none) the favourites go to Favorites.pdf beside the program.
+fresh
+printf '[Favorites]\r\n1.3;12;40;;;;\r\n' >"$dir/Tippora.txt"
+(program_env=("CUPS_SERVER=$dir/no-cups.sock"); start >/dev/null 2>&1) &
+pid=$!
+groups+=("$pid")
+waitfor 8 frame
+printsupport() { grep -c 'libQt6PrintSupport' "/proc/$pid/maps" 2>/dev/null; }
+check "start-up does not load Qt PrintSupport" test "$(printsupport)" = 0
+focusframe
+keys alt+f Down Down Down Return # Favorites
+sleep 0.8
+keys alt+f Right Up Return # its own menu's last entry: Print Favorite Numbers
+check "printing without a printer says where the page went" waitfor 5 xdotool search --onlyvisible --name '^Tippora $'
+# Sent to the focused box, not to its window: an OK box is gone by the key's release.
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Tippora $' | head -1)" 2>/dev/null
+sleep 0.3
+keys Return
+check "OK closes the box" test -z "$(sleep 0.3; xdotool search --onlyvisible --name '^Tippora $')"
+check "the page is Favorites.pdf beside the program" waitfor 5 sh -c "head -c 5 '$dir/Favorites.pdf' 2>/dev/null | grep -x '%PDF-'"
+if command -v pdftotext >/dev/null; then
+    check "the first row is on the page" grep -q '1\. 3;12;40;;;;' <(pdftotext -layout "$dir/Favorites.pdf" - 2>/dev/null)
+fi
+check "the printout loaded Qt PrintSupport" test "$(printsupport)" -gt 0
+keys ctrl+w
+sleep 0.5
+focusframe
+keys alt+f e
+answer y
+check "the program ends after printing" waitended
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

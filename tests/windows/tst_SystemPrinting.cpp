@@ -23,7 +23,7 @@ void TestSystemPrinting::printsToTheDefaultPrinter()
     QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer");
     FrameRig rig;
     rig.data.FavoriteRows[1] = QStringLiteral("3;12;40;;;;");
-    SystemPrinting printing;
+    SystemPrinting printing(QStringLiteral(TIPPORA_PRINTING_FOLDER));
     AppContext context(Services{rig.box, rig.settings, rig.clock, rig.random, rig.shell, rig.help, printing},
                        rig.folder.path());
     context.state.ShortDateFormat = QStringLiteral("M/d/yyyy");

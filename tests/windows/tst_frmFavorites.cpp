@@ -7,7 +7,6 @@
 #include "Version.h"
 
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -292,11 +291,8 @@ void TestFavorites::withoutPrinterThePlayerLearnsWhereThePageWent()
     for (const auto& shown : rig.box.shown)
         QVERIFY(!shown.text.startsWith(QLatin1String("No printer")));
 
-    // The real page device tells the file it writes when the program turned the printer into one.
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(rig.path(QStringLiteral("page.pdf")));
-    QCOMPARE(PainterPageDevice(&printer).savedAs(), rig.path(QStringLiteral("page.pdf")));
+    // A page device over a plain PDF writer tells no file: only the printing's own PDF printer does
+    // (tst_PrintingModule).
     QPdfWriter writer(rig.path(QStringLiteral("writer.pdf")));
     QCOMPARE(PainterPageDevice(&writer).savedAs(), QString());
 }

@@ -4,12 +4,15 @@
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gui/QtColour.h"
+#include "printing/PrintingModule.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLibrary>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+
+#include <new>
 
 PainterPageDevice::PainterPageDevice(QPagedPaintDevice* device) : m_device(device) {}
 
@@ -22,8 +25,7 @@ void PainterPageDevice::abandon()
 {
     // A document left open (the procedure was left early) is abandoned, not printed half.
     if (m_painter && m_painter->isActive()) {
-        if (auto* printer = dynamic_cast<QPrinter*>(m_device))
-            printer->abort();
+        abortJob();
         m_painter->end();
     }
 }
@@ -83,39 +85,93 @@ void PainterPageDevice::endDoc()
 
 QString PainterPageDevice::savedAs() const
 {
-    auto* printer = dynamic_cast<QPrinter*>(m_device);
-    return printer && printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    return {};
 }
 
+struct SystemPrinting::Module
+{
+    decltype(&tippora_printing_default_printer) defaultPrinter;
+    decltype(&tippora_printing_open) open;
+    decltype(&tippora_printing_abort) abort;
+    decltype(&tippora_printing_saved_as) savedAs;
+};
+
 namespace {
-// Owns the printer it draws on.
+// Owns the printer it draws on, which the module made.
 class PrinterPageDevice : public PainterPageDevice
 {
 public:
-    explicit PrinterPageDevice(std::unique_ptr<QPrinter> printer)
-        : PainterPageDevice(printer.get()), m_printer(std::move(printer))
+    PrinterPageDevice(std::unique_ptr<QPagedPaintDevice> printer, SystemPrinting::Module module)
+        : PainterPageDevice(printer.get()), m_printer(std::move(printer)), m_module(module)
     {}
     ~PrinterPageDevice() override { abandon(); } // while the printer still exists
 
+    QString savedAs() const override
+    {
+        QString file;
+        if (!m_module.savedAs(m_printer.get(), &file))
+            throw std::bad_alloc();
+        return file;
+    }
+
+protected:
+    void abortJob() override { m_module.abort(m_printer.get()); }
+
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_printer;
+    SystemPrinting::Module m_module; // never unloaded
 };
+
+// Resolves one function of the module; on failure the loader's reason goes with error 482.
+template <class Function> Function resolved(QLibrary& library, const char* name)
+{
+    auto* function = reinterpret_cast<Function>(library.resolve(name));
+    if (function)
+        return function;
+    // Qt gives a reason only for a library it could not load.
+    const QString reason = library.isLoaded() ? QStringLiteral("Cannot resolve symbol \"%1\" in %2")
+                                                    .arg(QLatin1String(name), library.fileName())
+                                              : library.errorString();
+    throw RuntimeError(Err::PrinterError,
+                       RuntimeError::standardDescription(Err::PrinterError) + QStringLiteral(": ") + reason);
+}
 } // namespace
+
+SystemPrinting::SystemPrinting(QString moduleFolder) : m_moduleFolder(std::move(moduleFolder)) {}
+
+SystemPrinting::~SystemPrinting() = default;
+
+const SystemPrinting::Module& SystemPrinting::module()
+{
+    // Loaded once and kept: the printers it makes and Qt's print plugins live in it. A failed load is
+    // tried again at the next printout.
+    if (!m_module) {
+        QLibrary library(m_moduleFolder + QStringLiteral("/" TIPPORA_PRINTING_MODULE));
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        m_module = std::make_unique<Module>(Module{
+            .defaultPrinter =
+                resolved<decltype(Module::defaultPrinter)>(library, "tippora_printing_default_printer"),
+            .open = resolved<decltype(Module::open)>(library, "tippora_printing_open"),
+            .abort = resolved<decltype(Module::abort)>(library, "tippora_printing_abort"),
+            .savedAs = resolved<decltype(Module::savedAs)>(library, "tippora_printing_saved_as"),
+        });
+    }
+    return *m_module;
+}
 
 std::unique_ptr<PageDevice> SystemPrinting::openDefaultPrinter(const QString& fallbackPdf)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (info.isNull()) {
-        // The PDF is written in place: a FIFO there would hold the program for ever, a device swallow it.
-        if (!RegularFile::replaceable(fallbackPdf))
-            throw RuntimeError(Err::PathFileAccess);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(fallbackPdf);
-    } else {
-        printer->setPrinterName(info.printerName());
-    }
+    const Module& printing = module();
+    QString printer;
+    if (!printing.defaultPrinter(&printer))
+        throw std::bad_alloc();
+    // The PDF is written in place: a FIFO there would hold the program for ever, a device swallow it.
+    if (printer.isEmpty() && !RegularFile::replaceable(fallbackPdf))
+        throw RuntimeError(Err::PathFileAccess);
     // The job is named after the page: "Tippora Favorites" for Favorites.pdf, "Tippora Check" for Check.pdf.
-    printer->setDocName(QStringLiteral("Tippora ") + QFileInfo(fallbackPdf).completeBaseName());
-    return std::make_unique<PrinterPageDevice>(std::move(printer));
+    const QString docName = QStringLiteral("Tippora ") + QFileInfo(fallbackPdf).completeBaseName();
+    std::unique_ptr<QPagedPaintDevice> device(printing.open(&printer, &fallbackPdf, &docName));
+    if (!device)
+        throw std::bad_alloc();
+    return std::make_unique<PrinterPageDevice>(std::move(device), printing);
 }

@@ -8,7 +8,7 @@
 class QPagedPaintDevice;
 class QPainter;
 
-// Draws on any paged device: a printer, or a PDF writer.
+// Draws on any paged device: a printer, or a PDF writer. A plain device tells no file it went to.
 class PainterPageDevice : public PageDevice
 {
 public:
@@ -23,6 +23,8 @@ public:
 
 protected:
     void abandon();
+    // Drops the device's job when a document left open is abandoned; a printer overrides it.
+    virtual void abortJob() {}
 
 private:
     void begin();
@@ -35,8 +37,20 @@ private:
     double m_y = 0; // twips
 };
 
+// The default printer through the printing module, loaded from moduleFolder at the first printout.
+// A module that cannot be loaded fails that printout with error 482, its reason in the description.
 class SystemPrinting : public Printing
 {
 public:
+    explicit SystemPrinting(QString moduleFolder);
+    ~SystemPrinting() override;
     std::unique_ptr<PageDevice> openDefaultPrinter(const QString& fallbackPdf) override;
+
+    struct Module;
+
+private:
+    const Module& module();
+
+    QString m_moduleFolder;
+    std::unique_ptr<Module> m_module; // once loaded
 };

@@ -93,10 +93,13 @@ public:
     // per date, later lines of a date completing its quotes) and measures it against the stored draws:
     // what comes back holds the counts and the notes, never the draws. nullopt with *error set when the
     // file cannot be read or staged, or when cancelled. importStaged() then stores it as importDraws
-    // does; a later stageFile or the store's closing drops it. Without measure, only the file's own notes.
+    // does; a later stageFile, dropStaged or the store's closing drops it. Without measure, only the
+    // file's own notes.
     std::optional<DrawImport> stageFile(const DrawCsv& csv, const QString& path, QString* error,
                                         const DrawProgress& progress = {}, bool measure = true);
     DrawImportResult importStaged(const DrawProgress& progress = {});
+    // Drops a staged file that is not to be stored, and its table with it.
+    void dropStaged();
 
     // Runs changes in one write transaction: committed when they return true, rolled back otherwise.
     bool transaction(const std::function<bool()>& changes);
@@ -126,7 +129,6 @@ private:
     // Measures the staged draws against the stored ones a few thousand at a time; with write, stores
     // them too. result gets the counts and the conflicts; tick(done, total) may cancel.
     bool mergeStaged(bool write, DrawImport& result, const DrawProgress& tick);
-    void dropStaged();
 
     QString m_folder;
     QString m_connectionName;

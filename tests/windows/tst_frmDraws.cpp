@@ -71,6 +71,14 @@ struct Draws : FrameRig
         type(QStringLiteral("txtSuperzahl"), superzahl);
     }
     QStringList boxTexts() const { return box.texts(); }
+    // The temporary tables an import left on the window's connection.
+    int stagedTables() const
+    {
+        QSqlQuery q(QSqlDatabase::database(frame->drawStore().connectionName(), false));
+        return q.exec(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE type = 'table'")) && q.next()
+                   ? q.value(0).toInt()
+                   : -1;
+    }
     // What a second look at the file finds, through a store of its own.
     QList<Draw> stored() const
     {
@@ -611,6 +619,8 @@ void TestDraws::importAsksAboutBadLines()
     QCOMPARE(rig.stored().size(), stored);
     QCOMPARE(rig.window->model()->rowCount(), stored);
     QVERIFY(rig.stored().contains(Stored));
+    // Stored or not, the file's table goes with the answer.
+    QCOMPARE(rig.stagedTables(), 0);
 }
 
 void TestDraws::importQuestionHasNoProgressOverIt()

@@ -47,6 +47,15 @@ QString className(int index);
 // The fixed date forms of the store and of the files, without the cost of QDate::toString and
 // QDate::fromString on a line per draw.
 namespace DrawDates {
+// The first and the last day those forms can hold, and so the store.
+inline QDate earliest()
+{
+    return QDate(1, 1, 1);
+}
+inline QDate latest()
+{
+    return QDate(9999, 12, 31);
+}
 // "yyyy-MM-dd" into ten characters; false (nothing written) outside the years 0 to 9999.
 bool writeIso(QDate date, char* out);
 // "dd.MM.yyyy" into ten characters; false (nothing written) outside the years 0 to 9999.

@@ -2,6 +2,7 @@
 #include "windows/DrawEditor.h"
 
 #include "data/Conversions.h"
+#include "data/Draw.h"
 #include "data/DrawCsv.h"
 #include "platform/gui/Accessible.h"
 
@@ -32,7 +33,9 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     m_dtpDate->setLocale(m_locale);
     m_dtpDate->setDisplayFormat(DrawCsv::shortDateFormat(m_locale));
     m_dtpDate->setCalendarPopup(true);
-    m_dtpDate->setDateRange(QDate(1955, 1, 1), QDate(2199, 12, 31));
+    // Every day the store can hold: a narrower range would show a stored draw on another day, and
+    // Change would move it there.
+    m_dtpDate->setDateRange(DrawDates::earliest(), DrawDates::latest());
 
     m_txtNumbers->setObjectName(QStringLiteral("txtNumbers"));
     m_txtNumbers->setToolTip(

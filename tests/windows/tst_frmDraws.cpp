@@ -142,6 +142,8 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void changeADraw();
+    void changeKeepsADateFarFromToday_data();
+    void changeKeepsADateFarFromToday();
     void changeAndDeleteWaitForAChosenDraw_data();
     void changeAndDeleteWaitForAChosenDraw();
     void deleteAsksFirst_data();
@@ -371,6 +373,42 @@ void TestDraws::changeADraw()
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList{"A draw of 1/8/2025 is already stored."});
     QCOMPARE(rig.stored(), QList<Draw>({Later, changed}));
+}
+
+void TestDraws::changeKeepsADateFarFromToday_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("before the lottery began") << QDate(1800, 1, 1) << QStringList();
+    QTest::newRow("the first year the store takes") << QDate(1, 1, 1) << QStringList();
+    QTest::newRow("the last day the store takes")
+        << QDate(9999, 12, 31) << QStringList{"The draw of 12/31/9999 lies in the future. Store it anyway?"};
+}
+
+// Any date the store holds is the one the editor shows, so Change never moves a draw to another day.
+void TestDraws::changeKeepsADateFarFromToday()
+{
+    QFETCH(QDate, date);
+    QFETCH(QStringList, asked);
+    const Draw far = makeDraw(date, {4, 5, 10, 21, 26, 42}, 8);
+    Draws rig;
+    rig.storeDraws({far, Stored});
+    rig.open();
+    auto* list = rig.window->findChild<QTableView*>(QStringLiteral("grdDraws"));
+    const int row = date < Stored.date ? 1 : 0; // newest first
+    list->selectRow(row);
+    QCOMPARE(rig.get<QDateEdit>(QStringLiteral("dtpDate"))->date(), date);
+    QTest::mouseClick(rig.key(42), Qt::LeftButton);
+    QTest::mouseClick(rig.key(43), Qt::LeftButton);
+    rig.box.answers = {MsgBox::Yes};
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), asked);
+    const QList<Draw> stored = rig.stored();
+    QCOMPARE(stored.size(), 2);
+    QVERIFY(stored.contains(Stored));
+    QVERIFY(std::any_of(stored.begin(), stored.end(), [&](const Draw& d) {
+        return d.date == date && d.numbers == std::array<int, 6>{4, 5, 10, 21, 26, 43};
+    }));
 }
 
 void TestDraws::changeAndDeleteWaitForAChosenDraw_data()

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <utility>
 
 namespace {
 // Called only on a connection handle() gave, so SQLite's interface is there.
@@ -89,6 +90,8 @@ void DrawStore::closeConnection()
 {
     if (!m_connection)
         return;
+    // The staged table goes with the connection: no statement that would wait for a busy store.
+    m_stagedTable = false;
     dropStaged();
     m_connection->insert.reset();
     m_connection->db.close();
@@ -597,8 +600,10 @@ void DrawStore::dropStaged()
     m_staging.reset();
     m_staged = DrawImport{};
     m_stagedRows = 0;
-    if (sqlite3* h = m_connection ? handle() : nullptr)
-        lite().exec(h, "DROP TABLE IF EXISTS temp.incoming", nullptr, nullptr, nullptr);
+    // Only a table that was made: the statement would wait for a busy store like any other.
+    if (std::exchange(m_stagedTable, false))
+        if (sqlite3* h = m_connection ? handle() : nullptr)
+            lite().exec(h, "DROP TABLE IF EXISTS temp.incoming", nullptr, nullptr, nullptr);
 }
 
 bool DrawStore::beginStaging()
@@ -616,6 +621,7 @@ bool DrawStore::beginStaging()
             .toLatin1();
     if (const int rc = lite().exec(h, create.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failSqlite(rc, CannotWrite);
+    m_stagedTable = true;
     m_staging = std::make_unique<Staging>();
     const auto prepare = [&](Statement& st, const QString& sql) {
         const QByteArray text = sql.toLatin1();

@@ -619,19 +619,25 @@ void TestDrawStore::busyStoreWaitsThenSaysInUse()
 void TestDrawStore::busyStoreWaitsTheFullTimeout()
 {
     QTemporaryDir folder;
+    QString path;
     {
         DrawStore setup(folder.path());
         QVERIFY(setup.open());
+        path = setup.path();
     }
-    DrawStore store(folder.path());
-    const StoreLock other(store.path(), StoreLock::Kind::Exclusive);
+    const StoreLock other(path, StoreLock::Kind::Exclusive);
     QElapsedTimer waited;
     waited.start();
-    QVERIFY(!store.open());
-    QVERIFY2(waited.elapsed() >= DrawStore::BusyTimeoutMs - 100,
-             qPrintable(QString::number(waited.elapsed())));
-    QCOMPARE(store.lastFault(), StoreFault::Busy);
-    QCOMPARE(store.lastError(), DrawStore::inUseText());
+    {
+        DrawStore store(folder.path());
+        QVERIFY(!store.open());
+        QVERIFY2(waited.elapsed() >= DrawStore::BusyTimeoutMs - 100,
+                 qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(store.lastFault(), StoreFault::Busy);
+        QCOMPARE(store.lastError(), DrawStore::inUseText());
+    }
+    // Closing the refused store waits no second time: a command ends after one timeout.
+    QVERIFY2(waited.elapsed() < DrawStore::BusyTimeoutMs * 3 / 2, qPrintable(QString::number(waited.elapsed())));
 }
 
 void TestDrawStore::missingDrawsTableIsAReadError_data()

@@ -64,7 +64,7 @@ void TestPrintingModule::moduleThatCannotBeLoadedFailsWith482_data()
     QTest::addColumn<QByteArray>("contents"); // of the module's file there; empty for no file
     QTest::addColumn<QString>("reason");      // part of the loader's reason
 
-    QTest::newRow("no module in the folder") << QString() << QByteArray() << "Cannot load library";
+    QTest::newRow("no module in the folder") << QString() << QByteArray() << "is missing";
     QTest::newRow("a file that is no library")
         << QString() << QByteArray("%PDF-1.4 not a library\n") << "Cannot load library";
     QTest::newRow("a library without the printing functions")

@@ -146,7 +146,12 @@ const SystemPrinting::Module& SystemPrinting::module()
     // Loaded once and kept: the printers it makes and Qt's print plugins live in it. A failed load is
     // tried again at the next printout.
     if (!m_module) {
-        QLibrary library(m_moduleFolder + QStringLiteral("/" TIPPORA_PRINTING_MODULE));
+        const QString file = m_moduleFolder + QStringLiteral("/" TIPPORA_PRINTING_MODULE);
+        // Said plainly: the loader's own words name the other file names it tried.
+        if (!QFileInfo::exists(file))
+            throw RuntimeError(Err::PrinterError, RuntimeError::standardDescription(Err::PrinterError) +
+                                                      QStringLiteral(": ") + file + QStringLiteral(" is missing"));
+        QLibrary library(file);
         library.setLoadHints(QLibrary::PreventUnloadHint);
         m_module = std::make_unique<Module>(Module{
             .defaultPrinter =

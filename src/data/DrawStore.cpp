@@ -91,7 +91,7 @@ void DrawStore::closeConnection()
     if (!m_connection)
         return;
     // The staged table goes with the connection: no statement that would wait for a busy store.
-    m_stagedTable = false;
+    m_staging.reset();
     dropStaged();
     m_connection->insert.reset();
     m_connection->db.close();
@@ -597,11 +597,12 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
 
 void DrawStore::dropStaged()
 {
-    m_staging.reset();
+    // Statements are prepared once the table is made: only then is there one to drop. The statement
+    // would wait for a busy store like any other.
+    const bool made = std::exchange(m_staging, nullptr) != nullptr;
     m_staged = DrawImport{};
     m_stagedRows = 0;
-    // Only a table that was made: the statement would wait for a busy store like any other.
-    if (std::exchange(m_stagedTable, false))
+    if (made)
         if (sqlite3* h = m_connection ? handle() : nullptr)
             lite().exec(h, "DROP TABLE IF EXISTS temp.incoming", nullptr, nullptr, nullptr);
 }
@@ -621,7 +622,6 @@ bool DrawStore::beginStaging()
             .toLatin1();
     if (const int rc = lite().exec(h, create.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failSqlite(rc, CannotWrite);
-    m_stagedTable = true;
     m_staging = std::make_unique<Staging>();
     const auto prepare = [&](Statement& st, const QString& sql) {
         const QByteArray text = sql.toLatin1();

@@ -142,7 +142,6 @@ private:
     // What the staged file says of itself (repeats, contradictions), and how many dates it holds.
     DrawImport m_staged;
     qint64 m_stagedRows = 0;
-    bool m_stagedTable = false; // temp.incoming exists on the connection
     struct Staging;
     std::unique_ptr<Staging> m_staging;
     bool m_failureReported = false;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QScopeGuard>
 
 namespace {
 // "line 3: why" for every note.
@@ -78,11 +79,7 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
     // The file goes into the store's connection as it is read and is measured against what is stored now,
     // for the question; the store measures it again when it stores. A file not stored goes again at
     // once: a long one's table is not kept until the window closes.
-    struct DropUnstored
-    {
-        DrawStore& store;
-        ~DropUnstored() { store.dropStaged(); }
-    } const unstored{store};
+    const auto dropUnstored = qScopeGuard([&store] { store.dropStaged(); });
     QString error;
     const std::optional<DrawImport> import =
         store.stageFile(DrawCsv(context.state.locale), path, &error, stage(0));

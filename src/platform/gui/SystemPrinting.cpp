@@ -122,6 +122,13 @@ private:
     SystemPrinting::Module m_module; // never unloaded
 };
 
+// Error 482 with why the module cannot be used.
+RuntimeError moduleError(const QString& reason)
+{
+    return RuntimeError(Err::PrinterError,
+                        RuntimeError::standardDescription(Err::PrinterError) + QStringLiteral(": ") + reason);
+}
+
 // Resolves one function of the module; on failure the loader's reason goes with error 482.
 template <class Function> Function resolved(QLibrary& library, const char* name)
 {
@@ -132,8 +139,7 @@ template <class Function> Function resolved(QLibrary& library, const char* name)
     const QString reason = library.isLoaded() ? QStringLiteral("Cannot resolve symbol \"%1\" in %2")
                                                     .arg(QLatin1String(name), library.fileName())
                                               : library.errorString();
-    throw RuntimeError(Err::PrinterError,
-                       RuntimeError::standardDescription(Err::PrinterError) + QStringLiteral(": ") + reason);
+    throw moduleError(reason);
 }
 } // namespace
 
@@ -149,8 +155,7 @@ const SystemPrinting::Module& SystemPrinting::module()
         const QString file = m_moduleFolder + QStringLiteral("/" TIPPORA_PRINTING_MODULE);
         // Said plainly: the loader's own words name the other file names it tried.
         if (!QFileInfo::exists(file))
-            throw RuntimeError(Err::PrinterError, RuntimeError::standardDescription(Err::PrinterError) +
-                                                      QStringLiteral(": ") + file + QStringLiteral(" is missing"));
+            throw moduleError(file + QStringLiteral(" is missing"));
         QLibrary library(file);
         library.setLoadHints(QLibrary::PreventUnloadHint);
         m_module = std::make_unique<Module>(Module{

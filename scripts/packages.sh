@@ -5,4 +5,4 @@
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev libicu-dev libfontconfig-dev libphonenumber-dev fonts-liberation)
 PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" xvfb openbox xdotool wmctrl x11-utils poppler-utils clang libclang-rt-14-dev cups
-               desktop-file-utils appstream man-db strace lintian at-spi2-core python3-pyatspi)
+               desktop-file-utils appstream man-db strace lintian at-spi2-core python3-pyatspi locales)

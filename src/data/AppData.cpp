@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 
+#include "data/Conversions.h"
+
 #include "platform/core/RuntimeError.h"
 
 QString& RowTable::operator[](int row)
@@ -24,10 +26,19 @@ std::optional<qint64> BankrollRecord::balance() const
     return Money::difference(*win, *loss);
 }
 
+std::optional<Money::Amount> BankrollRecord::balanceAmount() const
+{
+    if (Win.inCents() && Loss.inCents()) {
+        const std::optional<qint64> made = balance();
+        return made ? std::optional(Money::Amount(*made)) : std::nullopt;
+    }
+    return Conversions::AmountOfValue(Conversions::ValueOf(Win) - Conversions::ValueOf(Loss));
+}
+
 void BankrollRecord::updateBalance()
 {
-    const std::optional<qint64> made = balance();
+    const std::optional<Money::Amount> made = balanceAmount();
     if (!made)
         throw RuntimeError(Err::Overflow);
-    Bal = Money::Amount(*made);
+    Bal = *made;
 }

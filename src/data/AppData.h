@@ -36,6 +36,9 @@ struct BankrollRecord
     // The one place the balance is made: the won minus the staked, in cents; none where it does not fit
     // or Win or Loss is kept as read.
     std::optional<qint64> balance() const;
+    // The balance to show and store: the one in cents, or where Win or Loss is kept as read (beyond
+    // cents), their difference kept as read too. None where even that cannot be made.
+    std::optional<Money::Amount> balanceAmount() const;
     // Bal becomes the balance; where there is none, error 6, and Bal stays as it was.
     void updateBalance();
 };

@@ -2,12 +2,11 @@
 #include "data/Conversions.h"
 
 #include "diagnostics/cLocalSettings.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Conversions {
 
@@ -15,9 +14,7 @@ QString DoubleToText(double value, const QLocale& locale)
 {
     if (value == 0)
         return QStringLiteral("0");
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    QString text = QString::fromLatin1(buffer);
+    QString text = QString::fromLatin1(NumberText::general(value, 15));
     text.replace(QLatin1Char('.'), locale.decimalPoint());
     return text;
 }
@@ -40,7 +37,9 @@ qsizetype groupAt(const QString& s, qsizetype i, const QString& group)
     return s.mid(i, group.size()) == group ? group.size() : 0;
 }
 
-bool parse(const QString& input, const QString& decimal, const QString& group, double* result)
+// The text as a plain decimal of ASCII digits, a point and an exponent ("-1234.5e3"); none where it is
+// no number in that form.
+std::optional<QByteArray> normalized(const QString& input, const QString& decimal, const QString& group)
 {
     const QString s = input.trimmed();
     QByteArray plain;
@@ -68,7 +67,7 @@ bool parse(const QString& input, const QString& decimal, const QString& group, d
         }
     }
     if (digits == 0)
-        return false;
+        return std::nullopt;
     if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
         plain += 'e';
         ++i;
@@ -80,12 +79,20 @@ bool parse(const QString& input, const QString& decimal, const QString& group, d
             ++expDigits;
         }
         if (expDigits == 0)
-            return false;
+            return std::nullopt;
     }
     if (i != n)
+        return std::nullopt;
+    return plain;
+}
+
+bool parse(const QString& input, const QString& decimal, const QString& group, double* result)
+{
+    const std::optional<QByteArray> plain = normalized(input, decimal, group);
+    if (!plain)
         return false;
     bool ok = false;
-    *result = plain.toDouble(&ok);
+    *result = plain->toDouble(&ok);
     // toDouble reports an overflow as failure; the digits themselves were fine.
     if (!ok || std::isinf(*result))
         *result = HUGE_VAL;
@@ -149,16 +156,25 @@ double TextToDouble(const QString& text, const QLocale& locale)
     return checked(parsed, value);
 }
 
-double StoredTextToDouble(const QString& text, const QLocale& locale)
+namespace {
+// The separators a stored amount is read with. No grouping is ever written, so a lone point or comma
+// that is not the locale's decimal separator is another locale's decimal separator.
+std::pair<QString, QString> storedSeparators(const QString& text, const QLocale& locale)
 {
     const qsizetype points = text.count(QLatin1Char('.'));
     const qsizetype commas = text.count(QLatin1Char(','));
     const QString separator = points == 1 ? QStringLiteral(".") : QStringLiteral(",");
     if (points + commas != 1 || separator == locale.decimalPoint())
-        return TextToDouble(text, locale);
-    // No grouping is ever written, so a lone point or comma is another locale's decimal separator.
+        return {locale.decimalPoint(), locale.groupSeparator()};
+    return {separator, QString()};
+}
+} // namespace
+
+double StoredTextToDouble(const QString& text, const QLocale& locale)
+{
+    const auto [decimal, group] = storedSeparators(text, locale);
     double value = 0;
-    const bool parsed = parse(text, separator, QString(), &value);
+    const bool parsed = parse(text, decimal, group, &value);
     return checked(parsed, value);
 }
 
@@ -203,12 +219,9 @@ std::optional<qint64> exactCents(QStringView digits)
 // largest double (the reader would refuse that as an overflow): then seventeen, which give it exactly.
 QString plainOf(double value)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    if (std::isfinite(std::strtod(buffer, nullptr)))
+    if (NumberText::toDouble(NumberText::general(value, 15)))
         return DoubleToText(value, QLocale::c());
-    std::snprintf(buffer, sizeof buffer, "%.17G", value);
-    return QString::fromLatin1(buffer);
+    return QString::fromLatin1(NumberText::general(value, 17));
 }
 
 // The cents of a plain form, exactly; none where it has a digit below a cent or does not fit.
@@ -216,11 +229,15 @@ std::optional<qint64> centsOfPlain(const QString& plain)
 {
     QString s = plain;
     const bool negative = s.startsWith(QLatin1Char('-'));
-    if (negative)
+    if (negative || s.startsWith(QLatin1Char('+')))
         s.remove(0, 1);
     int exponent = 0;
-    if (const qsizetype e = s.indexOf(QLatin1Char('E')); e >= 0) {
-        exponent = s.mid(e + 1).toInt();
+    if (const qsizetype e = s.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive); e >= 0) {
+        bool ok = false;
+        exponent = s.mid(e + 1).toInt(&ok);
+        // Beyond any amount in cents, either way.
+        if (!ok || exponent > 40 || exponent < -400)
+            return std::nullopt;
         s.truncate(e);
     }
     const qsizetype point = s.indexOf(QLatin1Char('.'));
@@ -248,13 +265,26 @@ std::optional<qint64> centsOfPlain(const QString& plain)
     return negative ? -*cents : *cents;
 }
 
-// Cents as %.15G writes their amount, from the digits themselves: half away from zero at the fifteenth.
+// Cents as the data file writes their amount. Up to fifteen significant digits as %.15G writes them
+// (1250.5, 1E+16); more are written all, as a plain decimal, so that no cent is lost on the way.
 QString plainOfCents(qint64 cents)
 {
     if (cents == 0)
         return QStringLiteral("0");
     const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
     QByteArray digits = QByteArray::number(magnitude);
+    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
+    if (qsizetype significant = digits.size(); significant > 15) {
+        while (significant > 0 && digits[significant - 1] == '0')
+            --significant;
+        if (significant > 15) {
+            QByteArray fraction = digits.right(2);
+            while (fraction.endsWith('0'))
+                fraction.chop(1);
+            const QByteArray whole = digits.chopped(2);
+            return sign + QString::fromLatin1(fraction.isEmpty() ? whole : whole + '.' + fraction);
+        }
+    }
     // The first digit stands for ten to this power.
     int exponent = int(digits.size()) - 3;
     constexpr qsizetype Significant = 15;
@@ -284,7 +314,7 @@ QString plainOfCents(qint64 cents)
     } else {
         text = digits + QByteArray(exponent + 1 - digits.size(), '0');
     }
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::fromLatin1(text);
+    return sign + QString::fromLatin1(text);
 }
 
 Money::Amount amountOfPlain(const QString& plain)
@@ -303,7 +333,13 @@ QString plainOf(const Money::Amount& amount)
 
 Money::Amount StoredTextToAmount(const QString& text, const QLocale& locale)
 {
-    return amountOfPlain(plainOf(StoredTextToDouble(text, locale)));
+    const double value = StoredTextToDouble(text, locale);
+    // The digits themselves first: an amount of more than fifteen digits keeps every cent.
+    const auto [decimal, group] = storedSeparators(text, locale);
+    if (const std::optional<QByteArray> plain = normalized(text, decimal, group))
+        if (const std::optional<qint64> cents = centsOfPlain(QString::fromLatin1(*plain)))
+            return Money::Amount(*cents);
+    return amountOfPlain(plainOf(value));
 }
 
 QString AmountToText(const Money::Amount& amount, const QLocale& locale)
@@ -314,6 +350,25 @@ QString AmountToText(const Money::Amount& amount, const QLocale& locale)
 Money::Amount AsWritten(const Money::Amount& amount)
 {
     return amount.inCents() ? amountOfPlain(plainOf(amount)) : amount;
+}
+
+std::optional<Money::Amount> AmountOfValue(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return amountOfPlain(plainOf(value));
+}
+
+bool BeyondCents(const Money::Amount& amount)
+{
+    return !amount.inCents() && std::abs(ValueOf(amount)) >= double(Money::MaxCents) / 100;
+}
+
+double ValueOf(const Money::Amount& amount)
+{
+    if (const std::optional<qint64> cents = amount.cents())
+        return double(*cents) / 100;
+    return NumberText::toDouble(amount.asReadText().toLatin1()).value_or(0);
 }
 
 std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, TypedForm form, bool* tooLarge)
@@ -359,8 +414,11 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
     if (!separators.isEmpty()) {
         const QChar last = separators.back();
         const bool mark = last == QLatin1Char('.') || last == QLatin1Char(',');
-        // A point or comma that stands once is the decimal; given more than once it can only group.
-        if (mark && separators.count(last) == 1) {
+        // A point or comma that stands once is the decimal, unless it is the locale's own grouping
+        // before a group of three ("1,234" under en_US, "1.234" under de_DE); given more than once it
+        // can only group.
+        const bool groupsThree = localeGroup.size() == 1 && last == localeGroup[0] && runs.last().size() == 3;
+        if (mark && separators.count(last) == 1 && !groupsThree) {
             decimals = runs.takeLast();
             separators.chop(1);
             const bool localeDecimal = locale.decimalPoint() == QString(last);
@@ -412,9 +470,7 @@ QString FormatAmount(double value, const QLocale& locale)
     if (!std::isfinite(value))
         return locale.toString(value);
     // The value's 15 significant digits as a plain decimal, then rounded at the second decimal.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::abs(value));
-    const QByteArray scientific(buffer);
+    const QByteArray scientific = NumberText::scientific(std::abs(value), 14);
     const qsizetype e = scientific.indexOf('e');
     QByteArray digits = scientific.left(e);
     digits.remove(1, 1); // the point after the first digit
@@ -460,7 +516,7 @@ QString FormatAmount(const Money::Amount& amount, const QLocale& locale)
     if (const std::optional<qint64> cents = amount.cents())
         return FormatCents(*cents, locale);
     // Shown, never computed with: the value the file's text stands for.
-    return FormatAmount(amount.asReadText().toLatin1().toDouble(), locale);
+    return FormatAmount(ValueOf(amount), locale);
 }
 
 QString FormatPattern(const QDateTime& value, const QString& pattern, const QLocale& locale)

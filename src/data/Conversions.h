@@ -34,6 +34,14 @@ Money::Amount StoredTextToAmount(const QString& text, const QLocale& locale);
 QString AmountToText(const Money::Amount& amount, const QLocale& locale);
 // The amount the data file gives back once this one is written into it.
 Money::Amount AsWritten(const Money::Amount& amount);
+// A value as the data file would read it back: in cents where it is a whole number of them, else kept
+// as read in its plain form. None where it is not finite.
+std::optional<Money::Amount> AmountOfValue(double value);
+// Whether an amount kept as read is so because its cents do not fit in 64 bits (1E+17), not because
+// it is finer than a cent (0.005).
+bool BeyondCents(const Money::Amount& amount);
+// The value an amount stands for, as a double: only for amounts kept as read, which no sum takes.
+double ValueOf(const Money::Amount& amount);
 
 // What a box takes beyond the two decimals of a sum of money.
 enum class TypedForm {
@@ -45,9 +53,9 @@ enum class TypedForm {
 // An amount typed in a box, read as the data file's amounts are: a lone point or comma is the decimal
 // separator whichever the locale's is ("3000,00" is 3000.00 under en_US, "3000.00" under de_DE); with
 // both, the last is the decimal and the other groups ("1.234,56" and "1,234.56" are 1234.56); a blank or
-// the locale's own separator groups too, where a locale puts groups. A point or comma that is not the
-// locale's decimal with three or more digits after it could be either ("1,234" under en_US) and is no
-// amount, like a separator given twice as a decimal or any other sign: empty, never a multiple of what
+// the locale's own separator groups too, where a locale puts groups, also alone before three digits
+// ("1,234" is 1,234.00 under en_US, "1.234" under de_DE). A point or comma that is neither the locale's
+// decimal nor its grouping with three or more digits after it could be either and is no amount, like a separator given twice as a decimal or any other sign: empty, never a multiple of what
 // was meant. In cents: up to two decimals exactly, more decimals or an exponent rounded once (Money::cents);
 // an amount whose cents do not fit in 64 bits is empty too, with tooLarge set.
 std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, TypedForm form = TypedForm::Cents,

@@ -5,11 +5,11 @@ namespace DrawSchema {
 
 namespace {
 // An amount column in cents as Money::cents rounds it: half away from zero on the amount's fifteen
-// significant digits (printf's %.14e), in integers from there; NULL stays NULL. Amounts of a
+// significant digits (SQLite's format('%.14e')), in integers from there; NULL stays NULL. Amounts of a
 // trillion and more (no quote can be one) are rounded at the cent directly.
 QString centsOf(const QString& column)
 {
-    const QString text = QStringLiteral("printf('%.14e', abs(%1))").arg(column);
+    const QString text = QStringLiteral("format('%.14e', abs(%1))").arg(column);
     const QString mantissa =
         QStringLiteral("CAST(substr(%1, 1, 1) || substr(%1, 3, 14) AS INTEGER)").arg(text);
     // The mantissa's digits stand for cents times ten to this power (at least 1 below a trillion).

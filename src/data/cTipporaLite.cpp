@@ -154,14 +154,20 @@ void cTipporaLite::readLine(const QByteArray& raw, int& section)
     case WinLoss: {
         BankrollRecord& totals = m_data.BankrollTotals;
         const QLocale& locale = m_state.locale;
+        // An amount beyond what cents hold is kept as it stands, and said: no sum can take it.
+        const auto amount = [&](Money::Amount& field, qsizetype keyLength) {
+            field = Conversions::StoredTextToAmount(line.mid(keyLength), locale);
+            if (Conversions::BeyondCents(field))
+                throw RuntimeError(Err::Overflow);
+        };
         if (line.startsWith(QLatin1String("Win:")))
-            totals.Win = Conversions::StoredTextToAmount(line.mid(4), locale);
+            amount(totals.Win, 4);
         else if (line.startsWith(QLatin1String("Loss:")))
-            totals.Loss = Conversions::StoredTextToAmount(line.mid(5), locale);
+            amount(totals.Loss, 5);
         else if (line.startsWith(QLatin1String("Bal:")))
-            totals.Bal = Conversions::StoredTextToAmount(line.mid(4), locale);
+            amount(totals.Bal, 4);
         else if (line.startsWith(QLatin1String("Large:")))
-            totals.Large = Conversions::StoredTextToAmount(line.mid(6), locale);
+            amount(totals.Large, 6);
         else if (line.startsWith(QLatin1String("Date:")))
             totals.Date = line.mid(5);
         return;

@@ -112,14 +112,16 @@ void frmBankroll::SetFormProperties()
     // The calculator is the desktop's own, found on the search path.
     p.step([&] { m_calculatorPath = m_env.ctx.svc.shell.findProgram(Calculators); });
     p.step([&] { m_cmdCalc->setVisible(!m_calculatorPath.isEmpty()); });
-    // Only shown: opening the window changes nothing in the data. A box the player typed into stores
-    // what it shows when it is left; closing the window stores what every box shows.
+    // The window stores what it shows: the amounts to the cent and the balance made of them. A box the
+    // player typed into stores what it shows when it is left; closing the window stores every box.
     p.step([&] {
         m_txtWin[0]->setText(totals.Date);
         m_txtWin[2]->setText(Conversions::FormatAmount(totals.Loss, locale));
         m_txtWin[1]->setText(Conversions::FormatAmount(totals.Win, locale));
         m_txtWin[3]->setText(Conversions::FormatAmount(totals.Large, locale));
     });
+    if (!p.aborted())
+        storeShownAmounts(p);
     if (!p.aborted())
         p.step([&] { showBalance(); });
 }
@@ -149,26 +151,28 @@ void frmBankroll::unload()
 void frmBankroll::storePendingEdits()
 {
     storeBox(0, false);
-    // The amounts as the boxes show them, together: the balance is made once, of all three, and only
-    // where one changed. An empty box, one left unreadable, or an amount beyond cents stays as it is.
     Procedure p(QStringLiteral("frmBankroll.txtWin_LostFocus"), SilentReporter::instance());
+    storeShownAmounts(p);
+}
+
+// The amounts as the boxes show them, together, and the balance made of them once. An empty box, one
+// left unreadable, or an amount beyond cents stays as it is; where no balance can be made (error 6),
+// nothing is stored.
+void frmBankroll::storeShownAmounts(Procedure& p)
+{
     BankrollRecord& totals = m_env.data.BankrollTotals;
     BankrollRecord after = totals;
-    bool changed = false;
     for (qint16 i = 1; i < 4; ++i) {
         const std::optional<qint64> shown = Conversions::TypedCents(
             m_txtWin[static_cast<std::size_t>(i)]->text(), m_env.ctx.state.locale, Conversions::TypedForm::AnyNumber);
         Money::Amount& value = i == 1 ? after.Win : i == 2 ? after.Loss : after.Large;
-        if (shown && value != Money::Amount(*shown)) {
+        if (shown)
             value = Money::Amount(*shown);
-            changed = true;
-        }
     }
-    if (changed)
-        p.step([&] {
-            after.updateBalance();
-            totals = after;
-        });
+    p.step([&] {
+        after.updateBalance();
+        totals = after;
+    });
 }
 
 // A box's entry into the bankroll. With tell, an entry that is not valid is answered with its message
@@ -213,19 +217,25 @@ void frmBankroll::storeBox(qint16 index, bool tell)
             }
             return;
         }
+        Money::Amount& stored = index == 1 ? totals.Win : index == 2 ? totals.Loss : totals.Large;
+        bool taken = false;
         p.step([&] {
             // An amount beyond 64-bit cents, or a balance that does not fit, keeps the amounts and the
             // balance as they were (error 6).
             if (!typed)
                 throw RuntimeError(Err::Overflow);
-            if (tell)
-                box->setText(Conversions::FormatCents(*typed, locale));
             BankrollRecord after = totals;
             Money::Amount& value = index == 1 ? after.Win : index == 2 ? after.Loss : after.Large;
             value = Money::Amount(*typed);
             after.updateBalance();
             totals = after;
+            taken = true;
         });
+        // The box shows what is stored: the amount taken, or the one kept when it was not.
+        if (tell)
+            box->setText(taken ? Conversions::FormatCents(*typed, locale) : Conversions::FormatAmount(stored, locale));
+        if (!taken)
+            box->setModified(false);
     }
     if (!p.aborted())
         p.step([&] { showBalance(); });
@@ -233,11 +243,10 @@ void frmBankroll::storeBox(qint16 index, bool tell)
 
 void frmBankroll::showBalance()
 {
-    const BankrollRecord& totals = m_env.data.BankrollTotals;
-    // One that cannot be made in cents is the balance the data keeps.
-    const std::optional<qint64> made = totals.balance();
-    const Money::Amount balance = made ? Money::Amount(*made) : totals.Bal;
-    Accessible::showValue(m_lblBalance, Conversions::FormatAmount(balance, m_env.ctx.state.locale));
+    // Only Win minus Loss is ever shown; where it cannot be made, nothing.
+    const std::optional<Money::Amount> made = m_env.data.BankrollTotals.balanceAmount();
+    const Money::Amount balance = made.value_or(Money::Amount());
+    Accessible::showValue(m_lblBalance, made ? Conversions::FormatAmount(balance, m_env.ctx.state.locale) : QString());
     QPalette palette = m_lblBalance->palette();
     palette.setColor(
         QPalette::WindowText,

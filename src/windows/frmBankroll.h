@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 
 // The bankroll: start date, total staked, total won, largest win, and the balance.
+class Procedure;
+
 class frmBankroll : public ChildWindow
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ private:
     void SetFormProperties();
     void cmdCalc_Click();
     void storeBox(qint16 index, bool tell);
+    void storeShownAmounts(Procedure& p);
     // The balance as the amounts make it; the data keeps its own until a box changes an amount.
     void showBalance();
     QString today() const;

@@ -75,38 +75,53 @@ void TestAmounts::quoteBound()
 void TestAmounts::balanceAtTheEdgeWhenRead_data()
 {
     QTest::addColumn<QByteArray>("bankroll"); // the lines of [Win/Loss]; the Bal line is not a number
-    // Amounts beyond 64-bit cents are kept as read and make no balance: reported, the balance kept.
-    QTest::newRow("the largest win and the largest loss: overflow reported, the balance kept")
-        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:1.7976931348623157E+308\r\nBal:x\r\n");
+    QTest::addColumn<QList<int>>("errors");   // the error numbers reported, in order
+    QTest::addColumn<Money::Amount>("balance");
+    // Amounts beyond 64-bit cents are kept as read and reported; the balance is their difference, and
+    // where even that is beyond a double, overflow is reported and the balance kept.
+    QTest::newRow("the largest win and the largest loss: each reported, the balance their difference")
+        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:1.7976931348623157E+308\r\nBal:x\r\n")
+        << QList<int>{6, 6, 13} << Money::Amount(0);
     QTest::newRow("the largest win against a negative stake: overflow reported, the balance kept")
-        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:-1.7976931348623157E+308\r\nBal:x\r\n");
+        << QByteArray("Win:1.7976931348623157E+308\r\nLoss:-1.7976931348623157E+308\r\nBal:x\r\n")
+        << QList<int>{6, 6, 13, 6} << Money::Amount(0);
+    QTest::newRow("a win beyond cents against a stake of cents")
+        << QByteArray("Win:1E+17\r\nLoss:12345.75\r\nBal:x\r\n") << QList<int>{6, 13}
+        << Money::Amount::asRead(QStringLiteral("9.99999999999876E+16"));
 }
 
 void TestAmounts::balanceAtTheEdgeWhenRead()
 {
     QFETCH(QByteArray, bankroll);
+    QFETCH(QList<int>, errors);
     TestRig rig;
     rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\n" + bankroll);
     rig.box.defaultAnswer = MsgBox::Ignore;
     AppData data;
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QCOMPARE(rig.box.shown.size(), 2);
-    QVERIFY(rig.box.shown[0].text.startsWith(QLatin1String("An error has occured: 13")));
-    QVERIFY(rig.box.shown[1].text.startsWith(QLatin1String("An error has occured: 6\r\nOverflow")));
-    QCOMPARE(data.BankrollTotals.Bal, Money::Amount(0));
-    QCOMPARE(data.BankrollTotals.Win, Money::Amount::asRead(Largest));
+    QCOMPARE(rig.box.shown.size(), errors.size());
+    for (qsizetype i = 0; i < errors.size(); ++i)
+        QVERIFY2(rig.box.shown[i].text.startsWith(QStringLiteral("An error has occured: %1\r\n").arg(errors[i])),
+                 qPrintable(rig.box.shown[i].text));
+    QTEST(data.BankrollTotals.Bal, "balance");
+    QCOMPARE(data.BankrollTotals.Win, Conversions::StoredTextToAmount(
+                                          QString::fromLatin1(bankroll.mid(4, bankroll.indexOf('\r') - 4)), QLocale::c()));
 }
 
 void TestAmounts::writtenAmountsReadBack_data()
 {
     QTest::addColumn<QString>("amount"); // as the reader takes it
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("an amount is written as ever") << "1250.5" << QByteArray("Win:1250.5");
-    QTest::newRow("1E+16 is written as ever") << "1E+16" << QByteArray("Win:1E+16");
-    QTest::newRow("1E+300 is written as ever") << "1E+300" << QByteArray("Win:1E+300");
+    QTest::addColumn<bool>("beyondCents"); // reported as it is read back (error 6), and kept
+    QTest::newRow("an amount is written as ever") << "1250.5" << QByteArray("Win:1250.5") << false;
+    QTest::newRow("1E+16 is written as ever") << "1E+16" << QByteArray("Win:1E+16") << false;
+    QTest::newRow("sixteen digits keep every cent")
+        << "11051040000000.01" << QByteArray("Win:11051040000000.01") << false;
+    QTest::newRow("1E+300 is written as ever") << "1E+300" << QByteArray("Win:1E+300") << true;
     // Fifteen digits would round beyond the largest double, which the reader refuses with error 6.
-    QTest::newRow("the largest double is written with every digit") << Largest << QByteArray("Win:1.7976931348623157E+308");
-    QTest::newRow("its negative too") << "-" + Largest << QByteArray("Win:-1.7976931348623157E+308");
+    QTest::newRow("the largest double is written with every digit")
+        << Largest << QByteArray("Win:1.7976931348623157E+308") << true;
+    QTest::newRow("its negative too") << "-" + Largest << QByteArray("Win:-1.7976931348623157E+308") << true;
 }
 
 void TestAmounts::writtenAmountsReadBack()
@@ -119,8 +134,11 @@ void TestAmounts::writtenAmountsReadBack()
     QVERIFY(cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
     QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("\r\n" + line + "\r\n"));
     AppData back;
+    rig.box.defaultAnswer = MsgBox::Ignore;
     cTipporaLite(back, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QVERIFY(rig.box.shown.isEmpty());
+    QFETCH(bool, beyondCents);
+    QCOMPARE(rig.box.texts(), beyondCents ? QStringList{"An error has occured: 6\r\nOverflow\r\nReadLottoFile"}
+                                          : QStringList());
     QCOMPARE(back.BankrollTotals.Win, data.BankrollTotals.Win);
 }
 

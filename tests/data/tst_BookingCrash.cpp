@@ -214,7 +214,7 @@ void TestBookingCrash::killedWhileSettlingThenStarted()
 
 void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
 {
-    // Sixteen digits: the data file keeps fifteen of them, and the booking is still found in it.
+    // Sixteen digits: the data file keeps all of them, and the booking is found in it.
     TestRig rig;
     {
         Run first(rig);
@@ -226,7 +226,7 @@ void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
                           run.saver());
     }));
     const BankrollRecord killed = reread(rig);
-    QCOMPARE(killed.Win, Money::Amount(1234567890123460));
+    QCOMPARE(killed.Win, Money::Amount(1234567890123456));
     Run next(rig);
     QVERIFY(next.settle());
     QCOMPARE(reread(rig), killed);

@@ -440,8 +440,13 @@ void TestConversions::amountOfTheFile_data()
     QTest::newRow("half a cent under German") << "0,005" << German << asRead << "0,005";
     QTest::newRow("the largest double kept as read")
         << "1.7976931348623157E+308" << English << asRead << "1.7976931348623157E+308";
+    QTest::newRow("the largest cents, every digit kept")
+        << "92233720368547758.07" << English << Money::MaxCents << "92233720368547758.07";
     QTest::newRow("beyond 64-bit cents kept as read, in fifteen digits")
-        << "92233720368547758.07" << English << asRead << "9.22337203685478E+16";
+        << "92233720368547758.08" << English << asRead << "9.22337203685478E+16";
+    QTest::newRow("sixteen digits under French, every cent kept")
+        << "-12345678901234,56" << QLocale(QLocale::French, QLocale::France) << qint64(-1234567890123456)
+        << "-12345678901234,56";
 }
 
 void TestConversions::amountOfTheFile()
@@ -465,13 +470,15 @@ void TestConversions::centsAsWritten_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<qint64>("back"); // None: kept as read
     QTest::newRow("fifteen digits stand") << qint64(999999999999999) << "9999999999999.99" << qint64(999999999999999);
-    QTest::newRow("sixteen round half away from zero at the fifteenth")
-        << qint64(1000000000000005) << "10000000000000.1" << qint64(1000000000000010);
-    QTest::newRow("and carry into a digit more")
-        << qint64(9999999999999995) << "100000000000000" << qint64(10000000000000000);
-    QTest::newRow("a negative one") << qint64(-1000000000000005) << "-10000000000000.1" << qint64(-1000000000000010);
-    QTest::newRow("the largest cents are more than the file holds")
-        << Money::MaxCents << "9.22337203685478E+16" << None;
+    QTest::newRow("sixteen are written all") << qint64(1000000000000005) << "10000000000000.05" << qint64(1000000000000005);
+    QTest::newRow("with no digit carried into more")
+        << qint64(9999999999999995) << "99999999999999.95" << qint64(9999999999999995);
+    QTest::newRow("a negative one") << qint64(-1000000000000005) << "-10000000000000.05" << qint64(-1000000000000005);
+    QTest::newRow("whole amounts of more digits without a point")
+        << qint64(1105104000000000100) << "11051040000000001" << qint64(1105104000000000100);
+    QTest::newRow("the largest cents") << Money::MaxCents << "92233720368547758.07" << Money::MaxCents;
+    QTest::newRow("fewer significant digits keep the exponent form")
+        << qint64(1000000000000000000) << "1E+16" << qint64(1000000000000000000);
 }
 
 void TestConversions::centsAsWritten()

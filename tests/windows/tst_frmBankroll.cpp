@@ -81,8 +81,8 @@ private Q_SLOTS:
     void typedDate();
     void amountsShownAndKept_data();
     void amountsShownAndKept();
-    void openingKeepsTheDataFile_data();
-    void openingKeepsTheDataFile();
+    void openingStoresWhatItShows_data();
+    void openingStoresWhatItShows();
     void blankGroupedAmount_data();
     void blankGroupedAmount();
     void germanMessages();
@@ -347,8 +347,9 @@ void TestBankroll::amountsShownAndKept()
     }
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    // Read from the data file and only shown: opening and passing through the boxes change nothing;
-    // closing stores what the boxes show, and an amount beyond cents stays as read.
+    // Read from the data file: opening stores what the boxes show, to the cent, and the balance made
+    // of them; passing through the boxes and closing change nothing more. An amount beyond cents stays
+    // as read, and so does the balance made of it.
     rig.box.shown.clear();
     rig.data.BankrollTotals = {};
     // A start date, which the date box would otherwise take from today as it gets the focus.
@@ -359,39 +360,57 @@ void TestBankroll::amountsShownAndKept()
     rig.open();
     QTEST(rig.txt(3)->text(), "shown");
     QTEST(rig.txt(2)->text(), "shown");
+    const Money::Amount opened = stored >= 0 ? Money::Amount(stored) : before.Large;
+    const QString negated = read.startsWith(QLatin1Char('-')) ? read.mid(1) : QLatin1Char('-') + read;
+    const Money::Amount balance = stored >= 0 ? Money::Amount(-stored) : Money::Amount::asRead(negated);
+    const auto storedAsShown = [&] {
+        QCOMPARE(rig.data.BankrollTotals.Large, opened);
+        QCOMPARE(rig.data.BankrollTotals.Loss, opened);
+        QCOMPARE(rig.data.BankrollTotals.Bal, balance);
+    };
+    storedAsShown();
     for (const int i : {2, 1, 3}) {
         rig.txt(i)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
-    QCOMPARE(rig.data.BankrollTotals, before);
+    storedAsShown();
     rig.window->closeWindow();
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
-    const Money::Amount closed = stored >= 0 ? Money::Amount(stored) : before.Large;
-    QCOMPARE(rig.data.BankrollTotals.Large, closed);
-    QCOMPARE(rig.data.BankrollTotals.Loss, closed);
+    storedAsShown();
     QVERIFY(rig.box.shown.isEmpty());
 }
 
 // A data file read, the window opened, passed through and closed without typing, written again: the
-// same bytes.
-void TestBankroll::openingKeepsTheDataFile_data()
+// amounts the window showed, and the balance it showed.
+void TestBankroll::openingStoresWhatItShows_data()
 {
     QTest::addColumn<QByteArray>("bankroll");
-    QTest::newRow("amounts of cents") << QByteArray("Win:1250.5\r\nLoss:2000\r\nBal:-749.5\r\nLarge:99.75\r\n");
-    QTest::newRow("amounts kept as read")
-        << QByteArray("Win:1E+300\r\nLoss:1.5E-07\r\nBal:0.005\r\nLarge:1.7976931348623157E+308\r\n");
-    QTest::newRow("a balance that disagrees") << QByteArray("Win:10\r\nLoss:2.5\r\nBal:3\r\nLarge:0\r\n");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("reported"); // error 6 boxes as the file is read
+    const QByteArray cents("Win:1250.5\r\nLoss:2000\r\nBal:-749.5\r\nLarge:99.75\r\n");
+    QTest::newRow("amounts of cents stay byte for byte") << cents << cents << 0;
+    QTest::newRow("a balance that disagrees is made anew")
+        << QByteArray("Win:1250.5\r\nLoss:2000\r\nBal:999\r\nLarge:0\r\n")
+        << QByteArray("Win:1250.5\r\nLoss:2000\r\nBal:-749.5\r\nLarge:0\r\n") << 0;
+    QTest::newRow("amounts finer than a cent are stored rounded")
+        << QByteArray("Win:1250.505\r\nLoss:1.5E-07\r\nBal:0.005\r\nLarge:99.755\r\n")
+        << QByteArray("Win:1250.51\r\nLoss:0\r\nBal:1250.51\r\nLarge:99.76\r\n") << 0;
+    QTest::newRow("amounts beyond cents are reported and kept, the balance made of them")
+        << QByteArray("Win:1E+300\r\nLoss:2000\r\nBal:0\r\nLarge:1.7976931348623157E+308\r\n")
+        << QByteArray("Win:1E+300\r\nLoss:2000\r\nBal:1E+300\r\nLarge:1.7976931348623157E+308\r\n") << 2;
 }
 
-void TestBankroll::openingKeepsTheDataFile()
+void TestBankroll::openingStoresWhatItShows()
 {
     QFETCH(QByteArray, bankroll);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, reported);
     Bankroll rig;
+    rig.box.defaultAnswer = MsgBox::Ignore;
     rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\n" + bankroll + "Date:1/2/2025\r\n");
     cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
-    QVERIFY(cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
-    const QByteArray written = rig.read(QStringLiteral("Tippora.txt"));
-    QVERIFY2(written.contains("\r\n" + bankroll), written.constData());
+    QCOMPARE(rig.box.texts(), QStringList(reported, QStringLiteral("An error has occured: 6\r\nOverflow\r\nReadLottoFile")));
+    rig.box.shown.clear();
     rig.open();
     for (const int i : {0, 2, 1, 3}) {
         rig.txt(i)->setFocus(Qt::TabFocusReason);
@@ -401,7 +420,8 @@ void TestBankroll::openingKeepsTheDataFile()
     QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
     QVERIFY(rig.box.shown.isEmpty());
     QVERIFY(cTipporaLite(rig.data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
-    QCOMPARE(rig.read(QStringLiteral("Tippora.txt")), written);
+    const QByteArray written = rig.read(QStringLiteral("Tippora.txt"));
+    QVERIFY2(written.contains("\r\n" + stored + "Date:1/2/2025\r\n"), written.constData());
 }
 
 void TestBankroll::blankGroupedAmount_data()
@@ -431,24 +451,35 @@ void TestBankroll::blankGroupedAmount()
 
 void TestBankroll::balanceBeyondADouble()
 {
-    // A stake kept as read (beyond 64-bit cents) takes part in no balance: one typed amount more is
-    // error 6, and the balance stays the one the data file holds.
+    // A stake kept as read (beyond 64-bit cents) makes a balance kept as read: Win minus Loss, shown and
+    // stored; a typed win is taken and the balance follows it.
     Bankroll rig;
+    const auto asRead = [](const char* text) {
+        return Conversions::StoredTextToAmount(QString::fromLatin1(text), QLocale::c());
+    };
     rig.data.BankrollTotals.Win = Money::Amount(100);
-    rig.data.BankrollTotals.Loss = Conversions::StoredTextToAmount(QStringLiteral("-1.7E+308"), QLocale::c());
-    rig.data.BankrollTotals.Bal = Conversions::StoredTextToAmount(QStringLiteral("1.7E+308"), QLocale::c());
-    const BankrollRecord before = rig.data.BankrollTotals;
+    rig.data.BankrollTotals.Loss = asRead("-1.7E+308");
+    rig.data.BankrollTotals.Bal = Money::Amount(0);
     rig.open();
     QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.data.BankrollTotals.Bal, asRead("1.7E+308"));
     QVERIFY(rig.balance()->text().startsWith(QLatin1String("170,000,000")));
-    rig.box.answers = {MsgBox::Ignore};
     rig.enter(1, QStringLiteral("5"));
-    QCOMPARE(rig.box.shown.size(), 1);
-    QCOMPARE(rig.box.shown[0].text,
-             QStringLiteral("An error has occured: 6\r\nOverflow\r\nfrmBankroll.txtWin_LostFocus"));
-    // The player sees the amounts and the balance as they were, and the data file gets them so.
+    QVERIFY(rig.box.shown.isEmpty());
+    QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(500));
+    QCOMPARE(rig.data.BankrollTotals.Bal, asRead("1.7E+308"));
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
+
+    // Where even their difference is beyond a double there is no balance: error 6, nothing shown as
+    // one, and the data kept as it was.
+    rig.data.BankrollTotals.Win = asRead("1.7E+308");
+    const BankrollRecord before = rig.data.BankrollTotals;
+    rig.box.answers = {MsgBox::Ignore};
+    rig.open();
+    QCOMPARE(rig.box.texts(), QStringList{"An error has occured: 6\r\nOverflow\r\nfrmBankroll.SetFormProperties"});
+    QCOMPARE(rig.balance()->text(), QString());
     QCOMPARE(rig.data.BankrollTotals, before);
-    QVERIFY(rig.balance()->text().startsWith(QLatin1String("170,000,000")));
 }
 
 void TestBankroll::germanMessages()

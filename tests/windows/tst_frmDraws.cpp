@@ -516,8 +516,13 @@ void TestDraws::germanDatesAndAmounts()
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(), QStringList());
     QCOMPARE(rig.stored().front().quotes[4], std::optional<qint64>(345670));
-    // "3.456" could be three thousand or three with three decimals: refused, never guessed.
+    // A point groups under German, also alone: "3.456" is 3.456,00.
     rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3.456"));
+    rig.click(QStringLiteral("cmdChange"));
+    QCOMPARE(rig.boxTexts(), QStringList());
+    QCOMPARE(rig.stored().front().quotes[4], std::optional<qint64>(345600));
+    // Three decimals are no amount of money.
+    rig.type(QStringLiteral("txtQuote_5"), QStringLiteral("3,456"));
     rig.click(QStringLiteral("cmdChange"));
     QCOMPARE(rig.boxTexts(),
              QStringList{"The quote of class V is not an amount. Write it as 1.234,50, or leave it empty."});

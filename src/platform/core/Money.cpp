@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/Money.h"
 
+#include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace Money {
 
@@ -15,18 +13,18 @@ std::optional<qint64> cents(double amount)
     if (!std::isfinite(amount))
         return std::nullopt;
     // d.dddddddddddddd e±x: 15 significant digits, taken as a decimal and cut at the third decimal.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::abs(amount));
-    const char* e = std::strchr(buffer, 'e');
-    if (!e)
+    const QByteArray text = NumberText::scientific(std::abs(amount), 14);
+    const qsizetype e = text.indexOf('e');
+    const std::optional<int> exponentRead = e < 0 ? std::nullopt : NumberText::toInt(QByteArrayView(text).sliced(e + 1));
+    if (!exponentRead)
         return std::nullopt;
     char digits[16];
     int count = 0;
-    for (const char* c = buffer; c < e; ++c) {
-        if (*c >= '0' && *c <= '9')
-            digits[count++] = *c;
+    for (qsizetype i = 0; i < e && count < 16; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits[count++] = text[i];
     }
-    const int exponent = std::atoi(e + 1);
+    const int exponent = *exponentRead;
     // The digits down to 10^-2 make the cents; the next one decides the rounding.
     const int keep = exponent + 3;
     qint64 value = 0;

@@ -184,24 +184,34 @@ check "Favorites stores its rows in full" test "$(lines '17p')" = "1.5;9;;;;;"
 check "the other favourite rows are stored empty" test "$(lines '26p')" = "10.;;;;;;"
 check "the bankroll keeps amounts to the cent" test "$(lines '29,31p' | tr '\n' ' ')" = "Win:1234.57 Loss:34.57 Bal:1200 "
 
-# 4. Under en_US and de_DE: the dump gives the locale items' values; a start date and amounts
-#    written under the other locale survive opening the Bankroll, passing through it and the exit.
+# 4. Under the real locale data of each locale players have (LOCPATH; the C library follows it as
+#    on their desktops): the dump gives the locale items' values; a start date and amounts with cents,
+#    written under another locale, survive opening the Bankroll, passing through it and the exit, then
+#    any number of starts and a booking on the command line, exactly.
 record() { tr -d '\r' <"$dir/DebugLog.TXT" | grep -A1 -x "\"$1\"" | sed -n 's/^"Description: \(.*\)"$/\1/p'; }
-for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[0-9]\{1,2\}/[0-9]\{1,2\}/[0-9]\{4\} " \
-            "de_DE.UTF-8|dd.MM.yyyy|850|1|8|Deutsch (Deutschland)|99.75|99,75|^[0-9]\{2\}\.[0-9]\{2\}\.[0-9]\{4\} "; do
-    IFS='|' read -r loc short page order negative language written stored firstline <<<"$case"
+decimal_of() { LC_ALL=$1 locale decimal_point 2>/dev/null; }
+check "the C library has de_DE's own data (a decimal comma)" test "$(decimal_of de_DE.UTF-8)" = ","
+for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|^[0-9]\{1,2\}/[0-9]\{1,2\}/[0-9]\{4\} " \
+            "de_DE.UTF-8|dd.MM.yyyy|850|1|8|Deutsch (Deutschland)|^[0-9]\{2\}\.[0-9]\{2\}\.[0-9]\{4\} " \
+            "de_CH.UTF-8||||||" "fr_FR.UTF-8||||||" "en_GB.UTF-8||||||"; do
+    IFS='|' read -r loc short page order negative language firstline <<<"$case"
+    own=$(decimal_of "$loc")
+    check "$loc: the C library has its data" test -n "$own"
+    other=.; [ "$own" = . ] && other=,
+    amounts() { printf 'Win:1250%s5 Loss:12345%s75 Bal:-11095%s25 Large:99%s99 ' "$1" "$1" "$1" "$1"; }
     fresh
-    printf '[Win/Loss]\r\nWin:%s\r\nLarge:1E+17\r\nDate:31.12.1999\r\n' "$written" >"$dir/Tippora.txt"
-    # Qt reads the locale from the environment; the C library's locale need not be generated.
+    amounts "$other" | tr ' ' '\n' | sed 's/$/\r/' | { printf '[Win/Loss]\r\n'; cat; printf 'Date:31.12.1999\r\n'; } >"$dir/Tippora.txt"
     (program_env=("LANG=$loc" "LC_ALL=$loc"); start >/dev/null 2>&1) &
     pid=$!
     groups+=("$pid")
     waitfor 8 frame
-    check "$loc: Short Date Format $(record 'Short Date Format: ')" test "$(record 'Short Date Format: ')" = "$short"
-    check "$loc: Default Code Page $(record 'Default Code Page: ')" test "$(record 'Default Code Page: ')" = "$page"
-    check "$loc: Long Date Format Ordering" test "$(record 'Long Date Format Ordering: ')" = "$order"
-    check "$loc: Native Currence Mode" test "$(record 'Native Currence Mode: ')" = "$negative"
-    check "$loc: Local Language Name" test "$(record 'Local Language Name: ')" = "$language"
+    if [ -n "$short" ]; then
+        check "$loc: Short Date Format $(record 'Short Date Format: ')" test "$(record 'Short Date Format: ')" = "$short"
+        check "$loc: Default Code Page $(record 'Default Code Page: ')" test "$(record 'Default Code Page: ')" = "$page"
+        check "$loc: Long Date Format Ordering" test "$(record 'Long Date Format Ordering: ')" = "$order"
+        check "$loc: Native Currence Mode" test "$(record 'Native Currence Mode: ')" = "$negative"
+        check "$loc: Local Language Name" test "$(record 'Local Language Name: ')" = "$language"
+    fi
     focusframe
     keys alt+f Down Return # Bankroll
     sleep 0.8
@@ -215,9 +225,30 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|99,75|99.75|^[
     answer y
     check "$loc: the program ends" waitended
     check "$loc: the stored start date stands" test "$(lines '33p')" = "Date:31.12.1999"
-    check "$loc: the other locale's amount reads back" test "$(lines '29p')" = "Win:$stored"
-    check "$loc: a large amount is kept" test "$(lines '32p')" = "Large:1E+17"
-    check "$loc: line 1 has a four-digit year" grep -q "$firstline" <(lines '1p')
+    check "$loc: the other locale's amounts read back exactly ($(lines '29,32p' | tr '\n' ' '))" \
+        test "$(lines '29,32p' | tr '\n' ' ')" = "$(amounts "$own")"
+    [ -n "$firstline" ] && check "$loc: line 1 has a four-digit year" grep -q "$firstline" <(lines '1p')
+    for n in 1 2; do
+        launch_env=("LANG=$loc" "LC_ALL=$loc")
+        (program_env=("${launch_env[@]}"); start >/dev/null 2>&1) &
+        pid=$!
+        groups+=("$pid")
+        waitfor 8 frame
+        focusframe
+        keys alt+f e
+        answer y
+        waitended
+    done
+    check "$loc: two more starts keep the amounts byte for byte" test "$(lines '29,32p' | tr '\n' ' ')" = "$(amounts "$own")"
+    # A booking of 2.40 staked on the command line adds exactly, and prints with a point.
+    printf 'Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n04.01.2025;3;11;17;28;40;49;5\r\n08.01.2025;44;9;22;31;36;7;0\r\n' >"$dir/draws.csv"
+    program_env=("LANG=$loc" "LC_ALL=$loc")
+    run --import-draws "$dir/draws.csv" >/dev/null 2>&1
+    run --add-ticket --tip "1 2 4 5 6 8" --superzahl 3 --first 2025-01-04 --days both --weeks 1 --stake 1.20 >/dev/null 2>&1
+    check "$loc: --book says its amounts with a point" test "$(run --book 2>&1)" = "booked 2, staked 2.40, won 0.00"
+    program_env=()
+    check "$loc: the booking added exactly ($(lines '29,32p' | tr '\n' ' '))" \
+        test "$(lines '29,32p' | tr '\n' ' ')" = "$(printf 'Win:1250%s5 Loss:12348%s15 Bal:-11097%s65 Large:99%s99 ' "$own" "$own" "$own" "$own")"
 done
 
 # 5. Placement: the frame and the About box centred with their frames; Ctrl+F4 closes a working

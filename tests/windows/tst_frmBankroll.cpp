@@ -87,6 +87,8 @@ private Q_SLOTS:
     void blankGroupedAmount();
     void germanMessages();
     void balanceBeyondADouble();
+    void refusedAmountShowsTheStoredOne_data();
+    void refusedAmountShowsTheStoredOne();
     void calculator();
 };
 
@@ -479,6 +481,34 @@ void TestBankroll::balanceBeyondADouble()
     rig.open();
     QCOMPARE(rig.box.texts(), QStringList{"An error has occured: 6\r\nOverflow\r\nfrmBankroll.SetFormProperties"});
     QCOMPARE(rig.balance()->text(), QString());
+    QCOMPARE(rig.data.BankrollTotals, before);
+}
+
+// A typed amount that would make a balance beyond 64-bit cents is error 6: whatever the answer, the
+// box shows the amount stored again, never the one refused.
+void TestBankroll::refusedAmountShowsTheStoredOne_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Abort") << int(MsgBox::Abort);
+    QTest::newRow("Ignore") << int(MsgBox::Ignore);
+}
+
+void TestBankroll::refusedAmountShowsTheStoredOne()
+{
+    QFETCH(int, answer);
+    Bankroll rig;
+    rig.data.BankrollTotals.Win = Money::Amount(Money::MaxCents);
+    rig.data.BankrollTotals.Bal = Money::Amount(Money::MaxCents);
+    rig.data.BankrollTotals.Date = QStringLiteral("1/2/2025");
+    const BankrollRecord before = rig.data.BankrollTotals;
+    rig.open();
+    rig.box.answers = {answer};
+    rig.enter(2, QStringLiteral("-1"));
+    QCOMPARE(rig.box.texts(), QStringList{"An error has occured: 6\r\nOverflow\r\nfrmBankroll.txtWin_LostFocus"});
+    QCOMPARE(rig.txt(2)->text(), QStringLiteral("0.00"));
+    QCOMPARE(rig.data.BankrollTotals, before);
+    rig.window->closeWindow();
+    QTRY_VERIFY(!rig.frame->window(WindowKind::Bankroll));
     QCOMPARE(rig.data.BankrollTotals, before);
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Numbers as the program writes and reads them for itself: always a point, never grouping, whatever
-// the desktop's locale. Qt sets the C library's LC_NUMERIC from the desktop, so printf and strtod
+// the desktop's locale. Qt sets the C library's LC_NUMERIC from the desktop, so its formatting and parsing
 // would write and read "1250,5" on a German one; these never look at it.
 namespace NumberText {
 

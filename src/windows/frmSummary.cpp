@@ -81,7 +81,7 @@ void frmSummary::fill()
         addRow(y, QStringLiteral("all"));
         for (const BookingTotals& t : std::as_const(m_tickets))
             if (t.year == y.year)
-                addRow(t, t.ticketId == 0 ? QStringLiteral("checks") : QString::number(t.ticketId));
+                addRow(t, t.ticketId == 0 ? QStringLiteral("checks") : Summary::ticket(t.ticketId, t.ofDeletedTicket));
     }
     m_grdSummary->resizeColumnsToContents();
 }

@@ -402,8 +402,10 @@ void TestTicketPanel::changeTicket()
     QCOMPARE(rig.box.texts(), QStringList{"Choose the ticket to change in the list first."});
     rig.box.shown.clear();
     rig.selectTicket(0);
-    for (const char* name : {"cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
+    for (const char* name : {"cmdChangeTicket", "cmdDeleteTicket"})
         QVERIFY2(rig.find<QPushButton>(name)->isEnabled(), name);
+    // A ticket of two weeks ends by itself: End is not offered.
+    QVERIFY(!rig.find<QPushButton>("cmdEndTicket")->isEnabled());
     QCOMPARE(rig.tips(), QStringList({"1 3 7 19 22 31", "2 4 6 10 20 30"}));
     QCOMPARE(rig.find<QSpinBox>("spnTicketWeeks")->value(), 2);
     rig.find<QListWidget>("lstTicketTips")->setCurrentRow(0);
@@ -427,12 +429,16 @@ void TestTicketPanel::endTicket()
     rig.addFavoritesTicket(0);
     QCOMPARE(rig.ticketCell(0, TicketListModel::Number), QStringLiteral("2")); // the newest first
     QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("open"));
+    // End is offered for the open ticket only; reached without the button, a box says why.
+    auto* end = rig.find<QPushButton>("cmdEndTicket");
     rig.selectTicket(1);
-    rig.click("cmdEndTicket");
+    QVERIFY(!end->isEnabled());
+    rig.panel->endTicket();
     QCOMPARE(rig.box.texts(),
              QStringList{"Ticket 1 runs for 2 weeks and ends by itself; only an open ticket is ended."});
     rig.box.shown.clear();
     rig.selectTicket(0);
+    QVERIFY(end->isEnabled());
     rig.click("cmdEndTicket");
     QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
@@ -443,9 +449,12 @@ void TestTicketPanel::endTicket()
     QCOMPARE(rig.resultCell(0, TicketResultModel::Date), QStringLiteral("3/14/2026"));
     for (int row = 0; row < rig.panel->results().rowCount(); ++row)
         QVERIFY(rig.resultCell(row, TicketResultModel::Hits) != QLatin1String("still to come"));
+    // Ended, it is offered no more.
     rig.selectTicket(0);
-    rig.click("cmdEndTicket");
+    QVERIFY(!end->isEnabled());
+    rig.panel->endTicket();
     QCOMPARE(rig.box.texts(), QStringList{"Ticket 2 is ended already."});
+    QCOMPARE(rig.stored()[1].ended, QDate(2026, 3, 14));
 }
 
 void TestTicketPanel::deleteAsks()
@@ -582,7 +591,8 @@ void TestTicketPanel::accessKeyReachesItsControl()
     TicketRig rig;
     rig.open();
     if (chosen) {
-        rig.addFavoritesTicket(2);
+        // An open ticket, so that End is offered too.
+        rig.addFavoritesTicket(0);
         rig.selectTicket(0);
     }
     QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));

@@ -261,10 +261,10 @@ void TicketPanel::enableActions()
         if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
             button->setEnabled(row >= 0);
     if (auto* end = findChild<QPushButton*>(QStringLiteral("cmdEndTicket")))
-        end->setEnabled(row >= 0 && TicketLife::whyNotEnd(m_tickets->tickets()[row].ticket,
-                                                          m_env.ctx.svc.clock.today(),
-                                                          [this](QDate d) { return dateText(d); })
-                                        .isEmpty());
+        end->setEnabled(row >= 0 &&
+                        TicketLife::whyNotEnd(m_tickets->tickets()[row].ticket, m_env.ctx.svc.clock.today(),
+                                              [this](QDate d) { return dateText(d); })
+                            .isEmpty());
 }
 
 QList<Ticket> TicketPanel::listedTickets() const
@@ -378,14 +378,16 @@ void TicketPanel::changeTicket()
         }
         // Bookings that move say so first: the player sees what the Bankroll will show.
         if (change->movesBankroll() &&
-            say(QStringLiteral("msgChangeTicket"), TicketReport::changeQuestion(t->id, *change, m_env.ctx.state),
+            say(QStringLiteral("msgChangeTicket"),
+                TicketReport::changeQuestion(t->id, *change, m_env.ctx.state),
                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
             return;
         const TicketActResult result =
-            TicketLife::change(m_store, listedTickets(), *t, m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
-                               [this] { return m_env.host.saveBankroll(); });
+            TicketLife::change(m_store, listedTickets(), *t, m_env.ctx.svc.clock.now(),
+                               m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
         if (!result.stored) {
-            say(QStringLiteral("msgTicketNotStored"), QStringLiteral("The ticket cannot be changed: ") + result.error,
+            say(QStringLiteral("msgTicketNotStored"),
+                QStringLiteral("The ticket cannot be changed: ") + result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
@@ -468,9 +470,10 @@ void TicketPanel::deleteTicket()
         m_lblStatus->setText(TicketReport::deleted(t->id, result, m_env.ctx.state));
         if (!result.ok && !m_env.host.ending())
             say(QStringLiteral("msgTicketNotStored"),
-                (result.booking.ok ? QStringLiteral("The ticket cannot be deleted: ")
-                                   : QStringLiteral("The ticket is not deleted: its bookings could not all be "
-                                                    "taken back.\r\n")) +
+                (result.booking.ok
+                     ? QStringLiteral("The ticket cannot be deleted: ")
+                     : QStringLiteral("The ticket is not deleted: its bookings could not all be "
+                                      "taken back.\r\n")) +
                     result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
     });

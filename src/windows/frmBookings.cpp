@@ -23,11 +23,10 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bookings"));
     auto* layout = new QVBoxLayout(this);
-    m_grdBookings =
-        Look::listTable(this, QStringLiteral("grdBookings"),
-                        {QStringLiteral("Draw"), QStringLiteral("Tip"), QStringLiteral("Superzahl"),
-                         QStringLiteral("Cost"), QStringLiteral("Win"), QStringLiteral("Booked"),
-                         QStringLiteral("Ticket")});
+    m_grdBookings = Look::listTable(
+        this, QStringLiteral("grdBookings"),
+        {QStringLiteral("Draw"), QStringLiteral("Tip"), QStringLiteral("Superzahl"), QStringLiteral("Cost"),
+         QStringLiteral("Win"), QStringLiteral("Booked"), QStringLiteral("Ticket")});
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
     auto* cmdTakeBack = new QPushButton(QStringLiteral("&Take Back"), this);

@@ -100,15 +100,6 @@ std::optional<StoredTicket> storedTicket(DrawStore& store, qint64 id, QTextStrea
     return *read;
 }
 
-// "12": a ticket's number.
-std::optional<qint64> ticketNumber(const QString& text)
-{
-    static const QRegularExpression Number(QStringLiteral("^[1-9]\\d{0,17}$"));
-    if (!Number.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
-}
-
 // The window writes the data file from what it holds: a command that changes the Bankroll or the
 // tickets while it runs would lose what one of them did. what names the act for the player.
 bool folderFree(FolderLock& lock, const QString& what, QTextStream& err)
@@ -119,6 +110,42 @@ bool folderFree(FolderLock& lock, const QString& what, QTextStream& err)
                     .arg(what));
     return false;
 }
+
+// "12": a ticket's number.
+std::optional<qint64> ticketNumber(const QString& text)
+{
+    static const QRegularExpression Number(QStringLiteral("^[1-9]\\d{0,17}$"));
+    if (!Number.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+// What an act on one stored ticket begins with: its number read, the store opened, the data folder
+// held as --book holds it, the ticket read.
+struct TicketAct
+{
+    explicit TicketAct(const QString& dataFolder) : store(dataFolder), lock(dataFolder) {}
+    // Done when all of that is so; else the exit code, the reason said on err.
+    int begin(const QString& option, const QString& number, const QString& what, QTextStream& err)
+    {
+        const std::optional<qint64> given = ticketNumber(number);
+        if (!given)
+            return bad(err, QStringLiteral("--%1: \"%2\" is no ticket number.").arg(option, number));
+        id = *given;
+        if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
+            return opened == Existing::Failed ? TicketsCommand::Failed
+                                              : bad(err, QStringLiteral("ticket %1 is not stored.").arg(id));
+        if (!folderFree(lock, what, err))
+            return TicketsCommand::Failed;
+        int code = TicketsCommand::Done;
+        stored = storedTicket(store, id, err, code);
+        return code;
+    }
+    DrawStore store;
+    FolderLock lock;
+    qint64 id = 0;
+    std::optional<StoredTicket> stored;
+};
 
 // Reads the Bankroll from the data file and hands it to work with the save that writes it back, as a
 // booking in the window does; a data file that cannot be read changes nothing, and says so in nothingDone.
@@ -348,73 +375,57 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
 
 int endTicket(const QString& number, const QString& dataFolder, QTextStream& out, QTextStream& err)
 {
-    const std::optional<qint64> id = ticketNumber(number);
-    if (!id)
-        return bad(err, QStringLiteral("--end-ticket: \"%1\" is no ticket number.").arg(number));
-    DrawStore store(dataFolder);
-    if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
-        return opened == Existing::Failed ? Failed
-                                          : bad(err, QStringLiteral("ticket %1 is not stored.").arg(*id));
-    FolderLock lock(dataFolder);
-    if (!folderFree(lock, QStringLiteral("end the ticket"), err))
-        return Failed;
-    int code = Done;
-    const std::optional<StoredTicket> stored = storedTicket(store, *id, err, code);
-    if (!stored)
+    TicketAct act(dataFolder);
+    if (const int code =
+            act.begin(QStringLiteral("end-ticket"), number, QStringLiteral("end the ticket"), err);
+        code != Done)
         return code;
     QString why;
-    const std::optional<Ticket> ticket = Tickets::fromStored(*stored, &why);
+    const std::optional<Ticket> ticket = Tickets::fromStored(*act.stored, &why);
     if (!ticket)
         return failed(err, why);
     const QDate today = SystemClock().today();
     if (const QString refused = TicketLife::whyNotEnd(*ticket, today, iso); !refused.isEmpty())
         return bad(err, refused);
-    if (!TicketLife::end(store, *ticket, today, iso, &why))
+    if (!TicketLife::end(act.store, *ticket, today, iso, &why))
         return failed(err, QStringLiteral("the ticket cannot be ended: ") + why);
-    out << "ended ticket " << *id << ", last day " << iso(today) << '\n';
+    out << "ended ticket " << act.id << ", last day " << iso(today) << '\n';
     return Done;
 }
 
 int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder, QTextStream& out,
                  QTextStream& err)
 {
-    const std::optional<qint64> id = ticketNumber(number);
-    if (!id)
-        return bad(err, QStringLiteral("--delete-ticket: \"%1\" is no ticket number.").arg(number));
-    DrawStore store(dataFolder);
-    if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
-        return opened == Existing::Failed ? Failed
-                                          : bad(err, QStringLiteral("ticket %1 is not stored.").arg(*id));
-    FolderLock lock(dataFolder);
-    if (!folderFree(lock, QStringLiteral("delete the ticket"), err))
-        return Failed;
-    int code = Done;
-    if (!storedTicket(store, *id, err, code))
+    TicketAct act(dataFolder);
+    if (const int code =
+            act.begin(QStringLiteral("delete-ticket"), number, QStringLiteral("delete the ticket"), err);
+        code != Done)
         return code;
+    const qint64 id = act.id;
     const auto done = [&](const TicketActResult& result) {
         const TicketBookingResult& moved = result.booking;
         if (!result.stored) {
-            QString what = QStringLiteral("ticket %1 is not deleted: %2").arg(*id).arg(result.error);
+            QString what = QStringLiteral("ticket %1 is not deleted: %2").arg(id).arg(result.error);
             if (moved.changed > 0)
                 what += QStringLiteral("; taken back before that %1, staked %2, won %3")
                             .arg(QString::number(moved.changed), CheckMoney::plain(moved.stakedCents),
                                  CheckMoney::plain(moved.wonCents));
             return failed(err, what);
         }
-        out << "deleted ticket " << *id << ", kept " << result.kept << ", taken back " << moved.changed
+        out << "deleted ticket " << id << ", kept " << result.kept << ", taken back " << moved.changed
             << ", staked " << CheckMoney::plain(moved.stakedCents) << ", won "
             << CheckMoney::plain(moved.wonCents) << '\n';
         return Done;
     };
     if (!takeBack) {
         BankrollRecord untouched;
-        return done(TicketLife::remove(store, *id, TicketLife::Bookings::Keep, untouched));
+        return done(TicketLife::remove(act.store, id, TicketLife::Bookings::Keep, untouched));
     }
-    return withBankroll(dataFolder, err, QStringLiteral("nothing was taken back and the ticket is kept."),
-                        [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
-                            return done(
-                                TicketLife::remove(store, *id, TicketLife::Bookings::TakeBack, totals, save));
-                        });
+    return withBankroll(
+        dataFolder, err, QStringLiteral("nothing was taken back and the ticket is kept."),
+        [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
+            return done(TicketLife::remove(act.store, id, TicketLife::Bookings::TakeBack, totals, save));
+        });
 }
 
 int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err)

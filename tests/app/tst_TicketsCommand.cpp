@@ -37,6 +37,10 @@ ProgramResult runHere(const QString& folder, const QStringList& arguments)
 const QStringList AddSaturdays{"--add-ticket", "--tip",  "1 2 3 4 5 6", "--superzahl", "4", "--first",
                                "2026-01-03",   "--days", "sat",         "--weeks",     "4", "--stake",
                                "1.20"};
+// Wednesdays and Saturdays of two weeks from 3 January; two of them are two tickets of the same numbers.
+const QStringList BothDays{"--add-ticket", "--tip",  "2 4 6 10 20 30", "--superzahl", "4", "--first",
+                           "2026-01-03",   "--days", "both",           "--weeks",     "2", "--stake",
+                           "1.20"};
 } // namespace
 
 class TestTicketsCommand : public QObject
@@ -113,9 +117,7 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
     Program program;
     QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
     // Two tickets of the same numbers: each books its own.
-    const QStringList ticket{"--add-ticket", "--tip",  "2 4 6 10 20 30", "--superzahl", "4", "--first",
-                             "2026-01-03",   "--days", "both",           "--weeks",     "2", "--stake",
-                             "1.20"};
+    const QStringList& ticket = BothDays;
     QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 1\n"));
     QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 2\n"));
 
@@ -414,9 +416,7 @@ void TestTicketsCommand::deleteABookedTicket()
     QFETCH(QString, summary);
     Program program;
     QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
-    const QStringList ticket{"--add-ticket", "--tip",  "2 4 6 10 20 30", "--superzahl", "4", "--first",
-                             "2026-01-03",   "--days", "both",           "--weeks",     "2", "--stake",
-                             "1.20"};
+    const QStringList& ticket = BothDays;
     QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 1\n"));
     QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 2\n"));
     QCOMPARE(program.run({"--book"}).out, QStringLiteral("booked 6, staked 7.20, won 22.00\n"));

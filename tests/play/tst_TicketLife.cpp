@@ -4,34 +4,19 @@
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "play/TicketLife.h"
+#include "support/DrawMaker.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 const QDateTime Now(QDate(2026, 1, 11), QTime(10, 0), QTimeZone::utc());
-// In cents.
-constexpr std::array<qint64, PrizeClasses::Count> Quotes{100000000, 10000000, 1000000, 300000, 20000,
-                                                         5000,      2000,     1000,    500};
-
-Draw drawOf(QDate date, std::array<int, 6> numbers, int superzahl, const QList<int>& unquoted = {})
-{
-    Draw d;
-    d.date = date;
-    d.numbers = numbers;
-    d.superzahl = superzahl;
-    for (int c = 0; c < PrizeClasses::Count; ++c)
-        if (!unquoted.contains(c + 1))
-            d.quotes[static_cast<std::size_t>(c)] = Quotes[static_cast<std::size_t>(c)];
-    return d;
-}
-
 // For the tip 3 7 19 22 31 40 on Superzahl 4: four hits and the Superzahl, class V at 200.00.
-const Draw LastSaturday = drawOf(QDate(2025, 12, 27), {3, 7, 19, 22, 45, 46}, 4);
+const Draw LastSaturday = quotedDraw(QDate(2025, 12, 27), {3, 7, 19, 22, 45, 46}, 4);
 // A Wednesday no Saturday ticket plays.
-const Draw NewYearsEve = drawOf(QDate(2025, 12, 31), {8, 9, 10, 11, 12, 13}, 1);
+const Draw NewYearsEve = quotedDraw(QDate(2025, 12, 31), {8, 9, 10, 11, 12, 13}, 1);
 // Three hits without the Superzahl: class VIII, its quote not yet known.
-const Draw NewYear = drawOf(QDate(2026, 1, 3), {1, 2, 3, 5, 7, 19}, 0, {8});
+const Draw NewYear = quotedDraw(QDate(2026, 1, 3), {1, 2, 3, 5, 7, 19}, 0, {8});
 
 NumberSet tipOf(const QString& text)
 {

@@ -844,6 +844,15 @@ void TestTicketPanel::deleteABookedTicket()
     for (int r = 0; r < grid->rowCount(); ++r)
         QCOMPARE(grid->item(r, 6)->text(), listed);
     list->close();
+    // The summary names the ticket the same way, under the year's row.
+    rig.click("cmdTicketSummary");
+    auto* summary = rig.panel->findChild<QDialog*>(QStringLiteral("frmSummary"));
+    QVERIFY(summary);
+    auto* years = summary->findChild<QTableWidget*>(QStringLiteral("grdSummary"));
+    QCOMPARE(years->rowCount(), listed.isEmpty() ? 0 : 2);
+    if (!listed.isEmpty())
+        QCOMPARE(years->item(1, 1)->text(), listed);
+    summary->close();
 
     // Nothing is out of date: neither Book nor --book moves the Bankroll.
     QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());

@@ -18,12 +18,15 @@
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "play/TicketCheck.h"
+#include "play/TicketLife.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <functional>
 
 namespace {
 using CommandArguments::Existing;
@@ -82,6 +85,101 @@ bool readTickets(DrawStore& store, QList<Ticket>& tickets, QTextStream& err)
     return true;
 }
 
+// The stored ticket of that number, as a ticket; none with the reason said and the exit code set.
+std::optional<StoredTicket> storedTicket(DrawStore& store, qint64 id, QTextStream& err, int& code)
+{
+    const Fetched<std::optional<StoredTicket>> read = TicketStore(store).ticket(id);
+    if (!read.ok()) {
+        code = failed(err, QStringLiteral("the tickets cannot be read: ") + read.error().text);
+        return std::nullopt;
+    }
+    if (!*read) {
+        code = bad(err, QStringLiteral("ticket %1 is not stored.").arg(id));
+        return std::nullopt;
+    }
+    return *read;
+}
+
+// The window writes the data file from what it holds: a command that changes the Bankroll or the
+// tickets while it runs would lose what one of them did. what names the act for the player.
+bool folderFree(FolderLock& lock, const QString& what, QTextStream& err)
+{
+    if (lock.acquire())
+        return true;
+    failed(err, QStringLiteral("Tippora is running on this data folder; %1 in its window or end it first.")
+                    .arg(what));
+    return false;
+}
+
+// "12": a ticket's number.
+std::optional<qint64> ticketNumber(const QString& text)
+{
+    static const QRegularExpression Number(QStringLiteral("^[1-9]\\d{0,17}$"));
+    if (!Number.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+// What an act on one stored ticket begins with: its number read, the store opened, the data folder
+// held as --book holds it, the ticket read.
+struct TicketAct
+{
+    explicit TicketAct(const QString& dataFolder) : store(dataFolder), lock(dataFolder) {}
+    // Done when all of that is so; else the exit code, the reason said on err.
+    int begin(const QString& option, const QString& number, const QString& what, QTextStream& err)
+    {
+        const std::optional<qint64> given = ticketNumber(number);
+        if (!given)
+            return bad(err, QStringLiteral("--%1: \"%2\" is no ticket number.").arg(option, number));
+        id = *given;
+        if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
+            return opened == Existing::Failed ? TicketsCommand::Failed
+                                              : bad(err, QStringLiteral("ticket %1 is not stored.").arg(id));
+        if (!folderFree(lock, what, err))
+            return TicketsCommand::Failed;
+        int code = TicketsCommand::Done;
+        stored = storedTicket(store, id, err, code);
+        return code;
+    }
+    DrawStore store;
+    FolderLock lock;
+    qint64 id = 0;
+    std::optional<StoredTicket> stored;
+};
+
+// Reads the Bankroll from the data file and hands it to work with the save that writes it back, as a
+// booking in the window does; a data file that cannot be read changes nothing, and says so in nothingDone.
+int withBankroll(const QString& dataFolder, QTextStream& err, const QString& nothingDone,
+                 const std::function<int(BankrollRecord&, const BookingStore::SaveFile&)>& work)
+{
+    AppData data;
+    AppState state;
+    state.dataFolder = dataFolder;
+    state.ShortDateFormat = state.locale.dateFormat(QLocale::ShortFormat);
+    const SystemClock clock;
+    CommandArguments::ConsoleReporter reporter(err);
+    cTipporaLite file(data, state, clock, reporter);
+    QFile device;
+    switch (RegularFile::openForReading(device, file.path())) {
+    case RegularFile::Status::Opened:
+        file.readFrom(device);
+        break;
+    case RegularFile::Status::Missing:
+        break;
+    case RegularFile::Status::NotRegular:
+        return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; ") + nothingDone);
+    case RegularFile::Status::Failed:
+        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; ") +
+                               nothingDone);
+    }
+    device.close();
+    return work(data.BankrollTotals, [&] { return file.WriteLottoFile(); });
+}
+
+QString iso(QDate date)
+{
+    return DrawDates::iso(date);
+}
 } // namespace
 
 namespace TicketsCommand {
@@ -99,6 +197,13 @@ QList<QCommandLineOption> addTicketOptions()
         QCommandLineOption(
             StakeName, QStringLiteral("With --add-ticket: the stake per row (default: the stake setting)."),
             QStringLiteral("A"))};
+}
+
+QCommandLineOption takeBackOption()
+{
+    return QCommandLineOption(QStringLiteral("take-back"),
+                              QStringLiteral("With --delete-ticket: takes the ticket's bookings back out of "
+                                             "the Bankroll first."));
 }
 
 int addTicket(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
@@ -248,44 +353,79 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     DrawStore store(dataFolder);
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
         return opened == Existing::Failed ? Failed : booked(0, 0, 0);
-    // The window writes the data file from what it holds: both at once would lose one's amounts.
     FolderLock lock(dataFolder);
-    if (!lock.acquire())
-        return failed(err, QStringLiteral("Tippora is running on this data folder; book in its window or end "
-                                          "it first."));
+    if (!folderFree(lock, QStringLiteral("book"), err))
+        return Failed;
     QList<Ticket> tickets;
     if (!readTickets(store, tickets, err))
         return Failed;
+    return withBankroll(
+        dataFolder, err, QStringLiteral("nothing was booked."),
+        [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
+            const TicketBookingResult result =
+                TicketBooking::bookTickets(store, tickets, 0, SystemClock().now(), totals, save);
+            if (!result.ok)
+                return failed(err, QStringLiteral("the tickets cannot be booked: ") + result.error);
+            if (result.unbookable > 0)
+                err << "tippora: " << result.unbookable
+                    << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;
+            return booked(result.changed, result.stakedCents, result.wonCents);
+        });
+}
 
-    AppData data;
-    AppState state;
-    state.dataFolder = dataFolder;
-    state.ShortDateFormat = state.locale.dateFormat(QLocale::ShortFormat);
-    const SystemClock clock;
-    CommandArguments::ConsoleReporter reporter(err);
-    cTipporaLite file(data, state, clock, reporter);
-    QFile device;
-    switch (RegularFile::openForReading(device, file.path())) {
-    case RegularFile::Status::Opened:
-        file.readFrom(device);
-        break;
-    case RegularFile::Status::Missing:
-        break;
-    case RegularFile::Status::NotRegular:
-        return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; nothing was booked."));
-    case RegularFile::Status::Failed:
-        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; nothing "
-                                                                                  "was booked."));
+int endTicket(const QString& number, const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    TicketAct act(dataFolder);
+    if (const int code =
+            act.begin(QStringLiteral("end-ticket"), number, QStringLiteral("end the ticket"), err);
+        code != Done)
+        return code;
+    QString why;
+    const std::optional<Ticket> ticket = Tickets::fromStored(*act.stored, &why);
+    if (!ticket)
+        return failed(err, why);
+    const QDate today = SystemClock().today();
+    if (const QString refused = TicketLife::whyNotEnd(*ticket, today, iso); !refused.isEmpty())
+        return bad(err, refused);
+    if (!TicketLife::end(act.store, *ticket, today, iso, &why))
+        return failed(err, QStringLiteral("the ticket cannot be ended: ") + why);
+    out << "ended ticket " << act.id << ", last day " << iso(today) << '\n';
+    return Done;
+}
+
+int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder, QTextStream& out,
+                 QTextStream& err)
+{
+    TicketAct act(dataFolder);
+    if (const int code =
+            act.begin(QStringLiteral("delete-ticket"), number, QStringLiteral("delete the ticket"), err);
+        code != Done)
+        return code;
+    const qint64 id = act.id;
+    const auto done = [&](const TicketActResult& result) {
+        const TicketBookingResult& moved = result.booking;
+        if (!result.stored) {
+            QString what = QStringLiteral("ticket %1 is not deleted: %2").arg(id).arg(result.error);
+            if (moved.changed > 0)
+                what += QStringLiteral("; taken back before that %1, staked %2, won %3")
+                            .arg(QString::number(moved.changed), CheckMoney::plain(moved.stakedCents),
+                                 CheckMoney::plain(moved.wonCents));
+            return failed(err, what);
+        }
+        out << "deleted ticket " << id << ", kept " << result.kept << ", taken back " << moved.changed
+            << ", staked " << CheckMoney::plain(moved.stakedCents) << ", won "
+            << CheckMoney::plain(moved.wonCents) << '\n';
+        return Done;
+    };
+    if (!takeBack) {
+        BankrollRecord untouched;
+        return done(TicketLife::remove(act.store, id, TicketLife::Bookings::Keep, untouched));
     }
-    device.close();
-    const TicketBookingResult result = TicketBooking::bookTickets(
-        store, tickets, 0, clock.now(), data.BankrollTotals, [&] { return file.WriteLottoFile(); });
-    if (!result.ok)
-        return failed(err, QStringLiteral("the tickets cannot be booked: ") + result.error);
-    if (result.unbookable > 0)
-        err << "tippora: " << result.unbookable
-            << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;
-    return booked(result.changed, result.stakedCents, result.wonCents);
+    return withBankroll(
+        dataFolder, err, QStringLiteral("nothing was taken back and the ticket is kept."),
+        [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
+            return done(TicketLife::remove(act.store, id, TicketLife::Bookings::TakeBack, totals, save));
+        });
 }
 
 int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err)
@@ -336,6 +476,20 @@ std::vector<CommandLine::Command> commands()
                             QStringLiteral("Books every checked, unbooked ticket draw into the Bankroll and "
                                            "re-books those whose draw changed since.")),
          [](const CommandContext& c) { return book(c.layout.dataFolder, c.out, c.err); }},
+        {QCommandLineOption(QStringLiteral("end-ticket"),
+                            QStringLiteral("Ends the open ticket T today: it plays no draw after today."),
+                            QStringLiteral("T")),
+         [](const CommandContext& c) { return endTicket(c.value, c.layout.dataFolder, c.out, c.err); }},
+        {QCommandLineOption(
+             QStringLiteral("delete-ticket"),
+             QStringLiteral("Deletes ticket T. Its bookings stay in the Bankroll, as a deleted "
+                            "ticket's, unless --take-back is given."),
+             QStringLiteral("T")),
+         [](const CommandContext& c) {
+             return deleteTicket(c.value, c.parser.isSet(takeBackOption()), c.layout.dataFolder, c.out,
+                                 c.err);
+         },
+         {takeBackOption()}},
         {QCommandLineOption(
              QStringLiteral("summary"),
              QStringLiteral("Prints the bookings' totals per year, or of [YEAR] given after it.")),

@@ -11,8 +11,9 @@ class QCommandLineParser;
 class QTextStream;
 class SettingsStore;
 
-// "--add-ticket", "--tickets", "--check-tickets [FROM..TO]", "--book" and "--summary [YEAR]": the player's
-// tickets from the command line, with no display, in the draw database of the data folder.
+// "--add-ticket", "--tickets", "--check-tickets [FROM..TO]", "--book", "--end-ticket T", "--delete-ticket T
+// [--take-back]" and "--summary [YEAR]": the player's tickets from the command line, with no display, in
+// the draw database of the data folder.
 namespace TicketsCommand {
 
 constexpr int Done = 0;
@@ -32,13 +33,23 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
 // Books every checked, unbooked ticket draw and re-books the stale ones; prints "booked N, staked S,
 // won W". The Bankroll's amounts go to the data file as a booking in the window writes them.
 int book(const QString& dataFolder, QTextStream& out, QTextStream& err);
+// Ends the open ticket T today, as End in the window does; prints "ended ticket T, last day YYYY-MM-DD".
+int endTicket(const QString& number, const QString& dataFolder, QTextStream& out, QTextStream& err);
+// Deletes ticket T, as Delete in the window does: its bookings stay in force, or with takeBack leave the
+// Bankroll first (the data file written as a booking writes it). Prints "deleted ticket T, kept K,
+// taken back N, staked S, won W", S and W what the Bankroll moved.
+int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder, QTextStream& out,
+                 QTextStream& err);
+
 // One line per year of bookings, or of the one year given: "YYYY<tab>draws=D staked=S won=W net=N
 // largest=L".
 int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err);
 
 // The options --add-ticket takes besides --tip and --superzahl.
 QList<QCommandLineOption> addTicketOptions();
-// The five as entries of the command line.
+// --take-back, which goes with --delete-ticket.
+QCommandLineOption takeBackOption();
+// The seven as entries of the command line.
 std::vector<CommandLine::Command> commands();
 
 } // namespace TicketsCommand

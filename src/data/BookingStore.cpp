@@ -13,7 +13,9 @@
 namespace {
 const QString Columns = QStringLiteral(
     "id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, booked_at, ticket_id, "
-    "tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9");
+    "tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9, "
+    // A ticket's number is never given again, so a booking whose ticket is gone is of a deleted one.
+    "ticket_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = bookings.ticket_id)");
 
 // A booking's state: in the data file, or a change the data file may not hold yet.
 enum State { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
@@ -38,6 +40,7 @@ Booking bookingFrom(const QSqlQuery& q)
     b.tipPosition = q.value(9).toInt();
     for (int c = 0; c < int(b.classes.size()); ++c)
         b.classes[c] = q.value(10 + c).toLongLong();
+    b.ofDeletedTicket = q.value(19).toBool();
     return b;
 }
 

@@ -45,6 +45,8 @@ struct Booking
     qint64 ticketId = 0;             // a ticket's booking; 0 for one of the check page
     int tipPosition = 0;             // the ticket's tip, from 1
     std::array<qint64, 9> classes{}; // the rows won in the classes I to IX
+    // Its ticket was deleted and the booking kept: played and paid, it stays in force as history.
+    bool ofDeletedTicket = false;
 };
 
 // The bookings beside the draws in the draw database: one per draw and tip, so nothing is booked twice.

@@ -11,6 +11,9 @@
 namespace {
 // A booking whose Take Back is on its way to the data file is no longer in force.
 constexpr int TakenBackPending = 2;
+// Once per ticket's row: a ticket's number is never given again, so one that is gone was deleted.
+const QString OfDeletedTicket = QStringLiteral(
+    "(ticket_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = bookings.ticket_id))");
 } // namespace
 
 namespace BookingSummary {
@@ -28,9 +31,9 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
     QString sql = QStringLiteral("SELECT CAST(substr(draw_date, 1, 4) AS INTEGER) AS year, %1 AS ticket, "
                                  "COUNT(DISTINCT draw_date), COUNT(*), SUM(cost_cents), SUM(win_cents), "
                                  "MAX(win_cents), SUM(class1), SUM(class2), SUM(class3), SUM(class4), "
-                                 "SUM(class5), SUM(class6), SUM(class7), SUM(class8), SUM(class9) "
+                                 "SUM(class5), SUM(class6), SUM(class7), SUM(class8), SUM(class9), %2 "
                                  "FROM bookings WHERE state <> ?")
-                      .arg(ticket);
+                      .arg(ticket, perTicket ? OfDeletedTicket : QStringLiteral("0"));
     if (year != 0)
         sql += QStringLiteral(" AND draw_date BETWEEN ? AND ?");
     sql += QStringLiteral(" GROUP BY year, ticket ORDER BY year, ticket");
@@ -56,6 +59,7 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
         t.largestCents = q.value(6).toLongLong();
         for (int c = 0; c < int(t.classes.size()); ++c)
             t.classes[c] = q.value(7 + c).toLongLong();
+        t.ofDeletedTicket = q.value(16).toBool();
         out << t;
     }
     return out;

@@ -20,6 +20,7 @@ struct BookingTotals
     qint64 wonCents = 0;
     qint64 largestCents = 0;         // the largest win of one booking
     std::array<qint64, 9> classes{}; // the rows won in the classes I to IX
+    bool ofDeletedTicket = false;    // per ticket: the ticket was deleted, its bookings kept
 
     qint64 netCents() const { return wonCents - stakedCents; }
     bool operator==(const BookingTotals&) const = default;

@@ -16,6 +16,13 @@ std::optional<QList<BookingTotals>> tickets(const DrawStore& store, int year, QS
     return BookingSummary::totals(store, year, true, error);
 }
 
+QString ticket(qint64 ticketId, bool ofDeletedTicket)
+{
+    if (ticketId == 0)
+        return {};
+    return ofDeletedTicket ? QStringLiteral("%1 (deleted)").arg(ticketId) : QString::number(ticketId);
+}
+
 QString line(const BookingTotals& year)
 {
     return QStringLiteral("%1\tdraws=%2 staked=%3 won=%4 net=%5 largest=%6")

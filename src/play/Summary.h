@@ -17,6 +17,9 @@ std::optional<QList<BookingTotals>> years(const DrawStore& store, int year = 0, 
 // Per year and ticket, by ticket number; ticket 0 holds the check page's bookings.
 std::optional<QList<BookingTotals>> tickets(const DrawStore& store, int year = 0, QString* error = nullptr);
 
+// Whose bookings: "12", "12 (deleted)" for a deleted ticket's that were kept, empty for the check
+// page's (ticket 0).
+QString ticket(qint64 ticketId, bool ofDeletedTicket);
 // "YYYY<tab>draws=D staked=S won=W net=N largest=L".
 QString line(const BookingTotals& year);
 // The classes won as "I=1 III=6", or "-".

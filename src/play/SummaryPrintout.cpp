@@ -41,7 +41,8 @@ SummaryPrintout::Outcome SummaryPrintout::print(AppContext& context, const QList
             if (t.year == y.year)
                 lines << lineOf(context, t,
                                 t.ticketId == 0 ? QStringLiteral("checks")
-                                                : QStringLiteral("ticket %1").arg(t.ticketId));
+                                                : QStringLiteral("ticket ") +
+                                                      Summary::ticket(t.ticketId, t.ofDeletedTicket));
     }
     const qsizetype left = lines.size() > PageLines ? lines.size() - (PageLines - 1) : 0;
     if (left > 0) {

@@ -4,6 +4,8 @@
 #include "data/DrawStore.h"
 #include "play/TicketCheck.h"
 
+#include <QSet>
+
 #include <map>
 #include <tuple>
 
@@ -40,15 +42,20 @@ std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, 
         failWith(error, all.error().text);
         return std::nullopt;
     }
+    QList<Ticket> checked;
+    QSet<qint64> checkedIds;
+    for (const Ticket& t : tickets)
+        if (onlyTicket == 0 || t.id == onlyTicket) {
+            checked << t;
+            checkedIds << t.id;
+        }
+    // Only the bookings of the tickets checked: a deleted ticket's are history the player kept, and an
+    // unchecked ticket's are not this plan's to judge.
     std::map<Key, Booking> booked;
     for (const Booking& b : *all)
-        if (b.ticketId != 0 && (onlyTicket == 0 || b.ticketId == onlyTicket))
+        if (b.ticketId != 0 && checkedIds.contains(b.ticketId))
             booked.emplace(keyOf(b.ticketId, b.drawDate, b.tipPosition), b);
 
-    QList<Ticket> checked;
-    for (const Ticket& t : tickets)
-        if (onlyTicket == 0 || t.id == onlyTicket)
-            checked << t;
     BookingPlan out;
     TicketCheck check(checked);
     const bool read = check.run(store, {}, {}, [&](const TicketResult& r) {
@@ -95,6 +102,23 @@ TicketBookingResult bookTickets(DrawStore& store, const QList<Ticket>& tickets, 
                                 const QDateTime& now, BankrollRecord& totals,
                                 const BookingStore::SaveFile& save)
 {
+    TicketBookingResult failed;
+    failed.ok = false;
+    BookingStore bookings(store);
+    // What a crash left pending goes first: the plan reads the bookings as they stand.
+    if (!bookings.settle(totals, save)) {
+        failed.error = bookings.lastError();
+        return failed;
+    }
+    std::optional<BookingPlan> p = plan(store, tickets, onlyTicket, &failed.error);
+    if (!p)
+        return failed;
+    return carryOut(store, *p, now, totals, save);
+}
+
+TicketBookingResult carryOut(DrawStore& store, const BookingPlan& plan, const QDateTime& now,
+                             BankrollRecord& totals, const BookingStore::SaveFile& save)
+{
     TicketBookingResult result;
     const auto failed = [&](const QString& why) {
         result.ok = false;
@@ -102,16 +126,9 @@ TicketBookingResult bookTickets(DrawStore& store, const QList<Ticket>& tickets, 
         return result;
     };
     BookingStore bookings(store);
-    // What a crash left pending goes first: the plan reads the bookings as they stand.
-    if (!bookings.settle(totals, save))
-        return failed(bookings.lastError());
-    QString why;
-    std::optional<BookingPlan> p = plan(store, tickets, onlyTicket, &why);
-    if (!p)
-        return failed(why);
-    result.unbookable = p->unbookable;
-    QList<BookingRequest> requests = p->unbooked;
-    for (const StaleBooking& s : std::as_const(p->stale)) {
+    result.unbookable = plan.unbookable;
+    QList<BookingRequest> requests = plan.unbooked;
+    for (const StaleBooking& s : plan.stale) {
         if (!bookings.takeBack(s.booked.id, totals, save))
             return failed(bookings.lastError());
         result.stakedCents -= s.booked.costCents;

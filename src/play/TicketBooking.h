@@ -42,8 +42,8 @@ struct TicketBookingResult
 
 // Booking the tickets' checked draws into the Bankroll, one booking per ticket, draw and tip.
 namespace TicketBooking {
-// tickets are all the stored ones; onlyTicket limits it to one of them (0: all). Without a database to
-// read, none.
+// tickets are all the stored ones; onlyTicket limits it to one of them (0: all). Only the bookings of
+// those tickets are judged: a deleted ticket's are kept as they are. Without a database to read, none.
 std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket = 0,
                                 QString* error = nullptr);
 // The bookings of tickets that are out of date; none when the store cannot be read.
@@ -55,4 +55,9 @@ std::optional<QList<StaleBooking>> staleBookings(DrawStore& store, const QList<T
 TicketBookingResult bookTickets(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket,
                                 const QDateTime& now, BankrollRecord& totals,
                                 const BookingStore::SaveFile& save = {});
+// Carries out a plan made after the last settle: takes back its stale bookings, books anew those
+// that have a booking today, and books the unbooked ones. bookTickets is a plan and this; a ticket's
+// change or deletion carries out a plan of its own.
+TicketBookingResult carryOut(DrawStore& store, const BookingPlan& plan, const QDateTime& now,
+                             BankrollRecord& totals, const BookingStore::SaveFile& save = {});
 } // namespace TicketBooking

@@ -13,6 +13,8 @@
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "play/TicketCheck.h"
+#include "play/TicketLife.h"
+#include "play/TicketReport.h"
 #include "windows/Look.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
@@ -253,11 +255,31 @@ void TicketPanel::enableActions()
     for (const TicketListRow& row : m_tickets->tickets())
         any = any || (row.unbooked > 0 && (only == 0 || row.ticket.id == only));
     m_cmdBook->setEnabled(any);
-    // Change, End and Delete act on the ticket chosen in the list.
-    const bool chosen = m_selected && m_tickets->rowOf(*m_selected) >= 0;
-    for (const char* name : {"cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
+    // Change, End and Delete act on the ticket chosen in the list; End only on one that can be ended.
+    const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;
+    for (const char* name : {"cmdChangeTicket", "cmdDeleteTicket"})
         if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
-            button->setEnabled(chosen);
+            button->setEnabled(row >= 0);
+    if (auto* end = findChild<QPushButton*>(QStringLiteral("cmdEndTicket")))
+        end->setEnabled(row >= 0 &&
+                        TicketLife::whyNotEnd(m_tickets->tickets()[row].ticket, m_env.ctx.svc.clock.today(),
+                                              [this](QDate d) { return dateText(d); })
+                            .isEmpty());
+}
+
+QList<Ticket> TicketPanel::listedTickets() const
+{
+    QList<Ticket> tickets;
+    for (const TicketListRow& row : m_tickets->tickets())
+        tickets << row.ticket;
+    return tickets;
+}
+
+void TicketPanel::bankrollMoved()
+{
+    m_env.host.bankrollChanged();
+    refresh();
+    Q_EMIT bookingsChanged();
 }
 
 void TicketPanel::reselect(qint64 id)
@@ -348,15 +370,34 @@ void TicketPanel::changeTicket()
             say(QStringLiteral("msgBadTicket"), why, MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
-        TicketStore store(m_store);
-        if (!store.update(Tickets::stored(*t))) {
+        QString why;
+        const std::optional<TicketChange> change = TicketLife::preview(m_store, listedTickets(), *t, &why);
+        if (!change) {
+            modKestrowMsg::msgBookingsUnread(m_env.ctx, why);
+            return;
+        }
+        // Bookings that move say so first: the player sees what the Bankroll will show.
+        if (change->movesBankroll() &&
+            say(QStringLiteral("msgChangeTicket"),
+                TicketReport::changeQuestion(t->id, *change, m_env.ctx.state),
+                MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
+            return;
+        const TicketActResult result =
+            TicketLife::change(m_store, listedTickets(), *t, m_env.ctx.svc.clock.now(),
+                               m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+        if (!result.stored) {
             say(QStringLiteral("msgTicketNotStored"),
-                QStringLiteral("The ticket cannot be changed: ") + store.lastError(),
+                QStringLiteral("The ticket cannot be changed: ") + result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
-        refresh();
-        m_lblStatus->setText(QStringLiteral("Ticket %1 is changed.").arg(t->id));
+        if (change->movesBankroll())
+            bankrollMoved();
+        else
+            refresh();
+        m_lblStatus->setText(TicketReport::changed(t->id, result, m_env.ctx.state));
+        if (!result.ok && !m_env.host.ending())
+            modKestrowMsg::msgBookingFailed(m_env.ctx, result.error);
     });
 }
 
@@ -364,41 +405,26 @@ void TicketPanel::endTicket()
 {
     Procedure p(QStringLiteral("TicketPanel.endTicket"), m_env.ctx.reporter);
     p.step([&] {
-        std::optional<Ticket> t = selectedTicket(QStringLiteral("end"));
+        const std::optional<Ticket> t = selectedTicket(QStringLiteral("end"));
         if (!t)
             return;
-        if (!t->isOpen() || t->ended.isValid()) {
-            say(QStringLiteral("msgTicketEnds"),
-                !t->isOpen() ? QStringLiteral("Ticket %1 runs for %2 weeks and ends by itself; only an open "
-                                              "ticket is ended.")
-                                   .arg(t->id)
-                                   .arg(t->weeks)
-                             : QStringLiteral("Ticket %1 is ended already.").arg(t->id),
-                MsgBox::OKOnly | MsgBox::Information);
-            return;
-        }
-        t->ended = m_env.ctx.svc.clock.today();
-        if (t->ended < t->first) {
-            say(QStringLiteral("msgTicketEnds"),
-                QStringLiteral("Ticket %1 has not begun: its first draw is on %2. Delete it instead.")
-                    .arg(t->id)
-                    .arg(dateText(t->first)),
-                MsgBox::OKOnly | MsgBox::Information);
+        const QDate today = m_env.ctx.svc.clock.today();
+        const auto dates = [this](QDate d) { return dateText(d); };
+        if (const QString why = TicketLife::whyNotEnd(*t, today, dates); !why.isEmpty()) {
+            say(QStringLiteral("msgTicketEnds"), why, MsgBox::OKOnly | MsgBox::Information);
             return;
         }
         if (!storeReady())
             return;
-        TicketStore store(m_store);
-        if (!store.end(t->id, t->ended)) {
-            say(QStringLiteral("msgTicketNotStored"),
-                QStringLiteral("The ticket cannot be ended: ") + store.lastError(),
+        QString why;
+        if (!TicketLife::end(m_store, *t, today, dates, &why)) {
+            say(QStringLiteral("msgTicketNotStored"), QStringLiteral("The ticket cannot be ended: ") + why,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
         refresh();
-        m_lblStatus->setText(QStringLiteral("Ticket %1 is ended: it plays no draw after %2.")
-                                 .arg(t->id)
-                                 .arg(dateText(t->ended)));
+        m_lblStatus->setText(
+            QStringLiteral("Ticket %1 is ended: it plays no draw after %2.").arg(t->id).arg(dateText(today)));
     });
 }
 
@@ -407,25 +433,49 @@ void TicketPanel::deleteTicket()
     Procedure p(QStringLiteral("TicketPanel.deleteTicket"), m_env.ctx.reporter);
     p.step([&] {
         const std::optional<Ticket> t = selectedTicket(QStringLiteral("delete"));
-        if (!t)
+        if (!t || !storeReady())
             return;
-        if (say(QStringLiteral("msgDeleteTicket"),
-                QStringLiteral("Delete ticket %1, first draw %2?").arg(t->id).arg(dateText(t->first)),
-                MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
-            return;
-        if (!storeReady())
-            return;
-        TicketStore store(m_store);
-        if (!store.remove(t->id)) {
-            say(QStringLiteral("msgTicketNotStored"),
-                QStringLiteral("The ticket cannot be deleted: ") + store.lastError(),
-                MsgBox::OKOnly | MsgBox::Exclamation);
+        QString why;
+        const std::optional<TicketBookings> booked = TicketLife::bookingsOf(m_store, t->id, &why);
+        if (!booked) {
+            modKestrowMsg::msgBookingsUnread(m_env.ctx, why);
             return;
         }
-        m_selected.reset();
-        refresh();
-        newTicket();
-        m_lblStatus->setText(QStringLiteral("Ticket %1 is deleted.").arg(t->id));
+        // Played bookings are history: keeping them is the default, taking them back a choice.
+        TicketLife::Bookings bookings = TicketLife::Bookings::Keep;
+        if (booked->count == 0) {
+            if (say(QStringLiteral("msgDeleteTicket"),
+                    QStringLiteral("Delete ticket %1, first draw %2?").arg(t->id).arg(dateText(t->first)),
+                    MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
+                return;
+        } else {
+            const int answer = say(QStringLiteral("msgDeleteTicket"),
+                                   TicketReport::deleteQuestion(*t, *booked, m_env.ctx.state),
+                                   MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton1);
+            if (answer != MsgBox::Yes && answer != MsgBox::No)
+                return;
+            if (answer == MsgBox::No)
+                bookings = TicketLife::Bookings::TakeBack;
+        }
+        const TicketActResult result = TicketLife::remove(m_store, t->id, bookings, m_env.data.BankrollTotals,
+                                                          [this] { return m_env.host.saveBankroll(); });
+        if (result.stored) {
+            m_selected.reset();
+            newTicket();
+        }
+        if (booked->count > 0)
+            bankrollMoved();
+        else
+            refresh();
+        m_lblStatus->setText(TicketReport::deleted(t->id, result, m_env.ctx.state));
+        if (!result.ok && !m_env.host.ending())
+            say(QStringLiteral("msgTicketNotStored"),
+                (result.booking.ok
+                     ? QStringLiteral("The ticket cannot be deleted: ")
+                     : QStringLiteral("The ticket is not deleted: its bookings could not all be "
+                                      "taken back.\r\n")) +
+                    result.error,
+                MsgBox::OKOnly | MsgBox::Exclamation);
     });
 }
 
@@ -444,14 +494,10 @@ void TicketPanel::bookTickets()
                         .join(QStringLiteral("\r\n")));
             return;
         }
-        QList<Ticket> tickets;
-        for (const TicketListRow& row : m_tickets->tickets())
-            tickets << row.ticket;
         const TicketBookingResult result = TicketBooking::bookTickets(
-            m_store, tickets, m_selected.value_or(0), m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
-            [this] { return m_env.host.saveBankroll(); });
-        m_env.host.bankrollChanged();
-        refresh();
+            m_store, listedTickets(), m_selected.value_or(0), m_env.ctx.svc.clock.now(),
+            m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+        bankrollMoved();
         QString status =
             BookingReport::booked(result.changed, result.stakedCents, result.wonCents, m_env.ctx.state);
         if (result.unbookable > 0)

@@ -45,6 +45,10 @@ public:
     const TicketResultModel& results() const { return *m_results; }
     const TicketForm& form() const { return *m_form; }
 
+Q_SIGNALS:
+    // A booking, a Take Back or a deletion changed the bookings: the other pages show them anew.
+    void bookingsChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -58,6 +62,9 @@ private:
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
     void countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets);
+    QList<Ticket> listedTickets() const;
+    // After an act that may have moved the Bankroll: the Bankroll window, this page and the others.
+    void bankrollMoved();
     void enableActions();
 
     WindowEnv m_env;

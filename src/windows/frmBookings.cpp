@@ -7,6 +7,7 @@
 #include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
+#include "play/Summary.h"
 #include "windows/Look.h"
 
 #include <QHBoxLayout>
@@ -22,10 +23,10 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bookings"));
     auto* layout = new QVBoxLayout(this);
-    m_grdBookings =
-        Look::listTable(this, QStringLiteral("grdBookings"),
-                        {QStringLiteral("Draw"), QStringLiteral("Tip"), QStringLiteral("Superzahl"),
-                         QStringLiteral("Cost"), QStringLiteral("Win"), QStringLiteral("Booked")});
+    m_grdBookings = Look::listTable(
+        this, QStringLiteral("grdBookings"),
+        {QStringLiteral("Draw"), QStringLiteral("Tip"), QStringLiteral("Superzahl"), QStringLiteral("Cost"),
+         QStringLiteral("Win"), QStringLiteral("Booked"), QStringLiteral("Ticket")});
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
     auto* cmdTakeBack = new QPushButton(QStringLiteral("&Take Back"), this);
@@ -61,7 +62,8 @@ void frmBookings::fill()
                                 QString::number(b.superzahl),
                                 CheckReport::amount(b.costCents, state.locale),
                                 CheckReport::amount(b.winCents, state.locale),
-                                DateForm::text(b.bookedAt, state)};
+                                DateForm::text(b.bookedAt, state),
+                                Summary::ticket(b.ticketId, b.ofDeletedTicket)};
         for (int c = 0; c < cells.size(); ++c)
             m_grdBookings->setItem(r, c, new QTableWidgetItem(cells[c]));
     }

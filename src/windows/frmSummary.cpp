@@ -81,7 +81,8 @@ void frmSummary::fill()
         addRow(y, QStringLiteral("all"));
         for (const BookingTotals& t : std::as_const(m_tickets))
             if (t.year == y.year)
-                addRow(t, t.ticketId == 0 ? QStringLiteral("checks") : QString::number(t.ticketId));
+                addRow(t, t.ticketId == 0 ? QStringLiteral("checks")
+                                          : Summary::ticket(t.ticketId, t.ofDeletedTicket));
     }
     m_grdSummary->resizeColumnsToContents();
 }
@@ -103,7 +104,8 @@ void frmSummary::cmdExport_Click()
     // The rows per ticket: a year's row would share ticket 0 with the check page's bookings.
     const QByteArray bytes = Summary::csv(m_tickets).toUtf8();
     QString why;
-    if (!RegularFile::replace(path, [&](const RegularFile::Append& append) { return append(bytes); }, &why))
+    if (!RegularFile::replace(
+            path, [&](const RegularFile::Append& append) { return append(bytes); }, &why))
         return cannotExport(why);
     m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
 }

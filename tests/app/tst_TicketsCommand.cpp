@@ -37,6 +37,10 @@ ProgramResult runHere(const QString& folder, const QStringList& arguments)
 const QStringList AddSaturdays{"--add-ticket", "--tip",  "1 2 3 4 5 6", "--superzahl", "4", "--first",
                                "2026-01-03",   "--days", "sat",         "--weeks",     "4", "--stake",
                                "1.20"};
+// Wednesdays and Saturdays of two weeks from 3 January; two of them are two tickets of the same numbers.
+const QStringList BothDays{"--add-ticket", "--tip",  "2 4 6 10 20 30", "--superzahl", "4", "--first",
+                           "2026-01-03",   "--days", "both",           "--weeks",     "2", "--stake",
+                           "1.20"};
 } // namespace
 
 class TestTicketsCommand : public QObject
@@ -56,6 +60,11 @@ private Q_SLOTS:
     void stakeFromTheSetting();
     void storedTicketThatMakesNone();
     void drawsWithoutASuperzahl();
+    void deleteABookedTicket_data();
+    void deleteABookedTicket();
+    void endAnOpenTicketBesideAClosedOne();
+    void ticketActsRefused_data();
+    void ticketActsRefused();
 };
 
 void TestTicketsCommand::addListAndCheckEndToEnd()
@@ -108,9 +117,7 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
     Program program;
     QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
     // Two tickets of the same numbers: each books its own.
-    const QStringList ticket{"--add-ticket", "--tip",  "2 4 6 10 20 30", "--superzahl", "4", "--first",
-                             "2026-01-03",   "--days", "both",           "--weeks",     "2", "--stake",
-                             "1.20"};
+    const QStringList& ticket = BothDays;
     QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 1\n"));
     QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 2\n"));
 
@@ -381,6 +388,123 @@ void TestTicketsCommand::drawsWithoutASuperzahl()
                                    "1991-12-11\tticket 1 tip 1\t4 10 20 33 39 48\thits=0 sz=no\t-\n"
                                    "total cost=4.80 win=0.00 unpriced=I\n"));
     QCOMPARE(r.code, 0);
+}
+
+void TestTicketsCommand::deleteABookedTicket_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QByteArray>("bankroll"); // as Tippora.txt holds it after
+    QTest::addColumn<QString>("summary");
+    // Two tickets of the same numbers booked: 7.20 staked, 22.00 won, as the window books them.
+    QTest::newRow("kept: the Bankroll stays")
+        << QStringList{"--delete-ticket", "1"} << "deleted ticket 1, kept 3, taken back 0, staked 0.00, won 0.00\n"
+        << QByteArray("Win:22\r\nLoss:7.2\r\nBal:14.8\r\nLarge:11\r\n")
+        << "2026\tdraws=3 staked=7.20 won=22.00 net=14.80 largest=11.00\n";
+    QTest::newRow("taken back: ticket 2's stay")
+        << QStringList{"--delete-ticket", "1", "--take-back"}
+        << "deleted ticket 1, kept 0, taken back 3, staked -3.60, won -11.00\n"
+        << QByteArray("Win:11\r\nLoss:3.6\r\nBal:7.4\r\nLarge:11\r\n")
+        << "2026\tdraws=3 staked=3.60 won=11.00 net=7.40 largest=11.00\n";
+}
+
+void TestTicketsCommand::deleteABookedTicket()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QFETCH(QByteArray, bankroll);
+    QFETCH(QString, summary);
+    Program program;
+    QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
+    const QStringList& ticket = BothDays;
+    QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 1\n"));
+    QCOMPARE(program.run(ticket).out, QStringLiteral("ticket 2\n"));
+    QCOMPARE(program.run({"--book"}).out, QStringLiteral("booked 6, staked 7.20, won 22.00\n"));
+
+    ProgramResult r = program.run(arguments);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, said);
+    QCOMPARE(r.code, 0);
+    const QByteArray file = bytesOf(program.folder.filePath(QStringLiteral("Tippora.txt")));
+    QVERIFY2(file.contains(bankroll), file.constData());
+    r = program.run({"--tickets"});
+    QVERIFY2(r.out.startsWith(QLatin1String("ticket 2\t")) && r.out.count(QLatin1Char('\n')) == 1,
+             qPrintable(r.out));
+    // Kept bookings are history: --book finds nothing out of date and moves nothing.
+    QCOMPARE(program.run({"--book"}).out, QStringLiteral("booked 0, staked 0.00, won 0.00\n"));
+    QCOMPARE(bytesOf(program.folder.filePath(QStringLiteral("Tippora.txt"))), file);
+    QCOMPARE(program.run({"--summary"}).out, summary);
+    // Deleted once.
+    r = program.run(arguments);
+    QCOMPARE(r.err, QStringLiteral("tippora: ticket 1 is not stored.\n"));
+    QCOMPARE(r.code, 2);
+}
+
+void TestTicketsCommand::endAnOpenTicketBesideAClosedOne()
+{
+    Program program;
+    QCOMPARE(program.run(AddSaturdays).code, 0);
+    QStringList open = AddSaturdays;
+    open[open.indexOf("--weeks") + 1] = QStringLiteral("0");
+    QCOMPARE(program.run(open).out, QStringLiteral("ticket 2\n"));
+    ProgramResult r = program.run({"--end-ticket", "1"});
+    QCOMPARE(r.err,
+             QStringLiteral("tippora: Ticket 1 runs for 4 weeks and ends by itself; only an open ticket is ended.\n"));
+    QCOMPARE(r.code, 2);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    r = program.run({"--end-ticket", "2"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("ended ticket 2, last day %1\n").arg(today));
+    QCOMPARE(r.code, 0);
+    r = program.run({"--end-ticket", "2"});
+    QCOMPARE(r.err, QStringLiteral("tippora: Ticket 2 is ended already.\n"));
+    QCOMPARE(r.code, 2);
+    r = program.run({"--tickets"});
+    QCOMPARE(r.out, QStringLiteral("ticket 1\tfirst=2026-01-03 days=sat weeks=4 sz=4 rows=1 stake=1.20\n"
+                                   "ticket 2\tfirst=2026-01-03 days=sat weeks=open sz=4 rows=1 stake=1.20 "
+                                   "ended=%1\n")
+                        .arg(today));
+}
+
+void TestTicketsCommand::ticketActsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("windowRunning");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no ticket number") << QStringList{"--end-ticket", "x"} << false << 2
+                                      << "tippora: --end-ticket: \"x\" is no ticket number.";
+    QTest::newRow("ticket 0") << QStringList{"--delete-ticket", "0"} << false << 2
+                              << "tippora: --delete-ticket: \"0\" is no ticket number.";
+    QTest::newRow("a ticket not stored")
+        << QStringList{"--delete-ticket", "9", "--take-back"} << false << 2 << "tippora: ticket 9 is not stored.";
+    QTest::newRow("--take-back alone")
+        << QStringList{"--take-back"} << false << 2 << "tippora: --take-back goes with --delete-ticket.";
+    QTest::newRow("delete while Tippora runs on the folder")
+        << QStringList{"--delete-ticket", "1"} << true << 1
+        << "tippora: Tippora is running on this data folder; delete the ticket in its window or end it first.";
+    QTest::newRow("end while Tippora runs on the folder")
+        << QStringList{"--end-ticket", "1"} << true << 1
+        << "tippora: Tippora is running on this data folder; end the ticket in its window or end it first.";
+}
+
+void TestTicketsCommand::ticketActsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, windowRunning);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    Program program;
+    QCOMPARE(program.run(AddSaturdays).code, 0);
+    const QString listed = program.run({"--tickets"}).out;
+    FolderLock lock(program.folder.path());
+    if (windowRunning)
+        QVERIFY(lock.acquire());
+    const ProgramResult r = program.run(arguments);
+    QVERIFY2(r.err.startsWith(reason), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.code, code);
+    QCOMPARE(program.run({"--tickets"}).out, listed);
 }
 
 QTEST_GUILESS_MAIN(TestTicketsCommand)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
+#include "play/TicketBooking.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketPanel.h"
 #include "windows/TicketResultModel.h"
+#include "windows/CheckPanel.h"
+#include "windows/frmBookings.h"
 #include "windows/frmDraws.h"
 #include "windows/frmMain.h"
 
@@ -133,6 +136,29 @@ struct TicketRig : FrameRig
         fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), weeks);
         click("cmdAddTicket");
     }
+    // The stored ticket of Saturdays from 3 January for two weeks, booked: 4.80 staked, 10,000.00 won.
+    void addBookedTicket() const
+    {
+        addFavoritesTicket(2);
+        click("cmdNewTicket");
+        click("cmdBookTickets");
+    }
+    QString status() const { return find<QLabel>("lblTicketStatus")->text(); }
+    // The Bookings list of the Check page, open.
+    frmBookings* bookingsList() const
+    {
+        draws->checkPanel()->showBookings();
+        return draws->checkPanel()->findChild<frmBookings*>();
+    }
+    // What --book would do now: the stored tickets, read anew, booked.
+    TicketBookingResult bookAsTheCommandLine()
+    {
+        QList<Ticket> tickets;
+        for (const StoredTicket& s : stored())
+            tickets << *Tickets::fromStored(s);
+        return TicketBooking::bookTickets(frame->drawStore(), tickets, 0, QDateTime::currentDateTimeUtc(),
+                                          data.BankrollTotals);
+    }
     frmDraws* draws = nullptr;
     TicketPanel* panel = nullptr;
 };
@@ -162,6 +188,11 @@ private Q_SLOTS:
     void bookOnlyTheSelectedTicket();
     void bookingThatCannotBeStored();
     void summaryOfTheYear();
+    void deleteABookedTicket_data();
+    void deleteABookedTicket();
+    void changeABookedTicket_data();
+    void changeABookedTicket();
+    void takeBackInTheBookingsListShowsHere();
 };
 
 void TestTicketPanel::ticketFromFavorites()
@@ -402,8 +433,10 @@ void TestTicketPanel::changeTicket()
     QCOMPARE(rig.box.texts(), QStringList{"Choose the ticket to change in the list first."});
     rig.box.shown.clear();
     rig.selectTicket(0);
-    for (const char* name : {"cmdChangeTicket", "cmdEndTicket", "cmdDeleteTicket"})
+    for (const char* name : {"cmdChangeTicket", "cmdDeleteTicket"})
         QVERIFY2(rig.find<QPushButton>(name)->isEnabled(), name);
+    // A ticket of two weeks ends by itself: End is not offered.
+    QVERIFY(!rig.find<QPushButton>("cmdEndTicket")->isEnabled());
     QCOMPARE(rig.tips(), QStringList({"1 3 7 19 22 31", "2 4 6 10 20 30"}));
     QCOMPARE(rig.find<QSpinBox>("spnTicketWeeks")->value(), 2);
     rig.find<QListWidget>("lstTicketTips")->setCurrentRow(0);
@@ -427,12 +460,16 @@ void TestTicketPanel::endTicket()
     rig.addFavoritesTicket(0);
     QCOMPARE(rig.ticketCell(0, TicketListModel::Number), QStringLiteral("2")); // the newest first
     QCOMPARE(rig.ticketCell(0, TicketListModel::Last), QStringLiteral("open"));
+    // End is offered for the open ticket only; reached without the button, a box says why.
+    auto* end = rig.find<QPushButton>("cmdEndTicket");
     rig.selectTicket(1);
-    rig.click("cmdEndTicket");
+    QVERIFY(!end->isEnabled());
+    rig.panel->endTicket();
     QCOMPARE(rig.box.texts(),
              QStringList{"Ticket 1 runs for 2 weeks and ends by itself; only an open ticket is ended."});
     rig.box.shown.clear();
     rig.selectTicket(0);
+    QVERIFY(end->isEnabled());
     rig.click("cmdEndTicket");
     QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
@@ -443,9 +480,12 @@ void TestTicketPanel::endTicket()
     QCOMPARE(rig.resultCell(0, TicketResultModel::Date), QStringLiteral("3/14/2026"));
     for (int row = 0; row < rig.panel->results().rowCount(); ++row)
         QVERIFY(rig.resultCell(row, TicketResultModel::Hits) != QLatin1String("still to come"));
+    // Ended, it is offered no more.
     rig.selectTicket(0);
-    rig.click("cmdEndTicket");
+    QVERIFY(!end->isEnabled());
+    rig.panel->endTicket();
     QCOMPARE(rig.box.texts(), QStringList{"Ticket 2 is ended already."});
+    QCOMPARE(rig.stored()[1].ended, QDate(2026, 3, 14));
 }
 
 void TestTicketPanel::deleteAsks()
@@ -582,7 +622,8 @@ void TestTicketPanel::accessKeyReachesItsControl()
     TicketRig rig;
     rig.open();
     if (chosen) {
-        rig.addFavoritesTicket(2);
+        // An open ticket, so that End is offered too.
+        rig.addFavoritesTicket(0);
         rig.selectTicket(0);
     }
     QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
@@ -743,6 +784,158 @@ void TestTicketPanel::summaryOfTheYear()
     QCOMPARE(rig.box.shown[0].text, QStringLiteral("No printer is set up. The page was saved as ") +
                                         QDir::toNativeSeparators(rig.path(QStringLiteral("Summary.pdf"))));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+}
+
+void TestTicketPanel::deleteABookedTicket_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("bankroll"); // staked, won, balance, largest
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("listed"); // the Ticket column of the Bookings list, all rows alike
+    QTest::addColumn<QByteArray>("file"); // the balance as Tippora.txt holds it
+    const QStringList booked{"4.80", "10000.00", "9995.20", "10000.00"};
+    QTest::newRow("Yes keeps the bookings")
+        << int(MsgBox::Yes) << booked << true << "Ticket 1 is deleted. Its 4 bookings stay in the Bankroll."
+        << "1 (deleted)" << QByteArray("Bal:9995.2\r\n");
+    QTest::newRow("No takes them back")
+        << int(MsgBox::No) << QStringList{"0.00", "0.00", "0.00", "0.00"} << true
+        << "Ticket 1 is deleted. Taken back 4: staked 4.80, won 10,000.00." << QString()
+        << QByteArray("Bal:0\r\n");
+    QTest::newRow("Cancel keeps the ticket") << int(MsgBox::Cancel) << booked << false
+                                             << "Booked 4: staked 4.80, won 10,000.00." << "1"
+                                             << QByteArray("Bal:9995.2\r\n");
+}
+
+void TestTicketPanel::deleteABookedTicket()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, bankroll);
+    QFETCH(bool, deleted);
+    QFETCH(QString, status);
+    QFETCH(QString, listed);
+    QFETCH(QByteArray, file);
+    TicketRig rig;
+    rig.open();
+    rig.addBookedTicket();
+    QCOMPARE(rig.bankroll(), QStringList({"4.80", "10000.00", "9995.20", "10000.00"}));
+    rig.selectTicket(0);
+    rig.box.answers = {answer};
+    rig.click("cmdDeleteTicket");
+    QCOMPARE(rig.box.texts(),
+             QStringList{"Delete ticket 1, first draw 1/3/2026?\r\n\r\n"
+                         "It has 4 bookings in the Bankroll: staked 4.80, won 10,000.00.\r\n"
+                         "Yes: delete it and keep them. The Bankroll stays as it is; the Bookings list shows "
+                         "them as of a deleted ticket.\r\n"
+                         "No: delete it and take them back. Their stake and win leave the Bankroll.\r\n"
+                         "Cancel: keep the ticket."});
+    // Keeping is the default: played money is history.
+    QCOMPARE(rig.box.shown[0].style, MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton1);
+    QCOMPARE(rig.bankroll(), bankroll);
+    QVERIFY2(rig.read(QStringLiteral("Tippora.txt")).contains(file), rig.read(QStringLiteral("Tippora.txt")));
+    QCOMPARE(rig.stored().size(), deleted ? 0 : 1);
+    QCOMPARE(rig.panel->tickets().rowCount(), deleted ? 0 : 1);
+    QCOMPARE(rig.status(), status);
+
+    frmBookings* list = rig.bookingsList();
+    QVERIFY(list);
+    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
+    QCOMPARE(grid->rowCount(), listed.isEmpty() ? 0 : 4);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        QCOMPARE(grid->item(r, 6)->text(), listed);
+    list->close();
+    // The summary names the ticket the same way, under the year's row.
+    rig.click("cmdTicketSummary");
+    auto* summary = rig.panel->findChild<QDialog*>(QStringLiteral("frmSummary"));
+    QVERIFY(summary);
+    auto* years = summary->findChild<QTableWidget*>(QStringLiteral("grdSummary"));
+    QCOMPARE(years->rowCount(), listed.isEmpty() ? 0 : 2);
+    if (!listed.isEmpty())
+        QCOMPARE(years->item(1, 1)->text(), listed);
+    summary->close();
+
+    // Nothing is out of date: neither Book nor --book moves the Bankroll.
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    const TicketBookingResult again = rig.bookAsTheCommandLine();
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.changed, 0);
+    QCOMPARE(rig.bankroll(), bankroll);
+}
+
+void TestTicketPanel::changeABookedTicket_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("bankroll"); // staked, won, balance, largest
+    QTest::addColumn<qint64>("stake");         // as stored after
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Yes books the difference")
+        << int(MsgBox::Yes) << QStringList{"6.00", "10000.00", "9994.00", "10000.00"} << qint64(150)
+        << "Ticket 1 is changed. Booked 4: staked 1.20, won 0.00.";
+    QTest::newRow("No changes nothing")
+        << int(MsgBox::No) << QStringList{"4.80", "10000.00", "9995.20", "10000.00"} << qint64(120)
+        << "Booked 4: staked 4.80, won 10,000.00.";
+}
+
+void TestTicketPanel::changeABookedTicket()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, bankroll);
+    QFETCH(qint64, stake);
+    QFETCH(QString, status);
+    TicketRig rig;
+    rig.open();
+    rig.addBookedTicket();
+    rig.selectTicket(0);
+    rig.find<QLineEdit>("txtTicketStake")->setText(QStringLiteral("1.50"));
+    rig.box.answers = {answer};
+    rig.click("cmdChangeTicket");
+    QCOMPARE(rig.box.texts(), QStringList{"Change ticket 1? Its bookings follow the change:\r\n"
+                                          "4 bookings of draws it still covers booked anew: the Bankroll "
+                                          "moves by staked 1.20, won 0.00."});
+    QCOMPARE(rig.box.shown[0].style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
+    QCOMPARE(rig.bankroll(), bankroll);
+    QCOMPARE(rig.stored()[0].stakeCents, stake);
+    QCOMPARE(rig.status(), status);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QCOMPARE(rig.bookAsTheCommandLine().changed, 0);
+
+    // A change that moves no booking is stored without a question.
+    rig.box.shown.clear();
+    rig.click("cmdNewTicket");
+    rig.selectTicket(0);
+    rig.fill(4, Ticket::Days::Saturday, QDate(2026, 1, 3), 3);
+    rig.click("cmdChangeTicket");
+    QVERIFY2(rig.box.shown.isEmpty(), qPrintable(rig.box.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(rig.stored()[0].weeks, 3);
+    QCOMPARE(rig.bankroll(), bankroll);
+    QCOMPARE(rig.status(), QStringLiteral("Ticket 1 is changed."));
+}
+
+void TestTicketPanel::takeBackInTheBookingsListShowsHere()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addBookedTicket();
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    frmBookings* list = rig.bookingsList();
+    QVERIFY(list);
+    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("1"));
+    // The latest booking is of the 10th: one row, 1.20 and nothing won.
+    grid->setCurrentCell(0, 0);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(rig.bankroll(), QStringList({"3.60", "10000.00", "9996.40", "10000.00"}));
+    // The list stays open; My Tickets shows the draw unbooked at once.
+    QVERIFY(list->isVisible());
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    list->close();
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.bankroll(), QStringList({"4.80", "10000.00", "9995.20", "10000.00"}));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
 }
 
 QTEST_MAIN(TestTicketPanel)

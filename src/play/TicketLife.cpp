@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+#include "play/TicketLife.h"
+
+#include "data/DrawStore.h"
+#include "data/TicketStore.h"
+
+namespace {
+void tell(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+}
+
+// The ticket's bookings in force, as the store lists them.
+std::optional<QList<Booking>> bookedOf(DrawStore& store, qint64 ticketId, QString* error)
+{
+    const Fetched<QList<Booking>> all = BookingStore(store).bookings();
+    if (!all.ok()) {
+        tell(error, all.error().text);
+        return std::nullopt;
+    }
+    QList<Booking> of;
+    for (const Booking& b : *all)
+        if (b.ticketId == ticketId && !b.ofDeletedTicket)
+            of << b;
+    return of;
+}
+
+TicketActResult failure(const QString& why, bool stored = false)
+{
+    TicketActResult r;
+    r.ok = false;
+    r.error = why;
+    r.stored = stored;
+    return r;
+}
+} // namespace
+
+namespace TicketLife {
+
+QString whyNotEnd(const Ticket& ticket, QDate today, const std::function<QString(QDate)>& dateText)
+{
+    if (!ticket.isOpen())
+        return QStringLiteral("Ticket %1 runs for %2 weeks and ends by itself; only an open ticket is ended.")
+            .arg(ticket.id)
+            .arg(ticket.weeks);
+    if (ticket.ended.isValid())
+        return QStringLiteral("Ticket %1 is ended already.").arg(ticket.id);
+    if (today < ticket.first)
+        return QStringLiteral("Ticket %1 has not begun: its first draw is on %2. Delete it instead.")
+            .arg(ticket.id)
+            .arg(dateText(ticket.first));
+    return {};
+}
+
+bool end(DrawStore& store, const Ticket& ticket, QDate today, const std::function<QString(QDate)>& dateText,
+         QString* error)
+{
+    if (const QString why = whyNotEnd(ticket, today, dateText); !why.isEmpty()) {
+        tell(error, why);
+        return false;
+    }
+    TicketStore tickets(store);
+    if (tickets.end(ticket.id, today))
+        return true;
+    tell(error, tickets.lastError());
+    return false;
+}
+
+std::optional<TicketBookings> bookingsOf(DrawStore& store, qint64 ticketId, QString* error)
+{
+    const std::optional<QList<Booking>> booked = bookedOf(store, ticketId, error);
+    if (!booked)
+        return std::nullopt;
+    TicketBookings sum;
+    for (const Booking& b : *booked) {
+        ++sum.count;
+        sum.stakedCents += b.costCents;
+        sum.wonCents += b.winCents;
+    }
+    return sum;
+}
+
+std::optional<TicketChange> preview(DrawStore& store, const QList<Ticket>& tickets, const Ticket& changed,
+                                    QString* error)
+{
+    QList<Ticket> after = tickets;
+    for (Ticket& t : after)
+        if (t.id == changed.id)
+            t = changed;
+    const std::optional<BookingPlan> plan = TicketBooking::plan(store, after, changed.id, error);
+    if (!plan)
+        return std::nullopt;
+    TicketChange change;
+    change.unbooked = int(plan->unbooked.size());
+    change.plan.stale = plan->stale;
+    for (const StaleBooking& s : plan->stale) {
+        if (s.now) {
+            ++change.rebooked;
+            change.rebookStakedCents += s.now->costCents - s.booked.costCents;
+            change.rebookWonCents += s.now->winCents - s.booked.winCents;
+        } else {
+            ++change.takenBack;
+            change.takeBackStakedCents += s.booked.costCents;
+            change.takeBackWonCents += s.booked.winCents;
+        }
+    }
+    return change;
+}
+
+TicketActResult change(DrawStore& store, const QList<Ticket>& tickets, const Ticket& changed,
+                       const QDateTime& now, BankrollRecord& totals, const BookingStore::SaveFile& save)
+{
+    if (const QString why = Tickets::whyNot(changed); !why.isEmpty())
+        return failure(why);
+    TicketStore ticketStore(store);
+    if (!ticketStore.update(Tickets::stored(changed)))
+        return failure(ticketStore.lastError());
+    TicketActResult result;
+    result.stored = true;
+    // The plan is made anew after what a crash left pending is settled, as every booking run does.
+    BookingStore bookings(store);
+    if (!bookings.settle(totals, save))
+        return failure(bookings.lastError(), true);
+    QString why;
+    const std::optional<TicketChange> difference = preview(store, tickets, changed, &why);
+    if (!difference)
+        return failure(why, true);
+    if (!difference->movesBankroll())
+        return result;
+    result.booking = TicketBooking::carryOut(store, difference->plan, now, totals, save);
+    result.ok = result.booking.ok;
+    result.error = result.booking.error;
+    return result;
+}
+
+TicketActResult remove(DrawStore& store, qint64 ticketId, Bookings bookings, BankrollRecord& totals,
+                       const BookingStore::SaveFile& save)
+{
+    TicketActResult result;
+    QString why;
+    if (bookings == Bookings::TakeBack) {
+        if (BookingStore settling(store); !settling.settle(totals, save))
+            return failure(settling.lastError());
+        const std::optional<QList<Booking>> booked = bookedOf(store, ticketId, &why);
+        if (!booked)
+            return failure(why);
+        BookingPlan plan;
+        for (const Booking& b : *booked)
+            plan.stale << StaleBooking{.booked = b, .now = std::nullopt};
+        // Taking back books nothing, so no booking time is asked for.
+        result.booking = TicketBooking::carryOut(store, plan, {}, totals, save);
+        if (!result.booking.ok) {
+            result.ok = false;
+            result.error = result.booking.error;
+            return result;
+        }
+    } else {
+        const std::optional<TicketBookings> kept = bookingsOf(store, ticketId, &why);
+        if (!kept)
+            return failure(why);
+        result.kept = kept->count;
+    }
+    TicketStore tickets(store);
+    if (!tickets.remove(ticketId)) {
+        result.ok = false;
+        result.error = tickets.lastError();
+        return result;
+    }
+    result.stored = true;
+    return result;
+}
+
+} // namespace TicketLife

@@ -11,6 +11,7 @@
 #include "engine/CheckLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FolderLock.h"
+#include "platform/core/Money.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
 #include "play/CheckReport.h"
@@ -57,9 +58,8 @@ std::optional<qint64> stakeCents(const QString& text)
     const QRegularExpressionMatch m = Amount.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    const qint64 cents =
-        m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
-    if (cents > HighestStakeCents)
+    const std::optional<qint64> cents = Money::centsOf(m.capturedView(1), m.capturedView(2));
+    if (!cents || *cents > HighestStakeCents)
         return std::nullopt;
     return cents;
 }

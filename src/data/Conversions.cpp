@@ -203,17 +203,6 @@ bool wellGrouped(const QList<QString>& groups, const QLocale& locale)
 } // namespace
 
 namespace {
-// A string of decimal digits as cents; none where it does not fit in 64 bits.
-std::optional<qint64> exactCents(QStringView digits)
-{
-    qint64 value = 0;
-    for (const QChar d : digits) {
-        if (__builtin_mul_overflow(value, qint64(10), &value) ||
-            __builtin_add_overflow(value, qint64(d.unicode() - u'0'), &value))
-            return std::nullopt;
-    }
-    return value;
-}
 
 // The plain form of a value read: fifteen significant digits, except where they round beyond the
 // largest double (the reader would refuse that as an overflow): then seventeen, which give it exactly.
@@ -259,7 +248,8 @@ std::optional<qint64> centsOfPlain(const QString& plain)
             return std::nullopt;
         s += QString(exponent, QLatin1Char('0'));
     }
-    const std::optional<qint64> cents = exactCents(s);
+    const std::optional<qint64> cents = Money::centsOf(QStringView(s).chopped(std::min<qsizetype>(2, s.size())),
+                                                       QStringView(s).last(std::min<qsizetype>(2, s.size())));
     if (!cents)
         return std::nullopt;
     return negative ? -*cents : *cents;
@@ -438,7 +428,7 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
         return std::nullopt;
     std::optional<qint64> cents;
     if (exponent.isEmpty() && decimals.size() <= 2) {
-        cents = exactCents(whole + decimals.leftJustified(2, QLatin1Char('0')));
+        cents = Money::centsOf(whole, decimals);
     } else {
         // More decimals or an exponent: the one rounding of an amount to cents.
         QString plain = (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole) +

@@ -3,6 +3,7 @@
 
 #include "data/TextCodec.h"
 #include "platform/core/LineReader.h"
+#include "platform/core/Money.h"
 #include "platform/core/RegularFile.h"
 
 #include <QDir>
@@ -210,17 +211,11 @@ std::optional<Quote> plainQuote(const QString& field)
     const qsizetype whole = dot < 0 ? field.size() : dot;
     if (whole < 1 || whole > 12 || (dot >= 0 && (decimals < 1 || decimals > 2)))
         return std::nullopt;
-    qint64 cents = 0;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (i == dot)
-            continue;
-        const char16_t c = field[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        cents = cents * 10 + (c - u'0');
-    }
-    for (qsizetype i = decimals; i < 2; ++i)
-        cents *= 10;
+    const QStringView text(field);
+    const std::optional<qint64> read = Money::centsOf(text.first(whole), dot < 0 ? QStringView() : text.sliced(dot + 1));
+    if (!read)
+        return std::nullopt;
+    const qint64 cents = *read;
     if (cents > DrawRules::MaxQuoteCents)
         return Quote{QuoteKind::TooHigh};
     return Quote{QuoteKind::Amount, cents};
@@ -300,10 +295,10 @@ Quote quoteOf(const QString& field)
         whole.remove(0, 1);
     if (whole.size() > 12)
         return {QuoteKind::TooHigh};
-    const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).toLongLong();
-    if (cents > DrawRules::MaxQuoteCents)
+    const std::optional<qint64> cents = Money::centsOf(whole, fraction);
+    if (!cents || *cents > DrawRules::MaxQuoteCents)
         return {QuoteKind::TooHigh};
-    return {QuoteKind::Amount, cents};
+    return {QuoteKind::Amount, *cents};
 }
 
 } // namespace

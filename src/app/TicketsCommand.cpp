@@ -265,17 +265,20 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     CommandArguments::ConsoleReporter reporter(err);
     cTipporaLite file(data, state, clock, reporter);
     QFile device;
+    const QString unread =
+        QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; nothing was booked.");
     switch (RegularFile::openForReading(device, file.path())) {
     case RegularFile::Status::Opened:
-        file.readFrom(device);
+        // Booking onto half a Bankroll would write the other half away.
+        if (!file.readFrom(device))
+            return failed(err, unread);
         break;
     case RegularFile::Status::Missing:
         break;
     case RegularFile::Status::NotRegular:
         return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; nothing was booked."));
     case RegularFile::Status::Failed:
-        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; nothing "
-                                                                                  "was booked."));
+        return failed(err, unread);
     }
     device.close();
     const TicketBookingResult result = TicketBooking::bookTickets(

@@ -138,8 +138,8 @@ private Q_SLOTS:
     void busyStoreWaitsThenSaysInUse_data();
     void busyStoreWaitsThenSaysInUse();
     void busyStoreWaitsTheFullTimeout();
-    void missingDrawsTableIsAReadError_data();
-    void missingDrawsTableIsAReadError();
+    void missingDrawsTableIsDamage_data();
+    void missingDrawsTableIsDamage();
     void twoImportsAtOnce_data();
     void twoImportsAtOnce();
     void importAddsOnlyTheQuotesTheFileBrings();
@@ -640,14 +640,14 @@ void TestDrawStore::busyStoreWaitsTheFullTimeout()
     QVERIFY2(waited.elapsed() < DrawStore::BusyTimeoutMs * 3 / 2, qPrintable(QString::number(waited.elapsed())));
 }
 
-void TestDrawStore::missingDrawsTableIsAReadError_data()
+void TestDrawStore::missingDrawsTableIsDamage_data()
 {
     QTest::addColumn<QString>("operation");
     for (const char* operation : {"draws", "draws of a period", "latest", "draw", "count", "import"})
         QTest::newRow(operation) << QString::fromLatin1(operation);
 }
 
-void TestDrawStore::missingDrawsTableIsAReadError()
+void TestDrawStore::missingDrawsTableIsDamage()
 {
     QFETCH(QString, operation);
     QTemporaryDir folder;
@@ -659,9 +659,11 @@ void TestDrawStore::missingDrawsTableIsAReadError()
     QVERIFY2(store.open(), qPrintable(store.lastError()));
     const std::optional<StoreError> failure = attempt(store, operation);
     QVERIFY(failure);
-    QCOMPARE(failure->fault, StoreFault::Failed);
-    QVERIFY2(failure->text.contains(QLatin1String("no such table: draws")) && failure->text.contains(path),
-             qPrintable(failure->text));
+    QCOMPARE(failure->fault, StoreFault::Damaged);
+    QCOMPARE(failure->text, path + QStringLiteral(" is damaged: no such table: draws"));
+    // A file found damaged is not written again.
+    QVERIFY(!store.insert(First));
+    QCOMPARE(store.lastFault(), StoreFault::Damaged);
 }
 
 void TestDrawStore::twoImportsAtOnce_data()

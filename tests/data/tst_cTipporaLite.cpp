@@ -4,6 +4,7 @@
 #include "data/cTipporaLite.h"
 #include "diagnostics/SystemData.h"
 
+#include "support/FailDevice.h"
 #include "support/FailingFileSystem.h"
 #include "support/TestFolder.h"
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void reader();
     void missingFileIsNoError();
     void abortStopsReading();
+    void aReadThatFailsIsNoEnd_data();
+    void aReadThatFailsIsNoEnd();
     void overlongLineIsReported_data();
     void overlongLineIsReported();
     void lineLengthLimit_data();
@@ -280,6 +283,54 @@ void TestTipporaLite::abortStopsReading()
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     QCOMPARE(describe(data), QStringList{});
     QCOMPARE(rig.box.shown.size(), 1);
+}
+
+void TestTipporaLite::aReadThatFailsIsNoEnd_data()
+{
+    QTest::addColumn<QByteArray>("failAt"); // the reads fail from the start of this line on; empty: none
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("read"); // what the tables hold then
+    const QStringList stamm{"C1=3;7;12;19;23;31;38;44;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;",
+                            "C2=1;5;9;14;22;27;33;36;41;47;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;",
+                            "C3=2;4;6;8;10;12;14;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;"};
+    const QStringList favorites{"F1=4;8;15;16;23;42;", "F2=7;11;;;;;", "F3=1;2;3;4;5;6;"};
+    QTest::newRow("before the first byte, passed over")
+        << QByteArray("3/14") << int(MsgBox::Ignore) << QStringList{};
+    QTest::newRow("before the Favorites, passed over")
+        << QByteArray("[Favorites]") << int(MsgBox::Ignore) << stamm;
+    QTest::newRow("between Win and Loss, passed over")
+        << QByteArray("Loss:") << int(MsgBox::Ignore) << stamm + favorites + QStringList{"Win=1250.5"};
+    QTest::newRow("between Win and Loss, aborted")
+        << QByteArray("Loss:") << int(MsgBox::Abort) << stamm + favorites + QStringList{"Win=1250.5"};
+    QTest::newRow("no read fails") << QByteArray() << int(MsgBox::Ignore)
+                                   << stamm + favorites +
+                                          QStringList{"Win=1250.5", "Loss=2000", "Bal=-749.5", "Large=1000",
+                                                      "Date=1/2/2025"};
+}
+
+// A disk that gives up in the middle of the data file: reported, and the caller is told the tables are
+// not the whole file, whatever the answer.
+void TestTipporaLite::aReadThatFailsIsNoEnd()
+{
+    QFETCH(QByteArray, failAt);
+    QFETCH(int, answer);
+    QFETCH(QStringList, read);
+    TestRig rig;
+    QFile fixture(QFINDTESTDATA("fixtures/normal-player-file.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    const qint64 at = failAt.isEmpty() ? bytes.size() + 1 : bytes.indexOf(failAt);
+    QVERIFY(at >= 0);
+    FailDevice device(bytes, at);
+    rig.box.answers = {answer};
+    AppData data;
+    const bool whole =
+        cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).readFrom(device);
+    QCOMPARE(whole, failAt.isEmpty());
+    QCOMPARE(describe(data), read);
+    QCOMPARE(rig.box.texts(), failAt.isEmpty() ? QStringList{}
+                                               : QStringList{"An error has occured: 75\r\nPath/File access "
+                                                             "error\r\nReadLottoFile"});
 }
 
 void TestTipporaLite::overlongLineIsReported_data()

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,11 +68,20 @@ QString notRegular(const QString& path)
     return QStringLiteral("%1 is not a regular file (%2)").arg(where, kindOf(info.st_mode));
 }
 
+QString unusable(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno != ENOENT)
+        return QStringLiteral("%1 cannot be checked: %2")
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+    return notRegular(path);
+}
+
 bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error)
 {
     // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
     if (!replaceable(path)) {
-        *error = notRegular(path) + QStringLiteral("; nothing is written.");
+        *error = unusable(path) + QStringLiteral("; nothing is written.");
         return false;
     }
     QSaveFile file(path);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void replaceWritesOnlyWhatIsComplete_data();
     void replaceWritesOnlyWhatIsComplete();
     void replaceLeavesAFifoAlone();
+    void aTargetThatCannotBeCheckedIsNotTakenAsAbsent_data();
+    void aTargetThatCannotBeCheckedIsNotTakenAsAbsent();
 };
 
 void TestRegularFile::replaceWritesOnlyWhatIsComplete_data()
@@ -80,6 +84,47 @@ void TestRegularFile::replaceLeavesAFifoAlone()
         &error));
     QVERIFY(!asked);
     QCOMPARE(error, path + QStringLiteral(" is not a regular file (a FIFO); nothing is written."));
+}
+
+void TestRegularFile::aTargetThatCannotBeCheckedIsNotTakenAsAbsent_data()
+{
+    QTest::addColumn<QString>("name"); // below the test's folder
+    QTest::addColumn<int>("error");    // what the system says when the name is looked up
+    QTest::newRow("a link that points to itself") << "loop.csv" << ELOOP;
+    QTest::newRow("below a file that is no folder") << "plain.txt/out.csv" << ENOTDIR;
+    QTest::newRow("a name longer than the system allows") << QString(300, QLatin1Char('x')) << ENAMETOOLONG;
+}
+
+// Such a name is neither a file there nor nothing there: the player is told what the system said, and
+// nothing is written.
+void TestRegularFile::aTargetThatCannotBeCheckedIsNotTakenAsAbsent()
+{
+    QFETCH(QString, name);
+    QFETCH(int, error);
+    QTemporaryDir folder;
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("loop.csv")),
+                        folder.filePath(QStringLiteral("loop.csv"))));
+    QFile plain(folder.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    const QString path = folder.filePath(name);
+    QVERIFY(!RegularFile::replaceable(path));
+    const QString why =
+        path + QStringLiteral(" cannot be checked: ") + QString::fromLocal8Bit(std::strerror(error));
+    QCOMPARE(RegularFile::unusable(path), why);
+    bool asked = false;
+    QString refusal;
+    QVERIFY(!RegularFile::replace(
+        path,
+        [&](const RegularFile::Append&) {
+            asked = true;
+            return true;
+        },
+        &refusal));
+    QVERIFY(!asked);
+    QCOMPARE(refusal, why + QStringLiteral("; nothing is written."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
 }
 
 QTEST_MAIN(TestRegularFile)

@@ -77,7 +77,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
         [&](const std::function<bool(const Draw&)>& write) {
             return store.forEach(QDate(), QDate(), write, DrawStore::Order::NewestFirst);
         },
-        &error);
+        &error, dataFolder);
     if (!written) {
         if (error.isEmpty())
             err << "tippora: the draws cannot be exported: " << store.lastError() << '\n';

@@ -747,7 +747,8 @@ QByteArray DrawCsv::content(const QList<Draw>& draws)
     return out;
 }
 
-bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
+bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error,
+                        const QString& privateFolder)
 {
     return RegularFile::replace(
         path,
@@ -768,5 +769,5 @@ bool DrawCsv::writeFile(const QString& path, const Source& source, QString* erro
             flushed();
             return read;
         },
-        error);
+        error, privateFolder);
 }

@@ -58,7 +58,9 @@ public:
     // cannot be written) and returns false when it could not read them all: then the target is left as
     // it was and *error is empty. A file that cannot be written sets *error.
     using Source = std::function<bool(const std::function<bool(const Draw&)>& write)>;
-    static bool writeFile(const QString& path, const Source& source, QString* error);
+    // A file written into privateFolder (the data folder) is the user's alone.
+    static bool writeFile(const QString& path, const Source& source, QString* error,
+                          const QString& privateFolder = {});
 
     static constexpr qsizetype MaxLineBytes = 64 * 1024;
 

@@ -4,6 +4,7 @@
 #include "data/DrawCsv.h"
 #include "data/DrawSchema.h"
 #include "data/SqliteLibrary.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/RegularFile.h"
 
 #include <QDir>
@@ -210,6 +211,8 @@ bool DrawStore::openConnection()
     db.setDatabaseName(path());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     const QString where = QDir::toNativeSeparators(path());
+    // SQLite makes the file as the umask has it, and its journal as the file is.
+    PrivateFiles::prepare(path());
     if (!db.open())
         return failWith(errorOf(db.lastError(), QStringLiteral("%1 cannot be opened: %2")));
 

@@ -103,7 +103,9 @@ void frmSummary::cmdExport_Click()
     // The rows per ticket: a year's row would share ticket 0 with the check page's bookings.
     const QByteArray bytes = Summary::csv(m_tickets).toUtf8();
     QString why;
-    if (!RegularFile::replace(path, [&](const RegularFile::Append& append) { return append(bytes); }, &why))
+    if (!RegularFile::replace(
+            path, [&](const RegularFile::Append& append) { return append(bytes); }, &why,
+            m_env.ctx.state.dataFolder))
         return cannotExport(why);
     m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
 }

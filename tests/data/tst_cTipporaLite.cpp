@@ -6,6 +6,7 @@
 
 #include "support/FailDevice.h"
 #include "support/FailingFileSystem.h"
+#include "support/FileMode.h"
 #include "support/TestFolder.h"
 
 #include <QElapsedTimer>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void retryWritesAgain();
+    void theDataFileIsTheUsersAlone_data();
+    void theDataFileIsTheUsersAlone();
     void faultsThatFailNoSave_data();
     void faultsThatFailNoSave();
     void saveMakesEveryCallInOrder();
@@ -664,6 +667,32 @@ void TestTipporaLite::retryWritesAgain()
     rig.box.answers = {MsgBox::Abort};
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
     QCOMPARE(rig.box.shown.size(), 2);
+}
+
+void TestTipporaLite::theDataFileIsTheUsersAlone_data()
+{
+    QTest::addColumn<int>("before"); // the mode of the file the save replaces; -1 for none
+    QTest::newRow("a first save") << -1;
+    QTest::newRow("a file an earlier version left readable by all") << 0644;
+    QTest::newRow("a file every user may write") << 0666;
+}
+
+// The rows and the bankroll are the player's alone, whatever the umask.
+void TestTipporaLite::theDataFileIsTheUsersAlone()
+{
+    QFETCH(int, before);
+    const PermissiveUmask umask;
+    TestRig rig;
+    const QString path = rig.path(QStringLiteral("Tippora.txt"));
+    if (before >= 0) {
+        rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\nWin:1\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+    }
+    AppData data;
+    data.BankrollTotals.Win = Money::Amount(150);
+    QVERIFY(cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("Win:1.5\r\n"));
+    QCOMPARE(modeOf(path), 0600);
 }
 
 void TestTipporaLite::faultsThatFailNoSave_data()

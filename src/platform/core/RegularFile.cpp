@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/RegularFile.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -77,7 +79,8 @@ QString unusable(const QString& path)
     return notRegular(path);
 }
 
-bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error)
+bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error,
+             const QString& privateFolder)
 {
     // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
     if (!replaceable(path)) {
@@ -93,6 +96,8 @@ bool replace(const QString& path, const std::function<bool(const Append& append)
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();
+    if (!privateFolder.isEmpty() && PrivateFiles::inFolder(path, privateFolder))
+        PrivateFiles::restrict(file.handle());
     bool written = true;
     const bool made = produce([&](const QByteArray& bytes) {
         written = written && file.write(bytes) == bytes.size();

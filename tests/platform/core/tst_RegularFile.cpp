@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/RegularFile.h"
 
+#include "support/FileMode.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void replaceLeavesAFifoAlone();
     void aTargetThatCannotBeCheckedIsNotTakenAsAbsent_data();
     void aTargetThatCannotBeCheckedIsNotTakenAsAbsent();
+    void aFileWrittenIntoThePrivateFolderIsTheUsersAlone_data();
+    void aFileWrittenIntoThePrivateFolderIsTheUsersAlone();
 };
 
 void TestRegularFile::replaceWritesOnlyWhatIsComplete_data()
@@ -125,6 +129,40 @@ void TestRegularFile::aTargetThatCannotBeCheckedIsNotTakenAsAbsent()
     QVERIFY(!asked);
     QCOMPARE(refusal, why + QStringLiteral("; nothing is written."));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+}
+
+void TestRegularFile::aFileWrittenIntoThePrivateFolderIsTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("intoPrivateFolder");
+    QTest::addColumn<int>("before"); // the mode of the file replaced; -1 for none
+    QTest::addColumn<int>("after");
+    QTest::newRow("a new file in the data folder") << true << -1 << 0600;
+    QTest::newRow("a file readable by all in the data folder") << true << 0644 << 0600;
+    QTest::newRow("a new file elsewhere, as the umask has it") << false << -1 << 0666;
+    QTest::newRow("a file elsewhere keeps its permissions") << false << 0640 << 0640;
+}
+
+void TestRegularFile::aFileWrittenIntoThePrivateFolderIsTheUsersAlone()
+{
+    QFETCH(bool, intoPrivateFolder);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const PermissiveUmask umask;
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    const QString path = (intoPrivateFolder ? data : elsewhere).filePath(QStringLiteral("draws.csv"));
+    if (before >= 0) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+    }
+    QString error;
+    QVERIFY(RegularFile::replace(
+        path, [](const RegularFile::Append& append) { return append("Date;N1\r\n"); }, &error, data.path()));
+    QCOMPARE(error, QString());
+    QCOMPARE(bytesOf(path), QByteArray("Date;N1\r\n"));
+    QCOMPARE(modeOf(path), after);
 }
 
 QTEST_MAIN(TestRegularFile)

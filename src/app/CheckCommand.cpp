@@ -40,9 +40,14 @@ std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorRepo
     cTipporaLite file(data, state, clock, reporter);
     // Read only: the program may be running and saving beside us, so nothing in the folder is tidied.
     QFile device;
+    const auto unread = [&] {
+        err << "tippora: " << QDir::toNativeSeparators(file.path()) << " cannot be read." << Qt::endl;
+        return std::nullopt;
+    };
     switch (RegularFile::openForReading(device, file.path())) {
     case RegularFile::Status::Opened:
-        file.readFrom(device);
+        if (!file.readFrom(device))
+            return unread();
         break;
     case RegularFile::Status::Missing:
         break;
@@ -51,8 +56,7 @@ std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorRepo
             << Qt::endl;
         return std::nullopt;
     case RegularFile::Status::Failed:
-        err << "tippora: " << QDir::toNativeSeparators(file.path()) << " cannot be read." << Qt::endl;
-        return std::nullopt;
+        return unread();
     }
     return CheckSetup::favoriteTips(data.FavoriteRows);
 }

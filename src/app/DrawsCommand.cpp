@@ -64,7 +64,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
 {
     // Said before the store is opened: a FIFO or a device named by mistake is the player's to mend.
     if (!RegularFile::replaceable(file)) {
-        err << "tippora: " << RegularFile::notRegular(file) << "; nothing is written.\n";
+        err << "tippora: " << RegularFile::unusable(file) << "; nothing is written.\n";
         return ExportRefused;
     }
     DrawStore store(dataFolder, busyTimeoutMs);
@@ -77,7 +77,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
         [&](const std::function<bool(const Draw&)>& write) {
             return store.forEach(QDate(), QDate(), write, DrawStore::Order::NewestFirst);
         },
-        &error);
+        &error, dataFolder);
     if (!written) {
         if (error.isEmpty())
             err << "tippora: the draws cannot be exported: " << store.lastError() << '\n';

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/FileLayout.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,5 +31,5 @@ FileLayout FileLayout::ofThisProgram()
 
 bool FileLayout::createDataFolder() const
 {
-    return !installed || QDir().mkpath(dataFolder);
+    return !installed || PrivateFiles::makeFolder(dataFolder);
 }

@@ -162,7 +162,10 @@ int withBankroll(const QString& dataFolder, QTextStream& err, const QString& not
     QFile device;
     switch (RegularFile::openForReading(device, file.path())) {
     case RegularFile::Status::Opened:
-        file.readFrom(device);
+        // Working onto half a Bankroll would write the other half away.
+        if (!file.readFrom(device))
+            return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; ") +
+                                   nothingDone);
         break;
     case RegularFile::Status::Missing:
         break;

@@ -187,7 +187,7 @@ int BookingStore::bookAll(const QList<BookingRequest>& requests, const QDateTime
         return -1;
     const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
     if (!start) {
-        fail(TooLarge);
+        fail(BankrollBooking::refusal(totals));
         return -1;
     }
     BankrollCents after = *start;
@@ -322,7 +322,7 @@ bool BookingStore::takeBack(qint64 id, BankrollRecord& totals, const SaveFile& s
         return false;
     const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
     if (!start)
-        return fail(TooLarge);
+        return fail(BankrollBooking::refusal(totals));
     BankrollCents after;
     qint64 step = 0;
     const bool ok = m_draws.transaction([&] {
@@ -441,7 +441,7 @@ bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
         return true;
     const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
     if (!start)
-        return fail(TooLarge);
+        return fail(BankrollBooking::refusal(totals));
     // The latest change whose totals the file holds is in it, and so is every change before it. Compared
     // as the file writes them: fifteen significant digits, which is less than cents above ten trillion.
     qsizetype inFile = pending.size() - 1;

@@ -512,7 +512,7 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         }
         return true;
     };
-    if (!scanAs(device, take, &out.bad, name, error, {}, progress))
+    if (!scan(device, name, take, &out.bad, error, {}, progress))
         return std::nullopt;
     QHash<QDate, const Draw*> known;
     known.reserve(stored.size());
@@ -534,8 +534,8 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     return out;
 }
 
-bool DrawCsv::scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* bad, const QString& name,
-                     QString* error, const std::function<QString()>& sinkError, const Progress& progress) const
+bool DrawCsv::scan(QIODevice& device, const QString& name, const Sink& sink, QList<DrawCsvNote>* bad,
+                   QString* error, const std::function<QString()>& sinkError, const Progress& progress) const
 {
     LineReader reader(device, MaxLineBytes);
     reader.followByteOrderMark();
@@ -612,6 +612,11 @@ bool DrawCsv::scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* ba
             return false;
         }
     }
+    // A failed read is no end of the file: what came before it is not all there is.
+    if (reader.failed()) {
+        *error = QStringLiteral("%1 cannot be read: %2").arg(name, device.errorString());
+        return false;
+    }
     if (!inDraws) {
         *error = QStringLiteral("%1 holds no draws: no line starts with a date followed by six numbers and "
                                 "the Superzahl.")
@@ -643,14 +648,6 @@ bool openToRead(QFile& file, const QString& path, QString* error)
     return false;
 }
 
-// A read error of the file itself wins over what the reading made of its bytes.
-bool readError(const QFile& file, const QString& path, QString* error)
-{
-    if (file.error() == QFileDevice::NoError)
-        return false;
-    *error = QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return true;
-}
 } // namespace
 
 std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Draw>& stored, QString* error,
@@ -659,10 +656,7 @@ std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Dra
     QFile file;
     if (!openToRead(file, path, error))
         return std::nullopt;
-    std::optional<DrawImport> out = readAs(file, stored, QDir::toNativeSeparators(path), error, progress);
-    if (readError(file, path, error))
-        return std::nullopt;
-    return out;
+    return readAs(file, stored, QDir::toNativeSeparators(path), error, progress);
 }
 
 bool DrawCsv::scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>* bad, QString* error,
@@ -671,8 +665,7 @@ bool DrawCsv::scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>
     QFile file;
     if (!openToRead(file, path, error))
         return false;
-    const bool read = scanAs(file, sink, bad, QDir::toNativeSeparators(path), error, sinkError, progress);
-    return !readError(file, path, error) && read;
+    return scan(file, QDir::toNativeSeparators(path), sink, bad, error, sinkError, progress);
 }
 
 namespace {
@@ -749,7 +742,8 @@ QByteArray DrawCsv::content(const QList<Draw>& draws)
     return out;
 }
 
-bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
+bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error,
+                        const QString& privateFolder)
 {
     return RegularFile::replace(
         path,
@@ -770,5 +764,5 @@ bool DrawCsv::writeFile(const QString& path, const Source& source, QString* erro
             flushed();
             return read;
         },
-        error);
+        error, privateFolder);
 }

@@ -4,6 +4,7 @@
 #include "data/DrawCsv.h"
 #include "data/DrawSchema.h"
 #include "data/SqliteLibrary.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/RegularFile.h"
 
 #include <QDir>
@@ -56,7 +57,24 @@ QString sqlText(const QSqlError& error)
 }
 
 // SQLite's primary result codes (the low byte of an extended one).
-enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, CantOpen = 14, NotADatabase = 26 };
+enum SqliteCode {
+    Error = 1,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    Corrupt = 11,
+    CantOpen = 14,
+    NotADatabase = 26
+};
+
+// SQLite's words for a table or column it cannot find. Each layout makes all its tables and columns, so
+// one of them missing from a file of a known layout is a damaged file, not a statement gone wrong.
+bool lacksPartOfItsLayout(const QSqlError& error)
+{
+    const QString text = error.databaseText();
+    return text.startsWith(QLatin1String("no such table: ")) ||
+           text.startsWith(QLatin1String("no such column: "));
+}
 
 const QString CannotRead = QStringLiteral("%1 cannot be read: %2");
 const QString CannotWrite = QStringLiteral("%1 cannot be written: %2");
@@ -139,14 +157,18 @@ StoreError DrawStore::errorOf(const QSqlError& error, const QString& doing) cons
 {
     const QString where = QDir::toNativeSeparators(path());
     switch (error.nativeErrorCode().toInt() & 0xff) {
-    case Busy:
-    case Locked:
-        return {StoreFault::Busy, inUseText()};
+    case Error:
+        if (!lacksPartOfItsLayout(error))
+            break;
+        [[fallthrough]];
     case Corrupt:
     case NotADatabase:
         m_damage =
             StoreError{StoreFault::Damaged, QStringLiteral("%1 is damaged: %2").arg(where, sqlText(error))};
         return *m_damage;
+    case Busy:
+    case Locked:
+        return {StoreFault::Busy, inUseText()};
     case ReadOnly:
     case CantOpen:
         // Also an interrupted change that cannot be rolled back, because its journal cannot be removed.
@@ -189,6 +211,8 @@ bool DrawStore::openConnection()
     db.setDatabaseName(path());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     const QString where = QDir::toNativeSeparators(path());
+    // SQLite makes the file as the umask has it, and its journal as the file is.
+    PrivateFiles::prepare(path());
     if (!db.open())
         return failWith(errorOf(db.lastError(), QStringLiteral("%1 cannot be opened: %2")));
 
@@ -690,6 +714,24 @@ bool DrawStore::stage(int line, const Draw& draw, const std::array<int, Draw::Cl
 std::optional<DrawImport> DrawStore::stageFile(const DrawCsv& csv, const QString& path, QString* error,
                                                const DrawProgress& progress, bool measure)
 {
+    return staged(
+        [&](const DrawCsv::Sink& sink, QList<DrawCsvNote>* bad, const std::function<QString()>& sinkError,
+            const DrawProgress& tick) { return csv.scanFile(path, sink, bad, error, sinkError, tick); },
+        error, progress, measure);
+}
+
+std::optional<DrawImport> DrawStore::stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
+                                                 QString* error, const DrawProgress& progress, bool measure)
+{
+    return staged(
+        [&](const DrawCsv::Sink& sink, QList<DrawCsvNote>* bad, const std::function<QString()>& sinkError,
+            const DrawProgress& tick) { return csv.scan(device, name, sink, bad, error, sinkError, tick); },
+        error, progress, measure);
+}
+
+std::optional<DrawImport> DrawStore::staged(const Scan& scan, QString* error, const DrawProgress& progress,
+                                            bool measure)
+{
     const auto failed = [&] {
         dropStaged();
         return std::nullopt;
@@ -709,13 +751,12 @@ std::optional<DrawImport> DrawStore::stageFile(const DrawCsv& csv, const QString
     constexpr qint64 Steps = 1000;
     constexpr qint64 Reading = 800;
     QList<DrawCsvNote> bad;
-    const bool read = csv.scanFile(
-        path, [&](int line, const Draw& d) { return stage(line, d, nullptr); }, &bad, error,
-        [&] { return lastError(); },
-        progress ? DrawProgress([&](qint64 done, qint64 total) {
-            return progress(total > 0 ? Reading * done / total : 0, Steps);
-        })
-                 : DrawProgress());
+    const bool read = scan([&](int line, const Draw& d) { return stage(line, d, nullptr); }, &bad,
+                           [&] { return lastError(); },
+                           progress ? DrawProgress([&](qint64 done, qint64 total) {
+                               return progress(total > 0 ? Reading * done / total : 0, Steps);
+                           })
+                                    : DrawProgress());
     const int rc = lite().exec(h, read ? "RELEASE staging" : "ROLLBACK TO staging; RELEASE staging", nullptr,
                                 nullptr, nullptr);
     if (!read)

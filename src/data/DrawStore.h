@@ -12,6 +12,7 @@
 #include <array>
 
 class DrawCsv;
+class QIODevice;
 class QSqlError;
 class QSqlQuery;
 struct sqlite3;
@@ -97,6 +98,10 @@ public:
     // file's own notes.
     std::optional<DrawImport> stageFile(const DrawCsv& csv, const QString& path, QString* error,
                                         const DrawProgress& progress = {}, bool measure = true);
+    // The same from a device, named in the messages as name.
+    std::optional<DrawImport> stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
+                                          QString* error, const DrawProgress& progress = {},
+                                          bool measure = true);
     DrawImportResult importStaged(const DrawProgress& progress = {});
     // Drops a staged file that is not to be stored, and its table with it.
     void dropStaged();
@@ -125,6 +130,12 @@ private:
     // Records the connection's last failure of the C interface (code) for lastError() and returns false.
     bool failSqlite(int code, const QString& doing) const;
     bool beginStaging();
+    // Reads a file's lines into the staging table: DrawCsv::scanFile or DrawCsv::scan, on the sink given.
+    using Scan =
+        std::function<bool(const std::function<bool(int, const Draw&)>& sink, QList<DrawCsvNote>* bad,
+                           const std::function<QString()>& sinkError, const DrawProgress& progress)>;
+    std::optional<DrawImport> staged(const Scan& scan, QString* error, const DrawProgress& progress,
+                                     bool measure);
     bool stage(int line, const Draw& draw, const std::array<int, Draw::Classes>* quoteLines);
     // Measures the staged draws against the stored ones a few thousand at a time; with write, stores
     // them too. result gets the counts and the conflicts; tick(done, total) may cancel.

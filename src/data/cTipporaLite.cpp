@@ -79,13 +79,13 @@ void cTipporaLite::ReadLottoFile()
     readFrom(file, p);
 }
 
-void cTipporaLite::readFrom(QIODevice& device)
+bool cTipporaLite::readFrom(QIODevice& device)
 {
     Procedure p(QStringLiteral("ReadLottoFile"), m_reporter);
-    readFrom(device, p);
+    return readFrom(device, p);
 }
 
-void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
+bool cTipporaLite::readFrom(QIODevice& device, Procedure& p)
 {
     // Line by line in fixed-size chunks: time linear in the size, memory bounded whatever the file holds.
     int section = None;
@@ -125,6 +125,8 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
     // amounts it is made of, so the file is not written back with one that disagrees with them.
     if (balanceInputFailed)
         p.step([&] { m_data.BankrollTotals.updateBalance(); });
+    // A read that failed, even one passed over, leaves the rest of the file unread.
+    return !p.aborted() && !reader.failed();
 }
 
 void cTipporaLite::readLine(const QByteArray& raw, int& section)

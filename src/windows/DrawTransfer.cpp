@@ -180,7 +180,7 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
             };
             return store.forEach(QDate(), QDate(), counting, DrawStore::Order::NewestFirst);
         },
-        &error);
+        &error, context.state.dataFolder);
     if (!complete)
         return cannotExport(error.isEmpty() ? store.lastError() : error);
     return QStringLiteral("%1 exported to %2.")

@@ -2,7 +2,9 @@
 #include "app/FileLayout.h"
 #include "app/Startup.h"
 #include "data/AppData.h"
+#include "platform/core/FolderLock.h"
 
+#include "support/FileMode.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
@@ -14,6 +16,7 @@ class TestFileLayout : public QObject
 private Q_SLOTS:
     void decide_data();
     void decide();
+    void installedDataFolderIsMadeOnFirstUse_data();
     void installedDataFolderIsMadeOnFirstUse();
     void portableFolderIsLeftAlone();
     void helpIsReadFromTheHelpFolder();
@@ -67,17 +70,32 @@ void TestFileLayout::decide()
                        : programFolder);
 }
 
+void TestFileLayout::installedDataFolderIsMadeOnFirstUse_data()
+{
+    QTest::addColumn<bool>("byTheLock"); // made by the folder's lock, the first a start takes
+    QTest::newRow("made by the layout") << false;
+    QTest::newRow("made by the folder's lock") << true;
+}
+
+// The user's alone whatever the umask: the files in it are nobody else's business.
 void TestFileLayout::installedDataFolderIsMadeOnFirstUse()
 {
+    QFETCH(bool, byTheLock);
+    const PermissiveUmask umask;
     const QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/share/tippora")));
     const QString user = root.path() + QStringLiteral("/home/.local/share/tippora");
     const FileLayout layout = FileLayout::decide(root.path() + QStringLiteral("/usr/bin"), user);
     QVERIFY(!QFileInfo::exists(user)); // deciding makes nothing
+    FolderLock lock(layout.dataFolder);
+    if (byTheLock)
+        QVERIFY(lock.acquire());
     QVERIFY(layout.createDataFolder());
     QVERIFY(QFileInfo(user).isDir());
+    QCOMPARE(modeOf(user), 0700);
     QVERIFY(layout.createDataFolder()); // and once more, when it is there
+    QCOMPARE(modeOf(user), 0700);
 }
 
 void TestFileLayout::portableFolderIsLeftAlone()

@@ -867,11 +867,11 @@ void TestDraws::storeThatCannotBeRead_data()
     QTest::newRow("export, no draws table")
         << "cmdExport"
         << "no draws table"
-        << "The draws cannot be exported.\r\n\r\n%1 cannot be read: no such table: draws";
+        << "The draws cannot be exported.\r\n\r\n%1 is damaged: no such table: draws";
     QTest::newRow("import, no draws table")
         << "cmdImport"
         << "no draws table"
-        << "The draws cannot be imported.\r\n\r\n%1 cannot be read: no such table: draws";
+        << "The draws cannot be imported.\r\n\r\n%1 is damaged: no such table: draws";
     QTest::newRow("export, held a second by another Tippora") << "cmdExport"
                                                               << "held a second"
                                                               << "";

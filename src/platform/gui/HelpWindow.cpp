@@ -46,15 +46,19 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 void HelpWindow::load(const QString& helpFile)
 {
-    QFile file;
-    if (RegularFile::openForReading(file, helpFile) != RegularFile::Status::Opened) {
-        m_page->setHtml(
-            QStringLiteral("<h2>Help is not available</h2><p>The help file %1 could not be opened.</p>")
-                .arg(helpFile.toHtmlEscaped()));
+    const auto unavailable = [&](const QString& why) {
+        m_page->setHtml(QStringLiteral("<h2>Help is not available</h2><p>%1</p>").arg(why.toHtmlEscaped()));
         m_contents->clear();
-        return;
-    }
-    m_page->setHtml(QString::fromUtf8(file.readAll()));
+    };
+    QFile file;
+    if (RegularFile::openForReading(file, helpFile) != RegularFile::Status::Opened)
+        return unavailable(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+    const QByteArray page = file.readAll();
+    // Half a page read is no help: the rest would be missing without a word.
+    if (file.error() != QFileDevice::NoError)
+        return unavailable(
+            QStringLiteral("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
+    m_page->setHtml(QString::fromUtf8(page));
     buildContents();
 }
 

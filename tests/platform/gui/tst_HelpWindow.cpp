@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void aMissingFileSaysSo();
     void aSpecialFileIsNoHelp_data();
     void aSpecialFileIsNoHelp();
+    void aReadThatFailsIsNoHelp();
     void theViewerKeepsOneWindow();
 };
 
@@ -136,6 +139,22 @@ void TestHelpWindow::aSpecialFileIsNoHelp()
     window.load(help);
     QVERIFY2(window.pageText().startsWith(QLatin1String("Help is not available")),
              qPrintable(window.pageText()));
+}
+
+// A file the system fails to read, as a failing disk's: half a page would pass for the whole help.
+void TestHelpWindow::aReadThatFailsIsNoHelp()
+{
+    const QTemporaryDir folder;
+    const QString help = folder.filePath(QStringLiteral("tipporalite.hlp"));
+    // A regular file to look at, whose every read fails with an input/output error.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), help));
+    HelpWindow window;
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    window.load(help);
+    QCOMPARE(window.pageText().section(QLatin1Char('\n'), 1),
+             QStringLiteral("The help file %1 could not be read: %2")
+                 .arg(help, QString::fromLocal8Bit(std::strerror(EIO))));
+    QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))->topLevelItemCount(), 0);
 }
 
 void TestHelpWindow::theViewerKeepsOneWindow()

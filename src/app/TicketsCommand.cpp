@@ -13,6 +13,7 @@
 #include "platform/core/FolderLock.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
+#include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/Summary.h"
@@ -253,10 +254,6 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     if (!lock.acquire())
         return failed(err, QStringLiteral("Tippora is running on this data folder; book in its window or end "
                                           "it first."));
-    QList<Ticket> tickets;
-    if (!readTickets(store, tickets, err))
-        return Failed;
-
     AppData data;
     AppState state;
     state.dataFolder = dataFolder;
@@ -279,9 +276,16 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     }
     device.close();
     const TicketBookingResult result = TicketBooking::bookTickets(
-        store, tickets, 0, clock.now(), data.BankrollTotals, [&] { return file.WriteLottoFile(); });
-    if (!result.ok)
-        return failed(err, QStringLiteral("the tickets cannot be booked: ") + result.error);
+        store, 0, clock.now(), data.BankrollTotals, [&] { return file.WriteLottoFile(); });
+    if (!result.ok) {
+        // The reason, then what became of the run: a player stopping here knows where the Bankroll is.
+        QString why = result.error;
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        return failed(err, QStringLiteral("the tickets cannot be booked: %1; %2.")
+                               .arg(why.replace(QLatin1Char('\n'), QLatin1String("; ")),
+                                    BookingReport::notMade(result.outcome)));
+    }
     if (result.unbookable > 0)
         err << "tippora: " << result.unbookable
             << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;

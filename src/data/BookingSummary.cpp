@@ -36,14 +36,16 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
     sql += QStringLiteral(" GROUP BY year, ticket ORDER BY year, ticket");
     QSqlQuery q(QSqlDatabase::database(store.connectionName(), false));
     q.setForwardOnly(true);
-    q.prepare(sql);
+    // A statement SQLite refuses (a table gone) says why here, not "Parameter count mismatch" at exec.
+    if (!q.prepare(sql))
+        return fail(store.errorOf(q.lastError()).text);
     q.addBindValue(TakenBackPending);
     if (year != 0) {
         q.addBindValue(QStringLiteral("%1-01-01").arg(year, 4, 10, QLatin1Char('0')));
         q.addBindValue(QStringLiteral("%1-12-31").arg(year, 4, 10, QLatin1Char('0')));
     }
     if (!q.exec())
-        return fail(q.lastError().text());
+        return fail(store.errorOf(q.lastError()).text);
     QList<BookingTotals> out;
     while (q.next()) {
         BookingTotals t;
@@ -58,6 +60,9 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
             t.classes[c] = q.value(7 + c).toLongLong();
         out << t;
     }
+    // A row that cannot be read is no end of the bookings.
+    if (q.lastError().isValid())
+        return fail(store.errorOf(q.lastError()).text);
     return out;
 }
 

@@ -41,4 +41,17 @@ QString takenBack(const Booking& booking, const AppState& state)
         booking.costCents, booking.winCents, state);
 }
 
+QString notMade(BookingStore::Outcome outcome)
+{
+    switch (outcome) {
+    case BookingStore::Outcome::Made:
+        break;
+    case BookingStore::Outcome::NotMade:
+        return QStringLiteral("nothing was booked");
+    case BookingStore::Outcome::CompletesAtNextStart:
+        return QStringLiteral("the run completes at the next start");
+    }
+    return {};
+}
+
 } // namespace BookingReport

@@ -74,7 +74,10 @@ std::optional<bool> CheckSession::anyBookings()
         return std::nullopt;
     if (!m_bookings)
         m_bookings = std::make_unique<BookingStore>(m_store);
-    return m_bookings->anyBookings();
+    const Fetched<bool> any = m_bookings->anyBookings();
+    if (!any.ok())
+        return std::nullopt;
+    return *any;
 }
 
 void CheckSession::chooseDraw(const Draw& draw)

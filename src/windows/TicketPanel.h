@@ -16,6 +16,7 @@ class TicketForm;
 class TicketListModel;
 struct TicketListRow;
 class TicketResultModel;
+struct StoredTickets;
 
 class QBoxLayout;
 class QResizeEvent;
@@ -57,7 +58,7 @@ private:
     void reselect(qint64 id);
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
-    void countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets);
+    void countUnbooked(QList<TicketListRow>& list, const StoredTickets& tickets);
     void enableActions();
 
     WindowEnv m_env;
@@ -65,7 +66,6 @@ private:
     TicketListModel* m_tickets = nullptr;
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
-    QStringList m_unreadable; // why stored tickets could not be read: nothing is booked then
     bool m_reselecting = false;
 
     QTableView* m_grdTickets = nullptr;

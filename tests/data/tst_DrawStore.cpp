@@ -729,11 +729,11 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
              QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 100000000), 8, 600), 4, 4450)}));
 }
 
-// A store of the layout before amounts were cents: quotes and Large before a booking as REAL.
+// A store of the layout before amounts were cents (6): quotes and Large before a booking as REAL.
 void TestDrawStore::upgradeToCentsKeepsTheAmounts()
 {
     QTemporaryDir folder;
-    const int before = DrawSchema::currentVersion() - 1;
+    const int before = 6;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("real-amounts"));
         db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));

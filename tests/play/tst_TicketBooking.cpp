@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
+#include "data/TicketStore.h"
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "support/AmountText.h"
@@ -62,10 +63,13 @@ struct Store
         QVERIFY(draws.open());
         for (const Draw& d : {LastSaturday, NewYear})
             QVERIFY2(draws.insert(d), qPrintable(draws.lastError()));
+        TicketStore tickets(draws);
+        for (const Ticket& t : TwoTickets)
+            QCOMPARE(tickets.add(Tickets::stored(t)), t.id);
     }
     TicketBookingResult book()
     {
-        return TicketBooking::bookTickets(draws, TwoTickets, 0, Now, totals, [this] {
+        return TicketBooking::bookTickets(draws, 0, Now, totals, [this] {
             ++saves;
             return true;
         });
@@ -114,7 +118,7 @@ private Q_SLOTS:
     void correctedDrawBooksTheDifference();
     void removedDrawIsTakenBack();
     void dataFileNotWrittenBooksNothing();
-    void rebookingEndedBetweenItsSteps();
+    void rebookingWhoseFileIsNotWritten();
     void takeBackInAnyOrder_data();
     void takeBackInAnyOrder();
     void bookingOfOneTicket();
@@ -206,35 +210,42 @@ void TestTicketBooking::removedDrawIsTakenBack()
 void TestTicketBooking::dataFileNotWrittenBooksNothing()
 {
     Store s;
-    const TicketBookingResult r =
-        TicketBooking::bookTickets(s.draws, TwoTickets, 0, Now, s.totals, [] { return false; });
+    const TicketBookingResult r = TicketBooking::bookTickets(s.draws, 0, Now, s.totals, [] { return false; });
     QVERIFY(!r.ok);
+    QCOMPARE(r.outcome, BookingStore::Outcome::NotMade);
     QCOMPARE(r.error, QStringLiteral("The data file could not be written."));
     compareTotals(s.totals, BankrollRecord{});
     QVERIFY(BookingStore(s.draws).bookings()->isEmpty());
     compareResult(s.book(), 3, 360, 40000);
 }
 
-void TestTicketBooking::rebookingEndedBetweenItsSteps()
+void TestTicketBooking::rebookingWhoseFileIsNotWritten()
 {
     Store s;
     compareResult(s.book(), 3, 360, 40000);
     Draw quoted = NewYear;
     quoted.quotes[7] = 1000;
     QVERIFY(s.draws.update(NewYear.date, quoted));
-    // The Take Back reaches the data file, the new booking does not.
+    // The take-back and the booking anew are one change: the data file is written once, or nothing is.
     int saves = 0;
-    const TicketBookingResult r =
-        TicketBooking::bookTickets(s.draws, TwoTickets, 0, Now, s.totals, [&] { return ++saves == 1; });
+    const TicketBookingResult r = TicketBooking::bookTickets(s.draws, 0, Now, s.totals, [&] {
+        ++saves;
+        return false;
+    });
     QVERIFY(!r.ok);
-    QCOMPARE(saves, 2);
-    compareTotals(s.totals, totalsOf(40000, 240, 20000));
-    // Not stale: unbooked, and booked by the next call.
-    const std::optional<BookingPlan> plan = TicketBooking::plan(s.draws, TwoTickets);
-    QVERIFY(plan->stale.isEmpty());
-    QCOMPARE(plan->unbooked.size(), 1);
-    compareResult(s.book(), 1, 120, 1000);
+    QCOMPARE(r.outcome, BookingStore::Outcome::NotMade);
+    QCOMPARE(saves, 1);
+    compareTotals(s.totals, totalsOf(40000, 360, 20000));
+    // Still booked as it was, and still out of date: the next call books the difference.
+    const Fetched<BookingPlan> plan = TicketBooking::plan(s.draws);
+    QVERIFY(plan.ok());
+    QCOMPARE(plan->stale.size(), 1);
+    QCOMPARE(plan->stale.front().booked.winCents, 0);
+    QVERIFY(plan->unbooked.isEmpty());
+    QCOMPARE(BookingStore(s.draws).bookings()->size(), 3);
+    compareResult(s.book(), 1, 0, 1000);
     compareTotals(s.totals, totalsOf(41000, 360, 20000));
+    QCOMPARE(s.saves, 2);
 }
 
 void TestTicketBooking::takeBackInAnyOrder_data()
@@ -279,7 +290,7 @@ void TestTicketBooking::takeBackInAnyOrder()
 void TestTicketBooking::bookingOfOneTicket()
 {
     Store s;
-    compareResult(TicketBooking::bookTickets(s.draws, TwoTickets, 2, Now, s.totals), 1, 120, 20000);
+    compareResult(TicketBooking::bookTickets(s.draws, 2, Now, s.totals), 1, 120, 20000);
     const std::optional<BookingPlan> plan = TicketBooking::plan(s.draws, TwoTickets);
     QVERIFY(plan);
     QCOMPARE(plan->unbooked.size(), 2);

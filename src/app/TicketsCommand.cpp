@@ -275,8 +275,8 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
                                                                                   "was booked."));
     }
     device.close();
-    const TicketBookingResult result = TicketBooking::bookTickets(
-        store, 0, clock.now(), data.BankrollTotals, [&] { return file.WriteLottoFile(); });
+    const TicketBookingResult result = TicketBooking::bookTickets(store, 0, clock.now(), data.BankrollTotals,
+                                                                  [&] { return file.WriteLottoFile(); });
     if (!result.ok) {
         // The reason, then what became of the run: a player stopping here knows where the Bankroll is.
         QString why = result.error;

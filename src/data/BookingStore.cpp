@@ -15,7 +15,8 @@ const QString Columns = QStringLiteral(
     "id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, booked_at, ticket_id, "
     "tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9");
 
-// A booking's state: in the data file, or a change the data file may not hold yet.
+// A booking's state: in the data file, or a change the data file may not hold yet. The unique indexes
+// of the layout name TakenBackPending as 2.
 enum State { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
 
 QSqlDatabase databaseOf(const DrawStore& store)
@@ -121,7 +122,8 @@ BookingStore::Outcome BookingStore::complete(qint64 step, const BankrollCents& a
             QSqlQuery booked(db);
             QSqlQuery takenBack(db);
             if (!prepare(booked, QStringLiteral("DELETE FROM bookings WHERE step = ? AND state = ?")) ||
-                !prepare(takenBack, QStringLiteral("UPDATE bookings SET state = ? WHERE step = ? AND state = ?")))
+                !prepare(takenBack,
+                         QStringLiteral("UPDATE bookings SET state = ? WHERE step = ? AND state = ?")))
                 return false;
             booked.addBindValue(step);
             booked.addBindValue(int(BookedPending));
@@ -151,11 +153,11 @@ Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
     if (!m_draws.isOpen())
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
+    // The state as the unique index names it, so that the index answers.
     const bool prepared = q.prepare(QStringLiteral(
-        "SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND state <> ?"));
+        "SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND state <> 2"));
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tip);
-    q.addBindValue(int(TakenBackPending));
     return found(q, prepared);
 }
 
@@ -164,12 +166,12 @@ Fetched<bool> BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPos
     if (!m_draws.isOpen())
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
-    const bool prepared = q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? "
-                                                   "AND tip_position = ? AND state <> ?"));
+    const bool prepared =
+        q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? "
+                                 "AND tip_position = ? AND state <> 2"));
     q.addBindValue(ticketId);
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tipPosition);
-    q.addBindValue(int(TakenBackPending));
     return found(q, prepared);
 }
 
@@ -232,7 +234,8 @@ bool BookingStore::takeBackRow(qint64 id, qint64 step, BankrollCents& after)
     if (!exec(q))
         return false;
     if (!q.next())
-        return q.lastError().isValid() ? failed(q) : fail(QStringLiteral("That booking is no longer stored."));
+        return q.lastError().isValid() ? failed(q)
+                                       : fail(QStringLiteral("That booking is no longer stored."));
     const qint64 cost = q.value(0).toLongLong();
     const qint64 win = q.value(1).toLongLong();
     q.finish();
@@ -386,8 +389,9 @@ std::optional<qint64> BookingStore::largeWithout(qint64 id, qint64 step, qint64 
     const qint64 base = first.next() ? first.value(0).toLongLong() : 0;
     // The wins in force at this point of the change: not those it takes back, nor those it books after.
     QSqlQuery others(db);
-    if (!prepare(others, QStringLiteral("SELECT MAX(win_cents) FROM bookings WHERE id <> ? "
-                                        "AND NOT (state = ? AND step <= ?) AND NOT (state = ? AND step >= ?)")))
+    if (!prepare(others,
+                 QStringLiteral("SELECT MAX(win_cents) FROM bookings WHERE id <> ? "
+                                "AND NOT (state = ? AND step <= ?) AND NOT (state = ? AND step >= ?)")))
         return std::nullopt;
     others.addBindValue(id);
     others.addBindValue(int(TakenBackPending));
@@ -414,29 +418,32 @@ bool BookingStore::finish(qint64 step)
         if (!exec(booked))
             return false;
         QSqlQuery takenBack(db);
-        if (!prepare(takenBack, QStringLiteral("SELECT id, large_before FROM bookings WHERE state = ? AND "
-                                               "step <= ? ORDER BY id")))
+        if (!prepare(takenBack,
+                     QStringLiteral("SELECT id FROM bookings WHERE state = ? AND step <= ? ORDER BY id")))
             return false;
         takenBack.addBindValue(int(TakenBackPending));
         takenBack.addBindValue(step);
         if (!exec(takenBack))
             return false;
-        QList<std::pair<qint64, QVariant>> gone;
+        QList<qint64> gone;
         while (takenBack.next())
-            gone << std::pair{takenBack.value(0).toLongLong(), takenBack.value(1)};
+            gone << takenBack.value(0).toLongLong();
         if (takenBack.lastError().isValid())
             return failed(takenBack);
-        for (const auto& [id, largeBefore] : gone) {
+        for (const qint64 id : std::as_const(gone)) {
             // The oldest booking hands Large as it was before it to the next one: had it never been made,
-            // that is what the next one would have found.
+            // that is what the next one would have found. As it is now: the oldest of several taken back
+            // at once handed its own on to the next of them.
             QSqlQuery handOver(db);
             QSqlQuery remove(db);
-            if (!prepare(handOver, QStringLiteral("UPDATE bookings SET large_before = ? WHERE id = "
-                                                  "(SELECT MIN(id) FROM bookings WHERE id > ?) "
-                                                  "AND ? = (SELECT MIN(id) FROM bookings)")) ||
+            if (!prepare(handOver,
+                         QStringLiteral("UPDATE bookings SET large_before = "
+                                        "(SELECT large_before FROM bookings WHERE id = ?) WHERE id = "
+                                        "(SELECT MIN(id) FROM bookings WHERE id > ?) "
+                                        "AND ? = (SELECT MIN(id) FROM bookings)")) ||
                 !prepare(remove, QStringLiteral("DELETE FROM bookings WHERE id = ?")))
                 return false;
-            handOver.addBindValue(largeBefore);
+            handOver.addBindValue(id);
             handOver.addBindValue(id);
             handOver.addBindValue(id);
             remove.addBindValue(id);

@@ -57,7 +57,15 @@ QString sqlText(const QSqlError& error)
 }
 
 // SQLite's primary result codes (the low byte of an extended one).
-enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, Full = 13, CantOpen = 14, NotADatabase = 26 };
+enum SqliteCode {
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    NotADatabase = 26
+};
 
 const QString CannotRead = QStringLiteral("%1 cannot be read: %2");
 const QString CannotWrite = QStringLiteral("%1 cannot be written: %2");
@@ -149,7 +157,8 @@ StoreError DrawStore::errorOf(const QSqlError& error, const QString& doing) cons
             StoreError{StoreFault::Damaged, QStringLiteral("%1 is damaged: %2").arg(where, sqlText(error))};
         return *m_damage;
     case Full:
-        return {StoreFault::Full, QStringLiteral("%1 cannot be written: the disk is full (%2)").arg(where, sqlText(error))};
+        return {StoreFault::Full,
+                QStringLiteral("%1 cannot be written: the disk is full (%2)").arg(where, sqlText(error))};
     case ReadOnly:
     case CantOpen:
         // Also an interrupted change that cannot be rolled back, because its journal cannot be removed.

@@ -525,6 +525,7 @@ void CheckPanel::bookSelected()
                              m_model->refreshBooked();
                              enableBookings();
                              enableActions();
+                             Q_EMIT bookingsChanged();
                          },
                      .said = [this](const QString& text) { Q_EMIT statusMessage(text); }});
 }
@@ -541,6 +542,7 @@ void CheckPanel::showBookings()
         m_model->refreshBooked();
         enableBookings();
         enableActions();
+        Q_EMIT bookingsChanged();
         Q_EMIT statusMessage(status);
     });
     dialog->open();

@@ -63,6 +63,8 @@ public:
 Q_SIGNALS:
     // What a booking or a Take Back did, for the window's status line.
     void statusMessage(const QString& text);
+    // A booking or a Take Back was made (or tried): what the tickets have booked may have changed.
+    void bookingsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -428,11 +428,12 @@ void TicketPanel::bookTickets()
     p.step([&] {
         if (!storeReady())
             return;
-        const TicketBookingResult result =
-            TicketBooking::bookTickets(m_store, m_selected.value_or(0), m_env.ctx.svc.clock.now(),
-                                       m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+        const TicketBookingResult result = TicketBooking::bookTickets(
+            m_store, m_selected.value_or(0), m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
+            [this] { return m_env.host.saveBankroll(); });
         m_env.host.bankrollChanged();
         refresh();
+        Q_EMIT bookingsChanged();
         QString status =
             BookingReport::booked(result.changed, result.stakedCents, result.wonCents, m_env.ctx.state);
         if (result.unbookable > 0)

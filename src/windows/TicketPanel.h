@@ -46,6 +46,10 @@ public:
     const TicketResultModel& results() const { return *m_results; }
     const TicketForm& form() const { return *m_form; }
 
+Q_SIGNALS:
+    // A Book was pressed: what the Bookings list holds may have changed.
+    void bookingsChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -152,6 +152,9 @@ void frmDraws::buildControls()
     m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
     m_ticketPanel = new TicketPanel(m_env, m_store, this);
     m_tabs->addTab(m_ticketPanel, QStringLiteral("M&y Tickets"));
+    // A Take Back in the Bookings list may be one of a ticket's: My Tickets says what is unbooked again.
+    connect(m_check, &CheckPanel::bookingsChanged, m_ticketPanel, &TicketPanel::refresh);
+    connect(m_ticketPanel, &TicketPanel::bookingsChanged, m_check, &CheckPanel::enableBookings);
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));

@@ -481,8 +481,9 @@ void TestMDIForm1::settleThatFailsAtStartIsSaid()
     frame.show();
     QTRY_COMPARE(rig.box.shown.size(), 1);
     // In the store's own words, with the file it is about.
-    QCOMPARE(rig.box.shown[0].text, QStringLiteral("The bookings could not be stored.\r\n%1: no such table: bookings")
-                                        .arg(QDir::toNativeSeparators(rig.path(QStringLiteral("Tippora.db")))));
+    QCOMPARE(rig.box.shown[0].text,
+             QStringLiteral("The bookings could not be stored.\r\n%1: no such table: bookings")
+                 .arg(QDir::toNativeSeparators(rig.path(QStringLiteral("Tippora.db")))));
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Exclamation);
 }
 

@@ -8,6 +8,7 @@
 
 #include "support/Fakes.h"
 #include "support/Program.h"
+#include "support/StoreLock.h"
 
 #include <QCommandLineParser>
 #include <QSqlDatabase>
@@ -156,26 +157,36 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
 
 void TestTicketsCommand::bookingRefused_data()
 {
-    QTest::addColumn<bool>("windowRunning");
+    QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
     QTest::newRow("Tippora runs on the folder")
-        << true << "tippora: Tippora is running on this data folder; book in its window or end it first.";
-    QTest::newRow("the data file is a folder") << false << "nothing was booked.";
+        << "window"
+        << "tippora: Tippora is running on this data folder; book in its window or end it first.";
+    QTest::newRow("the data file is a folder") << "folder"
+                                               << "nothing was booked.";
+    QTest::newRow("another Tippora holds the draw database: nothing was booked, as it says")
+        << "busy"
+        << "Tippora.db is in use by another Tippora; try again; nothing was booked.";
 }
 
 void TestTicketsCommand::bookingRefused()
 {
-    QFETCH(bool, windowRunning);
+    QFETCH(QString, refusal);
     QFETCH(QString, reason);
     Program program;
     QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
     QCOMPARE(program.run(AddSaturdays).code, 0);
     FolderLock lock(program.folder.path());
-    if (windowRunning)
+    std::optional<StoreLock> other;
+    if (refusal == QLatin1String("window"))
         QVERIFY(lock.acquire());
-    else
+    else if (refusal == QLatin1String("folder"))
         QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("Tippora.txt")));
+    else
+        QVERIFY(other.emplace(program.folder.filePath(QStringLiteral("Tippora.db")), StoreLock::Kind::Writer)
+                    .held());
     const ProgramResult r = program.run({"--book"});
+    other.reset();
     QVERIFY2(r.err.startsWith(QLatin1String("tippora: ")) && r.err.trimmed().endsWith(reason),
              qPrintable(r.err));
     QCOMPARE(r.out, QString());
@@ -359,6 +370,13 @@ void TestTicketsCommand::storedTicketThatMakesNone()
         QCOMPARE(r.err,
                  QStringLiteral("tippora: Ticket 1 as stored makes no ticket: \"x\" is not a number.\n"));
     }
+    // Booking without it would take back what it booked: refused, and said so.
+    const ProgramResult r = runHere(folder.path(), {QStringLiteral("--book")});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err,
+             QStringLiteral("tippora: the tickets cannot be booked: Ticket 1 as stored makes no ticket: "
+                            "\"x\" is not a number; nothing was booked.\n"));
 }
 
 void TestTicketsCommand::drawsWithoutASuperzahl()

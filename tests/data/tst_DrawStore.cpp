@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <stdexcept>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void sqliteComesWithTheFirstStore();
     void nothingHappensBeforeOpen();
     void upgradeToCentsKeepsTheAmounts();
+    void transactionRolledBackOnEveryWayOut_data();
+    void transactionRolledBackOnEveryWayOut();
     void drawReadBackFieldByField();
     void listsNewestFirstAndByPeriod();
     void visitsOldestFirstOneAtATime();
@@ -786,6 +789,43 @@ void TestDrawStore::upgradeToCentsKeepsTheAmounts()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("cents"));
+}
+
+void TestDrawStore::transactionRolledBackOnEveryWayOut_data()
+{
+    QTest::addColumn<bool>("throws"); // else the changes say they failed
+    QTest::newRow("its changes fail: nothing of them is kept") << false;
+    QTest::newRow("its changes throw: nothing of them is kept, and the store is free again") << true;
+}
+
+void TestDrawStore::transactionRolledBackOnEveryWayOut()
+{
+    QFETCH(bool, throws);
+    QTemporaryDir folder;
+    DrawStore store(folder.path(), 200);
+    QVERIFY(store.open());
+    bool threw = false;
+    try {
+        const bool committed = store.transaction([&] {
+            if (!store.insert(First))
+                return false;
+            if (throws)
+                throw std::runtime_error("the work failed");
+            return false;
+        });
+        QVERIFY(!committed);
+    } catch (const std::runtime_error&) {
+        threw = true;
+    }
+    QCOMPARE(threw, throws);
+    QCOMPARE(storedIn(folder.path()), QList<Draw>());
+    // No transaction is left open: another Tippora can write, and so can this one, on its own.
+    {
+        StoreLock other(store.path(), StoreLock::Kind::Writer);
+        QVERIFY(other.held());
+    }
+    QVERIFY(store.insert(Second));
+    QCOMPARE(storedIn(folder.path()), QList<Draw>({Second}));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

@@ -54,4 +54,12 @@ QString notMade(BookingStore::Outcome outcome)
     return {};
 }
 
+QString notMadeSentence(BookingStore::Outcome outcome)
+{
+    QString out = notMade(outcome);
+    if (!out.isEmpty())
+        out = out.front().toUpper() + out.mid(1) + QLatin1Char('.');
+    return out;
+}
+
 } // namespace BookingReport

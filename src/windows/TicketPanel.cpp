@@ -441,9 +441,7 @@ void TicketPanel::bookTickets()
                 QStringLiteral(" %1 ticket draws were not booked: their amounts are too large to add up.")
                     .arg(result.unbookable);
         if (!result.ok) {
-            QString outcome = BookingReport::notMade(result.outcome);
-            outcome[0] = outcome[0].toUpper();
-            status = outcome + QLatin1Char('.');
+            status = BookingReport::notMadeSentence(result.outcome);
             if (!m_env.host.ending())
                 modKestrowMsg::msgBookingFailed(
                     m_env.ctx, ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.bookTickets"),

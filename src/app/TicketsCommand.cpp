@@ -14,6 +14,7 @@
 #include "platform/core/Money.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
+#include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/Summary.h"
@@ -359,16 +360,19 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     FolderLock lock(dataFolder);
     if (!folderFree(lock, QStringLiteral("book"), err))
         return Failed;
-    QList<Ticket> tickets;
-    if (!readTickets(store, tickets, err))
-        return Failed;
     return withBankroll(
         dataFolder, err, QStringLiteral("nothing was booked."),
         [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
-            const TicketBookingResult result =
-                TicketBooking::bookTickets(store, tickets, 0, SystemClock().now(), totals, save);
-            if (!result.ok)
-                return failed(err, QStringLiteral("the tickets cannot be booked: ") + result.error);
+            const TicketBookingResult result = TicketBooking::bookTickets(store, 0, SystemClock().now(), totals, save);
+            if (!result.ok) {
+                // The reason, then what became of the run: a player stopping here knows where the Bankroll is.
+                QString why = result.error;
+                if (why.endsWith(QLatin1Char('.')))
+                    why.chop(1);
+                return failed(err, QStringLiteral("the tickets cannot be booked: %1; %2.")
+                                       .arg(why.replace(QLatin1Char('\n'), QLatin1String("; ")),
+                                            BookingReport::notMade(result.outcome)));
+            }
             if (result.unbookable > 0)
                 err << "tippora: " << result.unbookable
                     << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;

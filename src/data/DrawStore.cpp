@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -63,6 +64,7 @@ enum SqliteCode {
     Locked = 6,
     ReadOnly = 8,
     Corrupt = 11,
+    Full = 13,
     CantOpen = 14,
     NotADatabase = 26
 };
@@ -169,6 +171,9 @@ StoreError DrawStore::errorOf(const QSqlError& error, const QString& doing) cons
     case Busy:
     case Locked:
         return {StoreFault::Busy, inUseText()};
+    case Full:
+        return {StoreFault::Full,
+                QStringLiteral("%1 cannot be written: the disk is full (%2)").arg(where, sqlText(error))};
     case ReadOnly:
     case CantOpen:
         // Also an interrupted change that cannot be rolled back, because its journal cannot be removed.
@@ -420,15 +425,20 @@ bool DrawStore::transaction(const std::function<bool()>& changes)
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failWith(errorOf(q.lastError(), CannotWrite));
     m_inTransaction = true;
+    bool committed = false;
+    // Every way out that has not committed rolls back, a throw from the changes too: a transaction left
+    // open would hold the write lock and keep half a change for the next one to commit. A COMMIT
+    // refused while busy leaves it open as well.
+    const auto end = qScopeGuard([&] {
+        m_inTransaction = false;
+        if (!committed)
+            QSqlQuery(m_connection->db).exec(QStringLiteral("ROLLBACK"));
+    });
     const bool ok = changes();
-    m_inTransaction = false;
-    if (ok && q.exec(QStringLiteral("COMMIT")))
-        return true;
-    if (ok)
+    committed = ok && q.exec(QStringLiteral("COMMIT"));
+    if (ok && !committed)
         failWith(errorOf(q.lastError(), CannotWrite));
-    // A COMMIT refused while busy leaves the transaction open.
-    QSqlQuery(m_connection->db).exec(QStringLiteral("ROLLBACK"));
-    return false;
+    return committed;
 }
 
 std::optional<QSqlQuery>& DrawStore::insertQuery()

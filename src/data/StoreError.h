@@ -14,6 +14,7 @@ enum class StoreFault {
     Busy,           // another Tippora holds it longer than the busy timeout
     Damaged,        // SQLite itself reports the file as corrupt or not a database
     FolderReadOnly, // a change (or an interrupted one) needs the folder to be writable
+    Full,           // the disk (or the file's quota) has no room for the change
     Failed,         // anything else, said in the text
 };
 

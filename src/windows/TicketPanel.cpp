@@ -166,23 +166,16 @@ void TicketPanel::refresh()
             m_lblStatus->setText(QStringLiteral("No tickets shown: the draw database cannot be used."));
             return;
         }
-        TicketStore store(m_store);
-        const Fetched<QList<StoredTicket>> stored = store.tickets();
+        const Fetched<StoredTickets> stored = TicketBooking::readTickets(m_store);
         if (!stored.ok()) {
             // What was shown stays: a failed read is no empty list.
             m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + stored.error().text);
             return;
         }
-        QList<Ticket> tickets;
-        m_unreadable.clear();
-        for (const StoredTicket& s : *stored) {
-            QString why;
-            if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
-                tickets << *t;
-            else
-                m_unreadable << why;
-        }
-        QStringList notes = m_unreadable;
+        const QList<Ticket>& tickets = stored->tickets;
+        QStringList notes;
+        for (const StoredTickets::Unreadable& u : stored->unreadable)
+            notes << u.why;
         QList<TicketListRow> list;
         for (const Ticket& t : tickets) {
             const QList<QDate> dates = t.lastDay().isValid() ? t.drawDates() : QList<QDate>();
@@ -218,7 +211,7 @@ void TicketPanel::refresh()
         }
         if (!pendingRead)
             notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
-        countUnbooked(list, tickets);
+        countUnbooked(list, *stored);
         m_tickets->setTickets(list);
         m_results->setRows(rows);
         m_grdTickets->resizeColumnsToContents();
@@ -230,13 +223,13 @@ void TicketPanel::refresh()
     });
 }
 
-void TicketPanel::countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets)
+void TicketPanel::countUnbooked(QList<TicketListRow>& list, const StoredTickets& tickets)
 {
-    QString why;
-    const std::optional<BookingPlan> plan = TicketBooking::plan(m_store, tickets, 0, &why);
+    // The plan a Book carries out, so the list says what Book would do.
+    const Fetched<BookingPlan> plan = TicketBooking::plan(m_store, tickets);
     // Unread is not "nothing to book": said in the status line, and Book stays as it was.
-    if (!plan) {
-        m_lblStatus->setText(QStringLiteral("The bookings cannot be read: ") + why);
+    if (!plan.ok()) {
+        m_lblStatus->setText(QStringLiteral("The bookings cannot be read: ") + plan.error().text);
         return;
     }
     QHash<qint64, int> counts;
@@ -485,18 +478,9 @@ void TicketPanel::bookTickets()
     p.step([&] {
         if (!storeReady())
             return;
-        if (!m_unreadable.isEmpty()) {
-            // Booking with a ticket missing would take back what it booked.
-            modKestrowMsg::msgBookingFailed(
-                m_env.ctx,
-                QStringLiteral("Nothing was booked: a ticket cannot be read.\r\n") +
-                    ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.bookTickets"), m_unreadable)
-                        .join(QStringLiteral("\r\n")));
-            return;
-        }
         const TicketBookingResult result = TicketBooking::bookTickets(
-            m_store, listedTickets(), m_selected.value_or(0), m_env.ctx.svc.clock.now(),
-            m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+            m_store, m_selected.value_or(0), m_env.ctx.svc.clock.now(), m_env.data.BankrollTotals,
+            [this] { return m_env.host.saveBankroll(); });
         bankrollMoved();
         QString status =
             BookingReport::booked(result.changed, result.stakedCents, result.wonCents, m_env.ctx.state);
@@ -504,9 +488,16 @@ void TicketPanel::bookTickets()
             status +=
                 QStringLiteral(" %1 ticket draws were not booked: their amounts are too large to add up.")
                     .arg(result.unbookable);
+        if (!result.ok) {
+            status = BookingReport::notMadeSentence(result.outcome);
+            if (!m_env.host.ending())
+                modKestrowMsg::msgBookingFailed(
+                    m_env.ctx, ListedLines::capped(m_env.ctx, QStringLiteral("TicketPanel.bookTickets"),
+                                                   result.error.split(QLatin1Char('\n')))
+                                       .join(QStringLiteral("\r\n")) +
+                                   QStringLiteral("\r\n") + status);
+        }
         m_lblStatus->setText(status);
-        if (!result.ok && !m_env.host.ending())
-            modKestrowMsg::msgBookingFailed(m_env.ctx, result.error);
     });
 }
 

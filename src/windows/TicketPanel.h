@@ -16,6 +16,7 @@ class TicketForm;
 class TicketListModel;
 struct TicketListRow;
 class TicketResultModel;
+struct StoredTickets;
 
 class QBoxLayout;
 class QResizeEvent;
@@ -61,7 +62,7 @@ private:
     void reselect(qint64 id);
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
-    void countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets);
+    void countUnbooked(QList<TicketListRow>& list, const StoredTickets& tickets);
     QList<Ticket> listedTickets() const;
     // After an act that may have moved the Bankroll: the Bankroll window, this page and the others.
     void bankrollMoved();
@@ -72,7 +73,6 @@ private:
     TicketListModel* m_tickets = nullptr;
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
-    QStringList m_unreadable; // why stored tickets could not be read: nothing is booked then
     bool m_reselecting = false;
 
     QTableView* m_grdTickets = nullptr;

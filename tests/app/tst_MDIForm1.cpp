@@ -480,8 +480,10 @@ void TestMDIForm1::settleThatFailsAtStartIsSaid()
     MDIForm1 frame(rig.context, data, [] {});
     frame.show();
     QTRY_COMPARE(rig.box.shown.size(), 1);
+    // In the store's own words, with the file it is about.
     QCOMPARE(rig.box.shown[0].text,
-             QStringLiteral("The bookings could not be stored.\r\nno such table: bookings"));
+             QStringLiteral("The bookings could not be stored.\r\n%1 is damaged: no such table: bookings")
+                 .arg(QDir::toNativeSeparators(rig.path(QStringLiteral("Tippora.db")))));
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Exclamation);
 }
 

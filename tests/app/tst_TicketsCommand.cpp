@@ -8,6 +8,7 @@
 
 #include "support/Fakes.h"
 #include "support/Program.h"
+#include "support/StoreLock.h"
 
 #include <QCommandLineParser>
 #include <QSqlDatabase>
@@ -189,7 +190,7 @@ void TestTicketsCommand::bookingRefused_data()
     // A file whose reading fails at once, as a failing disk's does.
     QTest::newRow("the data file cannot be read to its end")
         << "unreadable" << QByteArray() << "Tippora.txt cannot be read; nothing was booked.";
-    const QString fix = QStringLiteral(": correct it in the Bankroll, then try again.");
+    const QString fix = QStringLiteral(": correct it in the Bankroll, then try again; nothing was booked.");
     QTest::newRow("Winnings finer than a cent")
         << "" << QByteArray("Win:12.345\r\nLoss:2\r\nBal:10.345\r\nLarge:0\r\n")
         << "tippora: the tickets cannot be booked: The Bankroll's Winnings holds an amount finer than a "
@@ -211,7 +212,9 @@ void TestTicketsCommand::bookingRefused_data()
         << "" << QByteArray("Win:90000000000000000\r\nLoss:-9000000000000000\r\nBal:0\r\nLarge:0\r\n")
         << "tippora: the tickets cannot be booked: The Bankroll's Winnings less its Total Amount of Bets is "
            "a "
-           "balance too large to hold: correct them in the Bankroll, then try again.";
+           "balance too large to hold: correct them in the Bankroll, then try again; nothing was booked.";
+    QTest::newRow("another Tippora holds the draw database: nothing was booked, as it says")
+        << "busy" << QByteArray() << "Tippora.db is in use by another Tippora; try again; nothing was booked.";
 }
 
 void TestTicketsCommand::bookingRefused()
@@ -224,12 +227,16 @@ void TestTicketsCommand::bookingRefused()
     QCOMPARE(program.run(AddSaturdays).code, 0);
     const QString dataFile = program.folder.filePath(QStringLiteral("Tippora.txt"));
     FolderLock lock(program.folder.path());
+    std::optional<StoreLock> other;
     if (fault == QLatin1String("running"))
         QVERIFY(lock.acquire());
     else if (fault == QLatin1String("folder"))
         QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("Tippora.txt")));
     else if (fault == QLatin1String("unreadable"))
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), dataFile));
+    else if (fault == QLatin1String("busy"))
+        QVERIFY(other.emplace(program.folder.filePath(QStringLiteral("Tippora.db")), StoreLock::Kind::Writer)
+                    .held());
     if (!bankroll.isEmpty()) {
         QFile file(dataFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -237,6 +244,7 @@ void TestTicketsCommand::bookingRefused()
     }
     const QByteArray before = bytesOf(dataFile);
     const ProgramResult r = program.run({"--book"});
+    other.reset();
     // The refusal is the last word, after what the reading reported on the way.
     const QString last = r.err.trimmed().section(QLatin1Char('\n'), -1);
     QVERIFY2(last.startsWith(QLatin1String("tippora: ")) && last.endsWith(reason), qPrintable(r.err));
@@ -443,6 +451,13 @@ void TestTicketsCommand::storedTicketThatMakesNone()
         QCOMPARE(r.err,
                  QStringLiteral("tippora: Ticket 1 as stored makes no ticket: \"x\" is not a number.\n"));
     }
+    // Booking without it would take back what it booked: refused, and said so.
+    const ProgramResult r = runHere(folder.path(), {QStringLiteral("--book")});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err,
+             QStringLiteral("tippora: the tickets cannot be booked: Ticket 1 as stored makes no ticket: "
+                            "\"x\" is not a number; nothing was booked.\n"));
 }
 
 void TestTicketsCommand::drawsWithoutASuperzahl()

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <stdexcept>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void sqliteComesWithTheFirstStore();
     void nothingHappensBeforeOpen();
     void upgradeToCentsKeepsTheAmounts();
+    void transactionRolledBackOnEveryWayOut_data();
+    void transactionRolledBackOnEveryWayOut();
     void drawReadBackFieldByField();
     void listsNewestFirstAndByPeriod();
     void visitsOldestFirstOneAtATime();
@@ -769,11 +772,11 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
              QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 100000000), 8, 600), 4, 4450)}));
 }
 
-// A store of the layout before amounts were cents: quotes and Large before a booking as REAL.
+// A store of the layout before amounts were cents (6): quotes and Large before a booking as REAL.
 void TestDrawStore::upgradeToCentsKeepsTheAmounts()
 {
     QTemporaryDir folder;
-    const int before = DrawSchema::currentVersion() - 1;
+    const int before = 6;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("real-amounts"));
         db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
@@ -826,6 +829,43 @@ void TestDrawStore::upgradeToCentsKeepsTheAmounts()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("cents"));
+}
+
+void TestDrawStore::transactionRolledBackOnEveryWayOut_data()
+{
+    QTest::addColumn<bool>("throws"); // else the changes say they failed
+    QTest::newRow("its changes fail: nothing of them is kept") << false;
+    QTest::newRow("its changes throw: nothing of them is kept, and the store is free again") << true;
+}
+
+void TestDrawStore::transactionRolledBackOnEveryWayOut()
+{
+    QFETCH(bool, throws);
+    QTemporaryDir folder;
+    DrawStore store(folder.path(), 200);
+    QVERIFY(store.open());
+    bool threw = false;
+    try {
+        const bool committed = store.transaction([&] {
+            if (!store.insert(First))
+                return false;
+            if (throws)
+                throw std::runtime_error("the work failed");
+            return false;
+        });
+        QVERIFY(!committed);
+    } catch (const std::runtime_error&) {
+        threw = true;
+    }
+    QCOMPARE(threw, throws);
+    QCOMPARE(storedIn(folder.path()), QList<Draw>());
+    // No transaction is left open: another Tippora can write, and so can this one, on its own.
+    {
+        StoreLock other(store.path(), StoreLock::Kind::Writer);
+        QVERIFY(other.held());
+    }
+    QVERIFY(store.insert(Second));
+    QCOMPARE(storedIn(folder.path()), QList<Draw>({Second}));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

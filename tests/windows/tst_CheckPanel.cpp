@@ -603,6 +603,11 @@ void TestCheckPanel::bookingSaysWhatItBooked()
     QCOMPARE(rig.box.shown.isEmpty(), !asked);
     if (asked)
         QCOMPARE(whileAsked.front(), said);
+    // The box says why, and what became of the booking.
+    if (unstorable)
+        QVERIFY2(rig.box.shown.front().text.endsWith(
+                     QLatin1String("no such table: bookings\r\nNothing was booked.")),
+                 qPrintable(rig.box.shown.front().text));
 }
 
 void TestCheckPanel::bookingsOnWhileThereAreAny()

@@ -153,11 +153,7 @@ struct TicketRig : FrameRig
     // What --book would do now: the stored tickets, read anew, booked.
     TicketBookingResult bookAsTheCommandLine()
     {
-        QList<Ticket> tickets;
-        for (const StoredTicket& s : stored())
-            tickets << *Tickets::fromStored(s);
-        return TicketBooking::bookTickets(frame->drawStore(), tickets, 0, QDateTime::currentDateTimeUtc(),
-                                          data.BankrollTotals);
+        return TicketBooking::bookTickets(frame->drawStore(), 0, QDateTime::currentDateTimeUtc(), data.BankrollTotals);
     }
     frmDraws* draws = nullptr;
     TicketPanel* panel = nullptr;
@@ -187,6 +183,8 @@ private Q_SLOTS:
     void bookAndRebookALateQuote();
     void bookOnlyTheSelectedTicket();
     void bookingThatCannotBeStored();
+    void unreadableTicketStopsTheBooking();
+    void takeBackInTheBookingsListShowsInMyTickets();
     void summaryOfTheYear();
     void deleteABookedTicket_data();
     void deleteABookedTicket();
@@ -716,6 +714,76 @@ void TestTicketPanel::bookingThatCannotBeStored()
              qPrintable(rig.box.shown[0].text));
     QCOMPARE(rig.bankroll(), QStringList({"0.00", "0.00", "0.00", "0.00"}));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+}
+
+void TestTicketPanel::unreadableTicketStopsTheBooking()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 8: staked 9.60, won 20,000.00."));
+    const QStringList booked = rig.bankroll();
+    // Ticket 2 is changed by another program so that it makes no ticket; a quote of ticket 1's draw
+    // arrives late.
+    rig.direct(QStringLiteral("UPDATE ticket_tips SET numbers = '1 2 3 4 5 x' WHERE ticket_id = 2"));
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM ticket_tips WHERE numbers = '1 2 3 4 5 x'")), 2);
+    Draw late = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
+    late.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1260, 500};
+    QVERIFY(rig.frame->drawStore().update(late.date, late));
+    rig.panel->refresh();
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+
+    // Every ticket's run covers ticket 2: nothing is booked, nothing of ticket 2 taken back.
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(
+        rig.box.shown[0].text,
+        QStringLiteral("The bookings could not be stored.\r\nTicket 2 as stored makes no ticket: \"x\" is "
+                       "not a number.\r\nNothing was booked."));
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Nothing was booked."));
+    QCOMPARE(rig.bankroll(), booked);
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings WHERE ticket_id = 2")), 4);
+    // Ticket 1 alone is booked as --book books it.
+    rig.selectTicket(0);
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 1: staked 0.00, won 12.60."));
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings WHERE ticket_id = 2")), 4);
+}
+
+void TestTicketPanel::takeBackInTheBookingsListShowsInMyTickets()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    // The Bookings list of the Check page holds the ticket's bookings; the latest is taken back there.
+    auto* check = rig.draws->findChild<QWidget*>(QStringLiteral("fraCheck"));
+    QVERIFY(check);
+    rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentWidget(check);
+    auto* list = check->findChild<QPushButton*>(QStringLiteral("cmdBookings"));
+    QVERIFY(list && list->isEnabled());
+    QTest::mouseClick(list, Qt::LeftButton);
+    auto* bookings = check->findChild<QDialog*>(QStringLiteral("frmBookings"));
+    QVERIFY(bookings);
+    bookings->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(bookings->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings")), 3);
+    // My Tickets says so at once, and Book is on again.
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
     QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
 }
 

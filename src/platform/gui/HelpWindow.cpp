@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_contents(new QTreeWidget), m_page(new QTextBrowser)
@@ -56,6 +57,17 @@ void HelpWindow::load(const QString& helpFile)
     }
     m_page->setHtml(QString::fromUtf8(file.readAll()));
     buildContents();
+}
+
+void HelpWindow::showTopic(const QString& anchor)
+{
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == anchor) {
+            m_contents->setCurrentItem(*it);
+            break;
+        }
+    }
+    m_page->scrollToAnchor(anchor);
 }
 
 QString HelpWindow::pageText() const

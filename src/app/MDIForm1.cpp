@@ -91,6 +91,8 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
         designed = designed.boundedTo(shown->availableGeometry().size());
     resize(designed);
     setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
+    // A screen reader reads the caption without its trailing and doubled blanks.
+    setAccessibleName(windowTitle().simplified());
     WindowServices::CenterForm(this, m_context.reporter);
     // What a crash left between the draw database and the data file is put right once the frame is up.
     QTimer::singleShot(0, this, &MDIForm1::settleBookings);
@@ -325,6 +327,7 @@ void MDIForm1::openWindow(WindowKind kind)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
+    child->setAccessibleName(child->windowTitle().simplified());
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The keys of each window's own window menu are meant for the active window: reaching across the

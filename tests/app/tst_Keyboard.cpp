@@ -144,6 +144,9 @@ private Q_SLOTS:
     void f1OpensTheHelpOfTheActiveWindow();
     void toolBarHasTheFocusWithNoWindow();
     void everyTableIsOneTabStop();
+    void tabGoesRoundInTheWindow_data();
+    void tabGoesRoundInTheWindow();
+    void windowNamesWithoutStrayBlanks();
 };
 
 namespace {
@@ -312,6 +315,44 @@ void TestKeyboard::toolBarHasTheFocusWithNoWindow()
     press(Qt::Key_F4, Qt::ControlModifier);
     QTRY_VERIFY(rig.frame->openWindows().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), button("lotto"));
+}
+
+void TestKeyboard::tabGoesRoundInTheWindow_data()
+{
+    windowRows();
+}
+
+// The tool bar takes Tab too; a working window's Tab goes round its own controls and never there.
+void TestKeyboard::tabGoesRoundInTheWindow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, page);
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    QWidget* window = openPage(rig, kind, page);
+    QWidget* within = window ? window : rig.frame->findChild<QToolBar*>(QStringLiteral("tlbar1"));
+    if (window)
+        QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY(within->isAncestorOf(QApplication::focusWidget()));
+    for (const bool backwards : {false, true}) {
+        for (int i = 0; i < 80; ++i) {
+            press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(within->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget()->objectName()));
+        }
+    }
+    QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestKeyboard::windowNamesWithoutStrayBlanks()
+{
+    FrameRig rig;
+    QCOMPARE(rig.frame->windowTitle(), QStringLiteral("Kestrow - Tippora ")); // the caption keeps them
+    QCOMPARE(describe(rig.frame.get(), QAccessible::Name), QStringLiteral("Kestrow - Tippora"));
+    rig.frame->openWindow(WindowKind::Draws);
+    ChildWindow* draws = rig.frame->window(WindowKind::Draws);
+    QCOMPARE(draws->windowTitle(), QStringLiteral("Tippora  - Draws"));
+    QCOMPARE(describe(draws, QAccessible::Name), QStringLiteral("Tippora - Draws"));
 }
 
 void TestKeyboard::everyTableIsOneTabStop()

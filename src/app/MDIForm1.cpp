@@ -8,6 +8,7 @@
 #include "diagnostics/Procedure.h"
 #include "platform/core/Units.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/StrayAltKeys.h"
 #include "windows/Artwork.h"
 #include "windows/ChildWindow.h"
 #include "windows/WindowServices.h"
@@ -19,6 +20,7 @@
 #include "windows/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -69,6 +71,17 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     statBar1->setObjectName(QStringLiteral("statBar1"));
     setStatusBar(statBar1);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
+    StrayAltKeys::install(this);
+    // F1 tells of the active window, or of the program when none is open.
+    auto* helpKey = new QAction(this);
+    helpKey->setObjectName(QStringLiteral("helpKey"));
+    helpKey->setShortcut(Qt::Key_F1);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, [this] {
+        QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
+        const auto* child = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+        WindowServices::OpenHelpAt(this, m_context, child ? child->helpTopic() : QStringLiteral("start"));
+    });
 
     // Load: the designed inside, below the menu bar, is 10905 x 7725 twips.
     QSize designed(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
@@ -78,6 +91,8 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
         designed = designed.boundedTo(shown->availableGeometry().size());
     resize(designed);
     setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
+    // A screen reader reads the caption without its trailing and doubled blanks.
+    setAccessibleName(windowTitle().simplified());
     WindowServices::CenterForm(this, m_context.reporter);
     // What a crash left between the draw database and the data file is put right once the frame is up.
     QTimer::singleShot(0, this, &MDIForm1::settleBookings);
@@ -137,7 +152,20 @@ void MDIForm1::buildToolBar()
         action->setToolTip(QString::fromLatin1(button.tip));
         action->setData(key);
         connect(action, &QAction::triggered, this, [this, key] { tlbar1_ButtonClick(key); });
+        // Reached by Tab, pressed by Space, as every other control.
+        tlbar1->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
+    m_tlbar1 = tlbar1;
+}
+
+void MDIForm1::focusToolBarWhenAlone()
+{
+    if (!openWindows().isEmpty() || m_closeDown.begun() || !isActiveWindow())
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == this && m_tlbar1->isAncestorOf(focused))
+        return;
+    m_tlbar1->widgetForAction(m_tlbar1->actions().first())->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIForm1::buildMenus()
@@ -149,11 +177,11 @@ void MDIForm1::buildMenus()
         const char* name;
         const char* caption;
         WindowKind opens;
-    } entries[] = {{"mnuMainForm", "6 from 49", WindowKind::Main},
-                   {"mnuBankroll", "Bankroll", WindowKind::Bankroll},
-                   {"mnuCustomize", "Customize 6", WindowKind::Customize6},
-                   {"mnuFavorites", "Favorites", WindowKind::Favorites},
-                   {"mnuDraws", "Draws", WindowKind::Draws}};
+    } entries[] = {{"mnuMainForm", "&6 from 49", WindowKind::Main},
+                   {"mnuBankroll", "&Bankroll", WindowKind::Bankroll},
+                   {"mnuCustomize", "C&ustomize 6", WindowKind::Customize6},
+                   {"mnuFavorites", "F&avorites", WindowKind::Favorites},
+                   {"mnuDraws", "&Draws", WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = file->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
@@ -167,7 +195,7 @@ void MDIForm1::buildMenus()
 
     auto* product = new QMenu(QStringLiteral("&Tippora "), this);
     product->setObjectName(QStringLiteral("mnuTipporaLite"));
-    QAction* website = product->addAction(QStringLiteral("Tippora Website"));
+    QAction* website = product->addAction(QStringLiteral("Tippora &Website"));
     website->setObjectName(QStringLiteral("mnuWebsite"));
     connect(website, &QAction::triggered, this, [this] { WindowServices::OpenProductPage(this, m_context); });
 
@@ -299,6 +327,7 @@ void MDIForm1::openWindow(WindowKind kind)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
+    child->setAccessibleName(child->windowTitle().simplified());
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The keys of each window's own window menu are meant for the active window: reaching across the
@@ -319,8 +348,12 @@ void MDIForm1::openWindow(WindowKind kind)
     m_openOrder.append(sub);
     sub->adjustSize();
     // Once the window is gone for good (while it is being destroyed it is no window to measure).
-    connect(sub, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, [this] { fitToWindows(true); }); });
+    connect(sub, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            fitToWindows(true);
+            focusToolBarWhenAlone();
+        });
+    });
     fitToWindows(false);
     // A window of no designed size that the grown frame still cannot hold (a large desktop font on a
     // small screen) is made as small as its layouts allow, rather than scrolled sideways.
@@ -407,6 +440,14 @@ void MDIForm1::exitWithConfirmation()
 {
     if (msgExitProgram() != MsgBox::No)
         EndApp();
+}
+
+bool MDIForm1::event(QEvent* event)
+{
+    const bool done = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        focusToolBarWhenAlone();
+    return done;
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/Accessible.h"
+#include "platform/gui/DateBox.h"
 #include "play/CheckReport.h"
 #include "play/CheckSession.h"
 #include "play/CheckSetup.h"
@@ -177,9 +178,9 @@ QHBoxLayout* CheckPanel::buildPeriod()
     auto* period = new QHBoxLayout;
     auto* cmdCheckDraw = button(this, "cmdCheckDraw", "&Check Draw");
     connect(cmdCheckDraw, &QPushButton::clicked, this, &CheckPanel::checkSelectedDraw);
-    m_dtpFrom = new QDateEdit(QDate(m_env.ctx.svc.clock.today().year(), 1, 1), this);
+    m_dtpFrom = new DateBox(QDate(m_env.ctx.svc.clock.today().year(), 1, 1), this);
     m_dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    m_dtpTo = new QDateEdit(m_env.ctx.svc.clock.today(), this);
+    m_dtpTo = new DateBox(m_env.ctx.svc.clock.today(), this);
     m_dtpTo->setObjectName(QStringLiteral("dtpTo"));
     for (QDateEdit* edit : {m_dtpFrom, m_dtpTo}) {
         edit->setCalendarPopup(true);

@@ -60,6 +60,8 @@ QTableView* TicketPanel::newTable(const char* name, const QString& accessibleNam
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One Tab stop, its rows walked with the arrows, as every other table.
+    table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
     // Fixed heights: nothing measures the rows, so years of results show at once.

@@ -216,6 +216,18 @@ void frmDraws::buildOwnMenus()
     buildMenus({menu});
 }
 
+QString frmDraws::helpTopic() const
+{
+    const QWidget* page = m_tabs->currentWidget();
+    if (page == m_frequencies)
+        return QStringLiteral("frequencies");
+    if (page == m_check)
+        return QStringLiteral("check");
+    if (page == m_ticketPanel)
+        return QStringLiteral("tickets");
+    return ChildWindow::helpTopic();
+}
+
 QString frmDraws::dateText(QDate date) const
 {
     return DateForm::text(date, m_env.ctx.state);

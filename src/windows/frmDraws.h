@@ -48,6 +48,7 @@ public:
     void cmdExport_Click();
     // Reads the whole database file and says whether it is sound.
     void checkDatabase();
+    QString helpTopic() const override;
 
 private:
     void buildControls();

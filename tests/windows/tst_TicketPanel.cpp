@@ -177,6 +177,7 @@ private Q_SLOTS:
     void deleteAsks();
     void storeThatFails();
     void tabOrder();
+    void tabLeavesTablesAndDates();
     void accessKeysOfTheTicketsPage();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
@@ -551,6 +552,48 @@ void TestTicketPanel::tabOrder()
     QCOMPARE(next("cmdLottoTip"), QStringLiteral("spnTicketSuperzahl"));
     QCOMPARE(next("txtTicketStake"), QStringLiteral("cmdNewTicket"));
     QCOMPARE(next("cmdEndTicket"), QStringLiteral("cmdDeleteTicket"));
+}
+
+// By real keys: Tab leaves a table with a current cell (its cells are walked by the arrows), and a
+// date box is one stop, as every field.
+void TestTicketPanel::tabLeavesTablesAndDates()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    QVERIFY(rig.panel->tickets().rowCount() > 0);
+    QVERIFY(rig.panel->results().rowCount() > 0);
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    const auto press = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    auto* tickets = rig.find<QTableView>("grdTickets");
+    tickets->setFocus(Qt::TabFocusReason);
+    tickets->setCurrentIndex(tickets->model()->index(0, 0));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("grdTicketResults"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtTicketTip"));
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("grdTickets"));
+    rig.find<QWidget>("spnTicketSuperzahl")->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        walk << focused();
+    }
+    QCOMPARE(walk, (QStringList{"cboTicketDays", "dtpTicketFirst", "spnTicketWeeks"}));
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("cboTicketDays"));
+    // Reached by Tab, the date typed in its form is the date taken.
+    press(Qt::Key_Tab);
+    auto* first = rig.find<QDateEdit>("dtpTicketFirst");
+    QTest::keyClicks(first, QDate(2026, 1, 3).toString(first->displayFormat()));
+    press(Qt::Key_Tab);
+    QCOMPARE(first->date(), QDate(2026, 1, 3));
 }
 
 void TestTicketPanel::accessKeysOfTheTicketsPage()

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_contents(new QTreeWidget), m_page(new QTextBrowser)
@@ -60,6 +61,17 @@ void HelpWindow::load(const QString& helpFile)
             QStringLiteral("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
     m_page->setHtml(QString::fromUtf8(page));
     buildContents();
+}
+
+void HelpWindow::showTopic(const QString& anchor)
+{
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == anchor) {
+            m_contents->setCurrentItem(*it);
+            break;
+        }
+    }
+    m_page->scrollToAnchor(anchor);
 }
 
 QString HelpWindow::pageText() const

@@ -15,6 +15,8 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
     // Loads the file; a missing or unreadable one shows a message in the page instead.
     void load(const QString& helpFile);
+    // Shows the section of that anchor, its heading chosen in the contents.
+    void showTopic(const QString& anchor);
     QString pageText() const;
 
 private:

@@ -11,14 +11,25 @@ HtmlHelpViewer::~HtmlHelpViewer()
 
 void HtmlHelpViewer::show(const QString& helpFile, int command, int, QWidget*)
 {
+    Q_UNUSED(command) // every command opens the contents beside the page
+    open(helpFile);
+}
+
+void HtmlHelpViewer::showTopic(const QString& helpFile, const QString& topic, QWidget*)
+{
+    open(helpFile)->showTopic(topic);
+}
+
+HelpWindow* HtmlHelpViewer::open(const QString& helpFile)
+{
     if (!m_window) {
         m_window = new HelpWindow;
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             m_window->move(screen->availableGeometry().center() - m_window->rect().center());
     }
     m_window->load(helpFile);
-    Q_UNUSED(command) // every command opens the contents beside the page
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    return m_window;
 }

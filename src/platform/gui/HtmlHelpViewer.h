@@ -12,8 +12,11 @@ class HtmlHelpViewer : public HelpViewer
 public:
     ~HtmlHelpViewer() override;
     void show(const QString& helpFile, int command, int data, QWidget* owner) override;
+    void showTopic(const QString& helpFile, const QString& topic, QWidget* owner) override;
     HelpWindow* window() const { return m_window; }
 
 private:
+    HelpWindow* open(const QString& helpFile);
+
     QPointer<HelpWindow> m_window;
 };

@@ -3,6 +3,7 @@
 #include "platform/gui/HtmlHelpViewer.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void aSpecialFileIsNoHelp();
     void aReadThatFailsIsNoHelp();
     void theViewerKeepsOneWindow();
+    void aTopicOpensAtItsSection_data();
+    void aTopicOpensAtItsSection();
 };
 
 void TestHelpWindow::contentsOfTheShippedHelp()
@@ -167,6 +170,35 @@ void TestHelpWindow::theViewerKeepsOneWindow()
     viewer.show(QStringLiteral(TIPPORA_HELP_FILE), HelpViewer::HelpFinder, 0, nullptr);
     QCOMPARE(viewer.window(), first);
     QVERIFY(first->isVisible());
+}
+
+void TestHelpWindow::aTopicOpensAtItsSection_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("heading"); // at the top of the page as shown; empty: the page's start
+    QTest::newRow("a window's section") << "bankroll" << "Bankroll";
+    QTest::newRow("a page's section") << "frequencies" << "Frequencies";
+    QTest::newRow("an anchor the file lacks") << "nowhere" << "";
+}
+
+void TestHelpWindow::aTopicOpensAtItsSection()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, heading);
+    HtmlHelpViewer viewer;
+    viewer.showTopic(QStringLiteral(TIPPORA_HELP_FILE), topic, nullptr);
+    HelpWindow* window = viewer.window();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* page = window->findChild<QTextBrowser*>(QStringLiteral("helpPage"));
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    if (heading.isEmpty()) {
+        QCOMPARE(page->verticalScrollBar()->value(), 0);
+        return;
+    }
+    QTRY_COMPARE(page->cursorForPosition(QPoint(8, 8)).block().text(), heading);
+    QVERIFY(tree->currentItem());
+    QCOMPARE(tree->currentItem()->text(0), heading);
 }
 
 QTEST_MAIN(TestHelpWindow)

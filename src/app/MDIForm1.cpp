@@ -69,6 +69,7 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     buildMenus();
     auto* statBar1 = new QStatusBar(this);
     statBar1->setObjectName(QStringLiteral("statBar1"));
+    statBar1->setAccessibleName(QStringLiteral("Status"));
     setStatusBar(statBar1);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
     StrayAltKeys::install(this);

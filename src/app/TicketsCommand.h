@@ -33,7 +33,7 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
 // won W". The Bankroll's amounts go to the data file as a booking in the window writes them.
 int book(const QString& dataFolder, QTextStream& out, QTextStream& err);
 // One line per year of bookings, or of the one year given: "YYYY<tab>draws=D staked=S won=W net=N
-// largest=L".
+// largest=L"; "No booking is stored in YYYY." on err, exit 0, when there is none.
 int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err);
 
 // The options --add-ticket takes besides --tip and --superzahl.

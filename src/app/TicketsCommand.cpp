@@ -444,13 +444,22 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
         if (only < 1)
             return bad(err, QStringLiteral("--summary: \"%1\" is no year yyyy.").arg(year));
     }
+    // No line at all would read like a summary that failed unseen.
+    const auto none = [&] {
+        err << (only ? QStringLiteral("No booking is stored in %1.").arg(only)
+                     : QStringLiteral("No booking is stored."))
+            << Qt::endl;
+        return Done;
+    };
     DrawStore store(dataFolder);
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
-        return opened == Existing::Failed ? Failed : Done;
+        return opened == Existing::Failed ? Failed : none();
     QString why;
     const std::optional<QList<BookingTotals>> years = Summary::years(store, only, &why);
     if (!years)
         return failed(err, QStringLiteral("the bookings cannot be read: ") + why);
+    if (years->isEmpty())
+        return none();
     for (const BookingTotals& y : *years)
         out << Summary::line(y) << '\n';
     return Done;

@@ -43,7 +43,7 @@ int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder
                  QTextStream& err);
 
 // One line per year of bookings, or of the one year given: "YYYY<tab>draws=D staked=S won=W net=N
-// largest=L".
+// largest=L"; "No booking is stored in YYYY." on err, exit 0, when there is none.
 int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err);
 
 // The options --add-ticket takes besides --tip and --superzahl.

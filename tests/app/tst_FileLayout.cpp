@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/FileLayout.h"
 #include "app/Startup.h"
+#include "app/SystemServices.h"
 #include "data/AppData.h"
 #include "platform/core/FolderLock.h"
 
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void installedDataFolderIsMadeOnFirstUse();
     void portableFolderIsLeftAlone();
     void helpIsReadFromTheHelpFolder();
+    void helpShowsTheFoldersOfTheLayout();
 };
 
 void TestFileLayout::decide_data()
@@ -118,6 +120,28 @@ void TestFileLayout::helpIsReadFromTheHelpFolder()
     QVERIFY(startup.Main());
     QCOMPARE(rig.context.state.HelpFilePath, QStringLiteral("/usr/share/tippora/tipporalite.hlp"));
     QVERIFY(QFileInfo::exists(rig.path(QStringLiteral("DebugLog.TXT")))); // the data stays in the data folder
+}
+
+// The program's help viewer is told where this run keeps its files, installed or portable.
+void TestFileLayout::helpShowsTheFoldersOfTheLayout()
+{
+    const QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/share/tippora")));
+    const QString help = root.path() + QStringLiteral("/usr/share/tippora/tipporalite.hlp");
+    QVERIFY(QFile::copy(QStringLiteral(TIPPORA_HELP_FILE), help));
+    const QString user = root.path() + QStringLiteral("/home/.local/share/tippora");
+    const FileLayout layout = FileLayout::decide(root.path() + QStringLiteral("/usr/bin"), user);
+    QVERIFY(layout.installed);
+    SystemServices system(layout);
+    system.help.show(help, HelpViewer::HelpFinder, 0, nullptr);
+    const QString text = system.help.window()->pageText();
+    QVERIFY2(text.contains(QStringLiteral("This copy of Tippora is installed")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Your files (the data folder): ") + user), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("This help: ") + root.path() + QStringLiteral("/usr/share/tippora")),
+        qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("The printing module: ") + layout.moduleFolder), qPrintable(text));
 }
 
 QTEST_MAIN(TestFileLayout)

@@ -544,8 +544,8 @@ void TestKeyboard::keysTellTheirMarks()
     auto* window = rig.child<frmMain>(WindowKind::Main);
     const auto label = [&](int n) { return window->findChild<QLabel*>(QStringLiteral("lbl1_%1").arg(n)); };
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
-    // Every key is a check box: checked when picked, "drawn" in its name when the draw marked it.
-    QCOMPARE(said(label(17)), QStringLiteral("17, drawn | check box | unchecked"));
+    // Every key is a check box: checked when picked or drawn, "drawn" in its name when the draw marked it.
+    QCOMPARE(said(label(17)), QStringLiteral("17, drawn | check box | checked"));
     QCOMPARE(said(label(18)), QStringLiteral("18 | check box | unchecked"));
     // The keys' frame is a group, not a window.
     QCOMPARE(said(window->findChild<QWidget*>(QStringLiteral("fra2"))), QStringLiteral("Keypad | group | -"));

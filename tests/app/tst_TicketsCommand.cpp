@@ -171,7 +171,8 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
     QCOMPARE(r.code, 0);
     QCOMPARE(program.run({"--summary", "2026"}).out, r.out);
     r = program.run({"--summary", "2025"});
-    QCOMPARE(r.out + r.err, QString());
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("No booking is stored in 2025.\n"));
     QCOMPARE(r.code, 0);
     r = program.run({"--summary", "26"});
     QCOMPARE(r.err, QStringLiteral("tippora: --summary: \"26\" is no year yyyy.\n"));
@@ -401,7 +402,12 @@ void TestTicketsCommand::askingMakesNoDatabase()
     QCOMPARE(r.out, QStringLiteral("booked 0, staked 0.00, won 0.00\n"));
     r = runHere(folder.path(), {"--summary"});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.out + r.err, QString());
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("No booking is stored.\n"));
+    r = runHere(folder.path(), {"--summary", "2026"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("No booking is stored in 2026.\n"));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Tippora.db"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Tippora.txt"))));
 

@@ -4,6 +4,7 @@
 #include "platform/core/RegularFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,7 +60,8 @@ void HelpWindow::load(const QString& helpFile)
     if (file.error() != QFileDevice::NoError)
         return unavailable(
             QStringLiteral("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
-    m_page->setHtml(QString::fromUtf8(page));
+    const QString html = QString::fromUtf8(page);
+    m_page->setHtml(m_folders ? withFolders(html, *m_folders) : html);
     buildContents();
 }
 
@@ -72,6 +74,41 @@ void HelpWindow::showTopic(const QString& anchor)
         }
     }
     m_page->scrollToAnchor(anchor);
+}
+
+void HelpWindow::setFolders(const HelpFolders& folders)
+{
+    m_folders = folders;
+}
+
+QString HelpWindow::withFolders(const QString& html, const HelpFolders& folders)
+{
+    static const QString Begin = QStringLiteral("<!-- this run -->");
+    static const QString End = QStringLiteral("<!-- /this run -->");
+    const qsizetype begin = html.indexOf(Begin);
+    const qsizetype end = begin < 0 ? -1 : html.indexOf(End, begin);
+    if (end < 0)
+        return html;
+    QString run = folders.installed
+                      ? QStringLiteral("<p>This copy of Tippora is installed: your files are in your own "
+                                       "data folder.</p>\n<ul>\n")
+                      : QStringLiteral("<p>This copy of Tippora is portable: it keeps your files in its own "
+                                       "folder.</p>\n<ul>\n");
+    const struct
+    {
+        const char* what;
+        const QString& path;
+    } places[] = {{"Your files (the data folder)", folders.data},
+                  {"This help", folders.help},
+                  {"The printing module", folders.modules},
+                  {"The settings", folders.settings}};
+    for (const auto& place : places)
+        if (!place.path.isEmpty())
+            run += QStringLiteral("<li>%1: <b>%2</b></li>\n")
+                       .arg(QString::fromLatin1(place.what),
+                            QDir::toNativeSeparators(place.path).toHtmlEscaped());
+    run += QStringLiteral("</ul>");
+    return html.left(begin) + run + html.mid(end + End.size());
 }
 
 QString HelpWindow::pageText() const

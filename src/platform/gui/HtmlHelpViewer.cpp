@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gui/HtmlHelpViewer.h"
 
+#include "platform/core/SettingsStore.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -26,6 +28,11 @@ HelpWindow* HtmlHelpViewer::open(const QString& helpFile)
         m_window = new HelpWindow;
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+    }
+    if (m_folders) {
+        if (m_folders->settings.isEmpty())
+            m_folders->settings = QtSettingsStore::defaultFile();
+        m_window->setFolders(*m_folders);
     }
     m_window->load(helpFile);
     m_window->show();

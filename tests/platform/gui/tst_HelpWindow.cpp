@@ -2,6 +2,8 @@
 #include "platform/gui/HelpWindow.h"
 #include "platform/gui/HtmlHelpViewer.h"
 
+#include "platform/core/SettingsStore.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -45,19 +47,36 @@ private Q_SLOTS:
     void theViewerKeepsOneWindow();
     void aTopicOpensAtItsSection_data();
     void aTopicOpensAtItsSection();
+    void theFilesOfThisRun_data();
+    void theFilesOfThisRun();
+    void theViewerShowsItsFolders();
 };
 
 void TestHelpWindow::contentsOfTheShippedHelp()
 {
     HelpWindow window;
     window.load(QStringLiteral(TIPPORA_HELP_FILE));
-    QCOMPARE(
-        outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
-        (QStringList{"Starting and ending #start", "6 From 49 #lotto", "Customize 6 #customize",
-                     "  Rearranging rows #rows", "Favorites #favorites", "Bankroll #bankroll", "Draws #draws",
-                     "  Importing draws #import", "  Frequencies #frequencies", "Checking your tips #check",
-                     "Tickets #tickets", "  Booking tickets #booking", "  The year's summary #summary",
-                     "Files #files", "When something goes wrong #errors"}));
+    QCOMPARE(outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
+             (QStringList{"Starting and ending #start",
+                          "6 From 49 #lotto",
+                          "Customize 6 #customize",
+                          "  Rearranging rows #rows",
+                          "Favorites #favorites",
+                          "Bankroll #bankroll",
+                          "Draws #draws",
+                          "  The List page #list",
+                          "  Importing draws #import",
+                          "  Frequencies #frequencies",
+                          "Checking your tips #check",
+                          "  The Bookings window #bookings",
+                          "Tickets #tickets",
+                          "  Booking tickets #booking",
+                          "  The year's summary #summary",
+                          "About and the website #about",
+                          "This help #help",
+                          "Using the keyboard #keyboard",
+                          "Files #files",
+                          "When something goes wrong #errors"}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tippora Help"));
 }
 
@@ -199,6 +218,76 @@ void TestHelpWindow::aTopicOpensAtItsSection()
     QTRY_COMPARE(page->cursorForPosition(QPoint(8, 8)).block().text(), heading);
     QVERIFY(tree->currentItem());
     QCOMPARE(tree->currentItem()->text(0), heading);
+}
+
+void TestHelpWindow::theFilesOfThisRun_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+    const QString general = QStringLiteral("Where your files are depends on how Tippora runs.");
+    const QStringList installed{"This copy of Tippora is installed: your files are in your own data folder.",
+                                "Your files (the data folder): /home/ann/.local/share/tippora",
+                                "This help: /usr/share/tippora", "The printing module: /usr/lib/tippora",
+                                "The settings: /home/ann/.config/Kestrow/Kestrow.ini"};
+    QTest::newRow("installed") << true << true << installed
+                               << QStringList{general, "This copy of Tippora is portable"};
+    QTest::newRow("portable")
+        << true << false
+        << QStringList{"This copy of Tippora is portable: it keeps your files in its own "
+                       "folder.",
+                       "Your files (the data folder): /home/ann/.local/share/tippora"}
+        << QStringList{general, "This copy of Tippora is installed"};
+    // Both layouts in words, where the run is not known.
+    QTest::newRow("no folders given") << false << false << QStringList{general, "~/.local/share/tippora"}
+                                      << QStringList{"This copy of Tippora"};
+}
+
+// The Files section of the shipped help names the folders of the run, and every file of the data folder.
+void TestHelpWindow::theFilesOfThisRun()
+{
+    QFETCH(bool, given);
+    QFETCH(bool, installed);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    HelpWindow window;
+    if (given)
+        window.setFolders({.installed = installed,
+                           .data = QStringLiteral("/home/ann/.local/share/tippora"),
+                           .help = QStringLiteral("/usr/share/tippora"),
+                           .modules = QStringLiteral("/usr/lib/tippora"),
+                           .settings = QStringLiteral("/home/ann/.config/Kestrow/Kestrow.ini")});
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    const QString text = window.pageText();
+    const qsizetype files = text.indexOf(QLatin1String("\nFiles\n"));
+    QVERIFY(files > 0);
+    const QString section = text.mid(files, text.indexOf(QLatin1String("When something goes wrong")) - files);
+    for (const QString& line : shown)
+        QVERIFY2(section.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + section));
+    for (const QString& line : notShown)
+        QVERIFY2(!section.contains(line), qPrintable(line + QStringLiteral(" in:\n") + section));
+    for (const char* file : {"Tippora.txt", "Tippora.db", "DebugLog.TXT", "Favorites.pdf", "Check.pdf",
+                             "Summary.pdf", "Tippora.lock"})
+        QVERIFY2(section.contains(QLatin1String(file)), file);
+}
+
+void TestHelpWindow::theViewerShowsItsFolders()
+{
+    HtmlHelpViewer viewer;
+    viewer.setFolders({.installed = false,
+                       .data = QStringLiteral("/media/stick/tippora"),
+                       .help = QStringLiteral("/media/stick/tippora"),
+                       .modules = {},
+                       .settings = {}});
+    viewer.show(QStringLiteral(TIPPORA_HELP_FILE), HelpViewer::HelpFinder, 0, nullptr);
+    const QString text = viewer.window()->pageText();
+    QVERIFY2(text.contains(QLatin1String("Your files (the data folder): /media/stick/tippora")),
+             qPrintable(text));
+    // Not given, the settings file is the settings store's own.
+    QVERIFY2(text.contains(QStringLiteral("The settings: ") + QtSettingsStore::defaultFile()),
+             qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("The printing module")));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -104,15 +104,30 @@ struct Tip
     uint64_t set;
     int size;
     char prefix[128];   /* "\ttip T\tnumbers\t" */
+    size_t prefixLength;
     char tails[7][2][96]; /* "hits=H sz=X\tclasses\n" by hits and Superzahl */
+    size_t tailLengths[7][2];
     long long rows;
     long long classes[7][2][9];
 };
 
+static void flush(const char* block, size_t* used)
+{
+    for (size_t at = 0; at < *used;) {
+        const ssize_t written = write(1, block + at, *used - at);
+        if (written <= 0) {
+            perror("limits");
+            exit(1);
+        }
+        at += (size_t)written;
+    }
+    *used = 0;
+}
+
 static int check(int argc, char** argv)
 {
     sqlite3* db;
-    if (argc < 7 || sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READONLY, 0) != SQLITE_OK)
+    if (argc < 7 || sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, 0) != SQLITE_OK)
         return 2;
     const int ticketSz = atoi(argv[5]);
     const long long stake = atoll(argv[6]);
@@ -139,6 +154,7 @@ static int check(int argc, char** argv)
                 blank = " ";
             }
         snprintf(tip->prefix + at, sizeof tip->prefix - (size_t)at, "\t");
+        tip->prefixLength = strlen(tip->prefix);
         tip->rows = binomial(tip->size, 6);
         for (int h = 0; h <= 6; ++h)
             for (int s = 0; s < 2; ++s) {
@@ -157,6 +173,7 @@ static int check(int argc, char** argv)
                         any = 1;
                     }
                 snprintf(out + w, 96 - (size_t)w, "%s\n", any ? "" : "-");
+                tip->tailLengths[h][s] = strlen(out);
             }
     }
     sqlite3_stmt* q;
@@ -169,12 +186,13 @@ static int check(int argc, char** argv)
     }
     sqlite3_bind_text(q, 1, argv[3], -1, SQLITE_STATIC);
     sqlite3_bind_text(q, 2, argv[4], -1, SQLITE_STATIC);
-    static char buffer[1 << 16];
-    setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     long long cost = 0;
     long long win = 0;
     int unpriced[9] = {0};
     int rc;
+    /* The lines go out in blocks of 64 KB, written by the system call itself. */
+    static char block[1 << 16];
+    size_t used = 0;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
         const char* date = (const char*)sqlite3_column_text(q, 0);
         uint64_t drawn = 0;
@@ -198,11 +216,16 @@ static int check(int argc, char** argv)
                 else if (c[k])
                     unpriced[k] = 1;
             }
-            fputs(date, stdout);
-            fputs(tip->prefix, stdout);
-            fputs(tip->tails[hits][sz], stdout);
+            const size_t tailLength = tip->tailLengths[hits][sz];
+            if (used + 10 + tip->prefixLength + tailLength > sizeof block)
+                flush(block, &used);
+            memcpy(block + used, date, 10);
+            memcpy(block + used + 10, tip->prefix, tip->prefixLength);
+            memcpy(block + used + 10 + tip->prefixLength, tip->tails[hits][sz], tailLength);
+            used += 10 + tip->prefixLength + tailLength;
         }
     }
+    flush(block, &used);
     if (rc != SQLITE_DONE) {
         fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
         return 1;

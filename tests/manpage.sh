@@ -68,7 +68,7 @@ check() { # man
             echo "missing in FILES: $file"
             failures=$((failures + 1))
         fi
-    done < <(sed -nE 's/^\| `([^`]+)` \|.*/\1/p' "$readme")
+    done < <(awk '/^\| File \| /{on = 1; next} on && !/^\|/{on = 0} on' "$readme" | sed -nE 's/^\| `([^`]+)` \|.*/\1/p')
     return "$failures"
 }
 

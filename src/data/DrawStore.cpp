@@ -496,13 +496,13 @@ void bindQuote(sqlite3_stmt* s, int at, const std::optional<qint64>& quote)
         lite().bind_null(s, at);
 }
 
-std::optional<qint64> quoteAt(sqlite3_stmt* s, int column)
+std::optional<qint64> quoteAt(const SqliteLibrary& api, sqlite3_stmt* s, int column)
 {
-    switch (lite().column_type(s, column)) {
+    switch (api.column_type(s, column)) {
     case SQLITE_NULL:
         return std::nullopt;
     case SQLITE_INTEGER:
-        return lite().column_int64(s, column);
+        return api.column_int64(s, column);
     default:
         // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
         return std::numeric_limits<qint64>::max();
@@ -527,13 +527,13 @@ void bindDrawAt(sqlite3_stmt* s, int at, const Draw& d)
         bindQuote(s, at + 8 + c, d.quotes[c]);
 }
 
-// The seventeen columns of a draw from column first on.
-Draw drawAt(sqlite3_stmt* s, int first)
+// The seventeen columns of a draw from column first on, through the interface looked up once per query.
+Draw drawAt(const SqliteLibrary& api, sqlite3_stmt* s, int first)
 {
     Draw d;
-    const auto* text = reinterpret_cast<const char*>(lite().column_text(s, first));
+    const auto* text = reinterpret_cast<const char*>(api.column_text(s, first));
     // Read without a string on the heap: a stream reads a million.
-    if (lite().column_bytes(s, first) == 10) {
+    if (api.column_bytes(s, first) == 10) {
         char16_t wide[10];
         std::copy(text, text + 10, wide);
         d.date = DrawDates::fromIso(QStringView(wide, 10));
@@ -541,12 +541,12 @@ Draw drawAt(sqlite3_stmt* s, int first)
         d.date = DrawDates::fromIso(QString::fromLatin1(text ? text : ""));
     }
     for (int i = 0; i < Draw::Numbers; ++i)
-        d.numbers[i] = lite().column_int(s, first + 1 + i);
-    d.superzahl = lite().column_type(s, first + 7) == SQLITE_NULL
+        d.numbers[i] = api.column_int(s, first + 1 + i);
+    d.superzahl = api.column_type(s, first + 7) == SQLITE_NULL
                       ? std::nullopt
-                      : std::optional<int>(lite().column_int(s, first + 7));
+                      : std::optional<int>(api.column_int(s, first + 7));
     for (int c = 0; c < Draw::Classes; ++c)
-        d.quotes[c] = quoteAt(s, first + 8 + c);
+        d.quotes[c] = quoteAt(api, s, first + 8 + c);
     return d;
 }
 
@@ -607,9 +607,10 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
     sqlite3* h = handle();
     if (!h)
         return fail(QStringLiteral("The SQLite driver of Qt SQL gives no connection to read through."));
+    const SqliteLibrary& api = lite();
     Statement st;
     const QByteArray sql = (Select + tail).toLatin1();
-    int rc = lite().prepare_v2(h, sql.constData(), int(sql.size()), &st.s, nullptr);
+    int rc = api.prepare_v2(h, sql.constData(), int(sql.size()), &st.s, nullptr);
     if (rc != SQLITE_OK)
         return failSqlite(rc, CannotRead);
     int at = 1;
@@ -623,8 +624,8 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
         if (rc != SQLITE_OK)
             return failSqlite(rc, CannotRead);
     }
-    while ((rc = lite().step(st.s)) == SQLITE_ROW)
-        if (!visit(drawAt(st.s, 0)))
+    while ((rc = api.step(st.s)) == SQLITE_ROW)
+        if (!visit(drawAt(api, st.s, 0)))
             return true;
     return rc == SQLITE_DONE || failSqlite(rc, CannotRead);
 }
@@ -704,7 +705,7 @@ bool DrawStore::stage(int line, const Draw& draw, const std::array<int, Draw::Cl
         lite().reset(earlier);
         return failSqlite(rc, CannotRead);
     }
-    DrawLine first{lite().column_int(earlier, 0), drawAt(earlier, 1), {}};
+    DrawLine first{lite().column_int(earlier, 0), drawAt(lite(), earlier, 1), {}};
     for (int c = 0; c < Draw::Classes; ++c)
         first.quoteLine[c] = lite().column_int(earlier, 18 + c);
     lite().reset(earlier);
@@ -849,10 +850,10 @@ bool DrawStore::mergeStaged(bool write, DrawImport& result, const DrawProgress& 
         lite().bind_int64(candidates.s, 2, upto);
         completing.clear();
         while ((rc = lite().step(candidates.s)) == SQLITE_ROW) {
-            DrawLine line{lite().column_int(candidates.s, 0), drawAt(candidates.s, 1), {}};
+            DrawLine line{lite().column_int(candidates.s, 0), drawAt(lite(), candidates.s, 1), {}};
             for (int c = 0; c < Draw::Classes; ++c)
                 line.quoteLine[c] = lite().column_int(candidates.s, 18 + c);
-            const DrawMerge merge = DrawMerging::merge(drawAt(candidates.s, 27), line);
+            const DrawMerge merge = DrawMerging::merge(drawAt(lite(), candidates.s, 27), line);
             if (merge.kind == DrawMerge::Kind::Conflict)
                 conflicts.append({merge.conflictLine, merge.conflict});
             if (merge.kind == DrawMerge::Kind::Update) {

@@ -145,6 +145,7 @@ private Q_SLOTS:
     void signalDuringTheBookingsSaveBox_data();
     void signalDuringTheBookingsSaveBox();
     void takeBackFromTheList();
+    void takeBackWhoseSaveFails();
     void printout_data();
     void printout();
     void accessKeysOfTheCheckPage();
@@ -759,6 +760,31 @@ void TestCheckPanel::signalDuringTheBookingsSaveBox()
         QCOMPARE(reread.BankrollTotals.Loss, Money::Amount(120));
         QCOMPARE(reread.BankrollTotals.Win, Money::Amount(1100));
     }
+}
+
+// A Take Back whose data file cannot be written (a folder stands in its place): the player is told it
+// was not made, and the Bankroll and the booking stay as they were.
+void TestCheckPanel::takeBackWhoseSaveFails()
+{
+    Check rig;
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(1);
+    rig.click("cmdBook");
+    QVERIFY(rig.box.shown.isEmpty());
+    const BankrollRecord booked = rig.data.BankrollTotals;
+    QVERIFY(QFile::remove(rig.path(QStringLiteral("Tippora.txt"))));
+    QVERIFY(QDir().mkdir(rig.path(QStringLiteral("Tippora.txt"))));
+    rig.box.defaultAnswer = MsgBox::Abort; // the save's error box
+    frmBookings* list = rig.takeBackLatest();
+    QVERIFY(list);
+    QVERIFY2(!rig.box.shown.isEmpty() && rig.box.shown.last().text.startsWith(
+                                             QLatin1String("The booking could not be taken back.\r\n")),
+             qPrintable(rig.box.texts().join(QLatin1Char('|'))));
+    QVERIFY2(rig.box.shown.last().text.endsWith(QLatin1String("\r\nNothing was taken back.")),
+             qPrintable(rig.box.shown.last().text));
+    QCOMPARE(rig.data.BankrollTotals, booked);
+    QCOMPARE(list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->rowCount(), 1);
 }
 
 void TestCheckPanel::takeBackFromTheList()

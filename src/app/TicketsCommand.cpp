@@ -454,10 +454,9 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
     DrawStore store(dataFolder);
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
         return opened == Existing::Failed ? Failed : none();
-    QString why;
-    const std::optional<QList<BookingTotals>> years = Summary::years(store, only, &why);
-    if (!years)
-        return failed(err, QStringLiteral("the bookings cannot be read: ") + why);
+    const Fetched<QList<BookingTotals>> years = Summary::years(store, only);
+    if (!years.ok())
+        return failed(err, QStringLiteral("the bookings cannot be read: ") + years.error().text);
     if (years->isEmpty())
         return none();
     for (const BookingTotals& y : *years)

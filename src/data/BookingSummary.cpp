@@ -15,15 +15,11 @@ constexpr int TakenBackPending = 2;
 
 namespace BookingSummary {
 
-std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perTicket, QString* error)
+Fetched<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perTicket)
 {
-    const auto fail = [&](const QString& why) -> std::optional<QList<BookingTotals>> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const StoreError& why) -> Fetched<QList<BookingTotals>> { return why; };
     if (!store.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail({StoreFault::Failed, QStringLiteral("The draw database is not open.")});
     // Summed per draw first, in the date index's order, so no row is sorted and the draws are counted
     // as groups rather than by a DISTINCT of their own; the few groups of a draw are then summed per
     // year. Per ticket, a ticket's bookings come in the order of their own index.
@@ -55,7 +51,7 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
     q.setForwardOnly(true);
     // A statement SQLite refuses (a table gone) says why there, not at its execution.
     if (!q.prepare(sql))
-        return fail(store.errorOf(q.lastError()).text);
+        return fail(store.errorOf(q.lastError()));
     for (int part = 0; part < (perTicket ? 2 : 1); ++part) {
         q.addBindValue(TakenBackPending);
         if (year != 0) {
@@ -64,7 +60,7 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
         }
     }
     if (!q.exec())
-        return fail(store.errorOf(q.lastError()).text);
+        return fail(store.errorOf(q.lastError()));
     QList<BookingTotals> out;
     while (q.next()) {
         BookingTotals t;
@@ -82,7 +78,7 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
     }
     // A row that cannot be read ends the rows early: the years so far are not the summary.
     if (q.lastError().isValid())
-        return fail(store.errorOf(q.lastError()).text);
+        return fail(store.errorOf(q.lastError()));
     return out;
 }
 

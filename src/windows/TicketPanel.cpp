@@ -509,12 +509,10 @@ void TicketPanel::showSummary()
     p.step([&] {
         if (!storeReady())
             return;
-        QString why;
-        const std::optional<QList<BookingTotals>> years = Summary::years(m_store, 0, &why);
-        const std::optional<QList<BookingTotals>> tickets =
-            years ? Summary::tickets(m_store, 0, &why) : std::nullopt;
-        if (!tickets) {
-            say(QStringLiteral("msgNoSummary"), QStringLiteral("The bookings cannot be read: ") + why,
+        const Fetched<QList<BookingTotals>> years = Summary::years(m_store);
+        const Fetched<QList<BookingTotals>> tickets = years.ok() ? Summary::tickets(m_store) : years;
+        if (!tickets.ok()) {
+            say(QStringLiteral("msgNoSummary"), QStringLiteral("The bookings cannot be read: ") + tickets.error().text,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }

@@ -110,9 +110,8 @@ void TestBookingSummary::sumsAsOneAtATime()
             return r.drawDate == latest.drawDate && r.ticketId == latest.ticketId && r.tip == latest.tip;
         });
     }
-    QString why;
-    const std::optional<QList<BookingTotals>> got = BookingSummary::totals(draws, year, perTicket, &why);
-    QVERIFY2(got, qPrintable(why));
+    const Fetched<QList<BookingTotals>> got = BookingSummary::totals(draws, year, perTicket);
+    QVERIFY2(got.ok(), qPrintable(got.error().text));
     QCOMPARE(*got, summed(requests, year, perTicket));
 }
 

@@ -649,9 +649,8 @@ void TestTicketBooking::summaryOfTwoYears()
 {
     Store s;
     compareResult(s.book(), 3, 360, 40000);
-    QString why;
-    const std::optional<QList<BookingTotals>> years = Summary::years(s.draws, 0, &why);
-    QVERIFY2(years, qPrintable(why));
+    const Fetched<QList<BookingTotals>> years = Summary::years(s.draws);
+    QVERIFY2(years.ok(), qPrintable(years.error().text));
     QCOMPARE(years->size(), 2);
     QCOMPARE(Summary::line(years->at(0)),
              QStringLiteral("2025\tdraws=1 staked=2.40 won=400.00 net=397.60 largest=200.00"));
@@ -661,12 +660,12 @@ void TestTicketBooking::summaryOfTwoYears()
     QCOMPARE(Summary::classes(years->at(1)), QStringLiteral("VIII=1"));
     QCOMPARE(years->at(0).bookings, 2);
 
-    const std::optional<QList<BookingTotals>> of2026 = Summary::years(s.draws, 2026);
+    const Fetched<QList<BookingTotals>> of2026 = Summary::years(s.draws, 2026);
     QCOMPARE(of2026->size(), 1);
     QCOMPARE(of2026->front(), years->at(1));
     QVERIFY(Summary::years(s.draws, 2024)->isEmpty());
 
-    const std::optional<QList<BookingTotals>> perTicket = Summary::tickets(s.draws);
+    const Fetched<QList<BookingTotals>> perTicket = Summary::tickets(s.draws);
     QCOMPARE(Summary::csv(*perTicket), QStringLiteral("year,ticket,draws,staked,won,net,largest,classes\r\n"
                                                       "2025,1,1,1.20,200.00,198.80,200.00,V=1\r\n"
                                                       "2025,2,1,1.20,200.00,198.80,200.00,V=1\r\n"

@@ -676,8 +676,8 @@ void TestCheckPanel::bookingReachesTheDataFile()
     // The booking keeps the class it won, for the year's summary.
     DrawStore store(rig.context.state.dataFolder);
     QVERIFY(store.open());
-    const std::optional<QList<BookingTotals>> years = Summary::years(store);
-    QVERIFY(years);
+    const Fetched<QList<BookingTotals>> years = Summary::years(store);
+    QVERIFY(years.ok());
     QCOMPARE(years->size(), 1);
     QCOMPARE(Summary::classes(years->front()), QStringLiteral("VIII=1"));
 }

@@ -41,14 +41,10 @@ Booking bookingFrom(const QSqlQuery& q)
     return b;
 }
 
-QString sqlText(const QSqlError& error)
-{
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
+using StoreText::sqlText;
 
 const QString TooLarge = QStringLiteral("The Bankroll's amounts are too large to book into.");
-const QString NotOpen = QStringLiteral("The draw database is not open.");
+const QString NotOpen = StoreText::notOpen();
 } // namespace
 
 // The rows of one pending change, in the order they were made.
@@ -479,7 +475,7 @@ bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
 std::optional<bool> BookingStore::anyBookings() const
 {
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(NotOpen);
         return std::nullopt;
     }
     QSqlQuery q(databaseOf(m_draws));

@@ -23,7 +23,7 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
         return std::nullopt;
     };
     if (!store.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     const QString ticket = perTicket ? QStringLiteral("COALESCE(ticket_id, 0)") : QStringLiteral("0");
     QString sql = QStringLiteral("SELECT CAST(substr(draw_date, 1, 4) AS INTEGER) AS year, %1 AS ticket, "
                                  "COUNT(DISTINCT draw_date), COUNT(*), SUM(cost_cents), SUM(win_cents), "

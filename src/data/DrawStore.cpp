@@ -49,11 +49,7 @@ void bindDraw(QSqlQuery& q, const Draw& d)
         q.bindValue(i++, quote ? QVariant(*quote) : QVariant(QMetaType::fromType<qint64>()));
 }
 
-QString sqlText(const QSqlError& error)
-{
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
+using StoreText::sqlText;
 
 // SQLite's primary result codes (the low byte of an extended one).
 enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Corrupt = 11, CantOpen = 14, NotADatabase = 26 };
@@ -255,7 +251,7 @@ bool DrawStore::openConnection()
 bool DrawStore::quickCheck() const
 {
     if (!isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     QSqlQuery q(m_connection->db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("PRAGMA quick_check")))
@@ -353,7 +349,7 @@ Fetched<int> DrawStore::countNewerThan(QDate date) const
 Fetched<int> DrawStore::number(const QString& sql, const QVariantList& values) const
 {
     if (!isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(StoreText::notOpen());
         return m_lastFailure;
     }
     QSqlQuery q(m_connection->db);
@@ -385,7 +381,7 @@ Fetched<QList<Draw>> DrawStore::olderThan(QDate date, int count) const
 bool DrawStore::transaction(const std::function<bool()>& changes)
 {
     if (!isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     if (m_inTransaction)
         return changes();
     // A file found damaged is never written again: a change could spread what is broken.
@@ -567,7 +563,7 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
                       const std::function<bool(const Draw&)>& visit) const
 {
     if (!isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     // Through the C interface: a value of Qt SQL per column and row costs a long stream more than
     // reading it.
     sqlite3* h = handle();
@@ -610,7 +606,7 @@ void DrawStore::dropStaged()
 bool DrawStore::beginStaging()
 {
     if (!isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     dropStaged();
     sqlite3* h = handle();
     if (!h)

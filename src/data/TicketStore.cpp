@@ -16,11 +16,7 @@ QSqlDatabase databaseOf(const DrawStore& store)
     return QSqlDatabase::database(store.connectionName(), false);
 }
 
-QString sqlText(const QSqlError& error)
-{
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
+using StoreText::sqlText;
 
 QVariant dateValue(QDate date)
 {
@@ -77,7 +73,7 @@ bool TicketStore::writeTips(qint64 id, const QStringList& tips)
 qint64 TicketStore::add(const StoredTicket& ticket)
 {
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(StoreText::notOpen());
         return 0;
     }
     m_lastError.clear();
@@ -104,7 +100,7 @@ qint64 TicketStore::add(const StoredTicket& ticket)
 bool TicketStore::update(const StoredTicket& ticket)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     m_lastError.clear();
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
@@ -128,7 +124,7 @@ bool TicketStore::update(const StoredTicket& ticket)
 bool TicketStore::end(qint64 id, QDate lastDay)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     m_lastError.clear();
     // Read and written in one transaction, so a change made beside us in between is not undone.
     const bool ok = m_draws.transaction([&] {
@@ -153,7 +149,7 @@ bool TicketStore::end(qint64 id, QDate lastDay)
 bool TicketStore::remove(qint64 id)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     m_lastError.clear();
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
@@ -194,7 +190,7 @@ Fetched<QList<StoredTicket>> TicketStore::select(const QString& where, qint64 id
         return error;
     };
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(StoreText::notOpen());
         return StoreError{StoreFault::Failed, m_lastError};
     }
     m_lastError.clear();

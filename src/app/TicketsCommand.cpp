@@ -264,20 +264,8 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     const SystemClock clock;
     CommandArguments::ConsoleReporter reporter(err);
     cTipporaLite file(data, state, clock, reporter);
-    QFile device;
-    switch (RegularFile::openForReading(device, file.path())) {
-    case RegularFile::Status::Opened:
-        file.readFrom(device);
-        break;
-    case RegularFile::Status::Missing:
-        break;
-    case RegularFile::Status::NotRegular:
-        return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; nothing was booked."));
-    case RegularFile::Status::Failed:
-        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; nothing "
-                                                                                  "was booked."));
-    }
-    device.close();
+    if (QString why; CommandArguments::readDataFile(file, &why) != CommandArguments::DataFile::Read)
+        return failed(err, why + QStringLiteral("; nothing was booked."));
     const TicketBookingResult result = TicketBooking::bookTickets(
         store, tickets, 0, clock.now(), data.BankrollTotals, [&] { return file.WriteLottoFile(); });
     if (!result.ok)

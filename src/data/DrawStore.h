@@ -12,10 +12,10 @@
 #include <array>
 
 class DrawCsv;
+class DrawStaging;
 class QSqlError;
 class QSqlQuery;
 struct sqlite3;
-struct sqlite3_stmt;
 
 #include <functional>
 #include <memory>
@@ -124,11 +124,6 @@ private:
     sqlite3* handle() const;
     // Records the connection's last failure of the C interface (code) for lastError() and returns false.
     bool failSqlite(int code, const QString& doing) const;
-    bool beginStaging();
-    bool stage(int line, const Draw& draw, const std::array<int, Draw::Classes>* quoteLines);
-    // Measures the staged draws against the stored ones a few thousand at a time; with write, stores
-    // them too. result gets the counts and the conflicts; tick(done, total) may cancel.
-    bool mergeStaged(bool write, DrawImport& result, const DrawProgress& tick);
 
     QString m_folder;
     QString m_connectionName;
@@ -139,10 +134,8 @@ private:
     // Set when a statement or quickCheck found the file damaged.
     mutable std::optional<StoreError> m_damage;
     bool m_inTransaction = false;
-    // What the staged file says of itself (repeats, contradictions), and how many dates it holds.
-    DrawImport m_staged;
-    qint64 m_stagedRows = 0;
-    struct Staging;
-    std::unique_ptr<Staging> m_staging;
+    // The staged import works on this store's connection and reports through its failures.
+    friend class DrawStaging;
+    std::unique_ptr<DrawStaging> m_staging;
     bool m_failureReported = false;
 };

@@ -29,6 +29,9 @@ struct StoreError
 namespace StoreText {
 // Asked to read or change before the database is open.
 QString notOpen();
+// The forms of a failed read and write: %1 the file, %2 why.
+QString cannotRead();
+QString cannotWrite();
 // The database's own words for a failed statement, else Qt's, never empty.
 QString sqlText(const QSqlError& error);
 } // namespace StoreText

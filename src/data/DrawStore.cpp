@@ -35,6 +35,11 @@ QString isoDate(QDate date)
     return DrawDates::iso(date);
 }
 
+QString takenText(QDate date)
+{
+    return QStringLiteral("A draw of %1 is already stored.").arg(isoDate(date));
+}
+
 // Binds the seventeen columns in their order, from the first placeholder on.
 void bindDraw(QSqlQuery& q, const Draw& d)
 {
@@ -431,7 +436,7 @@ bool DrawStore::insert(const Draw& draw)
         const QSqlError error = q->lastError();
         const Fetched<std::optional<Draw>> stored = this->draw(d.date);
         if (stored.ok() && *stored)
-            return fail(QStringLiteral("A draw of %1 is already stored.").arg(isoDate(d.date)));
+            return failWith({StoreFault::DateTaken, takenText(d.date)});
         return failWith(errorOf(error, CannotWrite));
     });
 }
@@ -524,7 +529,7 @@ bool DrawStore::update(QDate original, const Draw& draw)
             if (!onto.ok())
                 return false;
             if (*onto)
-                return fail(QStringLiteral("A draw of %1 is already stored.").arg(isoDate(d.date)));
+                return failWith({StoreFault::DateTaken, takenText(d.date)});
         }
         QSqlQuery q(m_connection->db);
         q.prepare(QStringLiteral("UPDATE draws SET date = ?, n1 = ?, n2 = ?, n3 = ?, n4 = ?, n5 = ?, n6 = ?, "

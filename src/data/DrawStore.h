@@ -80,8 +80,9 @@ public:
     // Reads every page of the file (SQLite's quick_check); false with "damaged" and what it found.
     bool quickCheck() const;
 
-    // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
-    // not stored (update, remove). The numbers may come in any order.
+    // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert, or
+    // update onto another date: StoreFault::DateTaken) or not stored (update, remove). The numbers may
+    // come in any order.
     bool insert(const Draw& draw);
     bool update(QDate original, const Draw& draw);
     bool remove(QDate date);

@@ -16,6 +16,7 @@ enum class StoreFault {
     Busy,           // another Tippora holds it longer than the busy timeout
     Damaged,        // SQLite itself reports the file as corrupt or not a database
     FolderReadOnly, // a change (or an interrupted one) needs the folder to be writable
+    DateTaken,      // a change refused, the file sound: a draw of the date is stored already
     Failed,         // anything else, said in the text
 };
 

@@ -12,14 +12,12 @@
 #include "engine/DrawCheck.h"
 #include "engine/TipChecker.h"
 #include "platform/core/Clock.h"
-#include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <algorithm>
@@ -40,25 +38,12 @@ std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorRepo
     state.dataFolder = dataFolder;
     const SystemClock clock;
     cTipporaLite file(data, state, clock, reporter);
-    // Read only: the program may be running and saving beside us, so nothing in the folder is tidied.
-    QFile device;
-    const auto unread = [&] {
-        err << "tippora: " << QDir::toNativeSeparators(file.path()) << " cannot be read." << Qt::endl;
-        return std::nullopt;
-    };
-    switch (RegularFile::openForReading(device, file.path())) {
-    case RegularFile::Status::Opened:
-        if (!file.readFrom(device))
-            return unread();
-        break;
-    case RegularFile::Status::Missing:
-        break;
-    case RegularFile::Status::NotRegular:
-        err << "tippora: " << RegularFile::notRegular(file.path()) << "; the Favorites rows cannot be read."
+    QString why;
+    if (const auto read = CommandArguments::readDataFile(file, &why); read != CommandArguments::DataFile::Read) {
+        err << "tippora: " << why
+            << (read == CommandArguments::DataFile::NotRegular ? "; the Favorites rows cannot be read." : ".")
             << Qt::endl;
         return std::nullopt;
-    case RegularFile::Status::Failed:
-        return unread();
     }
     return CheckSetup::favoriteTips(data.FavoriteRows);
 }

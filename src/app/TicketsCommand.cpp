@@ -160,23 +160,8 @@ int withBankroll(const QString& dataFolder, QTextStream& err, const QString& not
     const SystemClock clock;
     CommandArguments::ConsoleReporter reporter(err);
     cTipporaLite file(data, state, clock, reporter);
-    QFile device;
-    switch (RegularFile::openForReading(device, file.path())) {
-    case RegularFile::Status::Opened:
-        // Working onto half a Bankroll would write the other half away.
-        if (!file.readFrom(device))
-            return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; ") +
-                                   nothingDone);
-        break;
-    case RegularFile::Status::Missing:
-        break;
-    case RegularFile::Status::NotRegular:
-        return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; ") + nothingDone);
-    case RegularFile::Status::Failed:
-        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; ") +
-                               nothingDone);
-    }
-    device.close();
+    if (QString why; CommandArguments::readDataFile(file, &why) != CommandArguments::DataFile::Read)
+        return failed(err, why + QStringLiteral("; ") + nothingDone);
     return work(data.BankrollTotals, [&] { return file.WriteLottoFile(); });
 }
 

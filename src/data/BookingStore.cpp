@@ -45,8 +45,9 @@ Booking bookingFrom(const QSqlQuery& q)
     return b;
 }
 
+
 const QString TooLarge = QStringLiteral("The Bankroll's amounts are too large to book into.");
-const QString NotOpen = QStringLiteral("The draw database is not open.");
+const QString NotOpen = StoreText::notOpen();
 const QString NotWritten = QStringLiteral("The data file could not be written.");
 } // namespace
 

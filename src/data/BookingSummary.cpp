@@ -19,7 +19,7 @@ Fetched<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perT
 {
     const auto fail = [](const StoreError& why) -> Fetched<QList<BookingTotals>> { return why; };
     if (!store.isOpen())
-        return fail({StoreFault::Failed, QStringLiteral("The draw database is not open.")});
+        return fail({StoreFault::Failed, StoreText::notOpen()});
     // Summed per draw first, in the date index's order, so no row is sorted and the draws are counted
     // as groups rather than by a DISTINCT of their own; the few groups of a draw are then summed per
     // year. Per ticket, a ticket's bookings come in the order of their own index.

@@ -16,6 +16,7 @@ QSqlDatabase databaseOf(const DrawStore& store)
     return QSqlDatabase::database(store.connectionName(), false);
 }
 
+
 QVariant dateValue(QDate date)
 {
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>());
@@ -82,7 +83,7 @@ bool TicketStore::writeTips(qint64 id, const QStringList& tips)
 qint64 TicketStore::add(const StoredTicket& ticket)
 {
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(StoreText::notOpen());
         return 0;
     }
     m_lastFailure = {};
@@ -109,7 +110,7 @@ qint64 TicketStore::add(const StoredTicket& ticket)
 bool TicketStore::update(const StoredTicket& ticket)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     m_lastFailure = {};
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
@@ -133,7 +134,7 @@ bool TicketStore::update(const StoredTicket& ticket)
 bool TicketStore::end(qint64 id, QDate lastDay)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     m_lastFailure = {};
     // Read and written in one transaction, so a change made beside us in between is not undone.
     const bool ok = m_draws.transaction([&] {
@@ -158,7 +159,7 @@ bool TicketStore::end(qint64 id, QDate lastDay)
 bool TicketStore::remove(qint64 id)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
+        return fail(StoreText::notOpen());
     m_lastFailure = {};
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
@@ -198,7 +199,7 @@ Fetched<QList<StoredTicket>> TicketStore::select(const QString& where, qint64 id
         return m_lastFailure;
     };
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(StoreText::notOpen());
         return m_lastFailure;
     }
     m_lastFailure = {};

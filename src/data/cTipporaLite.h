@@ -41,7 +41,8 @@ public:
 
 private:
     bool readFrom(QIODevice& device, Procedure& p);
-    void readLine(const QByteArray& raw, int& section);
+    // True where the line held an amount beyond what cents hold: kept as it stands, and to be said.
+    bool readLine(const QByteArray& raw, int& section);
     bool openRegular(QFile& file) const;
 
     AppData& m_data;

@@ -98,6 +98,12 @@ void TestFileLayout::installedDataFolderIsMadeOnFirstUse()
     QCOMPARE(modeOf(user), 0700);
     QVERIFY(layout.createDataFolder()); // and once more, when it is there
     QCOMPARE(modeOf(user), 0700);
+    // One an earlier version left readable to all is tightened.
+    QVERIFY(QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(modeOf(user), 0755);
+    QVERIFY(layout.createDataFolder());
+    QCOMPARE(modeOf(user), 0700);
 }
 
 void TestFileLayout::portableFolderIsLeftAlone()

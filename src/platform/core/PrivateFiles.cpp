@@ -25,6 +25,12 @@ bool makeFolder(const QString& path)
     return QFileInfo(folder).isDir();
 }
 
+void restrictFolder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        ::chmod(QFile::encodeName(QDir::cleanPath(path)).constData(), FolderMode);
+}
+
 void restrict(int fd)
 {
     if (fd >= 0)

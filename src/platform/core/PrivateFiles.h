@@ -17,6 +17,9 @@ constexpr mode_t FolderMode = 0700;
 // has them); true when it is there afterwards.
 bool makeFolder(const QString& path);
 
+// A folder that is there becomes the user's alone (0700); only for the program's own data folder.
+void restrictFolder(const QString& path);
+
 // The open file becomes the user's alone. A file system without permissions (a stick's FAT) refuses,
 // and the file is written all the same.
 void restrict(int fd);

@@ -142,50 +142,43 @@ std::optional<QList<StaleBooking>> staleBookings(DrawStore& store, const QList<T
     return p->stale;
 }
 
+namespace {
+// A run that moved nothing: what became of it and why, nothing booked or staked.
+TicketBookingResult notMade(BookingStore::Outcome outcome, const QString& why, int unbookable = 0)
+{
+    TicketBookingResult result;
+    result.ok = false;
+    result.outcome = outcome;
+    result.error = why;
+    result.unbookable = unbookable;
+    return result;
+}
+} // namespace
+
 TicketBookingResult bookTickets(DrawStore& store, qint64 onlyTicket, const QDateTime& now,
                                 BankrollRecord& totals, const BookingStore::SaveFile& save)
 {
-    TicketBookingResult result;
-    const auto failed = [&](BookingStore::Outcome outcome, const QString& why) {
-        result.ok = false;
-        result.outcome = outcome;
-        result.error = why;
-        result.changed = 0;
-        result.stakedCents = 0;
-        result.wonCents = 0;
-        return result;
-    };
     using Outcome = BookingStore::Outcome;
     BookingStore bookings(store);
     // What a crash left pending goes first: the plan reads the bookings as they stand.
     if (!bookings.settle(totals, save))
-        return failed(Outcome::NotMade, bookings.lastError());
+        return notMade(Outcome::NotMade, bookings.lastError());
     Fetched<BookingPlan> planned = plan(store, onlyTicket);
     if (!planned.ok())
-        return failed(Outcome::NotMade, planned.error().text);
+        return notMade(Outcome::NotMade, planned.error().text);
     const BookingPlan p = planned.take();
     // Booking without a ticket would take back what it booked.
-    if (!p.unreadable.isEmpty()) {
-        result.unbookable = p.unbookable;
-        return failed(Outcome::NotMade, p.unreadable.join(QLatin1Char('\n')));
-    }
+    if (!p.unreadable.isEmpty())
+        return notMade(Outcome::NotMade, p.unreadable.join(QLatin1Char('\n')), p.unbookable);
     return carryOut(store, p, now, totals, save);
 }
 
 TicketBookingResult carryOut(DrawStore& store, const BookingPlan& p, const QDateTime& now,
                              BankrollRecord& totals, const BookingStore::SaveFile& save)
 {
-    TicketBookingResult result;
     using Outcome = BookingStore::Outcome;
-    const auto failed = [&](Outcome outcome, const QString& why) {
-        result.ok = false;
-        result.outcome = outcome;
-        result.error = why;
-        result.changed = 0;
-        result.stakedCents = 0;
-        result.wonCents = 0;
-        return result;
-    };
+    TicketBookingResult result;
+    const auto failed = [&](Outcome outcome, const QString& why) { return notMade(outcome, why, p.unbookable); };
     BookingStore bookings(store);
     result.unbookable = p.unbookable;
     BookingChange change;

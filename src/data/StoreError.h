@@ -47,9 +47,12 @@ public:
     Fetched(StoreError error) : m_error(std::move(error)) {}
 
     bool ok() const { return m_value.has_value(); }
+    // Reading an answer that is not there is a fault of the caller, in every build: it stops the
+    // program rather than passing on a value that was never read.
     const T& operator*() const
     {
-        Q_ASSERT(ok());
+        if (!ok())
+            qFatal("A failed read was taken as an answer: %s", qPrintable(m_error.text));
         return *m_value;
     }
     const T* operator->() const { return &operator*(); }

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 const QDateTime Now(QDate(2026, 3, 14), QTime(20, 15));
 
@@ -67,6 +71,7 @@ class TestBookingStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void failedReadIsNoAnswer();
     void bankrollRounding_data();
     void bankrollRounding();
     void bookingAddsCostAndWin();
@@ -638,6 +643,24 @@ void TestBookingStore::damagedStoreIsNotWrittenAgain()
     QFile again(path);
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), bytes);
+}
+
+// A caller that takes a failed read for an answer is stopped, in a release build too: a busy store is
+// never read as no bookings.
+void TestBookingStore::failedReadIsNoAnswer()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The child's end is no failure of the test's own: neither its messages nor its crash handler.
+        qInstallMessageHandler(nullptr);
+        std::signal(SIGABRT, SIG_DFL);
+        const Fetched<QList<Booking>> read(StoreError{StoreFault::Busy, QStringLiteral("in use")});
+        ::_exit(read->isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
 }
 
 QTEST_GUILESS_MAIN(TestBookingStore)

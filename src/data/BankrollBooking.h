@@ -26,7 +26,7 @@ public:
     // Why centsOf gives none, in the player's words: which of the Bankroll's fields, and what is wrong
     // with it (finer than a cent, too large, or a balance beyond what it can hold).
     static QString refusal(const BankrollRecord& totals);
-    // The amounts the data file gives back once these are written into it (fifteen significant digits).
+    // The amounts the data file gives back once these are written into it.
     static std::optional<BankrollCents> asWritten(const BankrollCents& amounts);
     // Puts the amounts into the record and makes its balance.
     static void store(BankrollRecord& totals, const BankrollCents& amounts);

@@ -63,8 +63,8 @@ struct BookingChange
 // and they stay in step after a crash at any point. Each change is first stored as pending, with the
 // totals the data file holds once it is applied; then the data file is written; then the change is
 // marked as done. Whatever a crash or a failure leaves pending, settle() decides from the totals the data
-// file holds, both sides as the file writes them (fifteen significant digits, so exact cents in memory
-// above ten trillion are no different answer): a change whose totals they are (or those of a later
+// file holds, both sides as the file writes them (so totals read from the file and a run's own exact
+// cents are never a different answer): a change whose totals they are (or those of a later
 // pending change) is in the file already and is only marked; any other is applied to the totals, written
 // and marked. Every change settles first, and so does the start.
 class BookingStore

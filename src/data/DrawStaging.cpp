@@ -218,7 +218,7 @@ bool DrawStaging::stage(int line, const Draw& draw, const std::array<int, Draw::
     for (int c = 0; c < Draw::Classes; ++c)
         first.quoteLine[c] = lite().column_int(earlier, 18 + c);
     lite().reset(earlier);
-    if (!DrawMerging::fold(first, draw, line, m_staged))
+    if (!DrawMerging::fold(first, draw, line, m_staged, m_words))
         return true;
     sqlite3_stmt* complete = m_statements->complete.s;
     for (int c = 0; c < Draw::Classes; ++c) {
@@ -232,25 +232,27 @@ bool DrawStaging::stage(int line, const Draw& draw, const std::array<int, Draw::
 }
 
 std::optional<DrawImport> DrawStaging::stageFile(const DrawCsv& csv, const QString& path, QString* error,
-                                                 const DrawProgress& progress, bool withMeasure)
+                                                 const DrawProgress& progress, bool withMeasure,
+                                                 const DrawWords& words)
 {
     return staged(
         [&](const DrawCsv::Sink& sink, QList<DrawCsvNote>* bad, const std::function<QString()>& sinkError,
             const DrawProgress& tick) { return csv.scanFile(path, sink, bad, error, sinkError, tick); },
-        error, progress, withMeasure);
+        error, progress, withMeasure, words);
 }
 
 std::optional<DrawImport> DrawStaging::stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
-                                                   QString* error, const DrawProgress& progress, bool withMeasure)
+                                                   QString* error, const DrawProgress& progress, bool withMeasure,
+                                                   const DrawWords& words)
 {
     return staged(
         [&](const DrawCsv::Sink& sink, QList<DrawCsvNote>* bad, const std::function<QString()>& sinkError,
             const DrawProgress& tick) { return csv.scan(device, name, sink, bad, error, sinkError, tick); },
-        error, progress, withMeasure);
+        error, progress, withMeasure, words);
 }
 
 std::optional<DrawImport> DrawStaging::staged(const Scan& scan, QString* error, const DrawProgress& progress,
-                                              bool withMeasure)
+                                              bool withMeasure, const DrawWords& words)
 {
     const auto failed = [&] {
         drop();
@@ -260,6 +262,7 @@ std::optional<DrawImport> DrawStaging::staged(const Scan& scan, QString* error, 
         *error = m_store.lastError();
         return failed();
     }
+    m_words = words;
     sqlite3* h = m_store.handle();
     // One transaction of the temporary table alone: the stored draws are not locked while the file is read.
     if (const int rc = lite().exec(h, "SAVEPOINT staging", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
@@ -346,7 +349,7 @@ bool DrawStaging::differing(Statement& candidates, qint64 after, qint64 upto,
         DrawLine line{lite().column_int(candidates.s, 0), drawAt(candidates.s, 1), {}};
         for (int c = 0; c < Draw::Classes; ++c)
             line.quoteLine[c] = lite().column_int(candidates.s, 18 + c);
-        each(DrawMerging::merge(drawAt(candidates.s, 27), line), line.draw);
+        each(DrawMerging::merge(drawAt(candidates.s, 27), line, m_words), line.draw);
     }
     lite().reset(candidates.s);
     return rc == SQLITE_DONE || m_store.failSqlite(rc, CannotRead);

@@ -33,10 +33,12 @@ public:
     DrawStaging(const DrawStaging&) = delete;
     DrawStaging& operator=(const DrawStaging&) = delete;
 
+    // words: how the conflicts found now and when stored are worded.
     std::optional<DrawImport> stageFile(const DrawCsv& csv, const QString& path, QString* error,
-                                        const DrawProgress& progress, bool measure);
+                                        const DrawProgress& progress, bool measure, const DrawWords& words);
     std::optional<DrawImport> stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
-                                          QString* error, const DrawProgress& progress, bool measure);
+                                          QString* error, const DrawProgress& progress, bool measure,
+                                          const DrawWords& words);
     DrawImportResult importStaged(const DrawProgress& progress);
     DrawImportResult importDraws(const DrawImport& import, const DrawProgress& progress);
     // Drops the staged table, if there is one.
@@ -49,7 +51,8 @@ private:
     using Scan =
         std::function<bool(const std::function<bool(int, const Draw&)>& sink, QList<DrawCsvNote>* bad,
                            const std::function<QString()>& sinkError, const DrawProgress& progress)>;
-    std::optional<DrawImport> staged(const Scan& scan, QString* error, const DrawProgress& progress, bool measure);
+    std::optional<DrawImport> staged(const Scan& scan, QString* error, const DrawProgress& progress, bool measure,
+                                     const DrawWords& words);
     using Statement = DrawColumns::Statement;
     struct Statements;
     // Makes the temporary table and the statements that fill it.
@@ -76,5 +79,6 @@ private:
     std::unique_ptr<Statements> m_statements;
     // What the staged file says of itself (repeats, contradictions), and how many dates it holds.
     DrawImport m_staged;
+    DrawWords m_words;
     qint64 m_rows = 0;
 };

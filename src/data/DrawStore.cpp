@@ -527,15 +527,17 @@ bool DrawStore::query(const QString& tail, const QVariantList& values,
 
 // The staged import lives in DrawStaging, on this store's connection.
 std::optional<DrawImport> DrawStore::stageFile(const DrawCsv& csv, const QString& path, QString* error,
-                                               const DrawProgress& progress, bool measure)
+                                               const DrawProgress& progress, bool measure,
+                                               const DrawWords& words)
 {
-    return m_staging->stageFile(csv, path, error, progress, measure);
+    return m_staging->stageFile(csv, path, error, progress, measure, words);
 }
 
 std::optional<DrawImport> DrawStore::stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
-                                                 QString* error, const DrawProgress& progress, bool measure)
+                                                 QString* error, const DrawProgress& progress, bool measure,
+                                                 const DrawWords& words)
 {
-    return m_staging->stageDevice(csv, device, name, error, progress, measure);
+    return m_staging->stageDevice(csv, device, name, error, progress, measure, words);
 }
 
 DrawImportResult DrawStore::importStaged(const DrawProgress& progress)

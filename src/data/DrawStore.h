@@ -96,13 +96,14 @@ public:
     // what comes back holds the counts and the notes, never the draws. nullopt with *error set when the
     // file cannot be read or staged, or when cancelled. importStaged() then stores it as importDraws
     // does; a later stageFile, dropStaged or the store's closing drops it. Without measure, only the
-    // file's own notes.
+    // file's own notes. words words the conflicts, now and when the staged draws are stored.
     std::optional<DrawImport> stageFile(const DrawCsv& csv, const QString& path, QString* error,
-                                        const DrawProgress& progress = {}, bool measure = true);
+                                        const DrawProgress& progress = {}, bool measure = true,
+                                        const DrawWords& words = {});
     // The same from a device, named in the messages as name.
     std::optional<DrawImport> stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
                                           QString* error, const DrawProgress& progress = {},
-                                          bool measure = true);
+                                          bool measure = true, const DrawWords& words = {});
     DrawImportResult importStaged(const DrawProgress& progress = {});
     // Drops a staged file that is not to be stored, and its table with it.
     void dropStaged();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "play/DrawImportSession.h"
 
+#include "context/AppContext.h"
 #include "context/ListedLines.h"
+#include "data/Conversions.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
+#include "play/DateForm.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -53,7 +56,7 @@ QString DrawImportSession::readingLabel(const QString& path)
 bool DrawImportSession::read(const QString& path, const DrawProgress& progress, bool measure)
 {
     m_error.clear();
-    m_file = m_store.stageFile(DrawCsv(m_locale), path, &m_error, progress, measure);
+    m_file = m_store.stageFile(DrawCsv(m_locale), path, &m_error, progress, measure, m_words);
     return m_file.has_value();
 }
 
@@ -66,6 +69,11 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
                                                   DrawImportView& view)
 {
     const QString name = QFileInfo(path).fileName();
+    // The window words its question in the player's forms: dates as every date it shows, amounts in the
+    // locale's; the command line keeps its own.
+    const AppState& state = context.state;
+    m_words = {.date = [&state](QDate d) { return DateForm::text(d, state); },
+               .amount = [&state](qint64 cents) { return Conversions::FormatCents(cents, state.locale); }};
     // The file is measured against what is stored now, for the question; it is measured again when stored.
     if (!read(path, stage(view, 0))) {
         // Asked before the close: closing the dialog counts as its Cancel.

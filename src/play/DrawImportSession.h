@@ -75,4 +75,5 @@ private:
     QLocale m_locale;
     std::optional<DrawImport> m_file;
     QString m_error;
+    DrawWords m_words; // the command line's own forms unless run gives the window's
 };

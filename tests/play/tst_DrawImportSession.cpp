@@ -45,7 +45,7 @@ const QString Asked = QStringLiteral(
     "ask import.csv: 1 new or completed, 0 unchanged, 1 conflict, 1 bad line.\r\n"
     "Where a date is stored with other numbers, the stored draw is kept.\r\n\r\n"
     "line 3: number 50 is outside 1 to 49\r\n"
-    "line 2: conflict: 2025-01-04 differs from the stored draw (numbers: 3 11 17 28 40 48 in the file, 3 11 "
+    "line 2: conflict: 1/4/2025 differs from the stored draw (numbers: 3 11 17 28 40 48 in the file, 3 11 "
     "17 28 40 49 stored); the stored draw is kept\r\n\r\nImport the 1 good line?");
 } // namespace
 
@@ -54,6 +54,7 @@ class TestDrawImportSession : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windowSpeaksThePlayersForms();
     void run_data();
     void run();
     void commandLineSteps();
@@ -140,6 +141,30 @@ void TestDrawImportSession::run()
     QVERIFY(count.ok());
     QCOMPARE(*count, storedDraws);
     QVERIFY(rig.box.shown.isEmpty());
+}
+
+// The window's question speaks the player's forms: a German desktop's date and amount; the command line
+// keeps its own (below).
+void TestDrawImportSession::windowSpeaksThePlayersForms()
+{
+    TestRig rig;
+    rig.context.state.locale = QLocale(QLocale::German, QLocale::Germany);
+    rig.context.state.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    DrawStore store(rig.folder.path());
+    QVERIFY(store.open());
+    Draw quoted = Stored;
+    quoted.quotes[8] = 600;
+    QVERIFY(store.insert(quoted));
+    rig.write(QStringLiteral("import.csv"), "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II;III;IV;V;VI;VII;VIII;IX\r\n"
+                                            "04.01.2025;3;11;17;28;40;49;5;;;;;;;;;6,50\r\n");
+    ScriptedView view;
+    view.yes = false;
+    DrawImportSession session(store, rig.context.state.locale);
+    session.run(rig.context, rig.path(QStringLiteral("import.csv")), view);
+    const QString said = view.calls.join(QLatin1Char('|'));
+    QVERIFY2(said.contains(QStringLiteral("04.01.2025 differs from the stored draw (quote of class IX: 6,50 in "
+                                          "the file, 6,00 stored)")),
+             qPrintable(said));
 }
 
 // The command line's two steps: read without measuring, then store, measured under the write lock.

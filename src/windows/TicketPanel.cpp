@@ -15,6 +15,7 @@
 #include "windows/TicketListModel.h"
 #include "windows/TicketResultModel.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -88,6 +89,16 @@ void TicketPanel::buildControls()
 {
     m_grdTickets = newTable("grdTickets", QStringLiteral("Tickets"));
     m_grdTickets->setModel(m_tickets);
+    // Delete in the list asks to delete the chosen ticket, as the button does.
+    auto* deleteKey = new QAction(m_grdTickets);
+    deleteKey->setObjectName(QStringLiteral("actDeleteTicket"));
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    m_grdTickets->addAction(deleteKey);
+    connect(deleteKey, &QAction::triggered, this, [this] {
+        if (m_selected)
+            deleteTicket();
+    });
     connect(m_grdTickets->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TicketPanel::selectionChanged);
     m_grdResults = newTable("grdTicketResults", QStringLiteral("Results of the tickets"));

@@ -175,7 +175,14 @@ void frmDraws::buildOwnMenus()
             addMenuAction(menu, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
         connect(action, &QAction::triggered, this, entry.run);
     }
-    findChild<QAction*>(QStringLiteral("mnuDelete"))->setShortcut(QKeySequence::Delete);
+    // The Delete key deletes a draw only where the draws are listed: on another page it is that page's
+    // (a ticket's on My Tickets), never the draw chosen on the List page out of sight.
+    QAction* deleteDraw = findChild<QAction*>(QStringLiteral("mnuDelete"));
+    const auto deleteKeyFollowsPage = [this, deleteDraw] {
+        deleteDraw->setShortcut(m_tabs->currentIndex() == 0 ? QKeySequence(QKeySequence::Delete) : QKeySequence());
+    };
+    deleteKeyFollowsPage();
+    connect(m_tabs, &QTabWidget::currentChanged, this, deleteKeyFollowsPage);
     menu->addSeparator();
     connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), QStringLiteral("Fre&quencies")),
             &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });

@@ -175,6 +175,7 @@ private Q_SLOTS:
     void changeTicket();
     void endTicket();
     void deleteAsks();
+    void deleteKeyIsThePagesOwn();
     void storeThatFails();
     void tabOrder();
     void tabLeavesTablesAndDates();
@@ -507,6 +508,28 @@ void TestTicketPanel::deleteAsks()
     QCOMPARE(rig.panel->results().rowCount(), 0);
     QVERIFY(rig.tips().isEmpty());
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is deleted."));
+}
+
+// The Delete key in the list asks to delete the chosen ticket; the draw chosen on the List page out
+// of sight is never what it deletes.
+void TestTicketPanel::deleteKeyIsThePagesOwn()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    tabs->setCurrentIndex(0);
+    rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+    tabs->setCurrentWidget(rig.panel);
+    rig.selectTicket(0);
+    auto* list = rig.find<QTableView>("grdTickets");
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    rig.box.answers = {MsgBox::No};
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rig.box.texts(), QStringList{"Delete ticket 1, first draw 1/3/2026?"});
+    QCOMPARE(rig.stored().size(), 1);
+    QCOMPARE(*rig.frame->drawStore().count(), 3);
 }
 
 void TestTicketPanel::storeThatFails()

@@ -6,6 +6,7 @@
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
 #include "support/AmountText.h"
+#include "support/TipMaker.h"
 #include "support/FailingFileSystem.h"
 #include "support/StoreLock.h"
 #include "support/TestFolder.h"
@@ -41,15 +42,6 @@ Draw drawOf(QDate date, std::array<int, 6> numbers, int superzahl, const QList<i
 const Draw LastSaturday = drawOf(QDate(2025, 12, 27), {3, 7, 19, 22, 45, 46}, 4);
 // 3 hits without the Superzahl: class VIII, its quote not yet known.
 const Draw NewYear = drawOf(QDate(2026, 1, 3), {1, 2, 3, 5, 7, 19}, 0, {8});
-
-NumberSet tipOf(const QString& text)
-{
-    QList<int> numbers;
-    QString why;
-    if (!TipChecker::parseTip(text, numbers, why))
-        qFatal("no tip: %s", qPrintable(text));
-    return TipChecker::setOf(numbers);
-}
 
 Ticket saturdays(qint64 id, int weeks)
 {

@@ -3,6 +3,8 @@
 #include "play/TicketCheck.h"
 
 #include <QTemporaryDir>
+#include "support/TipMaker.h"
+
 #include <QtTest>
 
 namespace {
@@ -50,15 +52,6 @@ struct Store
     QTemporaryDir folder;
     DrawStore draws{folder.path()};
 };
-
-NumberSet tipOf(const QString& text)
-{
-    QList<int> numbers;
-    QString why;
-    if (!TipChecker::parseTip(text, numbers, why))
-        qFatal("no tip: %s", qPrintable(text));
-    return TipChecker::setOf(numbers);
-}
 
 Ticket ticketOf(const QStringList& tips, int superzahl, const QString& days, QDate first, int weeks,
                 qint64 stakeCents = 120, QDate ended = {})

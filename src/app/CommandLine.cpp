@@ -6,6 +6,8 @@
 #include "app/DrawsCommand.h"
 #include "app/TicketsCommand.h"
 
+#include "platform/core/Translation.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -32,10 +34,13 @@ const char* const QtOptionsWithoutValue[] = {"reverse", "nograb", "dograb", "syn
 // The usage names the command a player types, not the path the program was started by.
 QString helpText(const QCommandLineParser& parser)
 {
+    // "Usage: PATH [options]", in Qt's words for the language in use ("Aufruf: PATH [Optionen]").
     QString text = parser.helpText();
-    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
-    if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
-        text.replace(0, end, QStringLiteral("Usage: tippora"));
+    const qsizetype start = text.indexOf(QLatin1String(": "));
+    const qsizetype end = text.indexOf(QLatin1String(" ["), start);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    if (start > 0 && end > start && (lineEnd < 0 || end < lineEnd))
+        text.replace(start + 2, end - start - 2, QStringLiteral("tippora"));
     return text;
 }
 
@@ -63,13 +68,18 @@ CommandLine::CommandLine(FileLayout layout, QTextStream& out, QTextStream& err, 
 std::optional<int> CommandLine::run(const QStringList& arguments)
 {
     m_parser.setApplicationDescription(
-        QStringLiteral("Draws tips for the \"6 From 49\" number lottery and keeps your base rows, "
-                       "favourite rows and bankroll."));
+        tr("Draws tips for the \"6 From 49\" number lottery and keeps your base rows, "
+           "favourite rows and bankroll."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  tr("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     tr("Shows the version and ends."));
+    // Read by the program before this parse; here it is known, listed and checked.
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      tr("Speaks English (en) or German (de), whatever the desktop's "
+                                         "language and the setting."),
+                                      QStringLiteral("en|de"));
     QStringList added; // the companions' names, each added once though several commands share it
     const auto add = [this](const QCommandLineOption& option) {
         m_parser.addOption(option);
@@ -77,6 +87,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
     };
     add(help);
     add(version);
+    add(language);
     for (const Command& command : m_commands) {
         add(command.option);
         for (const QCommandLineOption& companion : command.companions)
@@ -101,6 +112,8 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         return usageError(QStringLiteral("Unexpected argument '%1'.").arg(positional.constLast()));
     if (const QString twice = givenTwice(); !twice.isEmpty())
         return usageError(QStringLiteral("--%1 is given more than once.").arg(twice));
+    if (m_parser.isSet(language) && !Translation::fromName(m_parser.value(language)))
+        return usageError(tr("--language: \"%1\" is neither en nor de.").arg(m_parser.value(language)));
     if (m_parser.isSet(help)) {
         m_out << helpText(m_parser);
         m_out.flush();

@@ -16,6 +16,7 @@
 #include "data/AppData.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/InstanceLock.h"
+#include "platform/core/Translation.h"
 #include "platform/gui/Preload.h"
 #include "windows/Artwork.h"
 
@@ -36,6 +37,30 @@ void nameTheApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
 }
 
+// The value of --language (or -language, --language=de), looked for before any parser: the command
+// line's own help and errors are already in the language it names.
+QString languageOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1String argument(argv[i]);
+        for (const QLatin1String name : {QLatin1String("--language"), QLatin1String("-language")}) {
+            if (argument == name && i + 1 < argc)
+                return QString::fromLocal8Bit(argv[i + 1]);
+            if (argument.startsWith(name + QLatin1Char('=')))
+                return QString::fromLocal8Bit(argv[i]).mid(name.size() + 1);
+        }
+    }
+    return {};
+}
+
+// German is loaded only when it is chosen: an English start reads no translation.
+void speakTheChosenLanguage(int argc, char** argv)
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    Translation::install(Translation::choose(languageOption(argc, argv), Translation::storedSetting()),
+                         {programFolder, programFolder + QStringLiteral("/../share/tippora/translations")});
+}
+
 // The command line runs before any window system is touched: --help, --version and the other
 // commands need no display. Empty when the program is to start. A start without arguments, as
 // from the desktop, skips it: its application object costs a start-up a good part of a millisecond.
@@ -45,6 +70,7 @@ std::optional<int> runCommandLine(int argc, char** argv)
         return std::nullopt;
     QCoreApplication core(argc, argv);
     nameTheApplication();
+    speakTheChosenLanguage(argc, argv);
     const FileLayout layout = FileLayout::ofThisProgram();
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -66,6 +92,7 @@ int Main(int argc, char** argv, const MainOptions& options)
     TipporaApplication& application = *made;
     const Preload::Guard preloadEnds(preload);
     nameTheApplication();
+    speakTheChosenLanguage(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Version::AppId));
     const FileLayout layout = FileLayout::ofThisProgram();
 

@@ -10,6 +10,7 @@
 #include "platform/core/FolderLock.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/Translation.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ bool Startup::Main()
         state.WindowsDirectory = localSettings.prpWinDirectory();
         state.WindowsSystemDirectory = localSettings.prpWinSysDirectory();
     });
-    p.step([&] { state.HelpFilePath = state.helpFolder + QStringLiteral("/tipporalite.hlp"); });
+    p.step([&] { state.HelpFilePath = Translation::helpFile(state.helpFolder); });
     {
         // The dump reaches the disk once the splash's window has been asked for, while the window
         // manager maps it, and before anything else happens: an error box on the way writes it

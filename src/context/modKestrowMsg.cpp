@@ -5,6 +5,7 @@
 #include "diagnostics/Procedure.h"
 #include "platform/core/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace modKestrowMsg {
@@ -22,57 +23,57 @@ struct Message
 
 // clang-format off
 constexpr Message DeleteGridRow{"msgDeleteGridRow",
-    "Do you want to delete this row from the grid?", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "Do you want to delete this row from the grid?"), nullptr,
     MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton2};
 constexpr Message NoEmptyRow{"msgNoEmptyRow",
-    "The row you have selected is invalid. Please choose one with data in it.", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "The row you have selected is invalid. Please choose one with data in it."), nullptr,
     MsgBox::OKOnly | MsgBox::Information};
 constexpr Message NoDeleteRow{"msgNoDeleteRow",
-    "You have either not selected a row to delete or there is no data in the row you have selected.\r\n"
-    "Please select a data filled row to delete before continuing", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "You have either not selected a row to delete or there is no data in the row you have selected.\r\n"
+    "Please select a data filled row to delete before continuing"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message MaxStammNumbers{"msgMaxStammNumbers",
-    "You have reached the limit for your Customized numbers.\r\nTo add a new row you must first delete "
-    "one of your old Customized numbers", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "You have reached the limit for your Customized numbers.\r\nTo add a new row you must first delete "
+    "one of your old Customized numbers"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message NotEnoughStammNumbers{"msgNotEnoughStammNumbers",
-    "You have not selected enough numbers to file-to-grid.\r\nPlease pick at least seven numbers and try "
-    "again", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "You have not selected enough numbers to file-to-grid.\r\nPlease pick at least seven numbers and try "
+    "again"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 // %1: the application title.
 constexpr Message OnlySixNumbers{"msgOnlySixNumbers",
-    "You allready have 6 favorite numbers.\r\n%1 limits you to 6 numbers.\r\nTo continue, either "
-    "deselect a number or start a new favorite numbers listing.", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "You allready have 6 favorite numbers.\r\n%1 limits you to 6 numbers.\r\nTo continue, either "
+    "deselect a number or start a new favorite numbers listing."), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message MaxFavoriteNumbers{"msgMaxFavoriteNumbers",
-    "You have reached the limit for your Favorite numbers.\r\nTo add a new row you must first delete one "
-    "of your other listings", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "You have reached the limit for your Favorite numbers.\r\nTo add a new row you must first delete one "
+    "of your other listings"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message MoreNumbersRequired{"msgMoreNumbersRequired",
-    "You must have at least 2 Favorite numbers before filing to grid", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "You must have at least 2 Favorite numbers before filing to grid"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message EnterNumeric{"msgEnterNumeric",
-    "Please enter only a Numeric value", "Bitte ein Numeric wert eingaben",
+    QT_TRANSLATE_NOOP("modKestrowMsg", "Please enter only a Numeric value"), "Bitte ein Numeric wert eingaben",
     MsgBox::OKOnly | MsgBox::Information};
 constexpr Message EnterDate{"msgEnterDate",
-    "Please enter a date", "Bitte geben Sie eine Datum ein",
+    QT_TRANSLATE_NOOP("modKestrowMsg", "Please enter a date"), "Bitte geben Sie eine Datum ein",
     MsgBox::OKOnly | MsgBox::Information};
 constexpr Message RowTooShort{"msgRowTooShort",
-    "This row holds fewer than six different numbers.\r\nA row needs at least six numbers for a tip.", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "This row holds fewer than six different numbers.\r\nA row needs at least six numbers for a tip."), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 // %1: the file the page went to.
 constexpr Message NoPrinter{"msgNoPrinter",
-    "No printer is set up. The page was saved as %1", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "No printer is set up. The page was saved as %1"), nullptr,
     MsgBox::OKOnly | MsgBox::Information};
 // %1: why, in the store's words.
 constexpr Message NoDrawStore{"msgNoDrawStore",
-    "The draws cannot be read.\r\n%1", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "The draws cannot be read.\r\n%1"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message BookingFailed{"msgBookingFailed",
-    "The bookings could not be stored.\r\n%1", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "The bookings could not be stored.\r\n%1"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 constexpr Message BookingsUnread{"msgBookingsUnread",
-    "The bookings cannot be read.\r\n%1", nullptr,
+    QT_TRANSLATE_NOOP("modKestrowMsg", "The bookings cannot be read.\r\n%1"), nullptr,
     MsgBox::OKOnly | MsgBox::Exclamation};
 // clang-format on
 
@@ -89,7 +90,7 @@ int show(AppContext& context, const QString& name, const QString& text, int styl
 QString textOf(const AppContext& context, const Message& m)
 {
     const bool german = m.german && context.state.MessageLanguage == German;
-    return QString::fromUtf8(german ? m.german : m.english);
+    return german ? QString::fromUtf8(m.german) : QCoreApplication::translate("modKestrowMsg", m.english);
 }
 
 int show(AppContext& context, const Message& m)

@@ -7,6 +7,8 @@
 #include "grid/cFlexGrid.h"
 #include "platform/core/NumberGrid.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 RowEditing RowEditing::customize6()
@@ -69,7 +71,7 @@ void RowEditor::SetShiftMode()
             m_shiftFirstRow = 0;
             m_shiftSecondRow = 0;
         } else {
-            m_hooks.setShiftPanel(QStringLiteral("Shift mode"));
+            m_hooks.setShiftPanel(QCoreApplication::translate("RowEditor", "Shift mode"));
         }
     });
 }

@@ -27,17 +27,17 @@ Captions captionsFor(WindowKind kind)
 {
     switch (kind) {
     case WindowKind::Main:
-        return {"mnuMainForm", "&Tippora ", "Tippora &Website"};
+        return {"mnuMainForm", "&Tippora ", ChildWindow::tr("Tippora &Website")};
     case WindowKind::Customize6:
-        return {"mnuMainForm", "&Tippora", "Tippora Lite &Website"};
+        return {"mnuMainForm", "&Tippora", ChildWindow::tr("Tippora Lite &Website")};
     case WindowKind::Bankroll:
         // "mnuMainFrom", not "Form": the Bankroll's entry has always been named so.
-        return {"mnuMainFrom", "&Tippora", "Tippora &Website"};
+        return {"mnuMainFrom", "&Tippora", ChildWindow::tr("Tippora &Website")};
     case WindowKind::Favorites:
     case WindowKind::Draws:
         break;
     }
-    return {"mnuMainForm", "&Tippora", "Tippora &Website"};
+    return {"mnuMainForm", "&Tippora", ChildWindow::tr("Tippora &Website")};
 }
 } // namespace
 
@@ -96,17 +96,17 @@ QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
 void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
 {
     const Captions c = captionsFor(m_kind);
-    auto* file = new QMenu(QStringLiteral("&File"), this);
+    auto* file = new QMenu(tr("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));
     const struct
     {
         QString name, caption;
         WindowKind opens;
-    } entries[] = {{c.mainFormName, QStringLiteral("&6 From 49"), WindowKind::Main},
-                   {QStringLiteral("mnuBankroll"), QStringLiteral("&Bankroll"), WindowKind::Bankroll},
-                   {QStringLiteral("mnuCustomize"), QStringLiteral("C&ustomize 6"), WindowKind::Customize6},
-                   {QStringLiteral("mnuFavorites"), QStringLiteral("F&avorites"), WindowKind::Favorites},
-                   {QStringLiteral("mnuDraws"), QStringLiteral("&Draws"), WindowKind::Draws}};
+    } entries[] = {{c.mainFormName, tr("&6 From 49"), WindowKind::Main},
+                   {QStringLiteral("mnuBankroll"), tr("&Bankroll"), WindowKind::Bankroll},
+                   {QStringLiteral("mnuCustomize"), tr("C&ustomize 6"), WindowKind::Customize6},
+                   {QStringLiteral("mnuFavorites"), tr("F&avorites"), WindowKind::Favorites},
+                   {QStringLiteral("mnuDraws"), tr("&Draws"), WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = addMenuAction(file, entry.name, entry.caption);
         // A window does not offer itself.
@@ -115,7 +115,7 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
         connect(action, &QAction::triggered, this, [this, opens] { m_env.host.openWindow(opens); });
     }
     file->addSeparator();
-    connect(addMenuAction(file, QStringLiteral("mnuClose"), QStringLiteral("&Close")), &QAction::triggered,
+    connect(addMenuAction(file, QStringLiteral("mnuClose"), tr("&Close")), &QAction::triggered,
             this, &ChildWindow::closeWindow);
 
     auto* product = new QMenu(c.product, this);
@@ -123,12 +123,12 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
     connect(addMenuAction(product, QStringLiteral("mnuWebsite"), c.website), &QAction::triggered, this,
             [this] { WindowServices::OpenProductPage(this, m_env.ctx); });
 
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
+    auto* help = new QMenu(tr("&Help"), this);
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addMenuAction(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents")), &QAction::triggered, this,
+    connect(addMenuAction(help, QStringLiteral("mnuContents"), tr("&Contents")), &QAction::triggered, this,
             [this] { WindowServices::OpenHelp(this, m_env.ctx); });
     help->addSeparator();
-    connect(addMenuAction(help, QStringLiteral("mnuAbout"), QStringLiteral("&About")), &QAction::triggered, this,
+    connect(addMenuAction(help, QStringLiteral("mnuAbout"), tr("&About")), &QAction::triggered, this,
             [this] { m_env.host.showAbout(); });
 
     m_menus = QList<QMenu*>{file} + ownMenus + QList<QMenu*>{product, help};
@@ -205,5 +205,5 @@ void ChildWindow::announceDrawn(const Keypad& keys)
         m_lblDrawn->setObjectName(QStringLiteral("lblDrawnNumbers"));
         m_lblDrawn->show();
     }
-    m_lblDrawn->announce(QStringLiteral("Drawn numbers: ") + drawn.join(QStringLiteral(", ")));
+    m_lblDrawn->announce(tr("Drawn numbers: ") + drawn.join(QStringLiteral(", ")));
 }

@@ -27,7 +27,7 @@ public:
     const RowEditor& rowEditor() const { return *m_rowEditor; }
 
     // Alt+F belongs to the File menu, so the button's access key is G.
-    static inline const QString FileToGridCaption = QStringLiteral("File to &Grid");
+    static QString FileToGridCaption() { return tr("File to &Grid"); }
 
 protected:
     GridWindow(WindowKind kind, WindowEnv env, QWidget* parent);

@@ -30,7 +30,7 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     m_pic1->setObjectName(QStringLiteral("pic1"));
     m_pic1->setGeometry(Twips::rect(240, 240, 960, 960));
     m_pic1->setPixmap(m_imgLogo[0]);
-    m_pic1->setToolTip(QStringLiteral("Double-click to visit Kestrow"));
+    m_pic1->setToolTip(tr("Double-click to visit Kestrow"));
     m_pic1->installEventFilter(this);
 
     const QFont titleFont = Look::designFont(18, true);
@@ -49,12 +49,12 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     auto* version = new QLabel(this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setGeometry(Twips::rect(1440, 930, 3900, 285));
-    auto* userCaption = new QLabel(QStringLiteral("Licensed to:"), this);
+    auto* userCaption = new QLabel(tr("Licensed to:"), this);
     userCaption->setObjectName(QStringLiteral("lblUserCaption"));
     userCaption->setGeometry(Twips::rect(1440, 1440, 3900, 255));
     m_lblUser->setObjectName(QStringLiteral("lblUser"));
     m_lblUser->setGeometry(Twips::rect(1440, 1710, 3900, 285));
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips::rect(4080, 2700, 1335, 435));
     cmdOK->setDefault(true);
@@ -64,9 +64,9 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     WindowServices::CenterForm(this, m_context.reporter);
     shadow->setText(title);
     front->setText(title);
-    setWindowTitle(QStringLiteral("About Kestrow's ") + title);
+    setWindowTitle(tr("About Kestrow's ") + title);
     NameUser();
-    version->setText(QStringLiteral("Version %1.%2").arg(Version::Major).arg(Version::Minor));
+    version->setText(tr("Version %1.%2").arg(Version::Major).arg(Version::Minor));
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(75);

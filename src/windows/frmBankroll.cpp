@@ -45,13 +45,13 @@ frmBankroll::frmBankroll(WindowEnv env, QWidget* parent) : ChildWindow(WindowKin
     setObjectName(QStringLiteral("frmBankroll"));
     buildControls();
     buildMenus({});
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bankroll"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Bankroll"));
     SetFormProperties();
 }
 
 void frmBankroll::buildControls()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Bankroll"), this);
+    auto* frame = new QGroupBox(tr("Bankroll"), this);
     frame->setObjectName(QStringLiteral("fraBankroll"));
     frame->setGeometry(Twips::rect(120, 120, 5895, 2355));
     const struct
@@ -60,21 +60,21 @@ void frmBankroll::buildControls()
         const char* label;
         const char* tip;
         int left, top;
-    } boxes[] = {{0, "Date Started", "Date Started", 120, 240},
-                 {2, "Total Amount of Bets", "Total Amount Played", 3000, 240},
-                 {1, "Winnings  ", "Total amount won", 120, 960},
-                 {3, "Largest Win", "Largest win to date", 3000, 960}};
+    } boxes[] = {{0, QT_TR_NOOP("Date Started"), QT_TR_NOOP("Date Started"), 120, 240},
+                 {2, QT_TR_NOOP("Total Amount of Bets"), QT_TR_NOOP("Total Amount Played"), 3000, 240},
+                 {1, QT_TR_NOOP("Winnings  "), QT_TR_NOOP("Total amount won"), 120, 960},
+                 {3, QT_TR_NOOP("Largest Win"), QT_TR_NOOP("Largest win to date"), 3000, 960}};
     QWidget* previous = nullptr;
     for (const auto& box : boxes) {
         QLabel* caption =
-            arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), QString::fromLatin1(box.label),
+            arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), tr(box.label),
                        Twips::rect(box.left, box.top, 2655, 255));
         auto* edit = new QLineEdit(frame);
         // The caption above names the box for a screen reader.
         caption->setBuddy(edit);
-        edit->setAccessibleName(QString::fromLatin1(box.label).trimmed());
+        edit->setAccessibleName(tr(box.label).trimmed());
         edit->setObjectName(QStringLiteral("txtWin_%1").arg(box.index));
-        edit->setToolTip(QString::fromLatin1(box.tip));
+        edit->setToolTip(tr(box.tip));
         edit->setGeometry(Twips::rect(box.left, box.top + 255, 2655, 345));
         edit->installEventFilter(this);
         m_txtWin[static_cast<std::size_t>(box.index)] = edit;
@@ -82,18 +82,18 @@ void frmBankroll::buildControls()
             setTabOrder(previous, edit);
         previous = edit;
     }
-    arialLabel(frame, QStringLiteral("lblBalanceCaption"), QStringLiteral("Balance"),
+    arialLabel(frame, QStringLiteral("lblBalanceCaption"), tr("Balance"),
                Twips::rect(120, 1800, 1200, 345));
     // As wide as the frame allows: a balance of billions still shows whole.
     m_lblBalance =
         arialLabel(frame, QStringLiteral("lblBalance"), QString(), Twips::rect(1320, 1800, 4455, 345));
     m_lblBalance->setFont(Look::designFont(10, true));
-    m_lblBalance->setAccessibleName(QStringLiteral("Balance"));
+    m_lblBalance->setAccessibleName(tr("Balance"));
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
                                 Twips::rect(120, 2610, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    m_cmdCalc = addButton(this, QStringLiteral("cmdCalc"), QStringLiteral("Calculator"),
+    m_cmdCalc = addButton(this, QStringLiteral("cmdCalc"), tr("Calculator"),
                           Twips::rect(4800, 2610, 1215, 375));
     connect(m_cmdCalc, &QPushButton::clicked, this, &frmBankroll::cmdCalc_Click);
     setTabOrder(previous, cmdCancel);

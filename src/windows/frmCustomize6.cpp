@@ -27,7 +27,7 @@ frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent) : GridWindow(Window
     buildControls();
     buildMenu();
     installKeyPreview();
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Customize 6"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Customize 6"));
     SetFormProperties();
 }
 
@@ -41,7 +41,7 @@ void frmCustomize6::buildControls()
     fra2->setAccessibleName(QStringLiteral("Number panel"));
     const QFont panelFont = Look::designFont(10, true);
     QList<QWidget*> labels;
-    auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
+    auto* frKeys = new QGroupBox(tr("Keypad"), this);
     frKeys->setObjectName(QStringLiteral("frKeys"));
     frKeys->setGeometry(Twips::rect(3420, 60, 3720, 2820));
     for (int k = 1; k <= Numbers; ++k) {
@@ -67,48 +67,48 @@ void frmCustomize6::buildControls()
         SetCustomNumbers(index);
     });
 
-    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), tr("&Reset"),
                                Twips::rect(3420, 2940, 1170, 360));
-    cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
+    cmdReset->setToolTip(tr("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmCustomize6::Reset);
-    auto* cmdAll = addButton(this, QStringLiteral("cmdAll"), QStringLiteral("&All Numbers"),
+    auto* cmdAll = addButton(this, QStringLiteral("cmdAll"), tr("&All Numbers"),
                              Twips::rect(4695, 2940, 1170, 360));
     connect(cmdAll, &QPushButton::clicked, this, &frmCustomize6::SetAllNumbers);
     auto* cmdCopy =
-        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption, Twips::rect(5970, 2940, 1170, 360));
-    cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
+        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption(), Twips::rect(5970, 2940, 1170, 360));
+    cmdCopy->setToolTip(tr("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmCustomize6::FileToGrid);
 
     buildGrid(RowEditing::customize6(), InsideWidth, InsideHeight, [this] { GoCustomJackPot(0); });
     m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
     m_grd1->setAccessibleName(QStringLiteral("Customized numbers"));
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
                                 Twips::rect(120, 6720, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), QStringLiteral("&Jackpot Generator"),
+    auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), tr("&Jackpot Generator"),
                                  Twips::rect(5190, 6720, 1950, 375));
     connect(cmdJackpot, &QPushButton::clicked, this, [this] { GoCustomJackPot(1); });
 }
 
 void frmCustomize6::buildMenu()
 {
-    auto* mnuCustom = new QMenu(QStringLiteral("&Customize"), this);
+    auto* mnuCustom = new QMenu(tr("&Customize"), this);
     mnuCustom->setObjectName(QStringLiteral("mnuCustom"));
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuAllNumbers"), QStringLiteral("&All Numbers")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuAllNumbers"), tr("&All Numbers")),
             &QAction::triggered, this, &frmCustomize6::SetAllNumbers);
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("&Delete Grid Row")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuDeleteGridRow"), tr("&Delete Grid Row")),
             &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), FileToGridCaption),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), FileToGridCaption()),
             &QAction::triggered, this, &frmCustomize6::FileToGrid);
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), QStringLiteral("&Reset")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), tr("&Reset")),
             &QAction::triggered, this, &frmCustomize6::Reset);
     mnuCustom->addSeparator();
     QAction* jackpot =
-        addMenuAction(mnuCustom, QStringLiteral("mnuJackpotGenerator"), QStringLiteral("&Jackpot Generator"));
+        addMenuAction(mnuCustom, QStringLiteral("mnuJackpotGenerator"), tr("&Jackpot Generator"));
     jackpot->setShortcut(Qt::Key_F5);
     connect(jackpot, &QAction::triggered, this, [this] { GoCustomJackPot(1); });
     buildMenus({mnuCustom});
@@ -121,7 +121,7 @@ void frmCustomize6::SetFormProperties()
         m_grd1->setRows(RowTable::Rows + 1);
         m_grd1->setCols(Numbers + 1);
     });
-    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Customized"), Numbers, RowTable::Rows); });
+    p.step([&] { GridRows::writeHeaders(*m_grd1, tr("Customized"), Numbers, RowTable::Rows); });
     halveNumberColumns(p);
     p.step([&] { GetCustomizeUDTs(); });
 }

@@ -28,7 +28,7 @@ frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : GridWindow(WindowKi
     buildControls();
     buildMenu();
     installKeyPreview();
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Favorites"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Favorites"));
     SetFormProperties();
 }
 
@@ -37,11 +37,11 @@ frmFavorites::~frmFavorites() = default;
 void frmFavorites::buildControls()
 {
     buildGrid(RowEditing::favorites(), InsideWidth, InsideHeight);
-    m_grd1->setToolTip(QStringLiteral("Double click to delete a row"));
+    m_grd1->setToolTip(tr("Double click to delete a row"));
     m_grd1->setAccessibleName(QStringLiteral("Favorite numbers"));
     m_grd1->move(Twips::point(120, 120));
 
-    auto* frKeys = new QGroupBox(QStringLiteral("Keypad"), this);
+    auto* frKeys = new QGroupBox(tr("Keypad"), this);
     frKeys->setObjectName(QStringLiteral("frKeys"));
     frKeys->setGeometry(Twips::rect(4665, 60, 3660, 2595));
     buildKeypad(frKeys, QRect(45, 285, 510, 315), QPoint(510, 315), [this](qint16 index) {
@@ -49,34 +49,34 @@ void frmFavorites::buildControls()
         SetFavoriteNumbers(index);
     });
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
                                 Twips::rect(120, 3360, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset"),
+    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), tr("&Reset"),
                                Twips::rect(4665, 3360, 1215, 375));
-    cmdReset->setToolTip(QStringLiteral("Resets the Keypad"));
+    cmdReset->setToolTip(tr("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmFavorites::Reset);
     auto* cmdCopy =
-        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption, Twips::rect(6885, 3360, 1440, 375));
-    cmdCopy->setToolTip(QStringLiteral("Copies numbers to Custom Numbers"));
+        addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption(), Twips::rect(6885, 3360, 1440, 375));
+    cmdCopy->setToolTip(tr("Copies numbers to Custom Numbers"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmFavorites::FileToGrid);
 }
 
 void frmFavorites::buildMenu()
 {
-    auto* mnuFavorite = new QMenu(QStringLiteral("F&avorites"), this);
+    auto* mnuFavorite = new QMenu(tr("F&avorites"), this);
     mnuFavorite->setObjectName(QStringLiteral("mnuFavorite"));
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("&Delete Grid Row")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), tr("&Delete Grid Row")),
             &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuFavorite->addSeparator();
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), QStringLiteral("&Reset")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), tr("&Reset")),
             &QAction::triggered, this, &frmFavorites::Reset);
     mnuFavorite->addSeparator();
     // "mnnu" as the menu entry has always been named; the log and the objectName carry it.
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), FileToGridCaption),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), FileToGridCaption()),
             &QAction::triggered, this, &frmFavorites::FileToGrid);
     mnuFavorite->addSeparator();
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuPrint"), QStringLiteral("&Print Favorite Numbers")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuPrint"), tr("&Print Favorite Numbers")),
             &QAction::triggered, this, &frmFavorites::PrintFavoriteNumbers);
     buildMenus({mnuFavorite});
 }
@@ -88,7 +88,7 @@ void frmFavorites::SetFormProperties()
         m_grd1->setRows(RowTable::Rows + 1);
         m_grd1->setCols(Columns + 1);
     });
-    p.step([&] { GridRows::writeHeaders(*m_grd1, QStringLiteral("Favorites"), Columns, RowTable::Rows); });
+    p.step([&] { GridRows::writeHeaders(*m_grd1, tr("Favorites"), Columns, RowTable::Rows); });
     p.step([&] {
         const int rowHeight = Twips::toTwips(m_grd1->rowHeight(0));
         m_grd1->setFixedHeight(Twips::px((RowTable::Rows + 1) * rowHeight + 100));
@@ -168,7 +168,7 @@ void frmFavorites::PrintFavoriteNumbers()
     p.step([&] {
         page->setCurrentY(500);
         page->printLine(state.AppTitle + QChar(0x00AE) +
-                            QStringLiteral(" Version %1.%2").arg(Version::Major).arg(Version::Minor),
+                            tr(" Version %1.%2").arg(Version::Major).arg(Version::Minor),
                         4);
     });
     p.step([&] {

@@ -21,13 +21,20 @@
 #include <QStatusBar>
 
 namespace {
-const char* const OptionCaptions[] = {"6 From 49",  "7 From 49",  "8 From 49",  "9 From 49",  "10 From 49",
-                                      "11 From 49", "12 From 49", "13 From 49", "22 From 49", "26 From 49"};
+const char* const OptionCaptions[] = {
+    QT_TRANSLATE_NOOP("frmMain", "6 From 49"),  QT_TRANSLATE_NOOP("frmMain", "7 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "8 From 49"),  QT_TRANSLATE_NOOP("frmMain", "9 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "10 From 49"), QT_TRANSLATE_NOOP("frmMain", "11 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "12 From 49"), QT_TRANSLATE_NOOP("frmMain", "13 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "22 From 49"), QT_TRANSLATE_NOOP("frmMain", "26 From 49")};
 // The same in the menu, each with its own access key: a digit of its number that no other entry
 // took; no number here has a 5, so the last one takes a letter.
-const char* const SystemMenuCaptions[] = {"&6 From 49",  "&7 From 49",  "&8 From 49",    "&9 From 49",
-                                          "1&0 From 49", "1&1 From 49", "1&2 From 49",   "1&3 From 49",
-                                          "22 From &49", "26 &From 49"};
+const char* const SystemMenuCaptions[] = {
+    QT_TRANSLATE_NOOP("frmMain", "&6 From 49"),  QT_TRANSLATE_NOOP("frmMain", "&7 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "&8 From 49"),  QT_TRANSLATE_NOOP("frmMain", "&9 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "1&0 From 49"), QT_TRANSLATE_NOOP("frmMain", "1&1 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "1&2 From 49"), QT_TRANSLATE_NOOP("frmMain", "1&3 From 49"),
+    QT_TRANSLATE_NOOP("frmMain", "22 From &49"), QT_TRANSLATE_NOOP("frmMain", "26 &From 49")};
 const char* const OptionTags[] = {"6", "7", "8", "9", "10", "11", "12", "13", "22", "26"};
 
 // The window's inside as designed, in twips; the status bar comes below.
@@ -39,7 +46,7 @@ frmMain::frmMain(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Main,
 {
     setObjectName(QStringLiteral("frmMain"));
     buildControls();
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - 6 From 49"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - 6 From 49"));
     SetFormProperties();
 }
 
@@ -71,12 +78,12 @@ void frmMain::buildControls()
     for (qint16 k = 1; k <= 49; ++k)
         m_keypad.setForeColor(k, Colour::Black);
 
-    auto* frSystem = new QGroupBox(QStringLiteral("System -- 49"), this);
+    auto* frSystem = new QGroupBox(tr("System -- 49"), this);
     frSystem->setObjectName(QStringLiteral("frSystem"));
     frSystem->setGeometry(Twips::rect(4860, 270, 1815, 3255));
     auto* group = new QButtonGroup(this);
     for (qint16 i = 0; i < Options; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(OptionCaptions[i]), frSystem);
+        auto* button = new QRadioButton(tr(OptionCaptions[i]), frSystem);
         button->setObjectName(QStringLiteral("opt1_%1").arg(i));
         button->setProperty("tag", QString::fromLatin1(OptionTags[i]));
         button->setGeometry(Twips::rect(150, 330 + i * 285, 1560, 270));
@@ -90,27 +97,27 @@ void frmMain::buildControls()
     connect(group, &QButtonGroup::idToggled, this, &frmMain::optionTabStop);
     optionTabStop();
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"),
+    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
                                 Twips::rect(4860, 3795, 1815, 435));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), QStringLiteral("Generate Jackpot"),
+    auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), tr("Generate Jackpot"),
                                  Twips::rect(4860, 4425, 1815, 435));
     cmdJackpot->setDefault(true);
     connect(cmdJackpot, &QPushButton::clicked, this, &frmMain::cmdJackpot_Click);
 
     addStatusBar(InsideWidth, InsideHeight);
 
-    auto* generator = new QMenu(QStringLiteral("&Generator"), this);
+    auto* generator = new QMenu(tr("&Generator"), this);
     generator->setObjectName(QStringLiteral("mnuGenerator"));
     QAction* mnuJackpot =
-        addMenuAction(generator, QStringLiteral("mnuJackpot"), QStringLiteral("Generate &Jackpot"));
+        addMenuAction(generator, QStringLiteral("mnuJackpot"), tr("Generate &Jackpot"));
     mnuJackpot->setShortcut(Qt::Key_F5);
     connect(mnuJackpot, &QAction::triggered, this, &frmMain::cmdJackpot_Click);
-    QMenu* mnuSystem = generator->addMenu(QStringLiteral("&System 49"));
+    QMenu* mnuSystem = generator->addMenu(tr("&System 49"));
     mnuSystem->setObjectName(QStringLiteral("mnuSystem"));
     for (qint16 i = 0; i < Options; ++i) {
         QAction* item = addMenuAction(mnuSystem, QStringLiteral("mnuSystemPlay_%1").arg(i),
-                                      QString::fromLatin1(SystemMenuCaptions[i]));
+                                      tr(SystemMenuCaptions[i]));
         item->setCheckable(true);
         m_mnuSystemPlay[static_cast<std::size_t>(i)] = item;
         connect(item, &QAction::triggered, this, [this, i] { mnuSystemPlay_Click(i); });

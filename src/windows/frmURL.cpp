@@ -35,7 +35,7 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     m_lbl2->setGeometry(Twips::rect(1020, 1140, 5430, 255));
     m_productPage->setObjectName(QStringLiteral("Txt1"));
     m_productPage->setGeometry(Twips::rect(1020, 1410, 5430, 315));
-    auto* label1 = new QLabel(QStringLiteral("Kestrow website:"), this);
+    auto* label1 = new QLabel(tr("Kestrow website:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(Twips::rect(1020, 1830, 5430, 255));
     m_homePage->setObjectName(QStringLiteral("Txt2"));
@@ -47,17 +47,17 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
         box->setReadOnly(true);
         box->installEventFilter(this);
     }
-    auto* cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cmdOk = new QPushButton(tr("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(Twips::rect(3660, 2610, 1275, 405));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Twips::rect(5175, 2610, 1275, 405));
     // Cancel does nothing: the window closes by OK or its close box only.
 
-    setWindowTitle(m_context.state.AppTitle + QStringLiteral(" - Website"));
+    setWindowTitle(m_context.state.AppTitle + tr(" - Website"));
     WindowServices::CenterForm(this, m_context.reporter);
     SetProperties();
 }
@@ -68,14 +68,13 @@ void frmURL::SetProperties()
     const QString& title = m_context.state.AppTitle;
     p.step([&] {
         m_lbl1->setText(
-            title + QStringLiteral(" has been unable to establish an Internet connection.") +
-            QStringLiteral("\r\n") +
-            QStringLiteral("Copy and paste one of the links below into your internet browser and ") +
-            QStringLiteral("then try to establish a connection."));
+            title + tr(" has been unable to establish an Internet connection.") + QStringLiteral("\r\n") +
+            tr("Copy and paste one of the links below into your internet browser and "
+               "then try to establish a connection."));
     });
     p.step([&] { m_productPage->setText(WindowServices::ProductPageAddress(m_context)); });
     p.step([&] { m_homePage->setText(WindowServices::HomePageAddress(m_context)); });
-    p.step([&] { m_lbl2->setText(title + QStringLiteral(" Website:")); });
+    p.step([&] { m_lbl2->setText(title + tr(" Website:")); });
 }
 
 bool frmURL::eventFilter(QObject* watched, QEvent* event)

@@ -19,9 +19,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_contents(new QTreeWidget), m_page(new QTextBrowser)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tippora Help"));
+    setWindowTitle(tr("Tippora Help"));
     m_contents->setObjectName(QStringLiteral("helpContents"));
-    m_contents->setHeaderLabel(QStringLiteral("Contents"));
+    m_contents->setHeaderLabel(tr("Contents"));
     m_page->setObjectName(QStringLiteral("helpPage"));
     m_page->setOpenExternalLinks(true);
     auto* splitter = new QSplitter;
@@ -49,17 +49,17 @@ HelpWindow::HelpWindow(QWidget* parent)
 void HelpWindow::load(const QString& helpFile)
 {
     const auto unavailable = [&](const QString& why) {
-        m_page->setHtml(QStringLiteral("<h2>Help is not available</h2><p>%1</p>").arg(why.toHtmlEscaped()));
+        m_page->setHtml(tr("<h2>Help is not available</h2><p>%1</p>").arg(why.toHtmlEscaped()));
         m_contents->clear();
     };
     QFile file;
     if (RegularFile::openForReading(file, helpFile) != RegularFile::Status::Opened)
-        return unavailable(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+        return unavailable(tr("The help file %1 could not be opened.").arg(helpFile));
     const QByteArray page = file.readAll();
     // Half a page read is no help: the rest would be missing without a word.
     if (file.error() != QFileDevice::NoError)
         return unavailable(
-            QStringLiteral("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
+            tr("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
     const QString html = QString::fromUtf8(page);
     m_page->setHtml(m_folders ? withFolders(html, *m_folders) : html);
     buildContents();
@@ -90,22 +90,22 @@ QString HelpWindow::withFolders(const QString& html, const HelpFolders& folders)
     if (end < 0)
         return html;
     QString run = folders.installed
-                      ? QStringLiteral("<p>This copy of Tippora is installed: your files are in your own "
-                                       "data folder.</p>\n<ul>\n")
-                      : QStringLiteral("<p>This copy of Tippora is portable: it keeps your files in its own "
-                                       "folder.</p>\n<ul>\n");
+                      ? tr("<p>This copy of Tippora is installed: your files are in your own "
+                           "data folder.</p>") + QStringLiteral("\n<ul>\n")
+                      : tr("<p>This copy of Tippora is portable: it keeps your files in its own "
+                           "folder.</p>") + QStringLiteral("\n<ul>\n");
     const struct
     {
         const char* what;
         const QString& path;
-    } places[] = {{"Your files (the data folder)", folders.data},
-                  {"This help", folders.help},
-                  {"The printing module", folders.modules},
-                  {"The settings", folders.settings}};
+    } places[] = {{QT_TR_NOOP("Your files (the data folder)"), folders.data},
+                  {QT_TR_NOOP("This help"), folders.help},
+                  {QT_TR_NOOP("The printing module"), folders.modules},
+                  {QT_TR_NOOP("The settings"), folders.settings}};
     for (const auto& place : places)
         if (!place.path.isEmpty())
             run += QStringLiteral("<li>%1: <b>%2</b></li>\n")
-                       .arg(QString::fromLatin1(place.what),
+                       .arg(tr(place.what),
                             QDir::toNativeSeparators(place.path).toHtmlEscaped());
     run += QStringLiteral("</ul>");
     return html.left(begin) + run + html.mid(end + End.size());

@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CheckModel</name>
+    <message>
+        <source> (no quote: %1)</source>
+        <translation> (keine Quote: %1)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Gewinnklassen</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Gebucht</translation>
+    </message>
+</context>
+<context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Please enter the Superzahl of your ticket (0 to 9).</source>
+        <translation>Bitte geben Sie die Superzahl Ihres Scheins ein (0 bis 9).</translation>
+    </message>
+    <message>
+        <source>Please select a draw in the list first.</source>
+        <translation>Bitte wählen Sie zuerst eine Ziehung in der Liste.</translation>
+    </message>
+    <message>
+        <source>No draw is stored for this period.</source>
+        <translation>Für diesen Zeitraum ist keine Ziehung gespeichert.</translation>
+    </message>
+    <message>
+        <source>Choose a draw in the list and press Check Draw, or a period and press Check Period.</source>
+        <translation>Wählen Sie eine Ziehung in der Liste und drücken Sie „Ziehung prüfen“, oder einen Zeitraum und drücken Sie „Zeitraum prüfen“.</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Schein</translation>
+    </message>
+    <message>
+        <source>The Superzahl of your ticket, 0 to 9</source>
+        <translation>Die Superzahl Ihres Scheins, 0 bis 9</translation>
+    </message>
+    <message>
+        <source>&amp;Superzahl</source>
+        <translation>S&amp;uperzahl</translation>
+    </message>
+    <message>
+        <source>The stake per row</source>
+        <translation>Der Einsatz je Reihe</translation>
+    </message>
+    <message>
+        <source>Stake per ro&amp;w</source>
+        <translation>Einsatz &amp;je Reihe</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>Favo&amp;riten</translation>
+    </message>
+    <message>
+        <source>The tip in "&amp;6 From 49"</source>
+        <translation>Der Tipp in „&amp;6 aus 49“</translation>
+    </message>
+    <message>
+        <source>6 to 26 different numbers from 1 to 49, separated by blanks</source>
+        <translation>6 bis 26 verschiedene Zahlen von 1 bis 49, durch Leerzeichen getrennt</translation>
+    </message>
+    <message>
+        <source>Ti&amp;p</source>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Tip</source>
+        <translation>Tipp hi&amp;nzufügen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Tip</source>
+        <translation>Tipp ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>Ihre Tipps</translation>
+    </message>
+    <message>
+        <source>&amp;Check Draw</source>
+        <translation>Ziehung &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>U&amp;ntil</source>
+        <translation>Bi&amp;s</translation>
+    </message>
+    <message>
+        <source>Check P&amp;eriod</source>
+        <translation>Zeitr&amp;aum prüfen</translation>
+    </message>
+    <message>
+        <source>Check result</source>
+        <translation>Prüfergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Book into Bankroll</source>
+        <translation>In die Spielkasse &amp;buchen</translation>
+    </message>
+    <message>
+        <source>Bookin&amp;gs</source>
+        <translation>Buchung&amp;en</translation>
+    </message>
+    <message>
+        <source>Print Res&amp;ult</source>
+        <translation>Ergebnis druc&amp;ken</translation>
+    </message>
+</context>
+<context>
     <name>ChildWindow</name>
     <message>
         <source>Tippora &amp;Website</source>
@@ -80,6 +222,220 @@
     </message>
 </context>
 <context>
+    <name>DrawEditor</name>
+    <message>
+        <source>Draw</source>
+        <translation>Ziehung</translation>
+    </message>
+    <message>
+        <source>The six numbers, typed with blanks between them or picked below</source>
+        <translation>Die sechs Zahlen, mit Leerzeichen dazwischen getippt oder unten gewählt</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Zahlenfeld</translation>
+    </message>
+    <message>
+        <source>Quotes per winning row</source>
+        <translation>Quoten je Gewinnreihe</translation>
+    </message>
+    <message>
+        <source>Class %1, in the form %2</source>
+        <translation>Gewinnklasse %1, in der Form %2</translation>
+    </message>
+    <message>
+        <source>Dat&amp;e:</source>
+        <translation>Dat&amp;um:</translation>
+    </message>
+    <message>
+        <source>&amp;Superzahl:</source>
+        <translation>&amp;Superzahl:</translation>
+    </message>
+    <message>
+        <source>N&amp;umbers:</source>
+        <translation>Zahl&amp;en:</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number. The numbers of a draw are whole numbers from 1 to 49.</source>
+        <translation>„%1“ ist keine Zahl. Die Zahlen einer Ziehung sind ganze Zahlen von 1 bis 49.</translation>
+    </message>
+    <message>
+        <source>A draw has six numbers; this one has %1.</source>
+        <translation>Eine Ziehung hat sechs Zahlen; diese hat %1.</translation>
+    </message>
+    <message>
+        <source>The numbers of a draw are 1 to 49; %1 is not one of them.</source>
+        <translation>Die Zahlen einer Ziehung sind 1 bis 49; %1 gehört nicht dazu.</translation>
+    </message>
+    <message>
+        <source>The number %1 is there twice; a draw has six different numbers.</source>
+        <translation>Die Zahl %1 steht zweimal da; eine Ziehung hat sechs verschiedene Zahlen.</translation>
+    </message>
+    <message>
+        <source>The Superzahl is one number from 0 to 9, or empty for a draw without one.</source>
+        <translation>Die Superzahl ist eine Zahl von 0 bis 9, oder leer für eine Ziehung ohne.</translation>
+    </message>
+    <message>
+        <source>The quote of class %1 is not an amount. Write it as %2, or leave it empty.</source>
+        <translation>Die Quote der Gewinnklasse %1 ist kein Betrag. Schreiben Sie sie als %2, oder lassen Sie sie leer.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawFrequencyPage</name>
+    <message>
+        <source>All draws</source>
+        <translation>Alle Ziehungen</translation>
+    </message>
+    <message>
+        <source>The last year</source>
+        <translation>Das letzte Jahr</translation>
+    </message>
+    <message>
+        <source>The last draws</source>
+        <translation>Die letzten Ziehungen</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>Zeit&amp;raum:</translation>
+    </message>
+    <message>
+        <source>Dra&amp;ws:</source>
+        <translation>Ziehunge&amp;n:</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gezogen</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Häufigkeiten</translation>
+    </message>
+    <message>
+        <source>Frequency chart</source>
+        <translation>Häufigkeitsdiagramm</translation>
+    </message>
+    <message>
+        <source>The counts are in the table Frequencies beside it.</source>
+        <translation>Die Anzahlen stehen in der Tabelle Häufigkeiten daneben.</translation>
+    </message>
+    <message>
+        <source>The draws cannot be read: </source>
+        <translation>Die Ziehungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>Superzahl %1</source>
+        <translation>Superzahl %1</translation>
+    </message>
+    <message>
+        <source>; %1 with a Superzahl</source>
+        <translation>; %1 mit Superzahl</translation>
+    </message>
+    <message>
+        <source>No draws in this period.</source>
+        <translation>Keine Ziehungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>1 draw, on %1</source>
+        <translation>1 Ziehung, am %1</translation>
+    </message>
+    <message>
+        <source>%1 draws from %2 to %3</source>
+        <translation>%1 Ziehungen vom %2 bis %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawListModel</name>
+    <message>
+        <source>Superzahl</source>
+        <translation>Superzahl</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>SZ</source>
+        <translation>SZ</translation>
+    </message>
+</context>
+<context>
+    <name>DrawListView</name>
+    <message>
+        <source>Draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawTransfer</name>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import Draws</source>
+        <translation>Ziehungen importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Draws</source>
+        <translation>Ziehungen exportieren</translation>
+    </message>
+    <message>
+        <source>The draws cannot be exported.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>Die Ziehungen können nicht exportiert werden.<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2.</source>
+        <translation>%1 exportiert nach %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyChart</name>
+    <message>
+        <source>Numbers 1 to 49</source>
+        <translation>Zahlen 1 bis 49</translation>
+    </message>
+    <message>
+        <source>Superzahl 0 to 9</source>
+        <translation>Superzahl 0 bis 9</translation>
+    </message>
+    <message>
+        <source>Superzahl 0 to 9 (in %1 of %2 draws)</source>
+        <translation>Superzahl 0 bis 9 (in %1 von %2 Ziehungen)</translation>
+    </message>
+    <message>
+        <source>Superzahl %1</source>
+        <translation>Superzahl %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>drawn once</source>
+        <translation>einmal gezogen</translation>
+    </message>
+    <message>
+        <source>drawn %1 times</source>
+        <translation>%1-mal gezogen</translation>
+    </message>
+    <message>
+        <source> in %1 draws</source>
+        <translation> in %1 Ziehungen</translation>
+    </message>
+</context>
+<context>
     <name>GridWindow</name>
     <message>
         <source>File to &amp;Grid</source>
@@ -134,6 +490,122 @@
     </message>
 </context>
 <context>
+    <name>HitKeypad</name>
+    <message>
+        <source>Hits of the selected row</source>
+        <translation>Treffer der gewählten Zeile</translation>
+    </message>
+    <message>
+        <source>%1: hit</source>
+        <translation>%1: Treffer</translation>
+    </message>
+    <message>
+        <source>%1: drawn, not in the tip</source>
+        <translation>%1: gezogen, nicht im Tipp</translation>
+    </message>
+    <message>
+        <source>%1: in the tip</source>
+        <translation>%1: im Tipp</translation>
+    </message>
+    <message>
+        <source>%1, hit</source>
+        <translation>%1, Treffer</translation>
+    </message>
+    <message>
+        <source>%1, drawn</source>
+        <translation>%1, gezogen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3
+Classes: %4</source>
+        <translation>%1, %2: %3
+Gewinnklassen: %4</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Exiting %1</source>
+        <translation>Beenden von %1</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>6 from 49</source>
+        <translation>6 aus 49</translation>
+    </message>
+    <message>
+        <source>Customize Six</source>
+        <translation>Stammzahlen 6</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Bankroll</source>
+        <translation>Spielkasse</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;6 from 49</source>
+        <translation>&amp;6 aus 49</translation>
+    </message>
+    <message>
+        <source>&amp;Bankroll</source>
+        <translation>Spiel&amp;kasse</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomize 6</source>
+        <translation>&amp;Stammzahlen 6</translation>
+    </message>
+    <message>
+        <source>F&amp;avorites</source>
+        <translation>&amp;Favoriten</translation>
+    </message>
+    <message>
+        <source>&amp;Draws</source>
+        <translation>&amp;Ziehungen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Tippora &amp;Website</source>
+        <translation>Tippora-&amp;Website</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
     <name>QtMessageBox</name>
     <message>
         <source>OK</source>
@@ -180,6 +652,308 @@
     <message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>TicketForm</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Schein</translation>
+    </message>
+    <message>
+        <source>6 to 26 different numbers from 1 to 49, separated by blanks</source>
+        <translation>6 bis 26 verschiedene Zahlen von 1 bis 49, durch Leerzeichen getrennt</translation>
+    </message>
+    <message>
+        <source>Tip (&amp;1 to 49)</source>
+        <translation>Tipp (&amp;1 bis 49)</translation>
+    </message>
+    <message>
+        <source>The ticket's tips</source>
+        <translation>Die Tipps des Scheins</translation>
+    </message>
+    <message>
+        <source>&amp;Add Tip</source>
+        <translation>Tipp h&amp;inzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Tip</source>
+        <translation>Tipp ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Fa&amp;vorites</source>
+        <translation>Fa&amp;voriten</translation>
+    </message>
+    <message>
+        <source>Adds the Favorites rows that hold six numbers</source>
+        <translation>Fügt die Favoritenzeilen mit sechs Zahlen hinzu</translation>
+    </message>
+    <message>
+        <source>Adds the tip shown in the "6 From 49" window</source>
+        <translation>Fügt den Tipp aus dem Fenster „6 aus 49“ hinzu</translation>
+    </message>
+    <message>
+        <source>The Superzahl of the ticket, 0 to 9</source>
+        <translation>Die Superzahl des Scheins, 0 bis 9</translation>
+    </message>
+    <message>
+        <source>1 to 52 weeks, or open until you end the ticket</source>
+        <translation>1 bis 52 Wochen, oder offen, bis Sie den Schein beenden</translation>
+    </message>
+    <message>
+        <source>The stake per row</source>
+        <translation>Der Einsatz je Reihe</translation>
+    </message>
+    <message>
+        <source>Super&amp;zahl</source>
+        <translation>&amp;Superzahl</translation>
+    </message>
+    <message>
+        <source>Dra&amp;w days</source>
+        <translation>Ziehungst&amp;age</translation>
+    </message>
+    <message>
+        <source>Fir&amp;st draw</source>
+        <translation>&amp;Erste Ziehung</translation>
+    </message>
+    <message>
+        <source>Weeks (&amp;0 = open)</source>
+        <translation>Wochen (&amp;0 = offen)</translation>
+    </message>
+    <message>
+        <source>Stake &amp;per row</source>
+        <translation>Einsatz &amp;je Reihe</translation>
+    </message>
+    <message>
+        <source>Numbers of the tip</source>
+        <translation>Zahlen des Tipps</translation>
+    </message>
+    <message>
+        <source>A ticket holds at most %1 tips; this one has room for %2 more.</source>
+        <translation>Ein Schein fasst höchstens %1 Tipps; auf diesem ist noch Platz für %2.</translation>
+    </message>
+    <message>
+        <source>No Favorites row holds six numbers.</source>
+        <translation>Keine Favoritenzeile enthält sechs Zahlen.</translation>
+    </message>
+    <message>
+        <source>The "6 From 49" window must be open with a tip drawn.</source>
+        <translation>Das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein.</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Add Ti&amp;cket</source>
+        <translation>Schein s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge</source>
+        <translation>&amp;Ändern</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>L&amp;öschen</translation>
+    </message>
+</context>
+<context>
+    <name>TicketListModel</name>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Wednesday and Saturday</source>
+        <translation>Mittwoch und Samstag</translation>
+    </message>
+    <message>
+        <source>Wed, Sat</source>
+        <translation>Mi, Sa</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source> + %1 unpriced</source>
+        <translation> + %1 ohne Quote</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Schein</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Unbooked</source>
+        <translation>Ungebucht</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPanel</name>
+    <message>
+        <source>Tickets</source>
+        <translation>Scheine</translation>
+    </message>
+    <message>
+        <source>Results of the tickets</source>
+        <translation>Ergebnisse der Scheine</translation>
+    </message>
+    <message>
+        <source>&amp;Book</source>
+        <translation>B&amp;uchen</translation>
+    </message>
+    <message>
+        <source>Books the checked draws of the chosen ticket, or of all tickets, into the Bankroll</source>
+        <translation>Bucht die geprüften Ziehungen des gewählten Scheins, oder aller Scheine, in die Spielkasse</translation>
+    </message>
+    <message>
+        <source>S&amp;ummary</source>
+        <translation>Übe&amp;rsicht</translation>
+    </message>
+    <message>
+        <source>The bookings' totals per year and ticket</source>
+        <translation>Die Summen der Buchungen je Jahr und Schein</translation>
+    </message>
+    <message>
+        <source>No tickets shown: the draw database cannot be used.</source>
+        <translation>Keine Scheine angezeigt: Die Ziehungsdatenbank ist nicht nutzbar.</translation>
+    </message>
+    <message>
+        <source>The tickets cannot be read: </source>
+        <translation>Die Scheine sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>The draws cannot be read: </source>
+        <translation>Die Ziehungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>The bookings cannot be read: </source>
+        <translation>Die Buchungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>Choose the ticket to %1 in the list first.</source>
+        <translation>Wählen Sie zuerst in der Liste den Schein, den Sie %1 möchten.</translation>
+    </message>
+    <message>
+        <source>The ticket cannot be stored: </source>
+        <translation>Der Schein kann nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Ticket %1 is stored.</source>
+        <translation>Schein %1 ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>The ticket cannot be changed: </source>
+        <translation>Der Schein kann nicht geändert werden: </translation>
+    </message>
+    <message>
+        <source>The ticket cannot be ended: </source>
+        <translation>Der Schein kann nicht beendet werden: </translation>
+    </message>
+    <message>
+        <source>Ticket %1 is ended: it plays no draw after %2.</source>
+        <translation>Schein %1 ist beendet: Er spielt keine Ziehung nach dem %2.</translation>
+    </message>
+    <message>
+        <source>Delete ticket %1, first draw %2?</source>
+        <translation>Schein %1, erste Ziehung %2, löschen?</translation>
+    </message>
+    <message>
+        <source>The ticket cannot be deleted: </source>
+        <translation>Der Schein kann nicht gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>The ticket is not deleted: its bookings could not all be taken back.<byte value="xd" />
+</source>
+        <translation>Der Schein ist nicht gelöscht: Seine Buchungen konnten nicht alle zurückgenommen werden.<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source> %1 ticket draws were not booked: their amounts are too large to add up.</source>
+        <translation> %1 Ziehungen von Scheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
+    </message>
+</context>
+<context>
+    <name>TicketResultModel</name>
+    <message>
+        <source>draw not stored</source>
+        <translation>Ziehung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>still to come</source>
+        <translation>steht noch aus</translation>
+    </message>
+    <message>
+        <source> + %1 unpriced</source>
+        <translation> + %1 ohne Quote</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Schein</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Superzahl</source>
+        <translation>Superzahl</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Gewinnklassen</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gewinn</translation>
     </message>
 </context>
 <context>
@@ -257,6 +1031,77 @@
     </message>
 </context>
 <context>
+    <name>frmBookings</name>
+    <message>
+        <source> - Bookings</source>
+        <translation> - Buchungen</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Ziehung</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Superzahl</source>
+        <translation>Superzahl</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Schein</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Please select the booking to take back.</source>
+        <translation>Bitte wählen Sie die Buchung, die Sie zurücknehmen möchten.</translation>
+    </message>
+    <message>
+        <source>Take back the booking of %1?<byte value="xd" />
+Its cost and win leave the Bankroll again.</source>
+        <translation>Die Buchung vom %1 zurücknehmen?<byte value="xd" />
+Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
+    </message>
+    <message>
+        <source>The booking could not be taken back.<byte value="xd" />
+</source>
+        <translation>Die Buchung konnte nicht zurückgenommen werden.<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>The Take Back completes at the next start.</source>
+        <translation>Die Rücknahme wird beim nächsten Start abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Nothing was taken back.</source>
+        <translation>Nichts wurde zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>The booking could not be taken back.</source>
+        <translation>Die Buchung konnte nicht zurückgenommen werden.</translation>
+    </message>
+</context>
+<context>
     <name>frmCustomize6</name>
     <message>
         <source> - Customize 6</source>
@@ -301,6 +1146,109 @@
     <message>
         <source>Customized</source>
         <translation>Stammzahlen</translation>
+    </message>
+</context>
+<context>
+    <name>frmDraws</name>
+    <message>
+        <source> - Draws</source>
+        <translation> - Ziehungen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>L&amp;öschen</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>Imp&amp;ortieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quencies</source>
+        <translation>Häufi&amp;gkeiten</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>Pr&amp;üfen</translation>
+    </message>
+    <message>
+        <source>M&amp;y Tickets</source>
+        <translation>&amp;Meine Scheine</translation>
+    </message>
+    <message>
+        <source>Some draws cannot be read: </source>
+        <translation>Einige Ziehungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>D&amp;raws</source>
+        <translation>&amp;Ziehungen</translation>
+    </message>
+    <message>
+        <source>Check the data&amp;base</source>
+        <translation>Datenbank &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>The draw of %1 lies in the future. Store it anyway?</source>
+        <translation>Die Ziehung vom %1 liegt in der Zukunft. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>The draw of %1 has no Superzahl. Store it without one?</source>
+        <translation>Die Ziehung vom %1 hat keine Superzahl. Ohne speichern?</translation>
+    </message>
+    <message>
+        <source>Choose the draw to change in the list first.</source>
+        <translation>Wählen Sie zuerst in der Liste die Ziehung, die Sie ändern möchten.</translation>
+    </message>
+    <message>
+        <source>Choose the draw to delete in the list first.</source>
+        <translation>Wählen Sie zuerst in der Liste die Ziehung, die Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>Delete the draw of %1?</source>
+        <translation>Die Ziehung vom %1 löschen?</translation>
+    </message>
+    <message>
+        <source>No draws: the draw database cannot be used. </source>
+        <translation>Keine Ziehungen: Die Ziehungsdatenbank ist nicht nutzbar. </translation>
+    </message>
+    <message>
+        <source>The draws cannot be read.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>Die Ziehungen können nicht gelesen werden.<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>No draws shown: </source>
+        <translation>Keine Ziehungen angezeigt: </translation>
+    </message>
+    <message>
+        <source>No draws are stored yet. Enter one with Add, or import a CSV file of draws with Import.</source>
+        <translation>Noch sind keine Ziehungen gespeichert. Geben Sie eine mit „Aufnehmen“ ein, oder importieren Sie eine CSV-Datei mit Ziehungen mit „Importieren“.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +1411,85 @@
     <message>
         <source>&amp;System 49</source>
         <translation>&amp;Systemtipp 49</translation>
+    </message>
+</context>
+<context>
+    <name>frmSummary</name>
+    <message>
+        <source> - Summary</source>
+        <translation> - Übersicht</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Schein</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Largest</source>
+        <translation>Höchster</translation>
+    </message>
+    <message>
+        <source>Classes won</source>
+        <translation>Gewinnklassen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Export Summary</source>
+        <translation>Übersicht exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The summary cannot be exported.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>Die Übersicht kann nicht exportiert werden.<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>The summary is exported to %1.</source>
+        <translation>Die Übersicht ist nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>The summary was sent to the default printer.</source>
+        <translation>Die Übersicht wurde an den Standarddrucker geschickt.</translation>
     </message>
 </context>
 <context>

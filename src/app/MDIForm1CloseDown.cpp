@@ -16,7 +16,7 @@ int MDIForm1::msgExitProgram()
     int answer = MsgBox::No;
     Procedure p(QStringLiteral("msgExitProgram"), SilentReporter::instance());
     p.step([&] {
-        answer = m_context.svc.box.show(QStringLiteral("Exiting ") + m_context.state.AppTitle,
+        answer = m_context.svc.box.show(tr("Exiting %1").arg(m_context.state.AppTitle),
                                         MsgBox::YesNo | MsgBox::Question, m_context.state.AppTitle);
     });
     return answer;

@@ -15,7 +15,7 @@
 
 void MDIForm1::buildToolBar()
 {
-    auto* tlbar1 = addToolBar(QStringLiteral("Tools"));
+    auto* tlbar1 = addToolBar(tr("Tools"));
     tlbar1->setObjectName(QStringLiteral("tlbar1"));
     tlbar1->setMovable(false);
     tlbar1->setIconSize(QSize(24, 24));
@@ -23,19 +23,19 @@ void MDIForm1::buildToolBar()
     {
         const char* key;
         const char* tip;
-    } buttons[] = {{"lotto", "6 from 49"},     {"customizesix", "Customize Six"},
-                   {"favorites", "Favorites"}, {"bankroll", "Bankroll"},
-                   {"draws", "Draws"},         {nullptr, nullptr},
-                   {"help", "Help"},           {"exit", "Exit"}};
+    } buttons[] = {{"lotto", QT_TR_NOOP("6 from 49")},     {"customizesix", QT_TR_NOOP("Customize Six")},
+                   {"favorites", QT_TR_NOOP("Favorites")}, {"bankroll", QT_TR_NOOP("Bankroll")},
+                   {"draws", QT_TR_NOOP("Draws")},         {nullptr, nullptr},
+                   {"help", QT_TR_NOOP("Help")},           {"exit", QT_TR_NOOP("Exit")}};
     for (const auto& button : buttons) {
         if (!button.key) {
             tlbar1->addSeparator();
             continue;
         }
         const QString key = QString::fromLatin1(button.key);
-        QAction* action = tlbar1->addAction(Artwork::toolIcon(key), QString::fromLatin1(button.tip));
+        QAction* action = tlbar1->addAction(Artwork::toolIcon(key), tr(button.tip));
         action->setObjectName(QStringLiteral("tlbar1_") + key);
-        action->setToolTip(QString::fromLatin1(button.tip));
+        action->setToolTip(tr(button.tip));
         action->setData(key);
         connect(action, &QAction::triggered, this, [this, key] { tlbar1_ButtonClick(key); });
         // Reached by Tab, pressed by Space, as every other control.
@@ -56,42 +56,42 @@ void MDIForm1::focusToolBarWhenAlone()
 
 void MDIForm1::buildMenus()
 {
-    auto* file = new QMenu(QStringLiteral("&File"), this);
+    auto* file = new QMenu(tr("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));
     const struct
     {
         const char* name;
         const char* caption;
         WindowKind opens;
-    } entries[] = {{"mnuMainForm", "&6 from 49", WindowKind::Main},
-                   {"mnuBankroll", "&Bankroll", WindowKind::Bankroll},
-                   {"mnuCustomize", "C&ustomize 6", WindowKind::Customize6},
-                   {"mnuFavorites", "F&avorites", WindowKind::Favorites},
-                   {"mnuDraws", "&Draws", WindowKind::Draws}};
+    } entries[] = {{"mnuMainForm", QT_TR_NOOP("&6 from 49"), WindowKind::Main},
+                   {"mnuBankroll", QT_TR_NOOP("&Bankroll"), WindowKind::Bankroll},
+                   {"mnuCustomize", QT_TR_NOOP("C&ustomize 6"), WindowKind::Customize6},
+                   {"mnuFavorites", QT_TR_NOOP("F&avorites"), WindowKind::Favorites},
+                   {"mnuDraws", QT_TR_NOOP("&Draws"), WindowKind::Draws}};
     for (const auto& entry : entries) {
-        QAction* action = file->addAction(QString::fromLatin1(entry.caption));
+        QAction* action = file->addAction(tr(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         const WindowKind opens = entry.opens;
         connect(action, &QAction::triggered, this, [this, opens] { openWindow(opens); });
     }
     file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("&Exit"));
+    QAction* exit = file->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &MDIForm1::exitWithConfirmation);
 
     auto* product = new QMenu(QStringLiteral("&Tippora "), this);
     product->setObjectName(QStringLiteral("mnuTipporaLite"));
-    QAction* website = product->addAction(QStringLiteral("Tippora &Website"));
+    QAction* website = product->addAction(tr("Tippora &Website"));
     website->setObjectName(QStringLiteral("mnuWebsite"));
     connect(website, &QAction::triggered, this, [this] { WindowServices::OpenProductPage(this, m_context); });
 
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
+    auto* help = new QMenu(tr("&Help"), this);
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = help->addAction(QStringLiteral("&Contents"));
+    QAction* contents = help->addAction(tr("&Contents"));
     contents->setObjectName(QStringLiteral("mnuContents"));
     connect(contents, &QAction::triggered, this, [this] { WindowServices::OpenHelp(this, m_context); });
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About"));
+    QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &MDIForm1::showAbout);
 

@@ -71,7 +71,7 @@ QVariant CheckModel::data(const QModelIndex& index, int role) const
     case Classes: {
         QString text = CheckReport::classes(e.check.classes);
         if (e.money.anyUnpriced())
-            text += QStringLiteral(" (no quote: %1)").arg(CheckReport::unpriced(e.money.unpriced));
+            text += tr(" (no quote: %1)").arg(CheckReport::unpriced(e.money.unpriced));
         return text;
     }
     case Cost:
@@ -90,6 +90,6 @@ QVariant CheckModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Names[] = {"Date", "Tip", "Numbers", "Hits", "Classes", "Cost", "Win", "Booked"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(Names[section]) : QVariant();
+    static const char* const Names[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Tip"), QT_TR_NOOP("Numbers"), QT_TR_NOOP("Hits"), QT_TR_NOOP("Classes"), QT_TR_NOOP("Cost"), QT_TR_NOOP("Win"), QT_TR_NOOP("Booked")};
+    return section >= 0 && section < Columns ? tr(Names[section]) : QVariant();
 }

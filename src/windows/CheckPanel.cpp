@@ -59,7 +59,7 @@ void CheckPanel::buildControls()
     layout->addLayout(buildResult(), 1);
     m_lblTotals = new QLabel(this);
     m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
-    m_lblTotals->setAccessibleName(QStringLiteral("Totals"));
+    m_lblTotals->setAccessibleName(tr("Totals"));
     m_lblTotals->setWordWrap(true);
     m_lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_lblTotals);
@@ -141,7 +141,7 @@ std::optional<int> CheckPanel::enteredSuperzahl(AppContext& ctx, QSpinBox* box)
 {
     if (box->value() < 0) {
         modKestrowMsg::msgCheck(ctx, QStringLiteral("msgNoSuperzahl"),
-                                QStringLiteral("Please enter the Superzahl of your ticket (0 to 9)."),
+                                tr("Please enter the Superzahl of your ticket (0 to 9)."),
                                 MsgBox::OKOnly | MsgBox::Exclamation);
         box->setFocus();
         return std::nullopt;
@@ -187,7 +187,7 @@ void CheckPanel::checkSelectedDraw()
 {
     const std::optional<Draw> draw = m_selectedDraw ? m_selectedDraw() : std::nullopt;
     if (!draw) {
-        say(QStringLiteral("msgNoDrawSelected"), QStringLiteral("Please select a draw in the list first."),
+        say(QStringLiteral("msgNoDrawSelected"), tr("Please select a draw in the list first."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
@@ -218,7 +218,7 @@ void CheckPanel::runCheck(const QList<Draw>& draws)
     QStringList lines{m_session->covered()};
     lines << CheckReport::totals(*m_model->check(), m_env.ctx.state.locale);
     if (draws.isEmpty())
-        lines << QStringLiteral("No draw is stored for this period.");
+        lines << tr("No draw is stored for this period.");
     Accessible::showValue(m_lblTotals, lines.join(QLatin1Char('\n')));
     if (m_model->rowCount() > 0)
         m_grdCheck->setCurrentIndex(m_model->index(0, 0));

@@ -26,7 +26,7 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setObjectName(QStringLiteral("fraDraw"));
-    Accessible::markGroup(this, QStringLiteral("Draw"));
+    Accessible::markGroup(this, tr("Draw"));
     // The list beside takes what room there is; the editor keeps its own size.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
@@ -40,13 +40,13 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
 
     m_txtNumbers->setObjectName(QStringLiteral("txtNumbers"));
     m_txtNumbers->setToolTip(
-        QStringLiteral("The six numbers, typed with blanks between them or picked below"));
+        tr("The six numbers, typed with blanks between them or picked below"));
     connect(m_txtNumbers, &QLineEdit::textChanged, this, &DrawEditor::numbersEdited);
 
     auto* fraKeys = new QFrame(this);
     fraKeys->setFrameShape(QFrame::StyledPanel);
     fraKeys->setObjectName(QStringLiteral("fraKeys"));
-    Accessible::markGroup(fraKeys, QStringLiteral("Keypad"));
+    Accessible::markGroup(fraKeys, tr("Keypad"));
     auto* keyGrid = new QGridLayout(fraKeys);
     keyGrid->setSpacing(1);
     keyGrid->setContentsMargins(4, 4, 4, 4);
@@ -64,14 +64,14 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     m_txtSuperzahl->setObjectName(QStringLiteral("txtSuperzahl"));
     m_txtSuperzahl->setMaximumWidth(keySize.width());
 
-    auto* fraQuotes = new QGroupBox(QStringLiteral("Quotes per winning row"), this);
+    auto* fraQuotes = new QGroupBox(tr("Quotes per winning row"), this);
     fraQuotes->setObjectName(QStringLiteral("fraQuotes"));
     auto* quoteGrid = new QGridLayout(fraQuotes);
     for (int c = 0; c < Draw::Classes; ++c) {
         auto* edit = new QLineEdit(fraQuotes);
         edit->setObjectName(QStringLiteral("txtQuote_%1").arg(c + 1));
         edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1,234,567.89")));
-        edit->setToolTip(QStringLiteral("Class %1, in the form %2")
+        edit->setToolTip(tr("Class %1, in the form %2")
                              .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale)));
         auto* label = new QLabel(DrawRules::className(c), fraQuotes);
         label->setBuddy(edit);
@@ -87,12 +87,12 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
         label->setBuddy(buddy);
         return label;
     };
-    form->addRow(caption(QStringLiteral("Dat&e:"), m_dtpDate), m_dtpDate);
+    form->addRow(caption(tr("Dat&e:"), m_dtpDate), m_dtpDate);
     auto* numbersRow = new QHBoxLayout;
     numbersRow->addWidget(m_txtNumbers, 1);
-    numbersRow->addWidget(caption(QStringLiteral("&Superzahl:"), m_txtSuperzahl));
+    numbersRow->addWidget(caption(tr("&Superzahl:"), m_txtSuperzahl));
     numbersRow->addWidget(m_txtSuperzahl);
-    form->addRow(caption(QStringLiteral("N&umbers:"), m_txtNumbers), numbersRow);
+    form->addRow(caption(tr("N&umbers:"), m_txtNumbers), numbersRow);
     form->addRow(fraKeys);
     form->addRow(fraQuotes);
     m_layout->setSpacing(4);
@@ -191,24 +191,24 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
     QList<int> numbers = typedNumbers(&notANumber);
     if (!notANumber.isEmpty()) {
         *refusal =
-            QStringLiteral("\"%1\" is not a number. The numbers of a draw are whole numbers from 1 to 49.")
+            tr("\"%1\" is not a number. The numbers of a draw are whole numbers from 1 to 49.")
                 .arg(notANumber);
         return std::nullopt;
     }
     if (numbers.size() != Draw::Numbers) {
-        *refusal = QStringLiteral("A draw has six numbers; this one has %1.").arg(numbers.size());
+        *refusal = tr("A draw has six numbers; this one has %1.").arg(numbers.size());
         return std::nullopt;
     }
     for (const int n : numbers) {
         if (n < DrawRules::LowestNumber || n > DrawRules::HighestNumber) {
-            *refusal = QStringLiteral("The numbers of a draw are 1 to 49; %1 is not one of them.").arg(n);
+            *refusal = tr("The numbers of a draw are 1 to 49; %1 is not one of them.").arg(n);
             return std::nullopt;
         }
     }
     std::sort(numbers.begin(), numbers.end());
     if (const auto repeat = std::adjacent_find(numbers.begin(), numbers.end()); repeat != numbers.end()) {
         *refusal =
-            QStringLiteral("The number %1 is there twice; a draw has six different numbers.").arg(*repeat);
+            tr("The number %1 is there twice; a draw has six different numbers.").arg(*repeat);
         return std::nullopt;
     }
     std::copy(numbers.begin(), numbers.end(), d.numbers.begin());
@@ -219,7 +219,7 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
     if (!ok || (d.superzahl &&
                 (*d.superzahl < DrawRules::LowestSuperzahl || *d.superzahl > DrawRules::HighestSuperzahl))) {
         *refusal =
-            QStringLiteral("The Superzahl is one number from 0 to 9, or empty for a draw without one.");
+            tr("The Superzahl is one number from 0 to 9, or empty for a draw without one.");
         return std::nullopt;
     }
     for (int c = 0; c < Draw::Classes; ++c) {
@@ -235,7 +235,7 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
         }
         if (!quote || *quote < 0) {
             *refusal =
-                QStringLiteral("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
+                tr("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
                     .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale));
             return std::nullopt;
         }

@@ -24,16 +24,16 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
     setObjectName(QStringLiteral("pgFrequencies"));
     m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
     m_cboPeriod->addItems(
-        {QStringLiteral("All draws"), QStringLiteral("The last year"), QStringLiteral("The last draws")});
+        {tr("All draws"), tr("The last year"), tr("The last draws")});
     m_txtCount->setObjectName(QStringLiteral("txtCount"));
     m_txtCount->setRange(1, 99999);
     m_txtCount->setValue(100);
     m_txtCount->setEnabled(false);
     m_lblPeriod->setObjectName(QStringLiteral("lblPeriod"));
 
-    auto* lblPeriodCaption = new QLabel(QStringLiteral("&Period:"), this);
+    auto* lblPeriodCaption = new QLabel(tr("&Period:"), this);
     lblPeriodCaption->setBuddy(m_cboPeriod);
-    auto* lblCount = new QLabel(QStringLiteral("Dra&ws:"), this);
+    auto* lblCount = new QLabel(tr("Dra&ws:"), this);
     lblCount->setBuddy(m_txtCount);
 
     auto* controls = new QHBoxLayout;
@@ -44,9 +44,9 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
     controls->addWidget(m_lblPeriod, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    m_counts->setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Drawn")});
+    m_counts->setHorizontalHeaderLabels({tr("Number"), tr("Drawn")});
     m_grdFrequencies->setObjectName(QStringLiteral("grdFrequencies"));
-    m_grdFrequencies->setAccessibleName(QStringLiteral("Frequencies"));
+    m_grdFrequencies->setAccessibleName(tr("Frequencies"));
     m_grdFrequencies->setModel(m_counts);
     m_grdFrequencies->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdFrequencies->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -57,8 +57,8 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
     m_grdFrequencies->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grdFrequencies->horizontalHeader()->setStretchLastSection(true);
     m_grdFrequencies->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
-    m_chart->setAccessibleName(QStringLiteral("Frequency chart"));
-    m_chart->setAccessibleDescription(QStringLiteral("The counts are in the table Frequencies beside it."));
+    m_chart->setAccessibleName(tr("Frequency chart"));
+    m_chart->setAccessibleDescription(tr("The counts are in the table Frequencies beside it."));
     auto* chartRow = new QHBoxLayout;
     chartRow->addWidget(m_chart, 1);
     chartRow->addWidget(m_grdFrequencies);
@@ -111,14 +111,14 @@ void DrawFrequencyPage::refresh()
     }();
     if (!counted.ok()) {
         m_chart->setFrequencies(DrawFrequencies{});
-        m_lblPeriod->setText(QStringLiteral("The draws cannot be read: ") + counted.error().text);
+        m_lblPeriod->setText(tr("The draws cannot be read: ") + counted.error().text);
         return;
     }
     const DrawFrequencies& f = *counted;
     m_chart->setFrequencies(f);
     m_counts->setRowCount(0);
     for (const FrequencyChart::Bar& bar : m_chart->bars()) {
-        auto* value = new QStandardItem(bar.superzahl ? QStringLiteral("Superzahl %1").arg(bar.value)
+        auto* value = new QStandardItem(bar.superzahl ? tr("Superzahl %1").arg(bar.value)
                                                       : QString::number(bar.value));
         auto* count = new QStandardItem(QString::number(bar.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -127,14 +127,14 @@ void DrawFrequencyPage::refresh()
     // Draws before there was a Superzahl count for the numbers only.
     const QString withSuperzahl = f.superzahlDraws == f.draws
                                       ? QString()
-                                      : QStringLiteral("; %1 with a Superzahl").arg(f.superzahlDraws);
+                                      : tr("; %1 with a Superzahl").arg(f.superzahlDraws);
     if (f.draws == 0)
-        m_lblPeriod->setText(QStringLiteral("No draws in this period."));
+        m_lblPeriod->setText(tr("No draws in this period."));
     else if (f.draws == 1)
-        m_lblPeriod->setText(QStringLiteral("1 draw, on %1").arg(DateForm::text(f.last, m_state)) +
+        m_lblPeriod->setText(tr("1 draw, on %1").arg(DateForm::text(f.last, m_state)) +
                              withSuperzahl);
     else
-        m_lblPeriod->setText(QStringLiteral("%1 draws from %2 to %3")
+        m_lblPeriod->setText(tr("%1 draws from %2 to %3")
                                  .arg(f.draws)
                                  .arg(DateForm::text(f.first, m_state), DateForm::text(f.last, m_state)) +
                              withSuperzahl);

@@ -112,12 +112,12 @@ QVariant DrawListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::ToolTipRole && section == SuperzahlColumn)
-        return QStringLiteral("Superzahl");
+        return tr("Superzahl");
     if (role != Qt::DisplayRole)
         return {};
     if (section == DateColumn)
-        return QStringLiteral("Date");
+        return tr("Date");
     if (section == SuperzahlColumn)
-        return QStringLiteral("SZ");
+        return tr("SZ");
     return QString::number(section);
 }

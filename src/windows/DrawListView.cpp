@@ -4,6 +4,7 @@
 #include "play/DateForm.h"
 #include "windows/DrawListModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -14,7 +15,7 @@ QTableView* make(DrawListModel* model, const AppState& state, QWidget* parent)
 {
     auto* list = new QTableView(parent);
     list->setObjectName(QStringLiteral("grdDraws"));
-    list->setAccessibleName(QStringLiteral("Draws"));
+    list->setAccessibleName(QCoreApplication::translate("DrawListView", "Draws"));
     list->setModel(model);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

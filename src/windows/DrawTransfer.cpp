@@ -20,7 +20,10 @@ int tell(AppContext& context, const QString& text, int style)
     return context.svc.box.show(text, style, context.state.AppTitle);
 }
 
-const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+QString csvFilter()
+{
+    return QCoreApplication::translate("DrawTransfer", "CSV files (*.csv);;All files (*)");
+}
 
 // The import's bar and boxes, which the session shows and asks through.
 class ImportDialog : public DrawImportView
@@ -65,12 +68,12 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
 {
     // Made first, so that it ends after the progress dialog, a child of the window, has gone.
     const LongWork work(host);
-    const QString path = host.fileDialogs().openFile(owner, QStringLiteral("Import Draws"),
-                                                     LastFolder::start(context), CsvFilter);
+    const QString path = host.fileDialogs().openFile(owner, QCoreApplication::translate("DrawTransfer", "Import Draws"),
+                                                     LastFolder::start(context), csvFilter());
     if (path.isEmpty() || work.ending())
         return {};
     LastFolder::remember(context, path);
-    QProgressDialog progress(DrawImportSession::readingLabel(path), QStringLiteral("Cancel"), 0, 1000, owner);
+    QProgressDialog progress(DrawImportSession::readingLabel(path), QCoreApplication::translate("DrawTransfer", "Cancel"), 0, 1000, owner);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowTitle(context.state.AppTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -87,13 +90,13 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
 {
     const LongWork work(host);
     const QString path =
-        host.fileDialogs().saveFile(owner, QStringLiteral("Export Draws"),
-                                    LastFolder::start(context) + QStringLiteral("/draws.csv"), CsvFilter);
+        host.fileDialogs().saveFile(owner, QCoreApplication::translate("DrawTransfer", "Export Draws"),
+                                    LastFolder::start(context) + QStringLiteral("/draws.csv"), csvFilter());
     if (path.isEmpty() || work.ending())
         return {};
     LastFolder::remember(context, path);
     const auto cannotExport = [&](const QString& why) {
-        tell(context, QStringLiteral("The draws cannot be exported.\r\n\r\n") + why,
+        tell(context, QCoreApplication::translate("DrawTransfer", "The draws cannot be exported.\r\n\r\n") + why,
              MsgBox::OKOnly | MsgBox::Exclamation);
         return QString();
     };
@@ -113,7 +116,7 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
         &error, context.state.dataFolder);
     if (!complete)
         return cannotExport(error.isEmpty() ? store.lastError() : error);
-    return QStringLiteral("%1 exported to %2.")
+    return QCoreApplication::translate("DrawTransfer", "%1 exported to %2.")
         .arg(DrawImportSession::counted(written, QStringLiteral("draw"), QStringLiteral("draws")),
              QFileInfo(path).fileName());
 }

@@ -53,15 +53,15 @@ FrequencyChart::Panel FrequencyChart::numbersPanel() const
 {
     const QRectF inside = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
     return {QRectF(inside.left(), inside.top(), inside.width(), (inside.height() - Gap) * 0.62),
-            QStringLiteral("Numbers 1 to 49")};
+            tr("Numbers 1 to 49")};
 }
 
 QString FrequencyChart::superzahlTitle() const
 {
     // The draws before there was a Superzahl count for the numbers only.
     if (m_frequencies.superzahlDraws == m_frequencies.draws)
-        return QStringLiteral("Superzahl 0 to 9");
-    return QStringLiteral("Superzahl 0 to 9 (in %1 of %2 draws)")
+        return tr("Superzahl 0 to 9");
+    return tr("Superzahl 0 to 9 (in %1 of %2 draws)")
         .arg(m_frequencies.superzahlDraws)
         .arg(m_frequencies.draws);
 }
@@ -104,11 +104,11 @@ std::optional<FrequencyChart::Bar> FrequencyChart::barAt(QPointF point) const
 
 QString FrequencyChart::toolTipFor(const Bar& bar) const
 {
-    const QString what = bar.superzahl ? QStringLiteral("Superzahl %1") : QStringLiteral("Number %1");
+    const QString what = bar.superzahl ? tr("Superzahl %1") : tr("Number %1");
     const QString times =
-        bar.count == 1 ? QStringLiteral("drawn once") : QStringLiteral("drawn %1 times").arg(bar.count);
+        bar.count == 1 ? tr("drawn once") : tr("drawn %1 times").arg(bar.count);
     return what.arg(bar.value) + QStringLiteral(": ") + times +
-           QStringLiteral(" in %1 draws")
+           tr(" in %1 draws")
                .arg(bar.superzahl ? m_frequencies.superzahlDraws : m_frequencies.draws);
 }
 

@@ -13,7 +13,7 @@
 HitKeypad::HitKeypad(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraHits"));
-    Accessible::markGroup(this, QStringLiteral("Hits of the selected row"));
+    Accessible::markGroup(this, tr("Hits of the selected row"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
@@ -60,26 +60,26 @@ void HitKeypad::showEntry(const DrawCheck* check, int row, const AppState& state
         const bool wasDrawn = drawn & (NumberSet{1} << k);
         if (inTip && wasDrawn) {
             label->setText(QStringLiteral("[%1]").arg(k));
-            label->setToolTip(QStringLiteral("%1: hit").arg(k));
+            label->setToolTip(tr("%1: hit").arg(k));
             m_keypad.setForeColor(key, Colour::Red);
             m_keypad.setFontBold(key, true);
         } else if (wasDrawn) {
             label->setText(QStringLiteral("(%1)").arg(k));
-            label->setToolTip(QStringLiteral("%1: drawn, not in the tip").arg(k));
+            label->setToolTip(tr("%1: drawn, not in the tip").arg(k));
             m_keypad.setForeColor(key, Colour::Blue);
         } else {
-            label->setToolTip(QStringLiteral("%1: in the tip").arg(k));
+            label->setToolTip(tr("%1: in the tip").arg(k));
             m_keypad.setFontBold(key, true);
         }
         // As on every keypad: checked is in the tip, the name tells a draw's mark.
         Accessible::markKey(label,
-                            inTip && wasDrawn ? QStringLiteral("%1, hit").arg(k)
-                            : wasDrawn        ? QStringLiteral("%1, drawn").arg(k)
+                            inTip && wasDrawn ? tr("%1, hit").arg(k)
+                            : wasDrawn        ? tr("%1, drawn").arg(k)
                                               : QString::number(k),
                             inTip);
     }
     m_lblHits->setText(
-        QStringLiteral("%1, %2: %3\nClasses: %4")
+        tr("%1, %2: %3\nClasses: %4")
             .arg(check->tips()[e.tip].label,
                  CheckReport::date(check->draws()[e.draw].date, state.ShortDateFormat, state.locale),
                  CheckReport::hits(e.check), CheckReport::classes(e.check.classes)));

@@ -32,7 +32,7 @@
 namespace {
 QLabel* label(QWidget* parent, const char* caption, QWidget* buddy)
 {
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
+    auto* l = new QLabel(TicketForm::tr(caption), parent);
     l->setBuddy(buddy);
     return l;
 }
@@ -54,7 +54,7 @@ QList<int> keyNumbers(const QString& text)
 } // namespace
 
 TicketForm::TicketForm(WindowEnv env, QWidget* parent)
-    : QGroupBox(QStringLiteral("Ticket"), parent), m_env(env)
+    : QGroupBox(tr("Ticket"), parent), m_env(env)
 {
     setObjectName(QStringLiteral("fraTicketForm"));
     QWidget* form = this;
@@ -63,17 +63,17 @@ TicketForm::TicketForm(WindowEnv env, QWidget* parent)
 
     m_txtTip = new QLineEdit(form);
     m_txtTip->setObjectName(QStringLiteral("txtTicketTip"));
-    m_txtTip->setToolTip(QStringLiteral("6 to 26 different numbers from 1 to 49, separated by blanks"));
+    m_txtTip->setToolTip(tr("6 to 26 different numbers from 1 to 49, separated by blanks"));
     connect(m_txtTip, &QLineEdit::textChanged, this, &TicketForm::typedTipEdited);
     connect(m_txtTip, &QLineEdit::returnPressed, this, &TicketForm::addTip);
     auto* tipRow = new QHBoxLayout;
-    tipRow->addWidget(label(form, "Tip (&1 to 49)", m_txtTip));
+    tipRow->addWidget(label(form, QT_TR_NOOP("Tip (&1 to 49)"), m_txtTip));
     tipRow->addWidget(m_txtTip, 1);
     layout->addLayout(tipRow);
 
     m_lstTips = new QListWidget(form);
     m_lstTips->setObjectName(QStringLiteral("lstTicketTips"));
-    m_lstTips->setAccessibleName(QStringLiteral("The ticket's tips"));
+    m_lstTips->setAccessibleName(tr("The ticket's tips"));
     QWidget* keys = buildKeypad(form);
     m_lstTips->setFixedHeight(keys->sizeHint().height());
     m_lstTips->setMaximumWidth(
@@ -84,21 +84,21 @@ TicketForm::TicketForm(WindowEnv env, QWidget* parent)
     tipsRow->addWidget(m_lstTips, 1);
     layout->addLayout(tipsRow);
 
-    addButtonRow({{"cmdAddTicketTip", "&Add Tip", [this] { addTip(); }},
-                  {"cmdRemoveTicketTip", "Re&move Tip", [this] { removeTip(); }},
-                  {"cmdFavoriteTips", "Fa&vorites", [this] { addFavoriteTips(); }},
+    addButtonRow({{"cmdAddTicketTip", QT_TR_NOOP("&Add Tip"), [this] { addTip(); }},
+                  {"cmdRemoveTicketTip", QT_TR_NOOP("Re&move Tip"), [this] { removeTip(); }},
+                  {"cmdFavoriteTips", QT_TR_NOOP("Fa&vorites"), [this] { addFavoriteTips(); }},
                   {"cmdLottoTip", "\"&6 From 49\"", [this] { addLottoTip(); }}});
     findChild<QPushButton*>(QStringLiteral("cmdFavoriteTips"))
-        ->setToolTip(QStringLiteral("Adds the Favorites rows that hold six numbers"));
+        ->setToolTip(tr("Adds the Favorites rows that hold six numbers"));
     findChild<QPushButton*>(QStringLiteral("cmdLottoTip"))
-        ->setToolTip(QStringLiteral("Adds the tip shown in the \"6 From 49\" window"));
+        ->setToolTip(tr("Adds the tip shown in the \"6 From 49\" window"));
 
     m_spnSuperzahl = new QSpinBox(form);
     m_spnSuperzahl->setObjectName(QStringLiteral("spnTicketSuperzahl"));
     // -1 shows as blank: not entered.
     m_spnSuperzahl->setRange(-1, 9);
     m_spnSuperzahl->setSpecialValueText(QStringLiteral(" "));
-    m_spnSuperzahl->setToolTip(QStringLiteral("The Superzahl of the ticket, 0 to 9"));
+    m_spnSuperzahl->setToolTip(tr("The Superzahl of the ticket, 0 to 9"));
     m_cboDays = new QComboBox(form);
     m_cboDays->setObjectName(QStringLiteral("cboTicketDays"));
     for (const Ticket::Days d : {Ticket::Days::Saturday, Ticket::Days::Wednesday, Ticket::Days::Both})
@@ -120,18 +120,18 @@ TicketForm::TicketForm(WindowEnv env, QWidget* parent)
     m_spnWeeks->setObjectName(QStringLiteral("spnTicketWeeks"));
     m_spnWeeks->setRange(0, Ticket::MaxWeeks);
     m_spnWeeks->setSpecialValueText(QStringLiteral("open"));
-    m_spnWeeks->setToolTip(QStringLiteral("1 to 52 weeks, or open until you end the ticket"));
+    m_spnWeeks->setToolTip(tr("1 to 52 weeks, or open until you end the ticket"));
     m_txtStake = new QLineEdit(form);
     m_txtStake->setObjectName(QStringLiteral("txtTicketStake"));
-    m_txtStake->setToolTip(QStringLiteral("The stake per row"));
+    m_txtStake->setToolTip(tr("The stake per row"));
     m_txtStake->setMaximumWidth(m_txtStake->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 16);
 
     auto* fields = new QFormLayout;
-    fields->addRow(label(form, "Super&zahl", m_spnSuperzahl), m_spnSuperzahl);
-    fields->addRow(label(form, "Dra&w days", m_cboDays), m_cboDays);
-    fields->addRow(label(form, "Fir&st draw", m_dtpFirst), m_dtpFirst);
-    fields->addRow(label(form, "Weeks (&0 = open)", m_spnWeeks), m_spnWeeks);
-    fields->addRow(label(form, "Stake &per row", m_txtStake), m_txtStake);
+    fields->addRow(label(form, QT_TR_NOOP("Super&zahl"), m_spnSuperzahl), m_spnSuperzahl);
+    fields->addRow(label(form, QT_TR_NOOP("Dra&w days"), m_cboDays), m_cboDays);
+    fields->addRow(label(form, QT_TR_NOOP("Fir&st draw"), m_dtpFirst), m_dtpFirst);
+    fields->addRow(label(form, QT_TR_NOOP("Weeks (&0 = open)"), m_spnWeeks), m_spnWeeks);
+    fields->addRow(label(form, QT_TR_NOOP("Stake &per row"), m_txtStake), m_txtStake);
     fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addLayout(fields);
 }
@@ -140,7 +140,7 @@ QWidget* TicketForm::buildKeypad(QWidget* parent)
 {
     auto* keys = new QWidget(parent);
     keys->setObjectName(QStringLiteral("fraTicketKeys"));
-    Accessible::markGroup(keys, QStringLiteral("Numbers of the tip"));
+    Accessible::markGroup(keys, tr("Numbers of the tip"));
     auto* grid = new QGridLayout(keys);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
@@ -167,7 +167,7 @@ QList<QPushButton*> TicketForm::addButtonRow(const QList<FormButton>& buttons)
     auto* rows = new QGridLayout;
     QList<QPushButton*> made;
     for (const FormButton& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         connect(button, &QPushButton::clicked, this, b.click);
         rows->addWidget(button, static_cast<int>(made.size()) / 3, static_cast<int>(made.size()) % 3);
@@ -243,7 +243,7 @@ bool TicketForm::appendTips(const QList<NumberSet>& tips)
     const int room = Ticket::MaxTips - m_lstTips->count();
     if (tips.size() > room) {
         say(QStringLiteral("msgTooManyTips"),
-            QStringLiteral("A ticket holds at most %1 tips; this one has room for %2 more.")
+            tr("A ticket holds at most %1 tips; this one has room for %2 more.")
                 .arg(Ticket::MaxTips)
                 .arg(room),
             MsgBox::OKOnly | MsgBox::Exclamation);
@@ -272,7 +272,7 @@ void TicketForm::addFavoriteTips()
     for (const CheckTip& tip : CheckSetup::favoriteTips(m_env.data.FavoriteRows))
         tips << tip.numbers;
     if (tips.isEmpty()) {
-        say(QStringLiteral("msgNoFavoriteTips"), QStringLiteral("No Favorites row holds six numbers."),
+        say(QStringLiteral("msgNoFavoriteTips"), tr("No Favorites row holds six numbers."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
@@ -284,7 +284,7 @@ void TicketForm::addLottoTip()
     const std::optional<NumberSet> tip = CheckPanel::lottoTip(m_env.host);
     if (!tip) {
         say(QStringLiteral("msgNoLottoTip"),
-            QStringLiteral("The \"6 From 49\" window must be open with a tip drawn."),
+            tr("The \"6 From 49\" window must be open with a tip drawn."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }

@@ -32,11 +32,11 @@ QString TicketListModel::daysText(Ticket::Days days)
 {
     switch (days) {
     case Ticket::Days::Wednesday:
-        return QStringLiteral("Wednesday");
+        return tr("Wednesday");
     case Ticket::Days::Saturday:
-        return QStringLiteral("Saturday");
+        return tr("Saturday");
     case Ticket::Days::Both:
-        return QStringLiteral("Wednesday and Saturday");
+        return tr("Wednesday and Saturday");
     }
     return {};
 }
@@ -63,20 +63,20 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
         return row.lastDraw.isValid() ? CheckReport::date(row.lastDraw, m_shortDatePattern, m_locale)
                                       : QStringLiteral("open");
     case Days:
-        return t.days == Ticket::Days::Both       ? QStringLiteral("Wed, Sat")
-               : t.days == Ticket::Days::Saturday ? QStringLiteral("Sat")
-                                                  : QStringLiteral("Wed");
+        return t.days == Ticket::Days::Both       ? tr("Wed, Sat")
+               : t.days == Ticket::Days::Saturday ? tr("Sat")
+                                                  : tr("Wed");
     case Rows:
         return QString::number(t.rows());
     case Staked:
-        return row.totals.overflow() ? QStringLiteral("too large")
+        return row.totals.overflow() ? tr("too large")
                                      : CheckReport::amount(row.totals.costCents(), m_locale);
     case Won: {
         if (row.totals.overflow())
-            return QStringLiteral("too large");
+            return tr("too large");
         QString won = CheckReport::amount(row.totals.winCents(), m_locale);
         if (row.totals.anyUnpriced())
-            won += QStringLiteral(" + %1 unpriced").arg(CheckReport::unpriced(row.totals.unpriced()));
+            won += tr(" + %1 unpriced").arg(CheckReport::unpriced(row.totals.unpriced()));
         return won;
     }
     case Unbooked:
@@ -102,7 +102,7 @@ QVariant TicketListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Names[] = {"Ticket", "First",  "Last", "Days",
-                                        "Rows",   "Staked", "Won",  "Unbooked"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(Names[section]) : QVariant();
+    static const char* const Names[] = {QT_TR_NOOP("Ticket"), QT_TR_NOOP("First"),  QT_TR_NOOP("Last"), QT_TR_NOOP("Days"),
+                                        QT_TR_NOOP("Rows"),   QT_TR_NOOP("Staked"), QT_TR_NOOP("Won"),  QT_TR_NOOP("Unbooked")};
+    return section >= 0 && section < Columns ? tr(Names[section]) : QVariant();
 }

@@ -87,7 +87,7 @@ void TicketPanel::resizeEvent(QResizeEvent* event)
 
 void TicketPanel::buildControls()
 {
-    m_grdTickets = newTable("grdTickets", QStringLiteral("Tickets"));
+    m_grdTickets = newTable("grdTickets", tr("Tickets"));
     m_grdTickets->setModel(m_tickets);
     // Delete in the list asks to delete the chosen ticket, as the button does.
     auto* deleteKey = new QAction(m_grdTickets);
@@ -101,7 +101,7 @@ void TicketPanel::buildControls()
     });
     connect(m_grdTickets->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TicketPanel::selectionChanged);
-    m_grdResults = newTable("grdTicketResults", QStringLiteral("Results of the tickets"));
+    m_grdResults = newTable("grdTicketResults", tr("Results of the tickets"));
     m_grdResults->setModel(m_results);
 
     m_lblStatus = new QLabel(this);
@@ -109,26 +109,26 @@ void TicketPanel::buildControls()
     m_lblStatus->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_lblStatus, 1);
-    m_cmdBook = new QPushButton(QStringLiteral("&Book"), this);
+    m_cmdBook = new QPushButton(tr("&Book"), this);
     m_cmdBook->setObjectName(QStringLiteral("cmdBookTickets"));
-    m_cmdBook->setToolTip(QStringLiteral("Books the checked draws of the chosen ticket, or of all tickets, "
+    m_cmdBook->setToolTip(tr("Books the checked draws of the chosen ticket, or of all tickets, "
                                          "into the Bankroll"));
     m_cmdBook->setEnabled(false);
     connect(m_cmdBook, &QPushButton::clicked, this, &TicketPanel::bookTickets);
-    m_cmdSummary = new QPushButton(QStringLiteral("S&ummary"), this);
+    m_cmdSummary = new QPushButton(tr("S&ummary"), this);
     m_cmdSummary->setObjectName(QStringLiteral("cmdTicketSummary"));
-    m_cmdSummary->setToolTip(QStringLiteral("The bookings' totals per year and ticket"));
+    m_cmdSummary->setToolTip(tr("The bookings' totals per year and ticket"));
     connect(m_cmdSummary, &QPushButton::clicked, this, &TicketPanel::showSummary);
     bottom->addWidget(m_cmdBook);
     bottom->addWidget(m_cmdSummary);
 
     m_form = new TicketForm(m_env, this);
     const QList<QPushButton*> buttons =
-        m_form->addButtonRow({{"cmdNewTicket", "&New", [this] { newTicket(); }},
-                              {"cmdAddTicket", "Add Ti&cket", [this] { addTicket(); }},
-                              {"cmdChangeTicket", "Chan&ge", [this] { changeTicket(); }},
-                              {"cmdEndTicket", "&End", [this] { endTicket(); }},
-                              {"cmdDeleteTicket", "&Delete", [this] { deleteTicket(); }}});
+        m_form->addButtonRow({{"cmdNewTicket", QT_TRANSLATE_NOOP("TicketForm", "&New"), [this] { newTicket(); }},
+                              {"cmdAddTicket", QT_TRANSLATE_NOOP("TicketForm", "Add Ti&cket"), [this] { addTicket(); }},
+                              {"cmdChangeTicket", QT_TRANSLATE_NOOP("TicketForm", "Chan&ge"), [this] { changeTicket(); }},
+                              {"cmdEndTicket", QT_TRANSLATE_NOOP("TicketForm", "&End"), [this] { endTicket(); }},
+                              {"cmdDeleteTicket", QT_TRANSLATE_NOOP("TicketForm", "&Delete"), [this] { deleteTicket(); }}});
 
     auto* tables = new QVBoxLayout;
     tables->addWidget(m_grdTickets, 1);
@@ -170,13 +170,13 @@ void TicketPanel::refresh()
     Procedure p(QStringLiteral("TicketPanel.refresh"), m_env.ctx.reporter);
     p.step([&] {
         if (!m_store.isOpen()) {
-            m_lblStatus->setText(QStringLiteral("No tickets shown: the draw database cannot be used."));
+            m_lblStatus->setText(tr("No tickets shown: the draw database cannot be used."));
             return;
         }
         const Fetched<StoredTickets> stored = TicketBooking::readTickets(m_store);
         if (!stored.ok()) {
             // What was shown stays: a failed read is no empty list.
-            m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + stored.error().text);
+            m_lblStatus->setText(tr("The tickets cannot be read: ") + stored.error().text);
             return;
         }
         const QList<Ticket>& tickets = stored->tickets;
@@ -217,7 +217,7 @@ void TicketPanel::refresh()
                                         .missing = d.missing || d.date <= today};
         }
         if (!pendingRead)
-            notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
+            notes.prepend(tr("The draws cannot be read: ") + m_store.lastError());
         countUnbooked(list, *stored);
         m_tickets->setTickets(list);
         m_results->setRows(rows);
@@ -236,7 +236,7 @@ void TicketPanel::countUnbooked(QList<TicketListRow>& list, const StoredTickets&
     const Fetched<BookingPlan> plan = TicketBooking::plan(m_store, tickets);
     // Unread is not "nothing to book": said in the status line, and Book stays as it was.
     if (!plan.ok()) {
-        m_lblStatus->setText(QStringLiteral("The bookings cannot be read: ") + plan.error().text);
+        m_lblStatus->setText(tr("The bookings cannot be read: ") + plan.error().text);
         return;
     }
     QHash<qint64, int> counts;

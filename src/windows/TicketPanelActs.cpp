@@ -27,7 +27,7 @@ std::optional<Ticket> TicketPanel::selectedTicket(const QString& action)
     const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;
     if (row < 0) {
         say(QStringLiteral("msgNoTicketSelected"),
-            QStringLiteral("Choose the ticket to %1 in the list first.").arg(action),
+            tr("Choose the ticket to %1 in the list first.").arg(action),
             MsgBox::OKOnly | MsgBox::Information);
         return std::nullopt;
     }
@@ -45,13 +45,13 @@ void TicketPanel::addTicket()
         const qint64 id = store.add(Tickets::stored(*t));
         if (id == 0) {
             say(QStringLiteral("msgTicketNotStored"),
-                QStringLiteral("The ticket cannot be stored: ") + store.lastError(),
+                tr("The ticket cannot be stored: ") + store.lastError(),
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
         m_selected = id;
         refresh();
-        m_lblStatus->setText(QStringLiteral("Ticket %1 is stored.").arg(id));
+        m_lblStatus->setText(tr("Ticket %1 is stored.").arg(id));
     });
 }
 
@@ -59,7 +59,7 @@ void TicketPanel::changeTicket()
 {
     Procedure p(QStringLiteral("TicketPanel.changeTicket"), m_env.ctx.reporter);
     p.step([&] {
-        const std::optional<Ticket> selected = selectedTicket(QStringLiteral("change"));
+        const std::optional<Ticket> selected = selectedTicket(tr("change"));
         if (!selected)
             return;
         std::optional<Ticket> t = m_form->ticket();
@@ -90,7 +90,7 @@ void TicketPanel::changeTicket()
                                m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
         if (!result.stored) {
             say(QStringLiteral("msgTicketNotStored"),
-                QStringLiteral("The ticket cannot be changed: ") + result.error,
+                tr("The ticket cannot be changed: ") + result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
@@ -108,7 +108,7 @@ void TicketPanel::endTicket()
 {
     Procedure p(QStringLiteral("TicketPanel.endTicket"), m_env.ctx.reporter);
     p.step([&] {
-        const std::optional<Ticket> t = selectedTicket(QStringLiteral("end"));
+        const std::optional<Ticket> t = selectedTicket(tr("end"));
         if (!t)
             return;
         const QDate today = m_env.ctx.svc.clock.today();
@@ -121,13 +121,13 @@ void TicketPanel::endTicket()
             return;
         QString why;
         if (!TicketLife::end(m_store, *t, today, dates, &why)) {
-            say(QStringLiteral("msgTicketNotStored"), QStringLiteral("The ticket cannot be ended: ") + why,
+            say(QStringLiteral("msgTicketNotStored"), tr("The ticket cannot be ended: ") + why,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
         refresh();
         m_lblStatus->setText(
-            QStringLiteral("Ticket %1 is ended: it plays no draw after %2.").arg(t->id).arg(dateText(today)));
+            tr("Ticket %1 is ended: it plays no draw after %2.").arg(t->id).arg(dateText(today)));
     });
 }
 
@@ -135,7 +135,7 @@ void TicketPanel::deleteTicket()
 {
     Procedure p(QStringLiteral("TicketPanel.deleteTicket"), m_env.ctx.reporter);
     p.step([&] {
-        const std::optional<Ticket> t = selectedTicket(QStringLiteral("delete"));
+        const std::optional<Ticket> t = selectedTicket(tr("delete"));
         if (!t || !storeReady())
             return;
         QString why;
@@ -148,7 +148,7 @@ void TicketPanel::deleteTicket()
         TicketLife::Bookings bookings = TicketLife::Bookings::Keep;
         if (booked->count == 0) {
             if (say(QStringLiteral("msgDeleteTicket"),
-                    QStringLiteral("Delete ticket %1, first draw %2?").arg(t->id).arg(dateText(t->first)),
+                    tr("Delete ticket %1, first draw %2?").arg(t->id).arg(dateText(t->first)),
                     MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
                 return;
         } else {
@@ -174,8 +174,8 @@ void TicketPanel::deleteTicket()
         if (!result.ok && !m_env.host.ending())
             say(QStringLiteral("msgTicketNotStored"),
                 (result.booking.ok
-                     ? QStringLiteral("The ticket cannot be deleted: ")
-                     : QStringLiteral("The ticket is not deleted: its bookings could not all be "
+                     ? tr("The ticket cannot be deleted: ")
+                     : tr("The ticket is not deleted: its bookings could not all be "
                                       "taken back.\r\n")) +
                     result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
@@ -196,7 +196,7 @@ void TicketPanel::bookTickets()
             BookingReport::booked(result.changed, result.stakedCents, result.wonCents, m_env.ctx.state);
         if (result.unbookable > 0)
             status +=
-                QStringLiteral(" %1 ticket draws were not booked: their amounts are too large to add up.")
+                tr(" %1 ticket draws were not booked: their amounts are too large to add up.")
                     .arg(result.unbookable);
         if (!result.ok) {
             status = BookingReport::notMadeSentence(result.outcome);
@@ -220,7 +220,7 @@ void TicketPanel::showSummary()
         const Fetched<QList<BookingTotals>> years = Summary::years(m_store);
         const Fetched<QList<BookingTotals>> tickets = years.ok() ? Summary::tickets(m_store) : years;
         if (!tickets.ok()) {
-            say(QStringLiteral("msgNoSummary"), QStringLiteral("The bookings cannot be read: ") + tickets.error().text,
+            say(QStringLiteral("msgNoSummary"), tr("The bookings cannot be read: ") + tickets.error().text,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }

@@ -48,7 +48,7 @@ QString TicketResultModel::text(const TicketResultRow& row, int column) const
                       : QString();
     case Hits:
         if (!stored)
-            return row.missing ? QStringLiteral("draw not stored") : QStringLiteral("still to come");
+            return row.missing ? tr("draw not stored") : tr("still to come");
         // The Superzahl has a column of its own.
         return row.check.hits == 0
                    ? QStringLiteral("0")
@@ -62,7 +62,7 @@ QString TicketResultModel::text(const TicketResultRow& row, int column) const
             return {};
         QString win = CheckReport::amount(row.money.winCents, m_locale);
         if (row.money.anyUnpriced())
-            win += QStringLiteral(" + %1 unpriced").arg(CheckReport::unpriced(row.money.unpriced));
+            win += tr(" + %1 unpriced").arg(CheckReport::unpriced(row.money.unpriced));
         return win;
     }
     default:
@@ -90,6 +90,6 @@ QVariant TicketResultModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Names[] = {"Date", "Ticket", "Tip", "Hits", "Superzahl", "Classes", "Win"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(Names[section]) : QVariant();
+    static const char* const Names[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Ticket"), QT_TR_NOOP("Tip"), QT_TR_NOOP("Hits"), QT_TR_NOOP("Superzahl"), QT_TR_NOOP("Classes"), QT_TR_NOOP("Win")};
+    return section >= 0 && section < Columns ? tr(Names[section]) : QVariant();
 }

@@ -21,20 +21,20 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmBookings"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Bookings"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Bookings"));
     auto* layout = new QVBoxLayout(this);
     m_grdBookings = Look::listTable(
         this, QStringLiteral("grdBookings"),
-        {QStringLiteral("Draw"), QStringLiteral("Tip"), QStringLiteral("Superzahl"), QStringLiteral("Cost"),
-         QStringLiteral("Win"), QStringLiteral("Booked"), QStringLiteral("Ticket")});
+        {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"),
+         tr("Win"), tr("Booked"), tr("Ticket")});
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
-    auto* cmdTakeBack = new QPushButton(QStringLiteral("&Take Back"), this);
+    auto* cmdTakeBack = new QPushButton(tr("&Take Back"), this);
     cmdTakeBack->setObjectName(QStringLiteral("cmdTakeBack"));
     connect(cmdTakeBack, &QPushButton::clicked, this, &frmBookings::cmdTakeBack_Click);
     // Take Back acts on the booking chosen in the list.
     connect(m_grdBookings, &QTableWidget::currentCellChanged, this, &frmBookings::enableTakeBack);
-    auto* cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto* cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(cmdTakeBack);
@@ -82,14 +82,14 @@ void frmBookings::cmdTakeBack_Click()
     const int row = m_grdBookings->currentRow();
     if (row < 0 || row >= m_bookings.size()) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgNoBookingSelected"),
-                                QStringLiteral("Please select the booking to take back."),
+                                tr("Please select the booking to take back."),
                                 MsgBox::OKOnly | MsgBox::Information);
         return;
     }
     const QString what =
         m_grdBookings->item(row, 0)->text() + QStringLiteral(", ") + m_grdBookings->item(row, 1)->text();
     if (modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBack"),
-                                QStringLiteral("Take back the booking of %1?\r\nIts cost and win leave the "
+                                tr("Take back the booking of %1?\r\nIts cost and win leave the "
                                                "Bankroll again.")
                                     .arg(what),
                                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
@@ -103,15 +103,15 @@ void frmBookings::cmdTakeBack_Click()
     if (!done && !m_env.host.ending()) {
         // The reason, then where the Bankroll stands: as before, or as after once the next start is done.
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBackFailed"),
-                                QStringLiteral("The booking could not be taken back.\r\n") + m_store.lastError() +
+                                tr("The booking could not be taken back.\r\n") + m_store.lastError() +
                                     QStringLiteral("\r\n") +
                                     (outcome == BookingStore::Outcome::CompletesAtNextStart
-                                         ? QStringLiteral("The Take Back completes at the next start.")
-                                         : QStringLiteral("Nothing was taken back.")),
+                                         ? tr("The Take Back completes at the next start.")
+                                         : tr("Nothing was taken back.")),
                                 MsgBox::OKOnly | MsgBox::Exclamation);
     }
     // A settle on the way may have changed the totals even when the booking stays.
     Q_EMIT takenBack(done ? BookingReport::takenBack(booking, m_env.ctx.state)
-                          : QStringLiteral("The booking could not be taken back."));
+                          : tr("The booking could not be taken back."));
     fill();
 }

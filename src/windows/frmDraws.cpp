@@ -28,7 +28,7 @@
 namespace {
 QPushButton* newButton(QWidget* parent, const char* name, const char* caption)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(frmDraws::tr(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -42,7 +42,7 @@ frmDraws::frmDraws(WindowEnv env, QWidget* parent)
     setFont(QApplication::font());
     buildControls();
     buildOwnMenus();
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Draws"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Draws"));
     cmdNew_Click();
     loadDraws();
 }
@@ -75,12 +75,12 @@ void frmDraws::buildControls()
         const char* name;
         const char* caption;
         void (frmDraws::*click)();
-    } buttons[] = {{"cmdNew", "&New", &frmDraws::cmdNew_Click},
-                   {"cmdAdd", "&Add", &frmDraws::cmdAdd_Click},
-                   {"cmdChange", "&Change", &frmDraws::cmdChange_Click},
-                   {"cmdDelete", "&Delete", &frmDraws::cmdDelete_Click},
-                   {"cmdImport", "&Import...", &frmDraws::cmdImport_Click},
-                   {"cmdExport", "E&xport...", &frmDraws::cmdExport_Click}};
+    } buttons[] = {{"cmdNew", QT_TR_NOOP("&New"), &frmDraws::cmdNew_Click},
+                   {"cmdAdd", QT_TR_NOOP("&Add"), &frmDraws::cmdAdd_Click},
+                   {"cmdChange", QT_TR_NOOP("&Change"), &frmDraws::cmdChange_Click},
+                   {"cmdDelete", QT_TR_NOOP("&Delete"), &frmDraws::cmdDelete_Click},
+                   {"cmdImport", QT_TR_NOOP("&Import..."), &frmDraws::cmdImport_Click},
+                   {"cmdExport", QT_TR_NOOP("E&xport..."), &frmDraws::cmdExport_Click}};
     for (const auto& b : buttons) {
         QPushButton* button = newButton(this, b.name, b.caption);
         connect(button, &QPushButton::clicked, this, b.click);
@@ -101,8 +101,8 @@ void frmDraws::buildControls()
     m_frequencies = new DrawFrequencyPage(m_env.ctx.state, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
-    m_tabs->addTab(listPage, QStringLiteral("&List"));
-    m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
+    m_tabs->addTab(listPage, tr("&List"));
+    m_tabs->addTab(m_frequencies, tr("Fre&quencies"));
     m_check = new CheckPanel(
         m_env, m_store,
         [this]() -> std::optional<Draw> {
@@ -110,9 +110,9 @@ void frmDraws::buildControls()
             return row >= 0 ? m_model->draw(row) : std::nullopt;
         },
         this);
-    m_tabs->addTab(m_check, QStringLiteral("Chec&k"));
+    m_tabs->addTab(m_check, tr("Chec&k"));
     m_ticketPanel = new TicketPanel(m_env, m_store, this);
-    m_tabs->addTab(m_ticketPanel, QStringLiteral("M&y Tickets"));
+    m_tabs->addTab(m_ticketPanel, tr("M&y Tickets"));
     // A booking or a Take Back on either page shows on the other at once.
     connect(m_check, &CheckPanel::bookingsChanged, m_ticketPanel, &TicketPanel::refresh);
     connect(m_ticketPanel, &TicketPanel::bookingsChanged, m_check, &CheckPanel::enableBookings);
@@ -121,10 +121,10 @@ void frmDraws::buildControls()
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     // Blank rows are no draws: said once until the list is read again.
     connect(m_model, &DrawListModel::pageUnread, m_lblStatus, [this](const QString& error) {
-        m_lblStatus->setText(QStringLiteral("Some draws cannot be read: ") + error);
+        m_lblStatus->setText(tr("Some draws cannot be read: ") + error);
     });
     connect(m_check, &CheckPanel::statusMessage, m_lblStatus, &QLabel::setText);
-    QPushButton* cmdCancel = newButton(this, "cmdCancel", "Cl&ose");
+    QPushButton* cmdCancel = newButton(this, "cmdCancel", QT_TR_NOOP("Cl&ose"));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_editButtons[4]);
@@ -145,27 +145,27 @@ void frmDraws::buildControls()
 
 void frmDraws::buildOwnMenus()
 {
-    auto* menu = new QMenu(QStringLiteral("D&raws"), this);
+    auto* menu = new QMenu(tr("D&raws"), this);
     menu->setObjectName(QStringLiteral("mnuDraw"));
     const struct
     {
         const char* name;
         const char* caption;
         void (frmDraws::*run)();
-    } entries[] = {{"mnuNew", "&New", &frmDraws::cmdNew_Click},
-                   {"mnuAdd", "&Add", &frmDraws::cmdAdd_Click},
-                   {"mnuChange", "&Change", &frmDraws::cmdChange_Click},
-                   {"mnuDelete", "&Delete", &frmDraws::cmdDelete_Click},
+    } entries[] = {{"mnuNew", QT_TR_NOOP("&New"), &frmDraws::cmdNew_Click},
+                   {"mnuAdd", QT_TR_NOOP("&Add"), &frmDraws::cmdAdd_Click},
+                   {"mnuChange", QT_TR_NOOP("&Change"), &frmDraws::cmdChange_Click},
+                   {"mnuDelete", QT_TR_NOOP("&Delete"), &frmDraws::cmdDelete_Click},
                    {nullptr, nullptr, nullptr},
-                   {"mnuImport", "&Import...", &frmDraws::cmdImport_Click},
-                   {"mnuExport", "E&xport...", &frmDraws::cmdExport_Click}};
+                   {"mnuImport", QT_TR_NOOP("&Import..."), &frmDraws::cmdImport_Click},
+                   {"mnuExport", QT_TR_NOOP("E&xport..."), &frmDraws::cmdExport_Click}};
     for (const auto& entry : entries) {
         if (!entry.name) {
             menu->addSeparator();
             continue;
         }
         QAction* action =
-            addMenuAction(menu, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
+            addMenuAction(menu, QString::fromLatin1(entry.name), tr(entry.caption));
         connect(action, &QAction::triggered, this, entry.run);
     }
     // The Delete key deletes a draw only where the draws are listed: on another page it is that page's
@@ -177,9 +177,9 @@ void frmDraws::buildOwnMenus()
     deleteKeyFollowsPage();
     connect(m_tabs, &QTabWidget::currentChanged, this, deleteKeyFollowsPage);
     menu->addSeparator();
-    connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), QStringLiteral("Fre&quencies")),
+    connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), tr("Fre&quencies")),
             &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
-    connect(addMenuAction(menu, QStringLiteral("mnuCheckDatabase"), QStringLiteral("Check the data&base")),
+    connect(addMenuAction(menu, QStringLiteral("mnuCheckDatabase"), tr("Check the data&base")),
             &QAction::triggered, this, &frmDraws::checkDatabase);
     buildMenus({menu});
 }

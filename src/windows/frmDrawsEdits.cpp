@@ -39,13 +39,13 @@ std::optional<Draw> frmDraws::editedDraw()
     // A date after today is more likely mistyped than a draw known before it happens.
     if (d->date > m_env.ctx.svc.clock.today() &&
         !confirmed(
-            QStringLiteral("The draw of %1 lies in the future. Store it anyway?").arg(dateText(d->date)))) {
+            tr("The draw of %1 lies in the future. Store it anyway?").arg(dateText(d->date)))) {
         m_editor->dateEdit()->setFocus();
         return std::nullopt;
     }
     // Since there is a Superzahl, an empty field is more likely forgotten than meant.
     if (!d->superzahl && d->date >= DrawRules::FirstSuperzahl &&
-        !confirmed(QStringLiteral("The draw of %1 has no Superzahl. Store it without one?")
+        !confirmed(tr("The draw of %1 has no Superzahl. Store it without one?")
                        .arg(dateText(d->date)))) {
         m_editor->superzahlEdit()->setFocus();
         return std::nullopt;
@@ -79,7 +79,7 @@ void frmDraws::cmdChange_Click()
     Procedure p(QStringLiteral("frmDraws.cmdChange_Click"), m_env.ctx.reporter);
     p.step([&] {
         if (!m_selected) {
-            refuse(QStringLiteral("Choose the draw to change in the list first."));
+            refuse(tr("Choose the draw to change in the list first."));
             return;
         }
         storeEdited(m_selected);
@@ -106,11 +106,11 @@ void frmDraws::cmdDelete_Click()
     Procedure p(QStringLiteral("frmDraws.cmdDelete_Click"), m_env.ctx.reporter);
     p.step([&] {
         if (!m_selected) {
-            refuse(QStringLiteral("Choose the draw to delete in the list first."));
+            refuse(tr("Choose the draw to delete in the list first."));
             return;
         }
         const QDate date = *m_selected;
-        if (!confirmed(QStringLiteral("Delete the draw of %1?").arg(dateText(date))))
+        if (!confirmed(tr("Delete the draw of %1?").arg(dateText(date))))
             return;
         const int row = m_model->rowOf(date);
         if (!usable())

@@ -76,7 +76,7 @@ void frmDraws::loadDraws(QDate select)
             // Busy: the next action tries again. Otherwise the window stays as it is until it is opened
             // again.
             enableEditing(m_store.lastFault() == StoreFault::Busy);
-            m_lblEmpty->setText(QStringLiteral("No draws: the draw database cannot be used. ") +
+            m_lblEmpty->setText(tr("No draws: the draw database cannot be used. ") +
                                 m_store.lastError().section(QLatin1Char('\n'), 0, 0));
             m_lblEmpty->setVisible(m_model->rowCount() == 0);
             return;
@@ -85,11 +85,11 @@ void frmDraws::loadDraws(QDate select)
         if (!m_model->load(m_store)) {
             // The list keeps what it showed; a failed read is not an empty history.
             const QString error = m_store.lastError();
-            m_env.ctx.svc.box.show(QStringLiteral("The draws cannot be read.\r\n\r\n") + error,
+            m_env.ctx.svc.box.show(tr("The draws cannot be read.\r\n\r\n") + error,
                                    MsgBox::OKOnly | MsgBox::Exclamation, m_env.ctx.state.AppTitle);
             m_lblStatus->setText(error);
             if (m_model->rowCount() == 0) {
-                m_lblEmpty->setText(QStringLiteral("No draws shown: ") + error);
+                m_lblEmpty->setText(tr("No draws shown: ") + error);
                 m_lblEmpty->show();
             }
             return;
@@ -97,7 +97,7 @@ void frmDraws::loadDraws(QDate select)
         m_frequencies->setStore(m_store, m_env.ctx.svc.clock.now().date());
         m_ticketPanel->refresh();
         m_check->enableBookings();
-        m_lblEmpty->setText(QStringLiteral("No draws are stored yet. Enter one with Add, or import a CSV "
+        m_lblEmpty->setText(tr("No draws are stored yet. Enter one with Add, or import a CSV "
                                            "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);
         const int row = select.isValid() ? m_model->rowOf(select) : -1;

@@ -27,22 +27,22 @@ frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingT
 {
     setObjectName(QStringLiteral("frmSummary"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - Summary"));
+    setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Summary"));
     auto* layout = new QVBoxLayout(this);
     m_grdSummary = Look::listTable(this, QStringLiteral("grdSummary"),
-                                   {QStringLiteral("Year"), QStringLiteral("Ticket"), QStringLiteral("Draws"),
-                                    QStringLiteral("Staked"), QStringLiteral("Won"), QStringLiteral("Net"),
-                                    QStringLiteral("Largest"), QStringLiteral("Classes won")});
-    m_grdSummary->setAccessibleName(QStringLiteral("Summary"));
+                                   {tr("Year"), tr("Ticket"), tr("Draws"),
+                                    tr("Staked"), tr("Won"), tr("Net"),
+                                    tr("Largest"), tr("Classes won")});
+    m_grdSummary->setAccessibleName(tr("Summary"));
     layout->addWidget(m_grdSummary);
     auto* buttons = new QHBoxLayout;
-    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    auto* cmdExport = new QPushButton(tr("&Export..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExportSummary"));
     connect(cmdExport, &QPushButton::clicked, this, &frmSummary::cmdExport_Click);
-    auto* cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    auto* cmdPrint = new QPushButton(tr("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSummary"));
     connect(cmdPrint, &QPushButton::clicked, this, &frmSummary::cmdPrint_Click);
-    auto* cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto* cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     m_lblStatus = new QLabel(this);
@@ -91,14 +91,14 @@ void frmSummary::cmdExport_Click()
 {
     const LongWork work(m_env.host);
     const QString path = m_env.host.fileDialogs().saveFile(
-        this, QStringLiteral("Export Summary"), LastFolder::start(m_env.ctx) + QStringLiteral("/summary.csv"),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+        this, tr("Export Summary"), LastFolder::start(m_env.ctx) + QStringLiteral("/summary.csv"),
+        tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty() || work.ending())
         return;
     LastFolder::remember(m_env.ctx, path);
     const auto cannotExport = [&](const QString& why) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgSummaryNotExported"),
-                                QStringLiteral("The summary cannot be exported.\r\n\r\n") + why,
+                                tr("The summary cannot be exported.\r\n\r\n") + why,
                                 MsgBox::OKOnly | MsgBox::Exclamation);
     };
     // The rows per ticket: a year's row would share ticket 0 with the check page's bookings.
@@ -108,7 +108,7 @@ void frmSummary::cmdExport_Click()
             path, [&](const RegularFile::Append& append) { return append(bytes); }, &why,
             m_env.ctx.state.dataFolder))
         return cannotExport(why);
-    m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
+    m_lblStatus->setText(tr("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
 }
 
 void frmSummary::cmdPrint_Click()
@@ -117,7 +117,7 @@ void frmSummary::cmdPrint_Click()
     // The player is told where the page went: the printer, or the file when there is none.
     switch (SummaryPrintout::print(m_env.ctx, m_years, m_tickets)) {
     case SummaryPrintout::Outcome::Printed:
-        m_lblStatus->setText(QStringLiteral("The summary was sent to the default printer."));
+        m_lblStatus->setText(tr("The summary was sent to the default printer."));
         break;
     case SummaryPrintout::Outcome::SavedAsPdf:
         modKestrowMsg::msgNoPrinter(m_env.ctx, SummaryPrintout::pdfPath(m_env.ctx));

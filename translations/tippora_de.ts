@@ -197,6 +197,10 @@
         <source>Drawn numbers: </source>
         <translation>Gezogene Zahlen: </translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Statusleiste</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -604,6 +608,10 @@ Gewinnklassen: %4</translation>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Statusleiste</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>
@@ -760,6 +768,10 @@ Gewinnklassen: %4</translation>
         <source>&amp;Delete</source>
         <translation>L&amp;öschen</translation>
     </message>
+    <message>
+        <source>"&amp;6 From 49"</source>
+        <translation>„&amp;6 aus 49“</translation>
+    </message>
 </context>
 <context>
     <name>TicketListModel</name>
@@ -911,6 +923,18 @@ Gewinnklassen: %4</translation>
     <message>
         <source> %1 ticket draws were not booked: their amounts are too large to add up.</source>
         <translation> %1 Ziehungen von Scheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>ändern</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>löschen</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1171,14 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
         <source>Customized</source>
         <translation>Stammzahlen</translation>
     </message>
+    <message>
+        <source>Number panel</source>
+        <translation>Zahlenfeld der Stammzahlen</translation>
+    </message>
+    <message>
+        <source>Customized numbers</source>
+        <translation>Stammzahlen</translation>
+    </message>
 </context>
 <context>
     <name>frmDraws</name>
@@ -1301,6 +1333,10 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
         <source> Version %1.%2</source>
         <translation> Version %1.%2</translation>
     </message>
+    <message>
+        <source>Favorite numbers</source>
+        <translation>Lieblingszahlen</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1411,6 +1447,10 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     <message>
         <source>&amp;System 49</source>
         <translation>&amp;Systemtipp 49</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Zahlenfeld</translation>
     </message>
 </context>
 <context>

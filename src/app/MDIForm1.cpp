@@ -66,7 +66,7 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     buildMenus();
     auto* statBar1 = new QStatusBar(this);
     statBar1->setObjectName(QStringLiteral("statBar1"));
-    statBar1->setAccessibleName(QStringLiteral("Status"));
+    statBar1->setAccessibleName(tr("Status"));
     setStatusBar(statBar1);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
     StrayAltKeys::install(this);

@@ -84,7 +84,7 @@ QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
 {
     auto* statBar1 = new QStatusBar(this);
     statBar1->setObjectName(QStringLiteral("statBar1"));
-    statBar1->setAccessibleName(QStringLiteral("Status"));
+    statBar1->setAccessibleName(tr("Status"));
     statBar1->setSizeGripEnabled(false);
     WindowServices::AddStatusPanels(statBar1, 1);
     const int statusHeight = statBar1->sizeHint().height();

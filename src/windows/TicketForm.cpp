@@ -87,7 +87,7 @@ TicketForm::TicketForm(WindowEnv env, QWidget* parent)
     addButtonRow({{"cmdAddTicketTip", QT_TR_NOOP("&Add Tip"), [this] { addTip(); }},
                   {"cmdRemoveTicketTip", QT_TR_NOOP("Re&move Tip"), [this] { removeTip(); }},
                   {"cmdFavoriteTips", QT_TR_NOOP("Fa&vorites"), [this] { addFavoriteTips(); }},
-                  {"cmdLottoTip", "\"&6 From 49\"", [this] { addLottoTip(); }}});
+                  {"cmdLottoTip", QT_TR_NOOP("\"&6 From 49\""), [this] { addLottoTip(); }}});
     findChild<QPushButton*>(QStringLiteral("cmdFavoriteTips"))
         ->setToolTip(tr("Adds the Favorites rows that hold six numbers"));
     findChild<QPushButton*>(QStringLiteral("cmdLottoTip"))

@@ -38,7 +38,7 @@ void frmCustomize6::buildControls()
     auto* fra2 = new QGroupBox(this);
     fra2->setObjectName(QStringLiteral("fra2"));
     fra2->setGeometry(Twips::rect(120, 120, 3150, 3030));
-    fra2->setAccessibleName(QStringLiteral("Number panel"));
+    fra2->setAccessibleName(tr("Number panel"));
     const QFont panelFont = Look::designFont(10, true);
     QList<QWidget*> labels;
     auto* frKeys = new QGroupBox(tr("Keypad"), this);
@@ -81,7 +81,7 @@ void frmCustomize6::buildControls()
 
     buildGrid(RowEditing::customize6(), InsideWidth, InsideHeight, [this] { GoCustomJackPot(0); });
     m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
-    m_grd1->setAccessibleName(QStringLiteral("Customized numbers"));
+    m_grd1->setAccessibleName(tr("Customized numbers"));
 
     auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
                                 Twips::rect(120, 6720, 1215, 375));

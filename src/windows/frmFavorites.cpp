@@ -38,7 +38,7 @@ void frmFavorites::buildControls()
 {
     buildGrid(RowEditing::favorites(), InsideWidth, InsideHeight);
     m_grd1->setToolTip(tr("Double click to delete a row"));
-    m_grd1->setAccessibleName(QStringLiteral("Favorite numbers"));
+    m_grd1->setAccessibleName(tr("Favorite numbers"));
     m_grd1->move(Twips::point(120, 120));
 
     auto* frKeys = new QGroupBox(tr("Keypad"), this);

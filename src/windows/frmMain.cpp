@@ -56,7 +56,7 @@ void frmMain::buildControls()
     fra2->setObjectName(QStringLiteral("fra2"));
     fra2->setFrameShape(QFrame::StyledPanel);
     fra2->setGeometry(Twips::rect(120, 270, 4560, 4590));
-    Accessible::markGroup(fra2, QStringLiteral("Keypad"));
+    Accessible::markGroup(fra2, tr("Keypad"));
     const QFont keyFont = Look::designFont(24);
     QList<QWidget*> keys;
     for (int k = 1; k <= 49; ++k) {

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BankrollBooking</name>
+    <message>
+        <source>: correct it in the Bankroll, then try again.</source>
+        <translation>: Korrigieren Sie ihn in der Spielkasse und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Winnings</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>Total Amount of Bets</source>
+        <translation>Einsätze insgesamt</translation>
+    </message>
+    <message>
+        <source>Largest Win</source>
+        <translation>Höchster Gewinn</translation>
+    </message>
+    <message>
+        <source>The Bankroll's %1 holds an amount %2</source>
+        <translation>Das Feld %1 der Spielkasse enthält einen Betrag %2</translation>
+    </message>
+    <message>
+        <source>finer than a cent</source>
+        <translation>feiner als ein Cent</translation>
+    </message>
+    <message>
+        <source>too large to book into</source>
+        <translation>zu groß zum Buchen</translation>
+    </message>
+    <message>
+        <source>The Bankroll's Winnings less its Total Amount of Bets is a balance too large to hold: correct them in the Bankroll, then try again.</source>
+        <translation>Die Gewinne der Spielkasse abzüglich ihrer Einsätze ergeben einen zu großen Saldo: Korrigieren Sie sie in der Spielkasse und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>BookingReport</name>
+    <message>
+        <source>%1 %2%3: staked %4, won %5.</source>
+        <translation>%1: %2%3, Einsatz %4, Gewinn %5.</translation>
+    </message>
+    <message>
+        <source>the draw of </source>
+        <translation>die Ziehung vom </translation>
+    </message>
+    <message>
+        <source>the draws from %1 to %2</source>
+        <translation>die Ziehungen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Zurückgenommen</translation>
+    </message>
+    <message>
+        <source>the draw of %1, tip %2</source>
+        <translation>die Ziehung vom %1, Tipp %2</translation>
+    </message>
+    <message>
+        <source>nothing was booked</source>
+        <translation>nichts wurde gebucht</translation>
+    </message>
+    <message>
+        <source>the run completes at the next start</source>
+        <translation>der Lauf wird beim nächsten Start abgeschlossen</translation>
+    </message>
+</context>
+<context>
     <name>CheckModel</name>
     <message>
         <source> (no quote: %1)</source>
@@ -141,6 +211,135 @@
     <message>
         <source>Print Res&amp;ult</source>
         <translation>Ergebnis druc&amp;ken</translation>
+    </message>
+</context>
+<context>
+    <name>CheckPrintout</name>
+    <message>
+        <source>Superzahl %1, stake per row %2, printed %3</source>
+        <translation>Superzahl %1, Einsatz je Reihe %2, gedruckt am %3</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>... and %1 more rows that won; the totals count them all.</source>
+        <translation>... und %1 weitere Gewinnreihen; die Summen zählen sie alle.</translation>
+    </message>
+    <message>
+        <source>Only the rows that won are listed; the totals count all %1.</source>
+        <translation>Nur die Gewinnreihen sind aufgeführt; die Summen zählen alle %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>no hit</source>
+        <translation>kein Treffer</translation>
+    </message>
+    <message>
+        <source>1 hit: %1</source>
+        <translation>1 Treffer: %1</translation>
+    </message>
+    <message>
+        <source>%1 hits: %2</source>
+        <translation>%1 Treffer: %2</translation>
+    </message>
+    <message>
+        <source>, no Superzahl drawn</source>
+        <translation>, keine Superzahl gezogen</translation>
+    </message>
+    <message>
+        <source> and the Superzahl</source>
+        <translation> und die Superzahl</translation>
+    </message>
+    <message>
+        <source>Draws: %1   Tips: %2</source>
+        <translation>Ziehungen: %1   Tipps: %2</translation>
+    </message>
+    <message>
+        <source>Rows per class: </source>
+        <translation>Reihen je Gewinnklasse: </translation>
+    </message>
+    <message>
+        <source>Total cost: %1   Total win: %2   Net: %3</source>
+        <translation>Einsatz gesamt: %1   Gewinn gesamt: %2   Saldo: %3</translation>
+    </message>
+    <message>
+        <source>Total cost and win: too large to add up (a quote is far too large)</source>
+        <translation>Einsatz und Gewinn gesamt: zu groß zum Addieren (eine Quote ist viel zu groß)</translation>
+    </message>
+    <message>
+        <source>Won in draws without a quote, so not in the total win: class </source>
+        <translation>Gewonnen in Ziehungen ohne Quote, daher nicht im Gesamtgewinn: Gewinnklasse </translation>
+    </message>
+    <message>
+        <source>%1  %2 (%3): %4; %5; cost %6, win %7</source>
+        <translation>%1  %2 (%3): %4; %5; Einsatz %6, Gewinn %7</translation>
+    </message>
+    <message>
+        <source>; won but no quote: </source>
+        <translation>; gewonnen, aber ohne Quote: </translation>
+    </message>
+</context>
+<context>
+    <name>CheckSession</name>
+    <message>
+        <source>6 From 49</source>
+        <translation>6 aus 49</translation>
+    </message>
+    <message>
+        <source>tip %1</source>
+        <translation>Tipp %1</translation>
+    </message>
+    <message>
+        <source>There is no tip to check.<byte value="xd" />
+Favorites rows need six numbers; the "6 From 49" window must be open with a tip drawn; or add a tip of your own.</source>
+        <translation>Es gibt keinen Tipp zu prüfen.<byte value="xd" />
+Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein; oder fügen Sie einen eigenen Tipp hinzu.</translation>
+    </message>
+    <message>
+        <source>Draw of </source>
+        <translation>Ziehung vom </translation>
+    </message>
+    <message>
+        <source>The period ends before it begins.</source>
+        <translation>Der Zeitraum endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>Draws from %1 to %2</source>
+        <translation>Ziehungen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Please check the draws first and select in the table the draws and tips to book.</source>
+        <translation>Bitte prüfen Sie zuerst die Ziehungen und wählen Sie in der Tabelle die Ziehungen und Tipps zum Buchen.</translation>
+    </message>
+    <message>
+        <source>The draw of %1 with the tip %2 is already booked.</source>
+        <translation>Die Ziehung vom %1 mit dem Tipp %2 ist schon gebucht.</translation>
+    </message>
+    <message>
+        <source>%1 booked into the Bankroll.<byte value="xd" />
+</source>
+        <translation>%1 in die Spielkasse gebucht.<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Nothing was booked: the bookings could not be stored.</source>
+        <translation>Nichts wurde gebucht: Die Buchungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source> %1 booked already.</source>
+        <translation> %1 schon gebucht.</translation>
+    </message>
+    <message>
+        <source>Please check the draws first.</source>
+        <translation>Bitte prüfen Sie zuerst die Ziehungen.</translation>
+    </message>
+    <message>
+        <source>The check was sent to the default printer.</source>
+        <translation>Die Prüfung wurde an den Standarddrucker geschickt.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +484,41 @@
     </message>
 </context>
 <context>
+    <name>DrawEdits</name>
+    <message>
+        <source>The draw of %1 is stored.</source>
+        <translation>Die Ziehung vom %1 ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>A draw of %1 is already stored. Choose it in the list to change it.</source>
+        <translation>Eine Ziehung vom %1 ist schon gespeichert. Wählen Sie sie in der Liste, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>The draw cannot be stored: </source>
+        <translation>Die Ziehung kann nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>The draw of %1 is changed.</source>
+        <translation>Die Ziehung vom %1 ist geändert.</translation>
+    </message>
+    <message>
+        <source>A draw of %1 is already stored.</source>
+        <translation>Eine Ziehung vom %1 ist schon gespeichert.</translation>
+    </message>
+    <message>
+        <source>The draw cannot be changed: </source>
+        <translation>Die Ziehung kann nicht geändert werden: </translation>
+    </message>
+    <message>
+        <source>The draw of %1 is deleted.</source>
+        <translation>Die Ziehung vom %1 ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>The draw cannot be deleted: </source>
+        <translation>Die Ziehung kann nicht gelöscht werden: </translation>
+    </message>
+</context>
+<context>
     <name>DrawFrequencyPage</name>
     <message>
         <source>All draws</source>
@@ -352,6 +586,115 @@
     </message>
 </context>
 <context>
+    <name>DrawImportSession</name>
+    <message>
+        <source>line %1: %2%3</source>
+        <translation>Zeile %1: %2%3</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing is stored.</source>
+        <translation>Der Import wurde abgebrochen; nichts ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing is imported.</source>
+        <translation>Nichts ist importiert.</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>The draws cannot be imported.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>Die Ziehungen können nicht importiert werden.<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>%1 new or completed, %2 unchanged, %3, %4</source>
+        <translation>%1 neu oder ergänzt, %2 unverändert, %3, %4</translation>
+    </message>
+    <message>
+        <source>bad line</source>
+        <translation>fehlerhafte Zeile</translation>
+    </message>
+    <message>
+        <source>bad lines</source>
+        <translation>fehlerhafte Zeilen</translation>
+    </message>
+    <message>
+        <source>conflict: </source>
+        <translation>Konflikt: </translation>
+    </message>
+    <message>
+        <source>.<byte value="xd" />
+Where a date is stored with other numbers, the stored draw is kept.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>.<byte value="xd" />
+Wo ein Datum mit anderen Zahlen gespeichert ist, bleibt die gespeicherte Ziehung.<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+<byte value="xd" />
+There is nothing to import.</source>
+        <translation><byte value="xd" />
+<byte value="xd" />
+Es gibt nichts zu importieren.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+<byte value="xd" />
+Import the %1?</source>
+        <translation><byte value="xd" />
+<byte value="xd" />
+Die %1 importieren?</translation>
+    </message>
+    <message>
+        <source>good line</source>
+        <translation>gute Zeile</translation>
+    </message>
+    <message>
+        <source>good lines</source>
+        <translation>guten Zeilen</translation>
+    </message>
+    <message>
+        <source>Storing %1 ...</source>
+        <translation>%1 werden gespeichert ...</translation>
+    </message>
+    <message>
+        <source>The draws cannot be stored; nothing is imported.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>Die Ziehungen können nicht gespeichert werden; nichts ist importiert.<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Imported: </source>
+        <translation>Importiert: </translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>conflicts</source>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>Ziehung</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+</context>
+<context>
     <name>DrawListModel</name>
     <message>
         <source>Superzahl</source>
@@ -371,6 +714,33 @@
     <message>
         <source>Draws</source>
         <translation>Ziehungen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawStoreNotice</name>
+    <message>
+        <source>The draw database cannot be used.<byte value="xd" />
+<byte value="xd" />
+%1<byte value="xd" />
+<byte value="xd" />
+The file is kept as it is; the rest of the program works as before.</source>
+        <translation>Die Ziehungsdatenbank ist nicht nutzbar.<byte value="xd" />
+<byte value="xd" />
+%1<byte value="xd" />
+<byte value="xd" />
+Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</translation>
+    </message>
+    <message>
+        <source>Tippora.db was read through and is sound.</source>
+        <translation>Tippora.db wurde ganz gelesen und ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The draw database is not sound.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>Die Ziehungsdatenbank ist nicht in Ordnung.<byte value="xd" />
+<byte value="xd" />
+</translation>
     </message>
 </context>
 <context>
@@ -663,6 +1033,96 @@ Gewinnklassen: %4</translation>
     </message>
 </context>
 <context>
+    <name>SummaryPrintout</name>
+    <message>
+        <source>%1  %2  draws %3  staked %4  won %5  net %6  largest %7  %8</source>
+        <translation>%1  %2  Ziehungen %3  Einsatz %4  Gewinn %5  Saldo %6  höchster %7  %8</translation>
+    </message>
+    <message>
+        <source>ticket </source>
+        <translation>Schein </translation>
+    </message>
+    <message>
+        <source>... and %1 more lines; the export holds them all.</source>
+        <translation>... und %1 weitere Zeilen; der Export enthält sie alle.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Nothing is booked yet.</source>
+        <translation>Noch ist nichts gebucht.</translation>
+    </message>
+</context>
+<context>
+    <name>Ticket</name>
+    <message>
+        <source>A ticket has 1 to %1 tips; this one has %2.</source>
+        <translation>Ein Schein hat 1 bis %1 Tipps; dieser hat %2.</translation>
+    </message>
+    <message>
+        <source>Tip %1 holds a number outside 1 to 49.</source>
+        <translation>Tipp %1 enthält eine Zahl außerhalb von 1 bis 49.</translation>
+    </message>
+    <message>
+        <source>Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.</source>
+        <translation>Tipp %1 hat %2 Zahlen; ein Schein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26.</translation>
+    </message>
+    <message>
+        <source>The Superzahl is a digit from 0 to 9, not %1.</source>
+        <translation>Die Superzahl ist eine Ziffer von 0 bis 9, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The ticket has no first draw date.</source>
+        <translation>Der Schein hat kein Datum der ersten Ziehung.</translation>
+    </message>
+    <message>
+        <source>The first draw date %1 is a %2, not a draw day of a ticket for %3.</source>
+        <translation>Die erste Ziehung am %1 ist ein %2, kein Ziehungstag eines Scheins für %3.</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>mittwochs</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>samstags</translation>
+    </message>
+    <message>
+        <source>Wednesdays and Saturdays</source>
+        <translation>mittwochs und samstags</translation>
+    </message>
+    <message>
+        <source>A ticket runs for 1 to %1 weeks, or is open (0); not %2.</source>
+        <translation>Ein Schein läuft 1 bis %1 Wochen, oder ist offen (0); nicht %2.</translation>
+    </message>
+    <message>
+        <source>Only an open ticket is ended; this one runs for %1 weeks.</source>
+        <translation>Nur ein offener Schein wird beendet; dieser läuft %1 Wochen.</translation>
+    </message>
+    <message>
+        <source>The ticket cannot end on %1, before its first draw on %2.</source>
+        <translation>Der Schein kann nicht am %1 enden, vor seiner ersten Ziehung am %2.</translation>
+    </message>
+    <message>
+        <source>The stake per row cannot be below 0.</source>
+        <translation>Der Einsatz je Reihe kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 as stored makes no ticket: %2</source>
+        <translation>Schein %1 ergibt, wie gespeichert, keinen Schein: %2</translation>
+    </message>
+    <message>
+        <source>"%1" are no draw days.</source>
+        <translation>„%1“ sind keine Ziehungstage.</translation>
+    </message>
+</context>
+<context>
     <name>TicketForm</name>
     <message>
         <source>Ticket</source>
@@ -771,6 +1231,21 @@ Gewinnklassen: %4</translation>
     <message>
         <source>"&amp;6 From 49"</source>
         <translation>„&amp;6 aus 49“</translation>
+    </message>
+</context>
+<context>
+    <name>TicketLife</name>
+    <message>
+        <source>Ticket %1 runs for %2 weeks and ends by itself; only an open ticket is ended.</source>
+        <translation>Schein %1 läuft %2 Wochen und endet von selbst; nur ein offener Schein wird beendet.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 is ended already.</source>
+        <translation>Schein %1 ist schon beendet.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 has not begun: its first draw is on %2. Delete it instead.</source>
+        <translation>Schein %1 hat noch nicht begonnen: Seine erste Ziehung ist am %2. Löschen Sie ihn stattdessen.</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1413,73 @@ Gewinnklassen: %4</translation>
     </message>
 </context>
 <context>
+    <name>TicketReport</name>
+    <message>
+        <source>1 booking</source>
+        <translation>1 Buchung</translation>
+    </message>
+    <message>
+        <source>%1 bookings</source>
+        <translation>%1 Buchungen</translation>
+    </message>
+    <message>
+        <source>Delete ticket %1, first draw %2?<byte value="xd" />
+<byte value="xd" />
+It has %3 in the Bankroll: staked %4, won %5.<byte value="xd" />
+Yes: delete it and keep them. The Bankroll stays as it is; the Bookings list shows them as of a deleted ticket.<byte value="xd" />
+No: delete it and take them back. Their stake and win leave the Bankroll.<byte value="xd" />
+Cancel: keep the ticket.</source>
+        <translation>Schein %1, erste Ziehung %2, löschen?<byte value="xd" />
+<byte value="xd" />
+Er hat %3 in der Spielkasse: Einsatz %4, Gewinn %5.<byte value="xd" />
+Ja: Schein löschen und Buchungen behalten. Die Spielkasse bleibt, wie sie ist; die Buchungsliste zeigt sie als die eines gelöschten Scheins.<byte value="xd" />
+Nein: Schein löschen und Buchungen zurücknehmen. Ihr Einsatz und Gewinn verlassen die Spielkasse.<byte value="xd" />
+Abbrechen: Schein behalten.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 is deleted.</source>
+        <translation>Schein %1 ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 is not deleted.</source>
+        <translation>Schein %1 ist nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source> Taken back %1: staked %2, won %3.</source>
+        <translation> Zurückgenommen %1: Einsatz %2, Gewinn %3.</translation>
+    </message>
+    <message>
+        <source> Its %1 stay in the Bankroll.</source>
+        <translation> Seine %1 bleiben in der Spielkasse.</translation>
+    </message>
+    <message>
+        <source>Change ticket %1? Its bookings follow the change:</source>
+        <translation>Schein %1 ändern? Seine Buchungen folgen der Änderung:</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+%1 of draws it still covers booked anew: the Bankroll moves by staked %2, won %3.</source>
+        <translation><byte value="xd" />
+%1 von Ziehungen, die er noch abdeckt, neu gebucht: Die Spielkasse ändert sich um Einsatz %2, Gewinn %3.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+%1 of draws it no longer covers taken back: staked %2 and won %3 leave the Bankroll.</source>
+        <translation><byte value="xd" />
+%1 von Ziehungen, die er nicht mehr abdeckt, zurückgenommen: Einsatz %2 und Gewinn %3 verlassen die Spielkasse.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Not booked yet: %1 of its draws and tips; Book books them.</source>
+        <translation><byte value="xd" />
+Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 is changed.</source>
+        <translation>Schein %1 ist geändert.</translation>
+    </message>
+</context>
+<context>
     <name>TicketResultModel</name>
     <message>
         <source>draw not stored</source>
@@ -978,6 +1520,25 @@ Gewinnklassen: %4</translation>
     <message>
         <source>Win</source>
         <translation>Gewinn</translation>
+    </message>
+</context>
+<context>
+    <name>TipChecker</name>
+    <message>
+        <source>%1 is not a number from 1 to 49.</source>
+        <translation>%1 ist keine Zahl von 1 bis 49.</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>A tip has 6 to 26 different numbers; this one has %1.</source>
+        <translation>Ein Tipp hat 6 bis 26 verschiedene Zahlen; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <QCoreApplication>
 
 std::optional<BankrollCents> BankrollBooking::centsOf(const BankrollRecord& totals)
 {
@@ -34,22 +35,21 @@ bool finerThanACent(const Money::Amount& amount)
 
 QString BankrollBooking::refusal(const BankrollRecord& totals)
 {
-    const auto fix = QStringLiteral(": correct it in the Bankroll, then try again.");
+    const auto fix = QCoreApplication::translate("BankrollBooking", ": correct it in the Bankroll, then try again.");
     const std::pair<const Money::Amount*, QString> fields[] = {
-        {&totals.Win, QStringLiteral("Winnings")},
-        {&totals.Loss, QStringLiteral("Total Amount of Bets")},
-        {&totals.Large, QStringLiteral("Largest Win")}};
+        {&totals.Win, QCoreApplication::translate("BankrollBooking", "Winnings")},
+        {&totals.Loss, QCoreApplication::translate("BankrollBooking", "Total Amount of Bets")},
+        {&totals.Large, QCoreApplication::translate("BankrollBooking", "Largest Win")}};
     for (const auto& [amount, name] : fields) {
         if (amount->inCents())
             continue;
-        return QStringLiteral("The Bankroll's %1 holds an amount %2")
-                   .arg(name, finerThanACent(*amount) ? QStringLiteral("finer than a cent")
-                                                      : QStringLiteral("too large to book into")) +
+        return QCoreApplication::translate("BankrollBooking", "The Bankroll's %1 holds an amount %2")
+                   .arg(name, finerThanACent(*amount) ? QCoreApplication::translate("BankrollBooking", "finer than a cent")
+                                                      : QCoreApplication::translate("BankrollBooking", "too large to book into")) +
                fix;
     }
     if (!totals.balance())
-        return QStringLiteral(
-            "The Bankroll's Winnings less its Total Amount of Bets is a balance too large to "
+        return QCoreApplication::translate("BankrollBooking", "The Bankroll's Winnings less its Total Amount of Bets is a balance too large to "
             "hold: correct them in the Bankroll, then try again.");
     return {};
 }

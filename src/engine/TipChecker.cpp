@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <bit>
+#include <QCoreApplication>
 
 namespace {
 constexpr int TableSize = TipChecker::HighestNumber + 1;
@@ -88,13 +89,13 @@ QString TipChecker::whyNoTip(const QList<int>& numbers)
     NumberSet seen = 0;
     for (int n : numbers) {
         if (n < 1 || n > HighestNumber)
-            return QStringLiteral("%1 is not a number from 1 to 49.").arg(n);
+            return QCoreApplication::translate("TipChecker", "%1 is not a number from 1 to 49.").arg(n);
         if (seen & (NumberSet{1} << n))
-            return QStringLiteral("%1 is given twice.").arg(n);
+            return QCoreApplication::translate("TipChecker", "%1 is given twice.").arg(n);
         seen |= NumberSet{1} << n;
     }
     if (numbers.size() < MinNumbers || numbers.size() > MaxNumbers)
-        return QStringLiteral("A tip has 6 to 26 different numbers; this one has %1.").arg(numbers.size());
+        return QCoreApplication::translate("TipChecker", "A tip has 6 to 26 different numbers; this one has %1.").arg(numbers.size());
     return {};
 }
 
@@ -106,7 +107,7 @@ bool TipChecker::parseTip(const QString& text, QList<int>& numbers, QString& why
         bool ok = false;
         const int n = part.toInt(&ok);
         if (!ok) {
-            why = QStringLiteral("\"%1\" is not a number.").arg(part);
+            why = QCoreApplication::translate("TipChecker", "\"%1\" is not a number.").arg(part);
             return false;
         }
         numbers << n;

@@ -7,13 +7,14 @@
 #include "play/DateForm.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 // One shape for every answer: what was done, how many, to what, and the money it moved.
 QString said(const QString& done, int count, const QString& what, qint64 stakedCents, qint64 wonCents,
              const AppState& state)
 {
-    return QStringLiteral("%1 %2%3: staked %4, won %5.")
+    return QCoreApplication::translate("BookingReport", "%1 %2%3: staked %4, won %5.")
         .arg(done, QString::number(count), what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what),
              CheckReport::amount(stakedCents, state.locale), CheckReport::amount(wonCents, state.locale));
 }
@@ -25,19 +26,19 @@ QString booked(int count, qint64 stakedCents, qint64 wonCents, const AppState& s
 {
     QString what;
     if (first.isValid() && (!last.isValid() || last == first))
-        what = QStringLiteral("the draw of ") + DateForm::text(first, state);
+        what = QCoreApplication::translate("BookingReport", "the draw of ") + DateForm::text(first, state);
     else if (first.isValid())
-        what = QStringLiteral("the draws from %1 to %2")
+        what = QCoreApplication::translate("BookingReport", "the draws from %1 to %2")
                    .arg(DateForm::text(std::min(first, last), state),
                         DateForm::text(std::max(first, last), state));
-    return said(QStringLiteral("Booked"), count, what, stakedCents, wonCents, state);
+    return said(QCoreApplication::translate("BookingReport", "Booked"), count, what, stakedCents, wonCents, state);
 }
 
 QString takenBack(const Booking& booking, const AppState& state)
 {
     return said(
-        QStringLiteral("Taken back"), 1,
-        QStringLiteral("the draw of %1, tip %2").arg(DateForm::text(booking.drawDate, state), booking.tip),
+        QCoreApplication::translate("BookingReport", "Taken back"), 1,
+        QCoreApplication::translate("BookingReport", "the draw of %1, tip %2").arg(DateForm::text(booking.drawDate, state), booking.tip),
         booking.costCents, booking.winCents, state);
 }
 
@@ -47,9 +48,9 @@ QString notMade(BookingStore::Outcome outcome)
     case BookingStore::Outcome::Made:
         break;
     case BookingStore::Outcome::NotMade:
-        return QStringLiteral("nothing was booked");
+        return QCoreApplication::translate("BookingReport", "nothing was booked");
     case BookingStore::Outcome::CompletesAtNextStart:
-        return QStringLiteral("the run completes at the next start");
+        return QCoreApplication::translate("BookingReport", "the run completes at the next start");
     }
     return {};
 }

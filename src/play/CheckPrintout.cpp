@@ -9,6 +9,7 @@
 #include "play/Printout.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 // Lines of entries that fit on the page beside the heading and the totals.
@@ -41,18 +42,18 @@ CheckPrintout::Outcome CheckPrintout::print(AppContext& context, const DrawCheck
     if (left > 0)
         shown.resize(PageEntryLines - 1);
 
-    const QStringList under{period, QStringLiteral("Superzahl %1, stake per row %2, printed %3")
+    const QStringList under{period, QCoreApplication::translate("CheckPrintout", "Superzahl %1, stake per row %2, printed %3")
                                         .arg(check.ticketSuperzahl())
                                         .arg(CheckReport::amount(check.stakeCents(), state.locale),
                                              Printout::printedDate(context))};
-    return Printout::print(context, p, pdf, QStringLiteral("Check"), under, [&](PageDevice& page) {
+    return Printout::print(context, p, pdf, QCoreApplication::translate("CheckPrintout", "Check"), under, [&](PageDevice& page) {
         for (const CheckEntry* e : shown)
             page.printLine(CheckReport::entryLine(check, *e, state.ShortDateFormat, state.locale), 4);
         if (left > 0)
-            page.printLine(QStringLiteral("... and %1 more rows that won; the totals count them all.").arg(left),
+            page.printLine(QCoreApplication::translate("CheckPrintout", "... and %1 more rows that won; the totals count them all.").arg(left),
                            4);
         else if (shown.size() < check.entries().size())
-            page.printLine(QStringLiteral("Only the rows that won are listed; the totals count all %1.")
+            page.printLine(QCoreApplication::translate("CheckPrintout", "Only the rows that won are listed; the totals count all %1.")
                                .arg(check.entries().size()),
                            4);
         page.printLine(QString());

@@ -3,6 +3,7 @@
 
 #include "data/Conversions.h"
 #include "play/DateForm.h"
+#include <QCoreApplication>
 
 namespace CheckReport {
 
@@ -14,14 +15,14 @@ QString amount(qint64 cents, const QLocale& locale)
 QString hits(const TipCheck& check)
 {
     QString text =
-        check.hits == 0 ? QStringLiteral("no hit")
+        check.hits == 0 ? QCoreApplication::translate("CheckReport", "no hit")
         : check.hits == 1
-            ? QStringLiteral("1 hit: %1").arg(TipChecker::text(check.hitNumbers))
-            : QStringLiteral("%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
+            ? QCoreApplication::translate("CheckReport", "1 hit: %1").arg(TipChecker::text(check.hitNumbers))
+            : QCoreApplication::translate("CheckReport", "%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
     if (!check.superzahlDrawn)
-        text += QStringLiteral(", no Superzahl drawn");
+        text += QCoreApplication::translate("CheckReport", ", no Superzahl drawn");
     else if (check.superzahl)
-        text += QStringLiteral(" and the Superzahl");
+        text += QCoreApplication::translate("CheckReport", " and the Superzahl");
     return text;
 }
 
@@ -54,15 +55,15 @@ QStringList totals(const DrawCheck& check, const QLocale& locale)
         perClass << PrizeClasses::roman(c) + QLatin1Char(' ') +
                         QString::number(t.classes()[static_cast<std::size_t>(c - 1)]);
     QStringList lines{
-        QStringLiteral("Draws: %1   Tips: %2").arg(check.draws().size()).arg(check.tips().size()),
-        QStringLiteral("Rows per class: ") + perClass.join(QStringLiteral(", ")),
-        t.netCents() ? QStringLiteral("Total cost: %1   Total win: %2   Net: %3")
+        QCoreApplication::translate("CheckReport", "Draws: %1   Tips: %2").arg(check.draws().size()).arg(check.tips().size()),
+        QCoreApplication::translate("CheckReport", "Rows per class: ") + perClass.join(QStringLiteral(", ")),
+        t.netCents() ? QCoreApplication::translate("CheckReport", "Total cost: %1   Total win: %2   Net: %3")
                            .arg(amount(t.costCents(), locale), amount(t.winCents(), locale),
                                 amount(*t.netCents(), locale))
-                     : QStringLiteral("Total cost and win: too large to add up (a quote is far too large)"),
+                     : QCoreApplication::translate("CheckReport", "Total cost and win: too large to add up (a quote is far too large)"),
     };
     if (t.anyUnpriced())
-        lines << QStringLiteral("Won in draws without a quote, so not in the total win: class ") +
+        lines << QCoreApplication::translate("CheckReport", "Won in draws without a quote, so not in the total win: class ") +
                      unpriced(t.unpriced());
     return lines;
 }
@@ -72,12 +73,12 @@ QString entryLine(const DrawCheck& check, const CheckEntry& entry, const QString
 {
     const CheckDraw& draw = check.draws()[entry.draw];
     const CheckTip& tip = check.tips()[entry.tip];
-    QString line = QStringLiteral("%1  %2 (%3): %4; %5; cost %6, win %7")
+    QString line = QCoreApplication::translate("CheckReport", "%1  %2 (%3): %4; %5; cost %6, win %7")
                        .arg(date(draw.date, shortDatePattern, locale), tip.label,
                             TipChecker::text(tip.numbers), hits(entry.check), classes(entry.check.classes),
                             amount(entry.money.costCents, locale), amount(entry.money.winCents, locale));
     if (entry.money.anyUnpriced())
-        line += QStringLiteral("; won but no quote: ") + unpriced(entry.money.unpriced);
+        line += QCoreApplication::translate("CheckReport", "; won but no quote: ") + unpriced(entry.money.unpriced);
     return line;
 }
 

@@ -16,6 +16,7 @@
 #include "play/CheckSetup.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 CheckSession::CheckSession(AppContext& context, AppData& data, DrawStore& store)
     : m_context(context), m_data(data), m_store(store)
@@ -40,17 +41,17 @@ QList<CheckTip> CheckSession::tips(bool favorites, const std::optional<NumberSet
     if (favorites)
         out << CheckSetup::favoriteTips(m_data.FavoriteRows);
     if (lotto)
-        out << CheckTip{.label = QStringLiteral("6 From 49"), .numbers = *lotto};
+        out << CheckTip{.label = QCoreApplication::translate("CheckSession", "6 From 49"), .numbers = *lotto};
     for (qsizetype t = 0; t < typed.size(); ++t) {
         QList<int> numbers;
         QString why;
         if (TipChecker::parseTip(typed[t], numbers, why))
-            out << CheckTip{.label = QStringLiteral("tip %1").arg(t + 1),
+            out << CheckTip{.label = QCoreApplication::translate("CheckSession", "tip %1").arg(t + 1),
                             .numbers = TipChecker::setOf(numbers)};
     }
     if (out.isEmpty() && tell)
         say(QStringLiteral("msgNoTips"),
-            QStringLiteral("There is no tip to check.\r\nFavorites rows need six numbers; the \"6 From 49\" "
+            QCoreApplication::translate("CheckSession", "There is no tip to check.\r\nFavorites rows need six numbers; the \"6 From 49\" "
                            "window must be open with a tip drawn; or add a tip of your own."),
             MsgBox::OKOnly | MsgBox::Information);
     return out;
@@ -82,19 +83,19 @@ std::optional<bool> CheckSession::anyBookings()
 
 void CheckSession::chooseDraw(const Draw& draw)
 {
-    m_covered = QStringLiteral("Draw of ") + dateText(draw.date);
+    m_covered = QCoreApplication::translate("CheckSession", "Draw of ") + dateText(draw.date);
 }
 
 std::optional<QList<Draw>> CheckSession::period(QDate from, QDate to)
 {
     if (to < from) {
-        say(QStringLiteral("msgBadPeriod"), QStringLiteral("The period ends before it begins."),
+        say(QStringLiteral("msgBadPeriod"), QCoreApplication::translate("CheckSession", "The period ends before it begins."),
             MsgBox::OKOnly | MsgBox::Exclamation);
         return std::nullopt;
     }
     if (!bookings())
         return std::nullopt;
-    m_covered = QStringLiteral("Draws from %1 to %2").arg(dateText(from), dateText(to));
+    m_covered = QCoreApplication::translate("CheckSession", "Draws from %1 to %2").arg(dateText(from), dateText(to));
     Fetched<QList<Draw>> draws = m_store.draws(from, to);
     if (!draws.ok()) {
         modKestrowMsg::msgNoDrawStore(m_context, draws.error().text);
@@ -133,8 +134,7 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     std::sort(rows.begin(), rows.end());
     if (!check || rows.isEmpty()) {
         say(QStringLiteral("msgNothingToBook"),
-            QStringLiteral(
-                "Please check the draws first and select in the table the draws and tips to book."),
+            QCoreApplication::translate("CheckSession", "Please check the draws first and select in the table the draws and tips to book."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
@@ -164,7 +164,7 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
                                                        BookingReport::notMadeSentence(applied.outcome));
     QStringList refused;
     for (int i : already)
-        refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")
+        refused << QCoreApplication::translate("CheckSession", "The draw of %1 with the tip %2 is already booked.")
                        .arg(dateText(requests[i].drawDate), requests[i].tip);
     hooks.bankrollChanged();
     loadBooked();
@@ -173,7 +173,7 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
         said();
     if (!refused.isEmpty()) {
         say(QStringLiteral("msgAlreadyBooked"),
-            QStringLiteral("%1 booked into the Bankroll.\r\n").arg(booked) +
+            QCoreApplication::translate("CheckSession", "%1 booked into the Bankroll.\r\n").arg(booked) +
                 ListedLines::capped(m_context, QStringLiteral("msgAlreadyBooked"), refused)
                     .join(QStringLiteral("\r\n")),
             MsgBox::OKOnly | MsgBox::Exclamation);
@@ -184,7 +184,7 @@ QString CheckSession::bookedText(const QList<BookingRequest>& requests, int book
                                  const QList<int>& already) const
 {
     if (booked < 0)
-        return QStringLiteral("Nothing was booked: the bookings could not be stored.");
+        return QCoreApplication::translate("CheckSession", "Nothing was booked: the bookings could not be stored.");
     qint64 staked = 0;
     qint64 won = 0;
     QDate first;
@@ -200,21 +200,21 @@ QString CheckSession::bookedText(const QList<BookingRequest>& requests, int book
     }
     QString out = BookingReport::booked(booked, staked, won, m_context.state, first, last);
     if (!already.isEmpty())
-        out += QStringLiteral(" %1 booked already.").arg(already.size());
+        out += QCoreApplication::translate("CheckSession", " %1 booked already.").arg(already.size());
     return out;
 }
 
 void CheckSession::print(const std::optional<DrawCheck>& check)
 {
     if (!check) {
-        say(QStringLiteral("msgNothingToPrint"), QStringLiteral("Please check the draws first."),
+        say(QStringLiteral("msgNothingToPrint"), QCoreApplication::translate("CheckSession", "Please check the draws first."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
     // The player is told where the page went: the printer, or the file when there is none.
     switch (CheckPrintout::print(m_context, *check, m_covered)) {
     case CheckPrintout::Outcome::Printed:
-        say(QStringLiteral("msgCheckPrinted"), QStringLiteral("The check was sent to the default printer."),
+        say(QStringLiteral("msgCheckPrinted"), QCoreApplication::translate("CheckSession", "The check was sent to the default printer."),
             MsgBox::OKOnly | MsgBox::Information);
         break;
     case CheckPrintout::Outcome::SavedAsPdf:

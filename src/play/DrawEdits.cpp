@@ -3,6 +3,7 @@
 
 #include "data/DrawStore.h"
 #include "play/DateForm.h"
+#include <QCoreApplication>
 
 namespace {
 struct Words
@@ -28,24 +29,24 @@ namespace DrawEdits {
 Done add(DrawStore& store, const Draw& draw, const AppState& state)
 {
     return outcome(store, store.insert(draw), draw.date, state,
-                   {QStringLiteral("The draw of %1 is stored."),
-                    QStringLiteral("A draw of %1 is already stored. Choose it in the list to change it."),
-                    QStringLiteral("The draw cannot be stored: ")});
+                   {QCoreApplication::translate("DrawEdits", "The draw of %1 is stored."),
+                    QCoreApplication::translate("DrawEdits", "A draw of %1 is already stored. Choose it in the list to change it."),
+                    QCoreApplication::translate("DrawEdits", "The draw cannot be stored: ")});
 }
 
 Done change(DrawStore& store, QDate original, const Draw& draw, const AppState& state)
 {
     return outcome(store, store.update(original, draw), draw.date, state,
-                   {QStringLiteral("The draw of %1 is changed."),
-                    QStringLiteral("A draw of %1 is already stored."),
-                    QStringLiteral("The draw cannot be changed: ")});
+                   {QCoreApplication::translate("DrawEdits", "The draw of %1 is changed."),
+                    QCoreApplication::translate("DrawEdits", "A draw of %1 is already stored."),
+                    QCoreApplication::translate("DrawEdits", "The draw cannot be changed: ")});
 }
 
 Done remove(DrawStore& store, QDate date, const AppState& state)
 {
     return outcome(store, store.remove(date), date, state,
-                   {QStringLiteral("The draw of %1 is deleted."), QString(),
-                    QStringLiteral("The draw cannot be deleted: ")});
+                   {QCoreApplication::translate("DrawEdits", "The draw of %1 is deleted."), QString(),
+                    QCoreApplication::translate("DrawEdits", "The draw cannot be deleted: ")});
 }
 
 } // namespace DrawEdits

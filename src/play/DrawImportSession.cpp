@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 // "line 3: why" for every note.
@@ -17,12 +18,19 @@ QStringList listed(const QList<DrawCsvNote>& notes, const QString& kind)
 {
     QStringList out;
     for (const DrawCsvNote& note : notes)
-        out << QStringLiteral("line %1: %2%3").arg(note.line).arg(kind, note.reason);
+        out << QCoreApplication::translate("DrawImportSession", "line %1: %2%3").arg(note.line).arg(kind, note.reason);
     return out;
 }
 
-const QString Cancelled = QStringLiteral("The import was cancelled; nothing is stored.");
-const QString NothingImported = QStringLiteral("Nothing is imported.");
+QString cancelledText()
+{
+    return QCoreApplication::translate("DrawImportSession", "The import was cancelled; nothing is stored.");
+}
+
+QString nothingImportedText()
+{
+    return QCoreApplication::translate("DrawImportSession", "Nothing is imported.");
+}
 
 // Reading is the first half of the bar, storing the second.
 DrawProgress stage(DrawImportView& view, int offset)
@@ -50,7 +58,7 @@ QString DrawImportSession::counted(qsizetype n, const QString& one, const QStrin
 
 QString DrawImportSession::readingLabel(const QString& path)
 {
-    return QStringLiteral("Reading %1 ...").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("DrawImportSession", "Reading %1 ...").arg(QFileInfo(path).fileName());
 }
 
 bool DrawImportSession::read(const QString& path, const DrawProgress& progress, bool measure)
@@ -80,59 +88,61 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
         const bool cancelled = !view.going();
         view.closeProgress();
         if (cancelled)
-            return {Cancelled, false};
-        view.tell(QStringLiteral("The draws cannot be imported.\r\n\r\n") + m_error);
+            return {cancelledText(), false};
+        view.tell(QCoreApplication::translate("DrawImportSession", "The draws cannot be imported.\r\n\r\n") + m_error);
         return {};
     }
     const DrawImport& import = *m_file;
     const auto summaryOf = [&](int imported, int unchanged, qsizetype conflicts) {
-        return QStringLiteral("%1 new or completed, %2 unchanged, %3, %4")
+        return QCoreApplication::translate("DrawImportSession", "%1 new or completed, %2 unchanged, %3, %4")
             .arg(imported)
             .arg(unchanged)
-            .arg(counted(conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")),
-                 counted(import.bad.size(), QStringLiteral("bad line"), QStringLiteral("bad lines")));
+            .arg(counted(conflicts, QCoreApplication::translate("DrawImportSession", "conflict"),
+                         QCoreApplication::translate("DrawImportSession", "conflicts")),
+                 counted(import.bad.size(), QCoreApplication::translate("DrawImportSession", "bad line"), QCoreApplication::translate("DrawImportSession", "bad lines")));
     };
     const QString summary = summaryOf(import.imported(), import.unchanged, import.conflicts.size());
     if (!import.bad.isEmpty() || !import.conflicts.isEmpty()) {
         view.hideProgress();
         if (view.ending())
-            return {Cancelled, false};
+            return {cancelledText(), false};
         const QStringList notes =
-            listed(import.bad, QString()) + listed(import.conflicts, QStringLiteral("conflict: "));
+            listed(import.bad, QString()) + listed(import.conflicts, QCoreApplication::translate("DrawImportSession", "conflict: "));
         const QString text =
             name + QStringLiteral(": ") + summary +
             (import.conflicts.isEmpty()
                  ? QStringLiteral(".\r\n\r\n")
-                 : QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw is "
+                 : QCoreApplication::translate("DrawImportSession", ".\r\nWhere a date is stored with other numbers, the stored draw is "
                                   "kept.\r\n\r\n")) +
             ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes)
                 .join(QStringLiteral("\r\n"));
         if (import.imported() == 0) {
-            view.tell(text + QStringLiteral("\r\n\r\nThere is nothing to import."));
-            return {NothingImported, false};
+            view.tell(text + QCoreApplication::translate("DrawImportSession", "\r\n\r\nThere is nothing to import."));
+            return {nothingImportedText(), false};
         }
-        const bool yes = view.ask(text + QStringLiteral("\r\n\r\nImport the %1?")
-                                             .arg(counted(import.imported(), QStringLiteral("good line"),
-                                                          QStringLiteral("good lines"))));
+        const bool yes = view.ask(text + QCoreApplication::translate("DrawImportSession", "\r\n\r\nImport the %1?")
+                                             .arg(counted(import.imported(), QCoreApplication::translate("DrawImportSession", "good line"),
+                                                          QCoreApplication::translate("DrawImportSession", "good lines"))));
         // Ended while asked: the box's loop was ended, whatever it gave back.
         if (view.ending())
-            return {Cancelled, false};
+            return {cancelledText(), false};
         if (!yes)
-            return {NothingImported, false};
+            return {nothingImportedText(), false};
         view.showProgress();
     }
-    view.setLabel(QStringLiteral("Storing %1 ...")
-                      .arg(counted(import.imported(), QStringLiteral("draw"), QStringLiteral("draws"))));
+    view.setLabel(QCoreApplication::translate("DrawImportSession", "Storing %1 ...")
+                      .arg(counted(import.imported(), QCoreApplication::translate("DrawImportSession", "draw"),
+                                   QCoreApplication::translate("DrawImportSession", "draws"))));
     const DrawImportResult result = store(stage(view, 500));
     view.closeProgress();
     if (result.outcome == DrawImportResult::Outcome::Cancelled)
-        return {Cancelled, false};
+        return {cancelledText(), false};
     if (result.outcome == DrawImportResult::Outcome::Failed) {
-        view.tell(QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") +
+        view.tell(QCoreApplication::translate("DrawImportSession", "The draws cannot be stored; nothing is imported.\r\n\r\n") +
                   ListedLines::capped(context, QStringLiteral("frmDraws.Import"), m_store.lastError()));
-        return {NothingImported, false};
+        return {nothingImportedText(), false};
     }
-    return {QStringLiteral("Imported: ") +
+    return {QCoreApplication::translate("DrawImportSession", "Imported: ") +
                 summaryOf(result.imported(), result.unchanged, result.conflicts.size()) + QStringLiteral("."),
             true};
 }

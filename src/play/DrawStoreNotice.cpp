@@ -4,6 +4,7 @@
 #include "context/ListedLines.h"
 #include "data/DrawStore.h"
 #include "platform/core/MessageBox.h"
+#include <QCoreApplication>
 
 namespace DrawStoreNotice {
 
@@ -16,7 +17,7 @@ std::optional<Notice> unusable(DrawStore& store, AppContext& context)
         return std::nullopt;
     store.setFailureReported();
     return Notice{
-        QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
+        QCoreApplication::translate("DrawStoreNotice", "The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
                        "file is kept as it is; the rest of the program works as "
                        "before.")
             .arg(ListedLines::capped(context, QStringLiteral("frmDraws.loadDraws"), store.lastError())),
@@ -26,9 +27,9 @@ std::optional<Notice> unusable(DrawStore& store, AppContext& context)
 Notice checked(DrawStore& store, AppContext& context)
 {
     if (store.quickCheck())
-        return {QStringLiteral("Tippora.db was read through and is sound."),
+        return {QCoreApplication::translate("DrawStoreNotice", "Tippora.db was read through and is sound."),
                 MsgBox::OKOnly | MsgBox::Information};
-    return {QStringLiteral("The draw database is not sound.\r\n\r\n") +
+    return {QCoreApplication::translate("DrawStoreNotice", "The draw database is not sound.\r\n\r\n") +
                 ListedLines::capped(context, QStringLiteral("frmDraws.checkDatabase"), store.lastError()),
             MsgBox::OKOnly | MsgBox::Exclamation};
 }

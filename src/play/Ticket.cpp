@@ -2,6 +2,7 @@
 #include "play/Ticket.h"
 
 #include <QLocale>
+#include <QCoreApplication>
 
 namespace {
 // QDate::dayOfWeek: Monday is 1.
@@ -94,41 +95,40 @@ std::optional<Ticket::Days> daysFrom(const QString& name)
 QString whyNot(const Ticket& ticket)
 {
     if (ticket.tips.isEmpty() || ticket.tips.size() > Ticket::MaxTips)
-        return QStringLiteral("A ticket has 1 to %1 tips; this one has %2.")
+        return QCoreApplication::translate("Ticket", "A ticket has 1 to %1 tips; this one has %2.")
             .arg(Ticket::MaxTips)
             .arg(ticket.tips.size());
     for (int t = 0; t < ticket.tips.size(); ++t) {
         const NumberSet tip = ticket.tips[t];
         const int n = TipChecker::count(tip);
         if ((tip & ~TipChecker::setOf(TipChecker::numbersOf(tip))) != 0)
-            return QStringLiteral("Tip %1 holds a number outside 1 to 49.").arg(t + 1);
+            return QCoreApplication::translate("Ticket", "Tip %1 holds a number outside 1 to 49.").arg(t + 1);
         if (!isTicketSize(n))
-            return QStringLiteral(
-                       "Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.")
+            return QCoreApplication::translate("Ticket", "Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.")
                 .arg(t + 1)
                 .arg(n);
     }
     if (ticket.superzahl < 0 || ticket.superzahl > 9)
-        return QStringLiteral("The Superzahl is a digit from 0 to 9, not %1.").arg(ticket.superzahl);
+        return QCoreApplication::translate("Ticket", "The Superzahl is a digit from 0 to 9, not %1.").arg(ticket.superzahl);
     if (!ticket.first.isValid())
-        return QStringLiteral("The ticket has no first draw date.");
+        return QCoreApplication::translate("Ticket", "The ticket has no first draw date.");
     if (!ticket.playsOn(ticket.first))
-        return QStringLiteral("The first draw date %1 is a %2, not a draw day of a ticket for %3.")
+        return QCoreApplication::translate("Ticket", "The first draw date %1 is a %2, not a draw day of a ticket for %3.")
             .arg(ticket.first.toString(Qt::ISODate), QLocale::c().dayName(ticket.first.dayOfWeek()),
-                 ticket.days == Ticket::Days::Wednesday  ? QStringLiteral("Wednesdays")
-                 : ticket.days == Ticket::Days::Saturday ? QStringLiteral("Saturdays")
-                                                         : QStringLiteral("Wednesdays and Saturdays"));
+                 ticket.days == Ticket::Days::Wednesday  ? QCoreApplication::translate("Ticket", "Wednesdays")
+                 : ticket.days == Ticket::Days::Saturday ? QCoreApplication::translate("Ticket", "Saturdays")
+                                                         : QCoreApplication::translate("Ticket", "Wednesdays and Saturdays"));
     if (ticket.weeks < 0 || ticket.weeks > Ticket::MaxWeeks)
-        return QStringLiteral("A ticket runs for 1 to %1 weeks, or is open (0); not %2.")
+        return QCoreApplication::translate("Ticket", "A ticket runs for 1 to %1 weeks, or is open (0); not %2.")
             .arg(Ticket::MaxWeeks)
             .arg(ticket.weeks);
     if (ticket.ended.isValid() && !ticket.isOpen())
-        return QStringLiteral("Only an open ticket is ended; this one runs for %1 weeks.").arg(ticket.weeks);
+        return QCoreApplication::translate("Ticket", "Only an open ticket is ended; this one runs for %1 weeks.").arg(ticket.weeks);
     if (ticket.ended.isValid() && ticket.ended < ticket.first)
-        return QStringLiteral("The ticket cannot end on %1, before its first draw on %2.")
+        return QCoreApplication::translate("Ticket", "The ticket cannot end on %1, before its first draw on %2.")
             .arg(ticket.ended.toString(Qt::ISODate), ticket.first.toString(Qt::ISODate));
     if (ticket.stakeCents < 0)
-        return QStringLiteral("The stake per row cannot be below 0.");
+        return QCoreApplication::translate("Ticket", "The stake per row cannot be below 0.");
     return {};
 }
 
@@ -151,12 +151,12 @@ std::optional<Ticket> fromStored(const StoredTicket& stored, QString* why)
 {
     const auto refuse = [&](const QString& reason) -> std::optional<Ticket> {
         if (why)
-            *why = QStringLiteral("Ticket %1 as stored makes no ticket: %2").arg(stored.id).arg(reason);
+            *why = QCoreApplication::translate("Ticket", "Ticket %1 as stored makes no ticket: %2").arg(stored.id).arg(reason);
         return std::nullopt;
     };
     const std::optional<Ticket::Days> days = daysFrom(stored.days);
     if (!days)
-        return refuse(QStringLiteral("\"%1\" are no draw days.").arg(stored.days));
+        return refuse(QCoreApplication::translate("Ticket", "\"%1\" are no draw days.").arg(stored.days));
     Ticket t{.id = stored.id,
              .tips = {},
              .superzahl = stored.superzahl,

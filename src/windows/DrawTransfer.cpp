@@ -117,7 +117,8 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
     if (!complete)
         return cannotExport(error.isEmpty() ? store.lastError() : error);
     return QCoreApplication::translate("DrawTransfer", "%1 exported to %2.")
-        .arg(DrawImportSession::counted(written, QStringLiteral("draw"), QStringLiteral("draws")),
+        .arg(DrawImportSession::counted(written, QCoreApplication::translate("DrawImportSession", "draw"),
+                                       QCoreApplication::translate("DrawImportSession", "draws")),
              QFileInfo(path).fileName());
 }
 

@@ -72,6 +72,49 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Checks the Favorites rows and the tips given against the stored draws of DATE, or of FROM to TO (yyyy-MM-dd).</source>
+        <translation>Prüft die Favoritenzeilen und die angegebenen Tipps gegen die gespeicherten Ziehungen vom DATE, oder vom FROM bis TO (yyyy-MM-dd).</translation>
+    </message>
+    <message>
+        <source>With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26).</source>
+        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Schein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26).</translation>
+    </message>
+    <message>
+        <source>With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the one last entered).</source>
+        <translation>Mit --check oder --add-ticket: die Superzahl des Scheins, 0 bis 9 (--check: ohne Angabe die zuletzt eingegebene).</translation>
+    </message>
+    <message>
+        <source>--check takes one date (yyyy-MM-dd) or one period FROM..TO.</source>
+        <translation>--check nimmt ein Datum (yyyy-MM-dd) oder einen Zeitraum FROM..TO.</translation>
+    </message>
+    <message>
+        <source>--check: "%1" is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
+        <translation>--check: „%1“ ist kein Datum yyyy-MM-dd und kein Zeitraum FROM..TO mit FROM nicht nach TO.</translation>
+    </message>
+    <message>
+        <source>--superzahl: "%1" is no digit from 0 to 9.</source>
+        <translation>--superzahl: „%1“ ist keine Ziffer von 0 bis 9.</translation>
+    </message>
+    <message>
+        <source>--superzahl: none given, and the ticket's Superzahl was never entered.</source>
+        <translation>--superzahl: keine angegeben, und die Superzahl des Scheins wurde nie eingegeben.</translation>
+    </message>
+    <message>
+        <source>No draws are stored in %1</source>
+        <translation>In %1 sind keine Ziehungen gespeichert</translation>
+    </message>
+    <message>
+        <source>No draw is stored from %1 to %2</source>
+        <translation>Vom %1 bis %2 ist keine Ziehung gespeichert</translation>
+    </message>
+    <message>
+        <source>The totals do not fit in an amount: a quote is far too large</source>
+        <translation>Die Summen passen in keinen Betrag: eine Quote ist viel zu groß</translation>
+    </message>
+</context>
+<context>
     <name>CheckModel</name>
     <message>
         <source> (no quote: %1)</source>
@@ -402,6 +445,17 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
 </context>
 <context>
+    <name>CommandArguments</name>
+    <message>
+        <source> cannot be read</source>
+        <translation> ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>--tip "%1": %2</source>
+        <translation>--tip „%1“: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Draws tips for the "6 From 49" number lottery and keeps your base rows, favourite rows and bankroll.</source>
@@ -422,6 +476,30 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     <message>
         <source>--language: "%1" is neither en nor de.</source>
         <translation>--language: „%1“ ist weder en noch de.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together; one command per run.</source>
+        <translation>%1 können nicht zusammen angegeben werden; ein Befehl je Aufruf.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>--%1 goes with %2.</source>
+        <translation>--%1 gehört zu %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
     </message>
 </context>
 <context>
@@ -772,6 +850,37 @@ Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</tran
     <message>
         <source>%1 exported to %2.</source>
         <translation>%1 exportiert nach %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawsCommand</name>
+    <message>
+        <source>%1 needs the name of a file.</source>
+        <translation>%1 braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>; nothing is imported</source>
+        <translation>; nichts ist importiert</translation>
+    </message>
+    <message>
+        <source>the draws cannot be stored; nothing is imported: </source>
+        <translation>die Ziehungen können nicht gespeichert werden; nichts ist importiert: </translation>
+    </message>
+    <message>
+        <source>; nothing is written.</source>
+        <translation>; nichts ist geschrieben.</translation>
+    </message>
+    <message>
+        <source>the draws cannot be exported: </source>
+        <translation>die Ziehungen können nicht exportiert werden: </translation>
+    </message>
+    <message>
+        <source>Imports the draws of a CSV file into the draw history and prints what it took.</source>
+        <translation>Importiert die Ziehungen einer CSV-Datei in die Ziehungsliste und gibt aus, was übernommen wurde.</translation>
+    </message>
+    <message>
+        <source>Writes every stored draw to a CSV file.</source>
+        <translation>Schreibt alle gespeicherten Ziehungen in eine CSV-Datei.</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1629,181 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     <message>
         <source>Win</source>
         <translation>Gewinn</translation>
+    </message>
+</context>
+<context>
+    <name>TicketsCommand</name>
+    <message>
+        <source>the tickets cannot be read: </source>
+        <translation>die Scheine sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>ticket %1 is not stored.</source>
+        <translation>Schein %1 ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tippora is running on this data folder; %1 in its window or end it first.</source>
+        <translation>Tippora läuft auf diesem Datenordner; erledigen Sie „%1“ in seinem Fenster, oder beenden Sie Tippora zuerst.</translation>
+    </message>
+    <message>
+        <source>--%1: "%2" is no ticket number.</source>
+        <translation>--%1: „%2“ ist keine Scheinnummer.</translation>
+    </message>
+    <message>
+        <source>With --add-ticket: the ticket's first draw date.</source>
+        <translation>Mit --add-ticket: das Datum der ersten Ziehung des Scheins.</translation>
+    </message>
+    <message>
+        <source>With --add-ticket: the draw days.</source>
+        <translation>Mit --add-ticket: die Ziehungstage.</translation>
+    </message>
+    <message>
+        <source>With --add-ticket: the weeks it runs, 1 to 52, or 0 while open.</source>
+        <translation>Mit --add-ticket: die Wochen, die er läuft, 1 bis 52, oder 0 für offen.</translation>
+    </message>
+    <message>
+        <source>With --add-ticket: the stake per row (default: the stake setting).</source>
+        <translation>Mit --add-ticket: der Einsatz je Reihe (ohne Angabe: die Einstellung des Einsatzes).</translation>
+    </message>
+    <message>
+        <source>With --delete-ticket: takes the ticket's bookings back out of the Bankroll first.</source>
+        <translation>Mit --delete-ticket: nimmt zuerst die Buchungen des Scheins aus der Spielkasse zurück.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--add-ticket needs --%1.</source>
+        <translation>--add-ticket braucht --%1.</translation>
+    </message>
+    <message>
+        <source>--add-ticket needs at least one --tip.</source>
+        <translation>--add-ticket braucht mindestens ein --tip.</translation>
+    </message>
+    <message>
+        <source>--superzahl: "%1" is no digit from 0 to 9.</source>
+        <translation>--superzahl: „%1“ ist keine Ziffer von 0 bis 9.</translation>
+    </message>
+    <message>
+        <source>--first: "%1" is no date yyyy-MM-dd.</source>
+        <translation>--first: „%1“ ist kein Datum yyyy-MM-dd.</translation>
+    </message>
+    <message>
+        <source>--days: "%1" is none of wed, sat and both.</source>
+        <translation>--days: „%1“ ist keines von wed, sat und both.</translation>
+    </message>
+    <message>
+        <source>--weeks: "%1" is no number of weeks from 1 to 52, nor 0 for open.</source>
+        <translation>--weeks: „%1“ ist keine Zahl von Wochen von 1 bis 52, noch 0 für offen.</translation>
+    </message>
+    <message>
+        <source>--stake: "%1" is no amount from 0 to 1000000.00 with a point.</source>
+        <translation>--stake: „%1“ ist kein Betrag von 0 bis 1000000.00 mit einem Punkt.</translation>
+    </message>
+    <message>
+        <source>the ticket cannot be stored: </source>
+        <translation>der Schein kann nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>--check-tickets: "%1" is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
+        <translation>--check-tickets: „%1“ ist kein Datum yyyy-MM-dd und kein Zeitraum FROM..TO mit FROM nicht nach TO.</translation>
+    </message>
+    <message>
+        <source>No draws are stored in %1</source>
+        <translation>In %1 sind keine Ziehungen gespeichert</translation>
+    </message>
+    <message>
+        <source>No ticket is stored.</source>
+        <translation>Kein Schein ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>the draws cannot be read: </source>
+        <translation>die Ziehungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>nothing was booked.</source>
+        <translation>nichts wurde gebucht.</translation>
+    </message>
+    <message>
+        <source>the tickets cannot be booked: %1; %2.</source>
+        <translation>die Scheine können nicht gebucht werden: %1; %2.</translation>
+    </message>
+    <message>
+        <source>%1 ticket draws were not booked: their amounts are too large to add up.</source>
+        <translation>%1 Ziehungen von Scheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
+    </message>
+    <message>
+        <source>end the ticket</source>
+        <translation>Schein beenden</translation>
+    </message>
+    <message>
+        <source>the ticket cannot be ended: </source>
+        <translation>der Schein kann nicht beendet werden: </translation>
+    </message>
+    <message>
+        <source>delete the ticket</source>
+        <translation>Schein löschen</translation>
+    </message>
+    <message>
+        <source>ticket %1 is not deleted: %2</source>
+        <translation>Schein %1 ist nicht gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>; taken back before that %1, staked %2, won %3</source>
+        <translation>; zuvor zurückgenommen %1, Einsatz %2, Gewinn %3</translation>
+    </message>
+    <message>
+        <source>nothing was taken back and the ticket is kept.</source>
+        <translation>nichts wurde zurückgenommen, und der Schein bleibt.</translation>
+    </message>
+    <message>
+        <source>--summary: "%1" is no year yyyy.</source>
+        <translation>--summary: „%1“ ist kein Jahr yyyy.</translation>
+    </message>
+    <message>
+        <source>No booking is stored in %1.</source>
+        <translation>Im Jahr %1 ist keine Buchung gespeichert.</translation>
+    </message>
+    <message>
+        <source>No booking is stored.</source>
+        <translation>Keine Buchung ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>the bookings cannot be read: </source>
+        <translation>die Buchungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>Stores a ticket of the tips given and prints its number.</source>
+        <translation>Speichert einen Schein mit den angegebenen Tipps und gibt seine Nummer aus.</translation>
+    </message>
+    <message>
+        <source>Lists the stored tickets.</source>
+        <translation>Listet die gespeicherten Scheine auf.</translation>
+    </message>
+    <message>
+        <source>Checks the tickets against the stored draws they cover, of all of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).</source>
+        <translation>Prüft die Scheine gegen die gespeicherten Ziehungen, die sie abdecken, alle oder die von [DATE|FROM..TO] dahinter (yyyy-MM-dd).</translation>
+    </message>
+    <message>
+        <source>Books every checked, unbooked ticket draw into the Bankroll and re-books those whose draw changed since.</source>
+        <translation>Bucht jede geprüfte, ungebuchte Ziehung eines Scheins in die Spielkasse und bucht die neu, deren Ziehung sich seither geändert hat.</translation>
+    </message>
+    <message>
+        <source>Ends the open ticket T today: it plays no draw after today.</source>
+        <translation>Beendet den offenen Schein T heute: Er spielt keine Ziehung nach heute.</translation>
+    </message>
+    <message>
+        <source>Deletes ticket T. Its bookings stay in the Bankroll, as a deleted ticket's, unless --take-back is given.</source>
+        <translation>Löscht den Schein T. Seine Buchungen bleiben als die eines gelöschten Scheins in der Spielkasse, außer mit --take-back.</translation>
+    </message>
+    <message>
+        <source>Prints the bookings' totals per year, or of [YEAR] given after it.</source>
+        <translation>Gibt die Summen der Buchungen je Jahr aus, oder die des [YEAR] dahinter.</translation>
+    </message>
+    <message>
+        <source>book</source>
+        <translation>Buchen</translation>
     </message>
 </context>
 <context>

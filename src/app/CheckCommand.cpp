@@ -24,6 +24,7 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 const QString DateForm = QStringLiteral("yyyy-MM-dd");
@@ -139,7 +140,7 @@ QCommandLineOption CheckCommand::checkOption()
 {
     return {
         QStringLiteral("check"),
-        QStringLiteral("Checks the Favorites rows and the tips given against the stored draws of DATE, or "
+        QCoreApplication::translate("CheckCommand", "Checks the Favorites rows and the tips given against the stored draws of DATE, or "
                        "of FROM to TO (yyyy-MM-dd)."),
         QStringLiteral("DATE|FROM..TO")};
 }
@@ -147,8 +148,7 @@ QCommandLineOption CheckCommand::checkOption()
 QCommandLineOption CheckCommand::tipOption()
 {
     return {QStringLiteral("tip"),
-            QStringLiteral(
-                "With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be "
+            QCoreApplication::translate("CheckCommand", "With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be "
                 "repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26)."),
             QStringLiteral("\"N N N N N N ...\"")};
 }
@@ -157,7 +157,7 @@ QCommandLineOption CheckCommand::superzahlOption()
 {
     return {
         QStringLiteral("superzahl"),
-        QStringLiteral("With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the "
+        QCoreApplication::translate("CheckCommand", "With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the "
                        "one last entered)."),
         QStringLiteral("D")};
 }
@@ -173,11 +173,11 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
         return BadArgument;
     };
     if (parser.values(checkOption).size() != 1)
-        return bad(QStringLiteral("--check takes one date (yyyy-MM-dd) or one period FROM..TO."));
+        return bad(QCoreApplication::translate("CheckCommand", "--check takes one date (yyyy-MM-dd) or one period FROM..TO."));
     const std::optional<CommandArguments::Period> period =
         CommandArguments::period(parser.value(checkOption));
     if (!period)
-        return bad(QStringLiteral("--check: \"%1\" is no date yyyy-MM-dd and no period FROM..TO with FROM "
+        return bad(QCoreApplication::translate("CheckCommand", "--check: \"%1\" is no date yyyy-MM-dd and no period FROM..TO with FROM "
                                   "not after TO.")
                        .arg(parser.value(checkOption)));
 
@@ -186,13 +186,13 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     if (parser.isSet(superzahlOption)) {
         superzahl = CommandArguments::superzahl(parser.value(superzahlOption));
         if (!superzahl)
-            return bad(QStringLiteral("--superzahl: \"%1\" is no digit from 0 to 9.")
+            return bad(QCoreApplication::translate("CheckCommand", "--superzahl: \"%1\" is no digit from 0 to 9.")
                            .arg(parser.value(superzahlOption)));
     } else {
         superzahl = CheckSetup::storedSuperzahl(settings, reporter);
         if (!superzahl)
             return bad(
-                QStringLiteral("--superzahl: none given, and the ticket's Superzahl was never entered."));
+                QCoreApplication::translate("CheckCommand", "--superzahl: none given, and the ticket's Superzahl was never entered."));
     }
 
     const std::optional<QList<CheckTip>> favorites = favoriteTips(dataFolder, reporter, err);
@@ -212,7 +212,7 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     if (opened == CommandArguments::Existing::Failed)
         return Failed;
     if (opened == CommandArguments::Existing::Missing) {
-        err << "No draws are stored in " << store.path() << Qt::endl;
+        err << QCoreApplication::translate("CheckCommand", "No draws are stored in %1").arg(store.path()) << Qt::endl;
     } else {
         LineWriter lines(out, run.tips());
         qint64 checked = 0;
@@ -228,8 +228,9 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
             return Failed;
         }
         if (checked == 0)
-            err << "No draw is stored from " << period->from.toString(DateForm) << " to "
-                << period->to.toString(DateForm) << Qt::endl;
+            err << QCoreApplication::translate("CheckCommand", "No draw is stored from %1 to %2")
+                       .arg(period->from.toString(DateForm), period->to.toString(DateForm))
+                << Qt::endl;
     }
     const CheckTotals& totals = run.totals();
     if (totals.overflow()) {
@@ -243,7 +244,7 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     out << '\n';
     out.flush();
     if (totals.overflow()) {
-        err << "The totals do not fit in an amount: a quote is far too large" << Qt::endl;
+        err << QCoreApplication::translate("CheckCommand", "The totals do not fit in an amount: a quote is far too large") << Qt::endl;
         return Failed;
     }
     return Done;

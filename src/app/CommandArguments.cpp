@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 
 namespace CommandArguments {
 
@@ -48,7 +49,7 @@ DataFile readDataFile(cTipporaLite& file, QString* why)
     case RegularFile::Status::Failed:
         break;
     }
-    *why = QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read");
+    *why = QDir::toNativeSeparators(file.path()) + QCoreApplication::translate("CommandArguments", " cannot be read");
     return DataFile::Unreadable;
 }
 
@@ -84,7 +85,7 @@ bool tips(const QStringList& typed, QList<NumberSet>& tips, QString& why)
         QList<int> numbers;
         QString reason;
         if (!TipChecker::parseTip(text, numbers, reason)) {
-            why = QStringLiteral("--tip \"%1\": %2").arg(text, reason);
+            why = QCoreApplication::translate("CommandArguments", "--tip \"%1\": %2").arg(text, reason);
             return false;
         }
         tips << TipChecker::setOf(numbers);

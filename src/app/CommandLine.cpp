@@ -109,9 +109,9 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
     };
     if (positional.size() > 1 ||
         (positional.size() == 1 && std::none_of(m_commands.begin(), m_commands.end(), takesArgument)))
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(positional.constLast()));
+        return usageError(tr("Unexpected argument '%1'.").arg(positional.constLast()));
     if (const QString twice = givenTwice(); !twice.isEmpty())
-        return usageError(QStringLiteral("--%1 is given more than once.").arg(twice));
+        return usageError(tr("--%1 is given more than once.").arg(twice));
     if (m_parser.isSet(language) && !Translation::fromName(m_parser.value(language)))
         return usageError(tr("--language: \"%1\" is neither en nor de.").arg(m_parser.value(language)));
     if (m_parser.isSet(help)) {
@@ -129,8 +129,8 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         if (m_parser.isSet(command.option))
             given << QStringLiteral("--") + command.option.names().constLast();
     if (given.size() > 1)
-        return usageError(QStringLiteral("%1 cannot be given together; one command per run.")
-                              .arg(given.join(QStringLiteral(" and "))));
+        return usageError(tr("%1 cannot be given together; one command per run.")
+                              .arg(given.join(tr(" and "))));
     for (const QString& companion : added) {
         if (!m_parser.isSet(companion))
             continue;
@@ -145,7 +145,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
             }
         if (!ownerSet)
             return usageError(
-                QStringLiteral("--%1 goes with %2.").arg(companion, owners.join(QStringLiteral(" or "))));
+                tr("--%1 goes with %2.").arg(companion, owners.join(tr(" or "))));
     }
     for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))

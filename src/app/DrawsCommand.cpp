@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 using CommandArguments::openStore;
@@ -17,7 +18,7 @@ using CommandArguments::openStore;
 // An empty name ("") names no file: a usage error, nothing done.
 int namelessFile(QTextStream& err, const QString& option)
 {
-    err << "tippora: " << option << " needs the name of a file.\n";
+    err << "tippora: " << QCoreApplication::translate("DrawsCommand", "%1 needs the name of a file.").arg(option) << '\n';
     return 2;
 }
 } // namespace
@@ -41,9 +42,9 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     const DrawImportResult stored = session.store();
     if (stored.outcome != DrawImportResult::Outcome::Stored) {
         if (store.lastFault() == StoreFault::Busy)
-            err << "tippora: " << store.lastError() << "; nothing is imported\n";
+            err << "tippora: " << store.lastError() << QCoreApplication::translate("DrawsCommand", "; nothing is imported") << '\n';
         else
-            err << "tippora: the draws cannot be stored; nothing is imported: " << store.lastError() << '\n';
+            err << "tippora: " << QCoreApplication::translate("DrawsCommand", "the draws cannot be stored; nothing is imported: ") << store.lastError() << '\n';
         return Failed;
     }
     // Bad lines and conflicts in the file's order.
@@ -65,7 +66,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
 {
     // Said before the store is opened: a FIFO or a device named by mistake is the player's to mend.
     if (!RegularFile::replaceable(file)) {
-        err << "tippora: " << RegularFile::unusable(file) << "; nothing is written.\n";
+        err << "tippora: " << RegularFile::unusable(file) << QCoreApplication::translate("DrawsCommand", "; nothing is written.") << '\n';
         return ExportRefused;
     }
     DrawStore store(dataFolder, busyTimeoutMs);
@@ -81,7 +82,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
         &error, dataFolder);
     if (!written) {
         if (error.isEmpty())
-            err << "tippora: the draws cannot be exported: " << store.lastError() << '\n';
+            err << "tippora: " << QCoreApplication::translate("DrawsCommand", "the draws cannot be exported: ") << store.lastError() << '\n';
         else
             err << "tippora: " << error << '\n';
         return ExportFailed;
@@ -94,7 +95,7 @@ std::vector<CommandLine::Command> commands()
     // The installed layout's data folder is made on first use.
     return {
         {QCommandLineOption(QStringLiteral("import-draws"),
-                            QStringLiteral("Imports the draws of a CSV file into the draw history and prints "
+                            QCoreApplication::translate("DrawsCommand", "Imports the draws of a CSV file into the draw history and prints "
                                            "what it took."),
                             QStringLiteral("FILE")),
          [](const CommandContext& c) {
@@ -104,7 +105,7 @@ std::vector<CommandLine::Command> commands()
              return importDraws(c.value, c.layout.dataFolder, c.out, c.err);
          }},
         {QCommandLineOption(QStringLiteral("export-draws"),
-                            QStringLiteral("Writes every stored draw to a CSV file."),
+                            QCoreApplication::translate("DrawsCommand", "Writes every stored draw to a CSV file."),
                             QStringLiteral("FILE")),
          [](const CommandContext& c) {
              c.layout.createDataFolder();

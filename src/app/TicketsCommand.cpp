@@ -29,6 +29,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <QCoreApplication>
 
 namespace {
 using CommandArguments::Existing;
@@ -71,7 +72,7 @@ bool readTickets(DrawStore& store, QList<Ticket>& tickets, QTextStream& err)
     const TicketStore ticketStore(store);
     const Fetched<QList<StoredTicket>> stored = ticketStore.tickets();
     if (!stored.ok()) {
-        err << "tippora: the tickets cannot be read: " << stored.error().text << Qt::endl;
+        err << "tippora: " << QCoreApplication::translate("TicketsCommand", "the tickets cannot be read: ") << stored.error().text << Qt::endl;
         return false;
     }
     for (const StoredTicket& s : *stored) {
@@ -91,11 +92,11 @@ std::optional<StoredTicket> storedTicket(DrawStore& store, qint64 id, QTextStrea
 {
     const Fetched<std::optional<StoredTicket>> read = TicketStore(store).ticket(id);
     if (!read.ok()) {
-        code = failed(err, QStringLiteral("the tickets cannot be read: ") + read.error().text);
+        code = failed(err, QCoreApplication::translate("TicketsCommand", "the tickets cannot be read: ") + read.error().text);
         return std::nullopt;
     }
     if (!*read) {
-        code = bad(err, QStringLiteral("ticket %1 is not stored.").arg(id));
+        code = bad(err, QCoreApplication::translate("TicketsCommand", "ticket %1 is not stored.").arg(id));
         return std::nullopt;
     }
     return *read;
@@ -107,7 +108,7 @@ bool folderFree(FolderLock& lock, const QString& what, QTextStream& err)
 {
     if (lock.acquire())
         return true;
-    failed(err, QStringLiteral("Tippora is running on this data folder; %1 in its window or end it first.")
+    failed(err, QCoreApplication::translate("TicketsCommand", "Tippora is running on this data folder; %1 in its window or end it first.")
                     .arg(what));
     return false;
 }
@@ -131,11 +132,11 @@ struct TicketAct
     {
         const std::optional<qint64> given = ticketNumber(number);
         if (!given)
-            return bad(err, QStringLiteral("--%1: \"%2\" is no ticket number.").arg(option, number));
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--%1: \"%2\" is no ticket number.").arg(option, number));
         id = *given;
         if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
             return opened == Existing::Failed ? TicketsCommand::Failed
-                                              : bad(err, QStringLiteral("ticket %1 is not stored.").arg(id));
+                                              : bad(err, QCoreApplication::translate("TicketsCommand", "ticket %1 is not stored.").arg(id));
         if (!folderFree(lock, what, err))
             return TicketsCommand::Failed;
         int code = TicketsCommand::Done;
@@ -176,22 +177,22 @@ namespace TicketsCommand {
 QList<QCommandLineOption> addTicketOptions()
 {
     return {
-        QCommandLineOption(FirstName, QStringLiteral("With --add-ticket: the ticket's first draw date."),
+        QCommandLineOption(FirstName, QCoreApplication::translate("TicketsCommand", "With --add-ticket: the ticket's first draw date."),
                            QStringLiteral("YYYY-MM-DD")),
-        QCommandLineOption(DaysName, QStringLiteral("With --add-ticket: the draw days."),
+        QCommandLineOption(DaysName, QCoreApplication::translate("TicketsCommand", "With --add-ticket: the draw days."),
                            QStringLiteral("wed|sat|both")),
         QCommandLineOption(WeeksName,
-                           QStringLiteral("With --add-ticket: the weeks it runs, 1 to 52, or 0 while open."),
+                           QCoreApplication::translate("TicketsCommand", "With --add-ticket: the weeks it runs, 1 to 52, or 0 while open."),
                            QStringLiteral("N")),
         QCommandLineOption(
-            StakeName, QStringLiteral("With --add-ticket: the stake per row (default: the stake setting)."),
+            StakeName, QCoreApplication::translate("TicketsCommand", "With --add-ticket: the stake per row (default: the stake setting)."),
             QStringLiteral("A"))};
 }
 
 QCommandLineOption takeBackOption()
 {
     return QCommandLineOption(QStringLiteral("take-back"),
-                              QStringLiteral("With --delete-ticket: takes the ticket's bookings back out of "
+                              QCoreApplication::translate("TicketsCommand", "With --delete-ticket: takes the ticket's bookings back out of "
                                              "the Bankroll first."));
 }
 
@@ -201,41 +202,41 @@ int addTicket(const QCommandLineParser& parser, const QString& dataFolder, Setti
     for (const QString& name :
          {FirstName, DaysName, WeeksName, StakeName, CheckCommand::superzahlOption().names().constLast()})
         if (parser.values(name).size() > 1)
-            return bad(err, QStringLiteral("--%1 is given more than once.").arg(name));
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--%1 is given more than once.").arg(name));
     for (const QString& name :
          {FirstName, DaysName, WeeksName, CheckCommand::superzahlOption().names().constLast()})
         if (!parser.isSet(name))
-            return bad(err, QStringLiteral("--add-ticket needs --%1.").arg(name));
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--add-ticket needs --%1.").arg(name));
 
     Ticket ticket;
     QString why;
     if (!CommandArguments::tips(parser.values(CheckCommand::tipOption()), ticket.tips, why))
         return bad(err, why);
     if (ticket.tips.isEmpty())
-        return bad(err, QStringLiteral("--add-ticket needs at least one --tip."));
+        return bad(err, QCoreApplication::translate("TicketsCommand", "--add-ticket needs at least one --tip."));
     const QString superzahl = parser.value(CheckCommand::superzahlOption());
     if (const std::optional<int> value = CommandArguments::superzahl(superzahl))
         ticket.superzahl = *value;
     else
-        return bad(err, QStringLiteral("--superzahl: \"%1\" is no digit from 0 to 9.").arg(superzahl));
+        return bad(err, QCoreApplication::translate("TicketsCommand", "--superzahl: \"%1\" is no digit from 0 to 9.").arg(superzahl));
     ticket.first = CommandArguments::date(parser.value(FirstName));
     if (!ticket.first.isValid())
         return bad(err,
-                   QStringLiteral("--first: \"%1\" is no date yyyy-MM-dd.").arg(parser.value(FirstName)));
+                   QCoreApplication::translate("TicketsCommand", "--first: \"%1\" is no date yyyy-MM-dd.").arg(parser.value(FirstName)));
     if (const std::optional<Ticket::Days> days = Tickets::daysFrom(parser.value(DaysName)))
         ticket.days = *days;
     else
         return bad(
-            err, QStringLiteral("--days: \"%1\" is none of wed, sat and both.").arg(parser.value(DaysName)));
+            err, QCoreApplication::translate("TicketsCommand", "--days: \"%1\" is none of wed, sat and both.").arg(parser.value(DaysName)));
     bool ok = false;
     ticket.weeks = parser.value(WeeksName).toInt(&ok);
     if (!ok || ticket.weeks < 0 || ticket.weeks > Ticket::MaxWeeks)
-        return bad(err, QStringLiteral("--weeks: \"%1\" is no number of weeks from 1 to 52, nor 0 for open.")
+        return bad(err, QCoreApplication::translate("TicketsCommand", "--weeks: \"%1\" is no number of weeks from 1 to 52, nor 0 for open.")
                             .arg(parser.value(WeeksName)));
     if (parser.isSet(StakeName)) {
         const std::optional<qint64> cents = stakeCents(parser.value(StakeName));
         if (!cents)
-            return bad(err, QStringLiteral("--stake: \"%1\" is no amount from 0 to 1000000.00 with a point.")
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--stake: \"%1\" is no amount from 0 to 1000000.00 with a point.")
                                 .arg(parser.value(StakeName)));
         ticket.stakeCents = *cents;
     } else {
@@ -251,7 +252,7 @@ int addTicket(const QCommandLineParser& parser, const QString& dataFolder, Setti
     TicketStore tickets(store);
     const qint64 id = tickets.add(Tickets::stored(ticket));
     if (id == 0)
-        return failed(err, QStringLiteral("the ticket cannot be stored: ") + tickets.lastError());
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the ticket cannot be stored: ") + tickets.lastError());
     out << "ticket " << id << '\n';
     return Done;
 }
@@ -282,7 +283,7 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
     if (!period.isEmpty()) {
         within = CommandArguments::period(period);
         if (!within)
-            return bad(err, QStringLiteral("--check-tickets: \"%1\" is no date yyyy-MM-dd and no period "
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--check-tickets: \"%1\" is no date yyyy-MM-dd and no period "
                                            "FROM..TO with FROM not after TO.")
                                 .arg(period));
     }
@@ -291,11 +292,11 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened) {
         if (opened == Existing::Failed)
             return Failed;
-        err << "No draws are stored in " << store.path() << Qt::endl;
+        err << QCoreApplication::translate("TicketsCommand", "No draws are stored in %1").arg(store.path()) << Qt::endl;
     } else if (!readTickets(store, tickets, err)) {
         return Failed;
     } else if (tickets.isEmpty()) {
-        err << "No ticket is stored." << Qt::endl;
+        err << QCoreApplication::translate("TicketsCommand", "No ticket is stored.") << Qt::endl;
     }
 
     // Each tip's label and numbers are written once, not once a line.
@@ -323,7 +324,7 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
                 << '\n';
         });
     if (!read)
-        return failed(err, QStringLiteral("the draws cannot be read: ") + store.lastError());
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the draws cannot be read: ") + store.lastError());
     const CheckTotals& totals = check.totals();
     out << CheckLine::total(totals.costCents(), totals.winCents());
     if (totals.anyUnpriced())
@@ -343,10 +344,10 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
         return opened == Existing::Failed ? Failed : booked(0, 0, 0);
     FolderLock lock(dataFolder);
-    if (!folderFree(lock, QStringLiteral("book"), err))
+    if (!folderFree(lock, QCoreApplication::translate("TicketsCommand", "book"), err))
         return Failed;
     return withBankroll(
-        dataFolder, err, QStringLiteral("nothing was booked."),
+        dataFolder, err, QCoreApplication::translate("TicketsCommand", "nothing was booked."),
         [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
             const TicketBookingResult result = TicketBooking::bookTickets(store, 0, SystemClock().now(), totals, save);
             if (!result.ok) {
@@ -354,13 +355,13 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
                 QString why = result.error;
                 if (why.endsWith(QLatin1Char('.')))
                     why.chop(1);
-                return failed(err, QStringLiteral("the tickets cannot be booked: %1; %2.")
+                return failed(err, QCoreApplication::translate("TicketsCommand", "the tickets cannot be booked: %1; %2.")
                                        .arg(why.replace(QLatin1Char('\n'), QLatin1String("; ")),
                                             BookingReport::notMade(result.outcome)));
             }
             if (result.unbookable > 0)
-                err << "tippora: " << result.unbookable
-                    << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;
+                err << "tippora: "
+                    << QCoreApplication::translate("TicketsCommand", "%1 ticket draws were not booked: their amounts are too large to add up.").arg(result.unbookable) << Qt::endl;
             return booked(result.changed, result.stakedCents, result.wonCents);
         });
 }
@@ -369,7 +370,7 @@ int endTicket(const QString& number, const QString& dataFolder, QTextStream& out
 {
     TicketAct act(dataFolder);
     if (const int code =
-            act.begin(QStringLiteral("end-ticket"), number, QStringLiteral("end the ticket"), err);
+            act.begin(QStringLiteral("end-ticket"), number, QCoreApplication::translate("TicketsCommand", "end the ticket"), err);
         code != Done)
         return code;
     QString why;
@@ -380,7 +381,7 @@ int endTicket(const QString& number, const QString& dataFolder, QTextStream& out
     if (const QString refused = TicketLife::whyNotEnd(*ticket, today, iso); !refused.isEmpty())
         return bad(err, refused);
     if (!TicketLife::end(act.store, *ticket, today, iso, &why))
-        return failed(err, QStringLiteral("the ticket cannot be ended: ") + why);
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the ticket cannot be ended: ") + why);
     out << "ended ticket " << act.id << ", last day " << iso(today) << '\n';
     return Done;
 }
@@ -390,16 +391,16 @@ int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder
 {
     TicketAct act(dataFolder);
     if (const int code =
-            act.begin(QStringLiteral("delete-ticket"), number, QStringLiteral("delete the ticket"), err);
+            act.begin(QStringLiteral("delete-ticket"), number, QCoreApplication::translate("TicketsCommand", "delete the ticket"), err);
         code != Done)
         return code;
     const qint64 id = act.id;
     const auto done = [&](const TicketActResult& result) {
         const TicketBookingResult& moved = result.booking;
         if (!result.stored) {
-            QString what = QStringLiteral("ticket %1 is not deleted: %2").arg(id).arg(result.error);
+            QString what = QCoreApplication::translate("TicketsCommand", "ticket %1 is not deleted: %2").arg(id).arg(result.error);
             if (moved.changed > 0)
-                what += QStringLiteral("; taken back before that %1, staked %2, won %3")
+                what += QCoreApplication::translate("TicketsCommand", "; taken back before that %1, staked %2, won %3")
                             .arg(QString::number(moved.changed), CheckMoney::plain(moved.stakedCents),
                                  CheckMoney::plain(moved.wonCents));
             return failed(err, what);
@@ -414,7 +415,7 @@ int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder
         return done(TicketLife::remove(act.store, id, TicketLife::Bookings::Keep, untouched));
     }
     return withBankroll(
-        dataFolder, err, QStringLiteral("nothing was taken back and the ticket is kept."),
+        dataFolder, err, QCoreApplication::translate("TicketsCommand", "nothing was taken back and the ticket is kept."),
         [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
             return done(TicketLife::remove(act.store, id, TicketLife::Bookings::TakeBack, totals, save));
         });
@@ -427,12 +428,12 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
         static const QRegularExpression Year(QStringLiteral("^\\d{4}$"));
         only = Year.match(year).hasMatch() ? year.toInt() : 0;
         if (only < 1)
-            return bad(err, QStringLiteral("--summary: \"%1\" is no year yyyy.").arg(year));
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--summary: \"%1\" is no year yyyy.").arg(year));
     }
     // No line at all would read like a summary that failed unseen.
     const auto none = [&] {
-        err << (only ? QStringLiteral("No booking is stored in %1.").arg(only)
-                     : QStringLiteral("No booking is stored."))
+        err << (only ? QCoreApplication::translate("TicketsCommand", "No booking is stored in %1.").arg(only)
+                     : QCoreApplication::translate("TicketsCommand", "No booking is stored."))
             << Qt::endl;
         return Done;
     };
@@ -441,7 +442,7 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
         return opened == Existing::Failed ? Failed : none();
     const Fetched<QList<BookingTotals>> years = Summary::years(store, only);
     if (!years.ok())
-        return failed(err, QStringLiteral("the bookings cannot be read: ") + years.error().text);
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the bookings cannot be read: ") + years.error().text);
     if (years->isEmpty())
         return none();
     for (const BookingTotals& y : *years)
@@ -455,7 +456,7 @@ std::vector<CommandLine::Command> commands()
     companions << addTicketOptions();
     return {
         {QCommandLineOption(QStringLiteral("add-ticket"),
-                            QStringLiteral("Stores a ticket of the tips given and prints its number.")),
+                            QCoreApplication::translate("TicketsCommand", "Stores a ticket of the tips given and prints its number.")),
          [](const CommandContext& c) {
              c.layout.createDataFolder();
              QtSettingsStore settings;
@@ -464,25 +465,25 @@ std::vector<CommandLine::Command> commands()
          companions,
          false,
          {CheckCommand::tipOption().names().constLast()}},
-        {QCommandLineOption(QStringLiteral("tickets"), QStringLiteral("Lists the stored tickets.")),
+        {QCommandLineOption(QStringLiteral("tickets"), QCoreApplication::translate("TicketsCommand", "Lists the stored tickets.")),
          [](const CommandContext& c) { return listTickets(c.layout.dataFolder, c.out, c.err); }},
         {QCommandLineOption(QStringLiteral("check-tickets"),
-                            QStringLiteral("Checks the tickets against the stored draws they cover, of all "
+                            QCoreApplication::translate("TicketsCommand", "Checks the tickets against the stored draws they cover, of all "
                                            "of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).")),
          [](const CommandContext& c) { return checkTickets(c.value, c.layout.dataFolder, c.out, c.err); },
          {},
          true},
         {QCommandLineOption(QStringLiteral("book"),
-                            QStringLiteral("Books every checked, unbooked ticket draw into the Bankroll and "
+                            QCoreApplication::translate("TicketsCommand", "Books every checked, unbooked ticket draw into the Bankroll and "
                                            "re-books those whose draw changed since.")),
          [](const CommandContext& c) { return book(c.layout.dataFolder, c.out, c.err); }},
         {QCommandLineOption(QStringLiteral("end-ticket"),
-                            QStringLiteral("Ends the open ticket T today: it plays no draw after today."),
+                            QCoreApplication::translate("TicketsCommand", "Ends the open ticket T today: it plays no draw after today."),
                             QStringLiteral("T")),
          [](const CommandContext& c) { return endTicket(c.value, c.layout.dataFolder, c.out, c.err); }},
         {QCommandLineOption(
              QStringLiteral("delete-ticket"),
-             QStringLiteral("Deletes ticket T. Its bookings stay in the Bankroll, as a deleted "
+             QCoreApplication::translate("TicketsCommand", "Deletes ticket T. Its bookings stay in the Bankroll, as a deleted "
                             "ticket's, unless --take-back is given."),
              QStringLiteral("T")),
          [](const CommandContext& c) {
@@ -492,7 +493,7 @@ std::vector<CommandLine::Command> commands()
          {takeBackOption()}},
         {QCommandLineOption(
              QStringLiteral("summary"),
-             QStringLiteral("Prints the bookings' totals per year, or of [YEAR] given after it.")),
+             QCoreApplication::translate("TicketsCommand", "Prints the bookings' totals per year, or of [YEAR] given after it.")),
          [](const CommandContext& c) { return summary(c.value, c.layout.dataFolder, c.out, c.err); },
          {},
          true}};

@@ -430,6 +430,7 @@ void TestGerman::commandLineOutputIsTheSame()
     QByteArray dataFiles[2];
     QByteArray exports[2];
     QString help[2];
+    QString refusal[2];
     for (const int german : {0, 1}) {
         Program program;
         QVERIFY(QFile::copy(QStringLiteral(TIPPORA_QM_FOLDER "/tippora_de.qm"),
@@ -463,6 +464,8 @@ void TestGerman::commandLineOutputIsTheSame()
         process.setProcessEnvironment(env);
         process.start(program.path(), {QStringLiteral("--help")});
         help[german] = Program::finished(process).out;
+        process.start(program.path(), {QStringLiteral("--summary"), QStringLiteral("20x5")});
+        refusal[german] = Program::finished(process).err;
     }
     QCOMPARE(outputs[1], outputs[0]);
     QVERIFY(dataFiles[0].size() > 100);
@@ -471,6 +474,10 @@ void TestGerman::commandLineOutputIsTheSame()
     QCOMPARE(exports[1], exports[0]);
     QVERIFY2(help[1].startsWith(QLatin1String("Aufruf: tippora [Optionen]")), qPrintable(help[1]));
     QVERIFY(help[0].startsWith(QLatin1String("Usage: tippora [options]")));
+    // Its error messages too.
+    QVERIFY2(refusal[1].startsWith(QStringLiteral("tippora: --summary: „20x5“ ist kein Jahr yyyy.")),
+             qPrintable(refusal[1]));
+    QVERIFY(refusal[0].startsWith(QLatin1String("tippora: --summary: \"20x5\" is no year yyyy.")));
 }
 
 QTEST_MAIN(TestGerman)

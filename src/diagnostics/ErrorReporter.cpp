@@ -5,6 +5,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 ErrorRoutine::ErrorRoutine(DebugLog& log, MessageBoxService& box, const Clock& clock, QString title)
@@ -17,8 +19,11 @@ qint16 ErrorRoutine::ReportError(qint32 number, const QString& description, cons
         m_log.WriteDebugLog(number, description, location, m_clock.now());
         // On disk, with what a batch held before it, before the player answers or ends the program.
         m_log.flush();
-        const QString text = QStringLiteral("An error has occured: ") + QString::number(number) +
-                             QLatin1String("\r\n") + description + QLatin1String("\r\n") + location;
+        // The log keeps the description in English; the player reads it in the language in use.
+        const QString text = QCoreApplication::translate("ErrorRoutine", "An error has occured: ") +
+                             QString::number(number) + QLatin1String("\r\n") +
+                             QCoreApplication::translate("RuntimeError", description.toUtf8().constData()) +
+                             QLatin1String("\r\n") + location;
         return static_cast<qint16>(m_box.show(text, MsgBox::AbortRetryIgnore | MsgBox::Critical, m_title));
     } catch (...) {
         // The routine's own failures are passed over; the caller then leaves its procedure.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "context/modKestrowMsg.h"
 #include "data/DrawStore.h"
+#include "platform/core/RuntimeError.h"
 #include "support/Clipped.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
@@ -189,6 +190,7 @@ private Q_SLOTS:
     void germanFitsTheDrawsPages();
     void accessKeysStayUnique();
     void messagesAreGerman();
+    void errorBoxIsGermanAndItsLogRecordIsNot();
     void commandLineOutputIsTheSame();
 
 private:
@@ -404,6 +406,25 @@ void TestGerman::messagesAreGerman()
         QCOMPARE(rig.box.shown[1].title, rig.box.shown[0].title);
     }
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::errorBoxIsGermanAndItsLogRecordIsNot()
+{
+    QByteArray logs[2];
+    QString boxes[2];
+    for (const int german : {0, 1}) {
+        TestRig rig;
+        speak(german);
+        rig.context.reporter.ReportError(61, RuntimeError::standardDescription(61), QStringLiteral("Sub Main"));
+        speak(false);
+        QCOMPARE(rig.box.shown.size(), 1);
+        boxes[german] = rig.box.shown[0].text;
+        logs[german] = bytesOf(rig.path(QStringLiteral("DebugLog.TXT")));
+    }
+    QCOMPARE(boxes[0], QStringLiteral("An error has occured: 61\r\nDisk full\r\nSub Main"));
+    QCOMPARE(boxes[1], QStringLiteral("Ein Fehler ist aufgetreten: 61\r\nDatenträger voll\r\nSub Main"));
+    QVERIFY(logs[0].contains("Disk full"));
+    QCOMPARE(logs[1], logs[0]);
 }
 
 void TestGerman::commandLineOutputIsTheSame()

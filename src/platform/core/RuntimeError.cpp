@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/RuntimeError.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <utility>
 
@@ -14,39 +16,39 @@ QString RuntimeError::standardDescription(int number)
 {
     switch (number) {
     case Err::InvalidCall:
-        return QStringLiteral("Invalid procedure call or argument");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Invalid procedure call or argument"));
     case Err::Overflow:
-        return QStringLiteral("Overflow");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Overflow"));
     case Err::OutOfMemory:
-        return QStringLiteral("Out of memory");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Out of memory"));
     case Err::SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Subscript out of range"));
     case Err::DivisionByZero:
-        return QStringLiteral("Division by zero");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Division by zero"));
     case Err::TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Type mismatch"));
     case Err::ObjectNotSet:
-        return QStringLiteral("Object variable or With block variable not set");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Object variable or With block variable not set"));
     case Err::FileNotFound:
-        return QStringLiteral("File not found");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "File not found"));
     case Err::DiskFull:
-        return QStringLiteral("Disk full");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Disk full"));
     case Err::PermissionDenied:
-        return QStringLiteral("Permission denied");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Permission denied"));
     case Err::PathFileAccess:
-        return QStringLiteral("Path/File access error");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Path/File access error"));
     case Err::PathNotFound:
-        return QStringLiteral("Path not found");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Path not found"));
     case Err::ControlArrayElementMissing:
-        return QStringLiteral("Control array element doesn't exist");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Control array element doesn't exist"));
     case Err::InvalidPropertyValue:
-        return QStringLiteral("Invalid property value");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Invalid property value"));
     case Err::SubscriptOutOfRangeGrid:
-        return QStringLiteral("Subscript out of range");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Subscript out of range"));
     case Err::PrinterError:
-        return QStringLiteral("Printer error");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Printer error"));
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Application-defined or object-defined error"));
     }
 }
 

@@ -384,6 +384,10 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <source>The check was sent to the default printer.</source>
         <translation>Die Prüfung wurde an den Standarddrucker geschickt.</translation>
     </message>
+    <message>
+        <source>favorite %1</source>
+        <translation>Favorit %1</translation>
+    </message>
 </context>
 <context>
     <name>ChildWindow</name>
@@ -1216,6 +1220,13 @@ Gewinnklassen: %4</translation>
     </message>
 </context>
 <context>
+    <name>Summary</name>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+</context>
+<context>
     <name>SummaryPrintout</name>
     <message>
         <source>%1  %2  draws %3  staked %4  won %5  net %6  largest %7  %8</source>
@@ -1897,6 +1908,13 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     <message>
         <source>"%1" is not a number.</source>
         <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKeypad</name>
+    <message>
+        <source>%1, drawn</source>
+        <translation>%1, gezogen</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ QList<CheckTip> CheckSession::tips(bool favorites, const std::optional<NumberSet
 {
     QList<CheckTip> out;
     if (favorites)
-        out << CheckSetup::favoriteTips(m_data.FavoriteRows);
+        out << CheckSetup::favoriteTips(m_data.FavoriteRows, QCoreApplication::translate("CheckSession", "favorite %1"));
     if (lotto)
         out << CheckTip{.label = QCoreApplication::translate("CheckSession", "6 From 49"), .numbers = *lotto};
     for (qsizetype t = 0; t < typed.size(); ++t) {

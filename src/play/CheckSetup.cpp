@@ -14,13 +14,13 @@ namespace {
 constexpr qint64 MaxStakeCents = 100'000'000;
 } // namespace
 
-QList<CheckTip> favoriteTips(const RowTable& rows)
+QList<CheckTip> favoriteTips(const RowTable& rows, const QString& label)
 {
     QList<CheckTip> tips;
     for (int r = 1; r <= RowTable::Rows; ++r) {
         const QList<int> numbers = TipChecker::rowNumbers(rows[r]);
         if (numbers.size() == TipChecker::MinNumbers && TipChecker::whyNoTip(numbers).isEmpty())
-            tips << CheckTip{.label = QStringLiteral("favorite %1").arg(r),
+            tips << CheckTip{.label = label.arg(r),
                              .numbers = TipChecker::setOf(numbers)};
     }
     return tips;

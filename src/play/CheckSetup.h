@@ -19,8 +19,9 @@ namespace CheckSetup {
 inline const QString SuperzahlKey = QStringLiteral("superzahl");
 inline const QString StakeKey = QStringLiteral("stake");
 
-// "favorite R" for every Favorites row that holds six numbers that make a tip.
-QList<CheckTip> favoriteTips(const RowTable& rows);
+// "favorite R" (or label with the row's number, as the windows say it) for every Favorites row that
+// holds six numbers that make a tip.
+QList<CheckTip> favoriteTips(const RowTable& rows, const QString& label = QStringLiteral("favorite %1"));
 CheckDraw checkDraw(const Draw& draw);
 // Windows list draws newest first; the command line prints them oldest first, as a log reads.
 enum class Order { NewestFirst, OldestFirst };

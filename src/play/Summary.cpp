@@ -3,6 +3,7 @@
 
 #include "engine/CheckLine.h"
 #include "engine/CheckMoney.h"
+#include <QCoreApplication>
 
 namespace Summary {
 
@@ -20,7 +21,7 @@ QString ticket(qint64 ticketId, bool ofDeletedTicket)
 {
     if (ticketId == 0)
         return {};
-    return ofDeletedTicket ? QStringLiteral("%1 (deleted)").arg(ticketId) : QString::number(ticketId);
+    return ofDeletedTicket ? QCoreApplication::translate("Summary", "%1 (deleted)").arg(ticketId) : QString::number(ticketId);
 }
 
 QString line(const BookingTotals& year)

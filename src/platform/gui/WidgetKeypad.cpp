@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QCoreApplication>
 
 namespace {
 // The colour value the engine set, kept apart from the shade shown, which follows the background.
@@ -146,7 +147,7 @@ void WidgetKeypad::setEnabled(qint16 index, bool enabled)
 
 QString WidgetKeypad::marks(qint16 number, qint32 color)
 {
-    return color == Colour::Red ? QStringLiteral("%1, drawn").arg(number) : QString::number(number);
+    return color == Colour::Red ? QCoreApplication::translate("WidgetKeypad", "%1, drawn").arg(number) : QString::number(number);
 }
 
 void WidgetKeypad::describe(QWidget* key) const

@@ -1017,6 +1017,13 @@ Gewinnklassen: %4</translation>
     </message>
 </context>
 <context>
+    <name>ListedLines</name>
+    <message>
+        <source>... and %1 more lines; all of them are in %2.</source>
+        <translation>... und %1 weitere Zeilen; alle stehen in %2.</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>Exiting %1</source>

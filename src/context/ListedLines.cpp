@@ -4,20 +4,28 @@
 #include "context/AppContext.h"
 #include "platform/core/Clock.h"
 
+#include <QCoreApplication>
+
 namespace ListedLines {
 
 QStringList capped(AppContext& context, const QString& heading, const QStringList& lines)
+{
+    return capped(context, heading, lines, lines);
+}
+
+QStringList capped(AppContext& context, const QString& heading, const QStringList& lines,
+                   const QStringList& logged)
 {
     if (lines.size() <= Shown + 1)
         return lines; // "1 more" would take the line it saves
     const QDateTime now = context.svc.clock.now();
     {
         const DebugLog::Batch together(context.log);
-        for (const QString& line : lines)
+        for (const QString& line : logged)
             context.log.WriteDebugLog(0, heading, line, now);
     }
     QStringList out = lines.mid(0, Shown);
-    out << QStringLiteral("... and %1 more lines; all of them are in %2.")
+    out << QCoreApplication::translate("ListedLines", "... and %1 more lines; all of them are in %2.")
                .arg(lines.size() - Shown)
                .arg(QStringLiteral("DebugLog.TXT"));
     return out;

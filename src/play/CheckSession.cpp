@@ -163,9 +163,13 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
         modKestrowMsg::msgBookingFailed(m_context, store->lastError() + QStringLiteral("\r\n") +
                                                        BookingReport::notMadeSentence(applied.outcome));
     QStringList refused;
-    for (int i : already)
-        refused << QCoreApplication::translate("CheckSession", "The draw of %1 with the tip %2 is already booked.")
+    QStringList logged;
+    for (int i : already) {
+        const char* const AlreadyBooked = QT_TRANSLATE_NOOP("CheckSession", "The draw of %1 with the tip %2 is already booked.");
+        refused << QCoreApplication::translate("CheckSession", AlreadyBooked)
                        .arg(dateText(requests[i].drawDate), requests[i].tip);
+        logged << QString::fromLatin1(AlreadyBooked).arg(dateText(requests[i].drawDate), requests[i].tip);
+    }
     hooks.bankrollChanged();
     loadBooked();
     hooks.bookedChanged();
@@ -174,7 +178,7 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     if (!refused.isEmpty()) {
         say(QStringLiteral("msgAlreadyBooked"),
             QCoreApplication::translate("CheckSession", "%1 booked into the Bankroll.\r\n").arg(booked) +
-                ListedLines::capped(m_context, QStringLiteral("msgAlreadyBooked"), refused)
+                ListedLines::capped(m_context, QStringLiteral("msgAlreadyBooked"), refused, logged)
                     .join(QStringLiteral("\r\n")),
             MsgBox::OKOnly | MsgBox::Exclamation);
     }

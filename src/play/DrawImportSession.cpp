@@ -13,12 +13,17 @@
 #include <QCoreApplication>
 
 namespace {
-// "line 3: why" for every note.
-QStringList listed(const QList<DrawCsvNote>& notes, const QString& kind)
+// "line 3: why" for every note; in English as the log keeps them when there are many, else as the
+// player reads them.
+QStringList listed(const QList<DrawCsvNote>& notes, const char* kind, bool english)
 {
+    const char* const Line = QT_TRANSLATE_NOOP("DrawImportSession", "line %1: %2%3");
+    const auto said = [english](const char* text) {
+        return english ? QString::fromLatin1(text) : QCoreApplication::translate("DrawImportSession", text);
+    };
     QStringList out;
     for (const DrawCsvNote& note : notes)
-        out << QCoreApplication::translate("DrawImportSession", "line %1: %2%3").arg(note.line).arg(kind, note.reason);
+        out << said(Line).arg(note.line).arg(kind ? said(kind) : QString(), note.reason);
     return out;
 }
 
@@ -106,15 +111,16 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
         view.hideProgress();
         if (view.ending())
             return {cancelledText(), false};
-        const QStringList notes =
-            listed(import.bad, QString()) + listed(import.conflicts, QCoreApplication::translate("DrawImportSession", "conflict: "));
+        const char* const Conflict = QT_TRANSLATE_NOOP("DrawImportSession", "conflict: ");
+        const QStringList notes = listed(import.bad, nullptr, false) + listed(import.conflicts, Conflict, false);
+        const QStringList logged = listed(import.bad, nullptr, true) + listed(import.conflicts, Conflict, true);
         const QString text =
             name + QStringLiteral(": ") + summary +
             (import.conflicts.isEmpty()
                  ? QStringLiteral(".\r\n\r\n")
                  : QCoreApplication::translate("DrawImportSession", ".\r\nWhere a date is stored with other numbers, the stored draw is "
                                   "kept.\r\n\r\n")) +
-            ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes)
+            ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes, logged)
                 .join(QStringLiteral("\r\n"));
         if (import.imported() == 0) {
             view.tell(text + QCoreApplication::translate("DrawImportSession", "\r\n\r\nThere is nothing to import."));

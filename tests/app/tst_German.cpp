@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "context/modKestrowMsg.h"
 #include "data/DrawStore.h"
+#include "play/DrawImportSession.h"
 #include "platform/core/RuntimeError.h"
 #include "support/Clipped.h"
 #include "support/DrawMaker.h"
@@ -191,6 +192,7 @@ private Q_SLOTS:
     void accessKeysStayUnique();
     void messagesAreGerman();
     void errorBoxIsGermanAndItsLogRecordIsNot();
+    void longImportListIsLoggedInEnglish();
     void commandLineOutputIsTheSame();
 
 private:
@@ -424,6 +426,58 @@ void TestGerman::errorBoxIsGermanAndItsLogRecordIsNot()
     QCOMPARE(boxes[0], QStringLiteral("An error has occured: 61\r\nDisk full\r\nSub Main"));
     QCOMPARE(boxes[1], QStringLiteral("Ein Fehler ist aufgetreten: 61\r\nDatenträger voll\r\nSub Main"));
     QVERIFY(logs[0].contains("Disk full"));
+    QCOMPARE(logs[1], logs[0]);
+}
+
+namespace {
+// Says yes to the import's question and keeps it.
+struct AskedView : DrawImportView
+{
+    void setLabel(const QString&) override {}
+    void setProgress(int) override {}
+    bool going() const override { return true; }
+    bool ending() const override { return false; }
+    void hideProgress() override {}
+    void showProgress() override {}
+    void closeProgress() override {}
+    void tell(const QString& text) override { said = text; }
+    bool ask(const QString& text) override
+    {
+        said = text;
+        return true;
+    }
+    QString said;
+};
+} // namespace
+
+void TestGerman::longImportListIsLoggedInEnglish()
+{
+    // More bad lines than a box lists: all of them go to the log, which stays English.
+    QString csv = QStringLiteral("Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n"
+                                 "04.01.2025;3;11;17;28;40;49;5\r\n");
+    for (int i = 0; i < 15; ++i)
+        csv += QStringLiteral("%1.02.2025;3;11;17;28;40;50;5\r\n").arg(i + 1, 2, 10, QLatin1Char('0'));
+    QByteArray logs[2];
+    QString asked[2];
+    for (const int german : {0, 1}) {
+        TestRig rig;
+        DrawStore store(rig.folder.path());
+        QVERIFY(store.open());
+        rig.write(QStringLiteral("import.csv"), csv.toUtf8());
+        AskedView view;
+        speak(german);
+        {
+            DrawImportSession session(store, rig.context.state.locale);
+            session.run(rig.context, rig.path(QStringLiteral("import.csv")), view);
+        }
+        speak(false);
+        asked[german] = view.said;
+        logs[german] = bytesOf(rig.path(QStringLiteral("DebugLog.TXT")));
+    }
+    QVERIFY2(asked[0].contains(QLatin1String("\r\nline 3: ")), qPrintable(asked[0]));
+    QVERIFY2(asked[1].contains(QLatin1String("\r\nZeile 3: ")), qPrintable(asked[1]));
+    QVERIFY(asked[1].contains(QLatin1String("weitere Zeilen")));
+    QVERIFY(logs[0].contains("line 17: "));
     QCOMPARE(logs[1], logs[0]);
 }
 

@@ -187,8 +187,7 @@ check "the bankroll keeps amounts to the cent" test "$(lines '29,31p' | tr '\n' 
 # 4. Under the real locale data of each locale players have (LOCPATH; the C library follows it as
 #    on their desktops): the dump gives the locale items' values; a start date and amounts with cents,
 #    written under another locale, survive opening the Bankroll, passing through it and the exit, then
-#    any number of starts and a booking on the command line, exactly. The windows speak English
-#    (LANGUAGE=en) for the keys below; the locale's numbers and dates stay the locale's.
+#    any number of starts and a booking on the command line, exactly.
 record() { tr -d '\r' <"$dir/DebugLog.TXT" | grep -A1 -x "\"$1\"" | sed -n 's/^"Description: \(.*\)"$/\1/p'; }
 decimal_of() { LC_ALL=$1 locale decimal_point 2>/dev/null; }
 check "the C library has de_DE's own data (a decimal comma)" test "$(decimal_of de_DE.UTF-8)" = ","
@@ -202,7 +201,7 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|^[0-9]\{1,2\}/
     amounts() { printf 'Win:1250%s5 Loss:12345%s75 Bal:-11095%s25 Large:99%s99 ' "$1" "$1" "$1" "$1"; }
     fresh
     amounts "$other" | tr ' ' '\n' | sed 's/$/\r/' | { printf '[Win/Loss]\r\n'; cat; printf 'Date:31.12.1999\r\n'; } >"$dir/Tippora.txt"
-    (program_env=("LANG=$loc" "LC_ALL=$loc" "LANGUAGE=en"); start >/dev/null 2>&1) &
+    (program_env=("LANG=$loc" "LC_ALL=$loc"); start >/dev/null 2>&1) &
     pid=$!
     groups+=("$pid")
     waitfor 8 frame
@@ -230,7 +229,7 @@ for case in "en_US.UTF-8|M/d/yyyy|437|0|0|English (United States)|^[0-9]\{1,2\}/
         test "$(lines '29,32p' | tr '\n' ' ')" = "$(amounts "$own")"
     [ -n "$firstline" ] && check "$loc: line 1 has a four-digit year" grep -q "$firstline" <(lines '1p')
     for n in 1 2; do
-        launch_env=("LANG=$loc" "LC_ALL=$loc" "LANGUAGE=en")
+        launch_env=("LANG=$loc" "LC_ALL=$loc")
         (program_env=("${launch_env[@]}"); start >/dev/null 2>&1) &
         pid=$!
         groups+=("$pid")

@@ -37,6 +37,8 @@ class TestHelpWindow : public QObject
 
 private Q_SLOTS:
     void contentsOfTheShippedHelp();
+    void contentsOfTheGermanHelp();
+    void theGermanFilesOfThisRun();
     void contentsRules_data();
     void contentsRules();
     void aHeadingClickedScrollsThePage();
@@ -78,6 +80,67 @@ void TestHelpWindow::contentsOfTheShippedHelp()
                           "Files #files",
                           "When something goes wrong #errors"}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tippora Help"));
+}
+
+// The German page has the English page's sections under the same anchors, which the windows' topics
+// (F1) name, in the same order and at the same levels.
+void TestHelpWindow::contentsOfTheGermanHelp()
+{
+    HelpWindow english;
+    english.load(QStringLiteral(TIPPORA_HELP_FILE));
+    HelpWindow german;
+    german.load(QStringLiteral(TIPPORA_HELP_FILE_DE));
+    const QStringList germanOutline = outline(german.findChild<QTreeWidget*>(QStringLiteral("helpContents")));
+    QCOMPARE(germanOutline,
+             (QStringList{"Starten und beenden #start",
+                          "6 aus 49 #lotto",
+                          "Eigene 6 #customize",
+                          "  Zeilen umstellen #rows",
+                          "Favoriten #favorites",
+                          "Spielkasse #bankroll",
+                          "Ziehungen #draws",
+                          "  Die Seite Liste #list",
+                          "  Ziehungen importieren #import",
+                          "  Häufigkeiten #frequencies",
+                          "Tipps prüfen #check",
+                          "  Das Fenster Buchungen #bookings",
+                          "Spielscheine #tickets",
+                          "  Spielscheine buchen #booking",
+                          "  Die Jahresübersicht #summary",
+                          "Über Tippora und die Website #about",
+                          "Diese Hilfe #help",
+                          "Bedienung mit der Tastatur #keyboard",
+                          "Dateien #files",
+                          "Wenn etwas schiefgeht #errors"}));
+    const auto anchors = [](QStringList lines) {
+        for (QString& line : lines)
+            line = (line.startsWith(QLatin1Char(' ')) ? QStringLiteral("  ") : QString()) +
+                   line.section(QLatin1Char('#'), -1);
+        return lines;
+    };
+    QCOMPARE(anchors(germanOutline),
+             anchors(outline(english.findChild<QTreeWidget*>(QStringLiteral("helpContents")))));
+}
+
+// The German Files section gives way to the run's folders as the English one does, and names every file.
+void TestHelpWindow::theGermanFilesOfThisRun()
+{
+    HelpWindow window;
+    window.setFolders({.installed = true,
+                       .data = QStringLiteral("/home/ann/.local/share/tippora"),
+                       .help = QStringLiteral("/usr/share/tippora"),
+                       .modules = {},
+                       .settings = {}});
+    window.load(QStringLiteral(TIPPORA_HELP_FILE_DE));
+    const QString text = window.pageText();
+    const qsizetype files = text.indexOf(QLatin1String("\nDateien\n"));
+    QVERIFY(files > 0);
+    const QString section = text.mid(files, text.indexOf(QLatin1String("Wenn etwas schiefgeht")) - files);
+    QVERIFY2(section.contains(QLatin1String("/home/ann/.local/share/tippora")), qPrintable(section));
+    QVERIFY2(!section.contains(QLatin1String("Wo Ihre Dateien liegen")), qPrintable(section));
+    for (const char* file : {"Tippora.txt", "Tippora.db", "DebugLog.TXT", "Favorites.pdf", "Check.pdf",
+                             "Summary.pdf", "Tippora.lock"})
+        QVERIFY2(section.contains(QLatin1String(file)), file);
 }
 
 void TestHelpWindow::contentsRules_data()

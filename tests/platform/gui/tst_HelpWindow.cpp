@@ -38,7 +38,6 @@ class TestHelpWindow : public QObject
 private Q_SLOTS:
     void contentsOfTheShippedHelp();
     void contentsOfTheGermanHelp();
-    void theGermanFilesOfThisRun();
     void contentsRules_data();
     void contentsRules();
     void aHeadingClickedScrollsThePage();
@@ -120,27 +119,6 @@ void TestHelpWindow::contentsOfTheGermanHelp()
     };
     QCOMPARE(anchors(germanOutline),
              anchors(outline(english.findChild<QTreeWidget*>(QStringLiteral("helpContents")))));
-}
-
-// The German Files section gives way to the run's folders as the English one does, and names every file.
-void TestHelpWindow::theGermanFilesOfThisRun()
-{
-    HelpWindow window;
-    window.setFolders({.installed = true,
-                       .data = QStringLiteral("/home/ann/.local/share/tippora"),
-                       .help = QStringLiteral("/usr/share/tippora"),
-                       .modules = {},
-                       .settings = {}});
-    window.load(QStringLiteral(TIPPORA_HELP_FILE_DE));
-    const QString text = window.pageText();
-    const qsizetype files = text.indexOf(QLatin1String("\nDateien\n"));
-    QVERIFY(files > 0);
-    const QString section = text.mid(files, text.indexOf(QLatin1String("Wenn etwas schiefgeht")) - files);
-    QVERIFY2(section.contains(QLatin1String("/home/ann/.local/share/tippora")), qPrintable(section));
-    QVERIFY2(!section.contains(QLatin1String("Wo Ihre Dateien liegen")), qPrintable(section));
-    for (const char* file : {"Tippora.txt", "Tippora.db", "DebugLog.TXT", "Favorites.pdf", "Check.pdf",
-                             "Summary.pdf", "Tippora.lock"})
-        QVERIFY2(section.contains(QLatin1String(file)), file);
 }
 
 void TestHelpWindow::contentsRules_data()
@@ -285,6 +263,7 @@ void TestHelpWindow::aTopicOpensAtItsSection()
 
 void TestHelpWindow::theFilesOfThisRun_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("given");
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QStringList>("shown");
@@ -294,22 +273,34 @@ void TestHelpWindow::theFilesOfThisRun_data()
                                 "Your files (the data folder): /home/ann/.local/share/tippora",
                                 "This help: /usr/share/tippora", "The printing module: /usr/lib/tippora",
                                 "The settings: /home/ann/.config/Kestrow/Kestrow.ini"};
-    QTest::newRow("installed") << true << true << installed
+    const QString english = QStringLiteral(TIPPORA_HELP_FILE);
+    QTest::newRow("installed") << english << true << true << installed
                                << QStringList{general, "This copy of Tippora is portable"};
     QTest::newRow("portable")
-        << true << false
+        << english << true << false
         << QStringList{"This copy of Tippora is portable: it keeps your files in its own "
                        "folder.",
                        "Your files (the data folder): /home/ann/.local/share/tippora"}
         << QStringList{general, "This copy of Tippora is installed"};
     // Both layouts in words, where the run is not known.
-    QTest::newRow("no folders given") << false << false << QStringList{general, "~/.local/share/tippora"}
+    QTest::newRow("no folders given") << english << false << false
+                                      << QStringList{general, "~/.local/share/tippora"}
                                       << QStringList{"This copy of Tippora"};
+    // The German page gives way to the run's folders alike.
+    const QString german = QStringLiteral(TIPPORA_HELP_FILE_DE);
+    const QString allgemein = QStringLiteral("Wo Ihre Dateien liegen, hängt davon ab, wie Tippora läuft.");
+    QTest::newRow("German, installed")
+        << german << true << true << QStringList{"/home/ann/.local/share/tippora", "/usr/share/tippora"}
+        << QStringList{allgemein};
+    QTest::newRow("German, no folders given")
+        << german << false << false << QStringList{allgemein, "~/.local/share/tippora"}
+        << QStringList{"This copy of Tippora"};
 }
 
 // The Files section of the shipped help names the folders of the run, and every file of the data folder.
 void TestHelpWindow::theFilesOfThisRun()
 {
+    QFETCH(QString, page);
     QFETCH(bool, given);
     QFETCH(bool, installed);
     QFETCH(QStringList, shown);
@@ -321,11 +312,19 @@ void TestHelpWindow::theFilesOfThisRun()
                            .help = QStringLiteral("/usr/share/tippora"),
                            .modules = QStringLiteral("/usr/lib/tippora"),
                            .settings = QStringLiteral("/home/ann/.config/Kestrow/Kestrow.ini")});
-    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    window.load(page);
+    // The section from its heading to the next one's, in the page's own words.
+    const QTreeWidget* tree = window.findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    int at = 0;
+    while (at + 1 < tree->topLevelItemCount() &&
+           tree->topLevelItem(at)->data(0, Qt::UserRole).toString() != QLatin1String("files"))
+        ++at;
+    QVERIFY(at + 1 < tree->topLevelItemCount());
     const QString text = window.pageText();
-    const qsizetype files = text.indexOf(QLatin1String("\nFiles\n"));
+    const qsizetype files =
+        text.indexOf(QLatin1Char('\n') + tree->topLevelItem(at)->text(0) + QLatin1Char('\n'));
     QVERIFY(files > 0);
-    const QString section = text.mid(files, text.indexOf(QLatin1String("When something goes wrong")) - files);
+    const QString section = text.mid(files, text.indexOf(tree->topLevelItem(at + 1)->text(0), files) - files);
     for (const QString& line : shown)
         QVERIFY2(section.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + section));
     for (const QString& line : notShown)

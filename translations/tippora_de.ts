@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26).</source>
-        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Schein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26).</translation>
+        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26).</translation>
     </message>
     <message>
         <source>With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the one last entered).</source>
-        <translation>Mit --check oder --add-ticket: die Superzahl des Scheins, 0 bis 9 (--check: ohne Angabe die zuletzt eingegebene).</translation>
+        <translation>Mit --check oder --add-ticket: die Superzahl des Spielscheins, 0 bis 9 (--check: ohne Angabe die zuletzt eingegebene).</translation>
     </message>
     <message>
         <source>--check takes one date (yyyy-MM-dd) or one period FROM..TO.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>--superzahl: none given, and the ticket's Superzahl was never entered.</source>
-        <translation>--superzahl: keine angegeben, und die Superzahl des Scheins wurde nie eingegeben.</translation>
+        <translation>--superzahl: keine angegeben, und die Superzahl des Spielscheins wurde nie eingegeben.</translation>
     </message>
     <message>
         <source>No draws are stored in %1</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Please enter the Superzahl of your ticket (0 to 9).</source>
-        <translation>Bitte geben Sie die Superzahl Ihres Scheins ein (0 bis 9).</translation>
+        <translation>Bitte geben Sie die Superzahl Ihres Spielscheins ein (0 bis 9).</translation>
     </message>
     <message>
         <source>Please select a draw in the list first.</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>Ticket</source>
-        <translation>Schein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>The Superzahl of your ticket, 0 to 9</source>
-        <translation>Die Superzahl Ihres Scheins, 0 bis 9</translation>
+        <translation>Die Superzahl Ihres Spielscheins, 0 bis 9</translation>
     </message>
     <message>
         <source>&amp;Superzahl</source>
@@ -413,7 +413,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
     <message>
         <source>C&amp;ustomize 6</source>
-        <translation>&amp;Stammzahlen 6</translation>
+        <translation>&amp;Eigene 6</translation>
     </message>
     <message>
         <source>F&amp;avorites</source>
@@ -437,7 +437,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Tippora</translation>
     </message>
     <message>
         <source>Drawn numbers: </source>
@@ -933,7 +933,7 @@ Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</tran
     <name>GridWindow</name>
     <message>
         <source>File to &amp;Grid</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>In die Ta&amp;belle</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1039,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Customize Six</source>
-        <translation>Stammzahlen 6</translation>
+        <translation>Eigene 6</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -1075,7 +1075,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>C&amp;ustomize 6</source>
-        <translation>&amp;Stammzahlen 6</translation>
+        <translation>&amp;Eigene 6</translation>
     </message>
     <message>
         <source>F&amp;avorites</source>
@@ -1103,7 +1103,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Tippora</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1145,7 +1145,7 @@ Gewinnklassen: %4</translation>
     <name>RowEditor</name>
     <message>
         <source>Shift mode</source>
-        <translation>Verschiebemodus</translation>
+        <translation>Tauschmodus</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>ticket </source>
-        <translation>Schein </translation>
+        <translation>Spielschein </translation>
     </message>
     <message>
         <source>... and %1 more lines; the export holds them all.</source>
@@ -1264,7 +1264,7 @@ Gewinnklassen: %4</translation>
     <name>Ticket</name>
     <message>
         <source>A ticket has 1 to %1 tips; this one has %2.</source>
-        <translation>Ein Schein hat 1 bis %1 Tipps; dieser hat %2.</translation>
+        <translation>Ein Spielschein hat 1 bis %1 Tipps; dieser hat %2.</translation>
     </message>
     <message>
         <source>Tip %1 holds a number outside 1 to 49.</source>
@@ -1272,7 +1272,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.</source>
-        <translation>Tipp %1 hat %2 Zahlen; ein Schein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26.</translation>
+        <translation>Tipp %1 hat %2 Zahlen; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26.</translation>
     </message>
     <message>
         <source>The Superzahl is a digit from 0 to 9, not %1.</source>
@@ -1280,11 +1280,11 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>The ticket has no first draw date.</source>
-        <translation>Der Schein hat kein Datum der ersten Ziehung.</translation>
+        <translation>Der Spielschein hat kein Datum der ersten Ziehung.</translation>
     </message>
     <message>
         <source>The first draw date %1 is a %2, not a draw day of a ticket for %3.</source>
-        <translation>Die erste Ziehung am %1 ist ein %2, kein Ziehungstag eines Scheins für %3.</translation>
+        <translation>Die erste Ziehung am %1 ist ein %2, kein Ziehungstag eines Spielscheins für %3.</translation>
     </message>
     <message>
         <source>Wednesdays</source>
@@ -1300,15 +1300,15 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>A ticket runs for 1 to %1 weeks, or is open (0); not %2.</source>
-        <translation>Ein Schein läuft 1 bis %1 Wochen, oder ist offen (0); nicht %2.</translation>
+        <translation>Ein Spielschein läuft 1 bis %1 Wochen, oder ist offen (0); nicht %2.</translation>
     </message>
     <message>
         <source>Only an open ticket is ended; this one runs for %1 weeks.</source>
-        <translation>Nur ein offener Schein wird beendet; dieser läuft %1 Wochen.</translation>
+        <translation>Nur ein offener Spielschein wird beendet; dieser läuft %1 Wochen.</translation>
     </message>
     <message>
         <source>The ticket cannot end on %1, before its first draw on %2.</source>
-        <translation>Der Schein kann nicht am %1 enden, vor seiner ersten Ziehung am %2.</translation>
+        <translation>Der Spielschein kann nicht am %1 enden, vor seiner ersten Ziehung am %2.</translation>
     </message>
     <message>
         <source>The stake per row cannot be below 0.</source>
@@ -1316,7 +1316,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Ticket %1 as stored makes no ticket: %2</source>
-        <translation>Schein %1 ergibt, wie gespeichert, keinen Schein: %2</translation>
+        <translation>Spielschein %1 ergibt, wie gespeichert, keinen Spielschein: %2</translation>
     </message>
     <message>
         <source>"%1" are no draw days.</source>
@@ -1327,7 +1327,7 @@ Gewinnklassen: %4</translation>
     <name>TicketForm</name>
     <message>
         <source>Ticket</source>
-        <translation>Schein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>6 to 26 different numbers from 1 to 49, separated by blanks</source>
@@ -1339,7 +1339,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>The ticket's tips</source>
-        <translation>Die Tipps des Scheins</translation>
+        <translation>Die Tipps des Spielscheins</translation>
     </message>
     <message>
         <source>&amp;Add Tip</source>
@@ -1363,11 +1363,11 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>The Superzahl of the ticket, 0 to 9</source>
-        <translation>Die Superzahl des Scheins, 0 bis 9</translation>
+        <translation>Die Superzahl des Spielscheins, 0 bis 9</translation>
     </message>
     <message>
         <source>1 to 52 weeks, or open until you end the ticket</source>
-        <translation>1 bis 52 Wochen, oder offen, bis Sie den Schein beenden</translation>
+        <translation>1 bis 52 Wochen, oder offen, bis Sie den Spielschein beenden</translation>
     </message>
     <message>
         <source>The stake per row</source>
@@ -1399,7 +1399,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>A ticket holds at most %1 tips; this one has room for %2 more.</source>
-        <translation>Ein Schein fasst höchstens %1 Tipps; auf diesem ist noch Platz für %2.</translation>
+        <translation>Ein Spielschein fasst höchstens %1 Tipps; auf diesem ist noch Platz für %2.</translation>
     </message>
     <message>
         <source>No Favorites row holds six numbers.</source>
@@ -1415,7 +1415,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Add Ti&amp;cket</source>
-        <translation>Schein s&amp;peichern</translation>
+        <translation>S&amp;pielschein hinzufügen</translation>
     </message>
     <message>
         <source>Chan&amp;ge</source>
@@ -1438,15 +1438,15 @@ Gewinnklassen: %4</translation>
     <name>TicketLife</name>
     <message>
         <source>Ticket %1 runs for %2 weeks and ends by itself; only an open ticket is ended.</source>
-        <translation>Schein %1 läuft %2 Wochen und endet von selbst; nur ein offener Schein wird beendet.</translation>
+        <translation>Spielschein %1 läuft %2 Wochen und endet von selbst; nur ein offener Spielschein wird beendet.</translation>
     </message>
     <message>
         <source>Ticket %1 is ended already.</source>
-        <translation>Schein %1 ist schon beendet.</translation>
+        <translation>Spielschein %1 ist schon beendet.</translation>
     </message>
     <message>
         <source>Ticket %1 has not begun: its first draw is on %2. Delete it instead.</source>
-        <translation>Schein %1 hat noch nicht begonnen: Seine erste Ziehung ist am %2. Löschen Sie ihn stattdessen.</translation>
+        <translation>Spielschein %1 hat noch nicht begonnen: Seine erste Ziehung ist am %2. Löschen Sie ihn stattdessen.</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Ticket</source>
-        <translation>Schein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>First</source>
@@ -1520,11 +1520,11 @@ Gewinnklassen: %4</translation>
     <name>TicketPanel</name>
     <message>
         <source>Tickets</source>
-        <translation>Scheine</translation>
+        <translation>Spielscheine</translation>
     </message>
     <message>
         <source>Results of the tickets</source>
-        <translation>Ergebnisse der Scheine</translation>
+        <translation>Ergebnisse der Spielscheine</translation>
     </message>
     <message>
         <source>&amp;Book</source>
@@ -1532,7 +1532,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Books the checked draws of the chosen ticket, or of all tickets, into the Bankroll</source>
-        <translation>Bucht die geprüften Ziehungen des gewählten Scheins, oder aller Scheine, in die Spielkasse</translation>
+        <translation>Bucht die geprüften Ziehungen des gewählten Spielscheins, oder aller Spielscheine, in die Spielkasse</translation>
     </message>
     <message>
         <source>S&amp;ummary</source>
@@ -1540,15 +1540,15 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>The bookings' totals per year and ticket</source>
-        <translation>Die Summen der Buchungen je Jahr und Schein</translation>
+        <translation>Die Summen der Buchungen je Jahr und Spielschein</translation>
     </message>
     <message>
         <source>No tickets shown: the draw database cannot be used.</source>
-        <translation>Keine Scheine angezeigt: Die Ziehungsdatenbank ist nicht nutzbar.</translation>
+        <translation>Keine Spielscheine angezeigt: Die Ziehungsdatenbank ist nicht nutzbar.</translation>
     </message>
     <message>
         <source>The tickets cannot be read: </source>
-        <translation>Die Scheine sind nicht lesbar: </translation>
+        <translation>Die Spielscheine sind nicht lesbar: </translation>
     </message>
     <message>
         <source>The draws cannot be read: </source>
@@ -1560,45 +1560,45 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Choose the ticket to %1 in the list first.</source>
-        <translation>Wählen Sie zuerst in der Liste den Schein, den Sie %1 möchten.</translation>
+        <translation>Wählen Sie zuerst in der Liste den Spielschein, den Sie %1 möchten.</translation>
     </message>
     <message>
         <source>The ticket cannot be stored: </source>
-        <translation>Der Schein kann nicht gespeichert werden: </translation>
+        <translation>Der Spielschein kann nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Ticket %1 is stored.</source>
-        <translation>Schein %1 ist gespeichert.</translation>
+        <translation>Spielschein %1 ist gespeichert.</translation>
     </message>
     <message>
         <source>The ticket cannot be changed: </source>
-        <translation>Der Schein kann nicht geändert werden: </translation>
+        <translation>Der Spielschein kann nicht geändert werden: </translation>
     </message>
     <message>
         <source>The ticket cannot be ended: </source>
-        <translation>Der Schein kann nicht beendet werden: </translation>
+        <translation>Der Spielschein kann nicht beendet werden: </translation>
     </message>
     <message>
         <source>Ticket %1 is ended: it plays no draw after %2.</source>
-        <translation>Schein %1 ist beendet: Er spielt keine Ziehung nach dem %2.</translation>
+        <translation>Spielschein %1 ist beendet: Er spielt keine Ziehung nach dem %2.</translation>
     </message>
     <message>
         <source>Delete ticket %1, first draw %2?</source>
-        <translation>Schein %1, erste Ziehung %2, löschen?</translation>
+        <translation>Spielschein %1, erste Ziehung %2, löschen?</translation>
     </message>
     <message>
         <source>The ticket cannot be deleted: </source>
-        <translation>Der Schein kann nicht gelöscht werden: </translation>
+        <translation>Der Spielschein kann nicht gelöscht werden: </translation>
     </message>
     <message>
         <source>The ticket is not deleted: its bookings could not all be taken back.<byte value="xd" />
 </source>
-        <translation>Der Schein ist nicht gelöscht: Seine Buchungen konnten nicht alle zurückgenommen werden.<byte value="xd" />
+        <translation>Der Spielschein ist nicht gelöscht: Seine Buchungen konnten nicht alle zurückgenommen werden.<byte value="xd" />
 </translation>
     </message>
     <message>
         <source> %1 ticket draws were not booked: their amounts are too large to add up.</source>
-        <translation> %1 Ziehungen von Scheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
+        <translation> %1 Ziehungen von Spielscheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
     </message>
     <message>
         <source>change</source>
@@ -1630,20 +1630,20 @@ It has %3 in the Bankroll: staked %4, won %5.<byte value="xd" />
 Yes: delete it and keep them. The Bankroll stays as it is; the Bookings list shows them as of a deleted ticket.<byte value="xd" />
 No: delete it and take them back. Their stake and win leave the Bankroll.<byte value="xd" />
 Cancel: keep the ticket.</source>
-        <translation>Schein %1, erste Ziehung %2, löschen?<byte value="xd" />
+        <translation>Spielschein %1, erste Ziehung %2, löschen?<byte value="xd" />
 <byte value="xd" />
 Er hat %3 in der Spielkasse: Einsatz %4, Gewinn %5.<byte value="xd" />
-Ja: Schein löschen und Buchungen behalten. Die Spielkasse bleibt, wie sie ist; die Buchungsliste zeigt sie als die eines gelöschten Scheins.<byte value="xd" />
-Nein: Schein löschen und Buchungen zurücknehmen. Ihr Einsatz und Gewinn verlassen die Spielkasse.<byte value="xd" />
-Abbrechen: Schein behalten.</translation>
+Ja: Spielschein löschen und Buchungen behalten. Die Spielkasse bleibt, wie sie ist; die Buchungsliste zeigt sie als die eines gelöschten Spielscheins.<byte value="xd" />
+Nein: Spielschein löschen und Buchungen zurücknehmen. Ihr Einsatz und Gewinn verlassen die Spielkasse.<byte value="xd" />
+Abbrechen: Spielschein behalten.</translation>
     </message>
     <message>
         <source>Ticket %1 is deleted.</source>
-        <translation>Schein %1 ist gelöscht.</translation>
+        <translation>Spielschein %1 ist gelöscht.</translation>
     </message>
     <message>
         <source>Ticket %1 is not deleted.</source>
-        <translation>Schein %1 ist nicht gelöscht.</translation>
+        <translation>Spielschein %1 ist nicht gelöscht.</translation>
     </message>
     <message>
         <source> Taken back %1: staked %2, won %3.</source>
@@ -1655,7 +1655,7 @@ Abbrechen: Schein behalten.</translation>
     </message>
     <message>
         <source>Change ticket %1? Its bookings follow the change:</source>
-        <translation>Schein %1 ändern? Seine Buchungen folgen der Änderung:</translation>
+        <translation>Spielschein %1 ändern? Seine Buchungen folgen der Änderung:</translation>
     </message>
     <message>
         <source><byte value="xd" />
@@ -1677,7 +1677,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>Ticket %1 is changed.</source>
-        <translation>Schein %1 ist geändert.</translation>
+        <translation>Spielschein %1 ist geändert.</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1700,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>Ticket</source>
-        <translation>Schein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1727,11 +1727,11 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     <name>TicketsCommand</name>
     <message>
         <source>the tickets cannot be read: </source>
-        <translation>die Scheine sind nicht lesbar: </translation>
+        <translation>die Spielscheine sind nicht lesbar: </translation>
     </message>
     <message>
         <source>ticket %1 is not stored.</source>
-        <translation>Schein %1 ist nicht gespeichert.</translation>
+        <translation>Spielschein %1 ist nicht gespeichert.</translation>
     </message>
     <message>
         <source>Tippora is running on this data folder; %1 in its window or end it first.</source>
@@ -1739,11 +1739,11 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>--%1: "%2" is no ticket number.</source>
-        <translation>--%1: „%2“ ist keine Scheinnummer.</translation>
+        <translation>--%1: „%2“ ist keine Spielscheinnummer.</translation>
     </message>
     <message>
         <source>With --add-ticket: the ticket's first draw date.</source>
-        <translation>Mit --add-ticket: das Datum der ersten Ziehung des Scheins.</translation>
+        <translation>Mit --add-ticket: das Datum der ersten Ziehung des Spielscheins.</translation>
     </message>
     <message>
         <source>With --add-ticket: the draw days.</source>
@@ -1759,7 +1759,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>With --delete-ticket: takes the ticket's bookings back out of the Bankroll first.</source>
-        <translation>Mit --delete-ticket: nimmt zuerst die Buchungen des Scheins aus der Spielkasse zurück.</translation>
+        <translation>Mit --delete-ticket: nimmt zuerst die Buchungen des Spielscheins aus der Spielkasse zurück.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
@@ -1795,7 +1795,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>the ticket cannot be stored: </source>
-        <translation>der Schein kann nicht gespeichert werden: </translation>
+        <translation>der Spielschein kann nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>--check-tickets: "%1" is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
@@ -1807,7 +1807,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>No ticket is stored.</source>
-        <translation>Kein Schein ist gespeichert.</translation>
+        <translation>Kein Spielschein ist gespeichert.</translation>
     </message>
     <message>
         <source>the draws cannot be read: </source>
@@ -1819,27 +1819,27 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>the tickets cannot be booked: %1; %2.</source>
-        <translation>die Scheine können nicht gebucht werden: %1; %2.</translation>
+        <translation>die Spielscheine können nicht gebucht werden: %1; %2.</translation>
     </message>
     <message>
         <source>%1 ticket draws were not booked: their amounts are too large to add up.</source>
-        <translation>%1 Ziehungen von Scheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
+        <translation>%1 Ziehungen von Spielscheinen wurden nicht gebucht: Ihre Beträge sind zu groß zum Addieren.</translation>
     </message>
     <message>
         <source>end the ticket</source>
-        <translation>Schein beenden</translation>
+        <translation>Spielschein beenden</translation>
     </message>
     <message>
         <source>the ticket cannot be ended: </source>
-        <translation>der Schein kann nicht beendet werden: </translation>
+        <translation>der Spielschein kann nicht beendet werden: </translation>
     </message>
     <message>
         <source>delete the ticket</source>
-        <translation>Schein löschen</translation>
+        <translation>Spielschein löschen</translation>
     </message>
     <message>
         <source>ticket %1 is not deleted: %2</source>
-        <translation>Schein %1 ist nicht gelöscht: %2</translation>
+        <translation>Spielschein %1 ist nicht gelöscht: %2</translation>
     </message>
     <message>
         <source>; taken back before that %1, staked %2, won %3</source>
@@ -1847,7 +1847,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>nothing was taken back and the ticket is kept.</source>
-        <translation>nichts wurde zurückgenommen, und der Schein bleibt.</translation>
+        <translation>nichts wurde zurückgenommen, und der Spielschein bleibt.</translation>
     </message>
     <message>
         <source>--summary: "%1" is no year yyyy.</source>
@@ -1867,27 +1867,27 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>Stores a ticket of the tips given and prints its number.</source>
-        <translation>Speichert einen Schein mit den angegebenen Tipps und gibt seine Nummer aus.</translation>
+        <translation>Speichert einen Spielschein mit den angegebenen Tipps und gibt seine Nummer aus.</translation>
     </message>
     <message>
         <source>Lists the stored tickets.</source>
-        <translation>Listet die gespeicherten Scheine auf.</translation>
+        <translation>Listet die gespeicherten Spielscheine auf.</translation>
     </message>
     <message>
         <source>Checks the tickets against the stored draws they cover, of all of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).</source>
-        <translation>Prüft die Scheine gegen die gespeicherten Ziehungen, die sie abdecken, alle oder die von [DATE|FROM..TO] dahinter (yyyy-MM-dd).</translation>
+        <translation>Prüft die Spielscheine gegen die gespeicherten Ziehungen, die sie abdecken, alle oder die von [DATE|FROM..TO] dahinter (yyyy-MM-dd).</translation>
     </message>
     <message>
         <source>Books every checked, unbooked ticket draw into the Bankroll and re-books those whose draw changed since.</source>
-        <translation>Bucht jede geprüfte, ungebuchte Ziehung eines Scheins in die Spielkasse und bucht die neu, deren Ziehung sich seither geändert hat.</translation>
+        <translation>Bucht jede geprüfte, ungebuchte Ziehung eines Spielscheins in die Spielkasse und bucht die neu, deren Ziehung sich seither geändert hat.</translation>
     </message>
     <message>
         <source>Ends the open ticket T today: it plays no draw after today.</source>
-        <translation>Beendet den offenen Schein T heute: Er spielt keine Ziehung nach heute.</translation>
+        <translation>Beendet den offenen Spielschein T heute: Er spielt keine Ziehung nach heute.</translation>
     </message>
     <message>
         <source>Deletes ticket T. Its bookings stay in the Bankroll, as a deleted ticket's, unless --take-back is given.</source>
-        <translation>Löscht den Schein T. Seine Buchungen bleiben als die eines gelöschten Scheins in der Spielkasse, außer mit --take-back.</translation>
+        <translation>Löscht den Spielschein T. Seine Buchungen bleiben als die eines gelöschten Spielscheins in der Spielkasse, außer mit --take-back.</translation>
     </message>
     <message>
         <source>Prints the bookings' totals per year, or of [YEAR] given after it.</source>
@@ -2030,7 +2030,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     </message>
     <message>
         <source>Ticket</source>
-        <translation>Schein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>&amp;Take Back</source>
@@ -2073,7 +2073,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     <name>frmCustomize6</name>
     <message>
         <source> - Customize 6</source>
-        <translation> - Stammzahlen 6</translation>
+        <translation> - Eigene 6</translation>
     </message>
     <message>
         <source>Keypad</source>
@@ -2101,11 +2101,11 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>&amp;Jackpot Generator</source>
-        <translation>Tipp&amp;generator</translation>
+        <translation>&amp;Jackpot-Generator</translation>
     </message>
     <message>
         <source>&amp;Customize</source>
-        <translation>&amp;Stammzahlen</translation>
+        <translation>&amp;Eigene</translation>
     </message>
     <message>
         <source>&amp;Delete Grid Row</source>
@@ -2113,15 +2113,15 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation>Stammzahlen</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Number panel</source>
-        <translation>Zahlenfeld der Stammzahlen</translation>
+        <translation>Zahlenfeld der eigenen Zahlen</translation>
     </message>
     <message>
         <source>Customized numbers</source>
-        <translation>Stammzahlen</translation>
+        <translation>Eigene Zahlen</translation>
     </message>
 </context>
 <context>
@@ -2136,7 +2136,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Aufnehmen</translation>
+        <translation>Hinzu&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Change</source>
@@ -2168,7 +2168,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>M&amp;y Tickets</source>
-        <translation>&amp;Meine Scheine</translation>
+        <translation>&amp;Meine Spielscheine</translation>
     </message>
     <message>
         <source>Some draws cannot be read: </source>
@@ -2224,7 +2224,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>No draws are stored yet. Enter one with Add, or import a CSV file of draws with Import.</source>
-        <translation>Noch sind keine Ziehungen gespeichert. Geben Sie eine mit „Aufnehmen“ ein, oder importieren Sie eine CSV-Datei mit Ziehungen mit „Importieren“.</translation>
+        <translation>Noch sind keine Ziehungen gespeichert. Geben Sie eine mit „Hinzufügen“ ein, oder importieren Sie eine CSV-Datei mit Ziehungen mit „Importieren“.</translation>
     </message>
 </context>
 <context>
@@ -2378,7 +2378,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Generate Jackpot</source>
-        <translation>Tipp ziehen</translation>
+        <translation>Jackpot erzeugen</translation>
     </message>
     <message>
         <source>&amp;Generator</source>
@@ -2386,7 +2386,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Generate &amp;Jackpot</source>
-        <translation>Tipp &amp;ziehen</translation>
+        <translation>&amp;Jackpot erzeugen</translation>
     </message>
     <message>
         <source>&amp;System 49</source>
@@ -2409,7 +2409,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Ticket</source>
-        <translation>Schein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>Draws</source>
@@ -2519,7 +2519,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>You must have at least 2 Favorite numbers before filing to grid</source>
-        <translation>Sie brauchen mindestens 2 Lieblingszahlen, bevor Sie sie übernehmen</translation>
+        <translation>Sie brauchen mindestens 2 Lieblingszahlen, bevor Sie sie in die Tabelle übernehmen</translation>
     </message>
     <message>
         <source>Please enter only a Numeric value</source>
@@ -2542,13 +2542,13 @@ Bitte wählen Sie eine Zeile mit Zahlen, bevor Sie fortfahren</translation>
     <message>
         <source>You have reached the limit for your Customized numbers.<byte value="xd" />
 To add a new row you must first delete one of your old Customized numbers</source>
-        <translation>Sie haben die Höchstzahl Ihrer Stammzahlen erreicht.<byte value="xd" />
-Für eine neue Zeile löschen Sie zuerst eine Ihrer alten Stammzahlen-Zeilen</translation>
+        <translation>Sie haben die Höchstzahl Ihrer eigenen Zahlen erreicht.<byte value="xd" />
+Für eine neue Zeile löschen Sie zuerst eine Ihrer alten Zeilen</translation>
     </message>
     <message>
         <source>You have not selected enough numbers to file-to-grid.<byte value="xd" />
 Please pick at least seven numbers and try again</source>
-        <translation>Sie haben nicht genug Zahlen zum Übernehmen gewählt.<byte value="xd" />
+        <translation>Sie haben nicht genug Zahlen für „In die Tabelle“ gewählt.<byte value="xd" />
 Bitte wählen Sie mindestens sieben Zahlen und versuchen Sie es erneut</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/core/SettingsStore.h"
 #include "platform/core/Translation.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void desktopLanguage();
     void choice_data();
     void choice();
+    void settingIsReadFromTheSettingsFile();
     void germanLoadsBothTranslations();
     void germanHelpPageWhereThereIsOne();
 };
@@ -77,6 +79,22 @@ void TestTranslation::choice()
     qputenv("LC_ALL", all);
     qputenv("LANG", "C.UTF-8");
     QCOMPARE(chosen, expected);
+}
+
+void TestTranslation::settingIsReadFromTheSettingsFile()
+{
+    const QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString none = Translation::storedSetting();
+    // Written as the program writes its settings, into the file it finds.
+    QtSettingsStore(QtSettingsStore::defaultFile()).save(Translation::SettingKey, QStringLiteral("de"));
+    const QString stored = Translation::storedSetting();
+    const QString file = QtSettingsStore::defaultFile();
+    qputenv("XDG_CONFIG_HOME", before);
+    QCOMPARE(none, QString());
+    QCOMPARE(stored, QStringLiteral("de"));
+    QVERIFY2(file.startsWith(config.path()), qPrintable(file));
 }
 
 void TestTranslation::germanLoadsBothTranslations()

@@ -20,11 +20,11 @@
 #include <QIODevice>
 #include <QTextStream>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
-#include <QCoreApplication>
 
 namespace {
 const QString DateForm = QStringLiteral("yyyy-MM-dd");
@@ -138,28 +138,32 @@ CommandLine::Command CheckCommand::command()
 
 QCommandLineOption CheckCommand::checkOption()
 {
-    return {
-        QStringLiteral("check"),
-        QCoreApplication::translate("CheckCommand", "Checks the Favorites rows and the tips given against the stored draws of DATE, or "
-                       "of FROM to TO (yyyy-MM-dd)."),
-        QStringLiteral("DATE|FROM..TO")};
+    return {QStringLiteral("check"),
+            QCoreApplication::translate(
+                "CheckCommand",
+                "Checks the Favorites rows and the tips given against the stored draws of DATE, or "
+                "of FROM to TO (yyyy-MM-dd)."),
+            QStringLiteral("DATE|FROM..TO")};
 }
 
 QCommandLineOption CheckCommand::tipOption()
 {
     return {QStringLiteral("tip"),
-            QCoreApplication::translate("CheckCommand", "With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be "
+            QCoreApplication::translate(
+                "CheckCommand",
+                "With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be "
                 "repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26)."),
             QStringLiteral("\"N N N N N N ...\"")};
 }
 
 QCommandLineOption CheckCommand::superzahlOption()
 {
-    return {
-        QStringLiteral("superzahl"),
-        QCoreApplication::translate("CheckCommand", "With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the "
-                       "one last entered)."),
-        QStringLiteral("D")};
+    return {QStringLiteral("superzahl"),
+            QCoreApplication::translate(
+                "CheckCommand",
+                "With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the "
+                "one last entered)."),
+            QStringLiteral("D")};
 }
 
 int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
@@ -173,12 +177,15 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
         return BadArgument;
     };
     if (parser.values(checkOption).size() != 1)
-        return bad(QCoreApplication::translate("CheckCommand", "--check takes one date (yyyy-MM-dd) or one period FROM..TO."));
+        return bad(QCoreApplication::translate(
+            "CheckCommand", "--check takes one date (yyyy-MM-dd) or one period FROM..TO."));
     const std::optional<CommandArguments::Period> period =
         CommandArguments::period(parser.value(checkOption));
     if (!period)
-        return bad(QCoreApplication::translate("CheckCommand", "--check: \"%1\" is no date yyyy-MM-dd and no period FROM..TO with FROM "
-                                  "not after TO.")
+        return bad(QCoreApplication::translate(
+                       "CheckCommand",
+                       "--check: \"%1\" is no date yyyy-MM-dd and no period FROM..TO with FROM "
+                       "not after TO.")
                        .arg(parser.value(checkOption)));
 
     CommandArguments::ConsoleReporter reporter(err);
@@ -186,13 +193,14 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     if (parser.isSet(superzahlOption)) {
         superzahl = CommandArguments::superzahl(parser.value(superzahlOption));
         if (!superzahl)
-            return bad(QCoreApplication::translate("CheckCommand", "--superzahl: \"%1\" is no digit from 0 to 9.")
-                           .arg(parser.value(superzahlOption)));
+            return bad(
+                QCoreApplication::translate("CheckCommand", "--superzahl: \"%1\" is no digit from 0 to 9.")
+                    .arg(parser.value(superzahlOption)));
     } else {
         superzahl = CheckSetup::storedSuperzahl(settings, reporter);
         if (!superzahl)
-            return bad(
-                QCoreApplication::translate("CheckCommand", "--superzahl: none given, and the ticket's Superzahl was never entered."));
+            return bad(QCoreApplication::translate(
+                "CheckCommand", "--superzahl: none given, and the ticket's Superzahl was never entered."));
     }
 
     const std::optional<QList<CheckTip>> favorites = favoriteTips(dataFolder, reporter, err);
@@ -212,7 +220,8 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     if (opened == CommandArguments::Existing::Failed)
         return Failed;
     if (opened == CommandArguments::Existing::Missing) {
-        err << QCoreApplication::translate("CheckCommand", "No draws are stored in %1").arg(store.path()) << Qt::endl;
+        err << QCoreApplication::translate("CheckCommand", "No draws are stored in %1").arg(store.path())
+            << Qt::endl;
     } else {
         LineWriter lines(out, run.tips());
         qint64 checked = 0;
@@ -244,7 +253,9 @@ int CheckCommand::run(const QCommandLineParser& parser, const QString& dataFolde
     out << '\n';
     out.flush();
     if (totals.overflow()) {
-        err << QCoreApplication::translate("CheckCommand", "The totals do not fit in an amount: a quote is far too large") << Qt::endl;
+        err << QCoreApplication::translate("CheckCommand",
+                                           "The totals do not fit in an amount: a quote is far too large")
+            << Qt::endl;
         return Failed;
     }
     return Done;

@@ -5,9 +5,9 @@
 #include "data/cTipporaLite.h"
 #include "platform/core/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 
 namespace CommandArguments {
 
@@ -49,7 +49,8 @@ DataFile readDataFile(cTipporaLite& file, QString* why)
     case RegularFile::Status::Failed:
         break;
     }
-    *why = QDir::toNativeSeparators(file.path()) + QCoreApplication::translate("CommandArguments", " cannot be read");
+    *why = QDir::toNativeSeparators(file.path()) +
+           QCoreApplication::translate("CommandArguments", " cannot be read");
     return DataFile::Unreadable;
 }
 

@@ -129,8 +129,8 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
         if (m_parser.isSet(command.option))
             given << QStringLiteral("--") + command.option.names().constLast();
     if (given.size() > 1)
-        return usageError(tr("%1 cannot be given together; one command per run.")
-                              .arg(given.join(tr(" and "))));
+        return usageError(
+            tr("%1 cannot be given together; one command per run.").arg(given.join(tr(" and "))));
     for (const QString& companion : added) {
         if (!m_parser.isSet(companion))
             continue;
@@ -144,8 +144,7 @@ std::optional<int> CommandLine::run(const QStringList& arguments)
                 ownerSet = ownerSet || m_parser.isSet(command.option);
             }
         if (!ownerSet)
-            return usageError(
-                tr("--%1 goes with %2.").arg(companion, owners.join(tr(" or "))));
+            return usageError(tr("--%1 goes with %2.").arg(companion, owners.join(tr(" or "))));
     }
     for (const Command& command : m_commands) {
         if (!m_parser.isSet(command.option))

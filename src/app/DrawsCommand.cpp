@@ -9,8 +9,8 @@
 
 #include <QTextStream>
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 using CommandArguments::openStore;
@@ -18,7 +18,8 @@ using CommandArguments::openStore;
 // An empty name ("") names no file: a usage error, nothing done.
 int namelessFile(QTextStream& err, const QString& option)
 {
-    err << "tippora: " << QCoreApplication::translate("DrawsCommand", "%1 needs the name of a file.").arg(option) << '\n';
+    err << "tippora: "
+        << QCoreApplication::translate("DrawsCommand", "%1 needs the name of a file.").arg(option) << '\n';
     return 2;
 }
 } // namespace
@@ -42,9 +43,13 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     const DrawImportResult stored = session.store();
     if (stored.outcome != DrawImportResult::Outcome::Stored) {
         if (store.lastFault() == StoreFault::Busy)
-            err << "tippora: " << store.lastError() << QCoreApplication::translate("DrawsCommand", "; nothing is imported") << '\n';
+            err << "tippora: " << store.lastError()
+                << QCoreApplication::translate("DrawsCommand", "; nothing is imported") << '\n';
         else
-            err << "tippora: " << QCoreApplication::translate("DrawsCommand", "the draws cannot be stored; nothing is imported: ") << store.lastError() << '\n';
+            err << "tippora: "
+                << QCoreApplication::translate("DrawsCommand",
+                                               "the draws cannot be stored; nothing is imported: ")
+                << store.lastError() << '\n';
         return Failed;
     }
     // Bad lines and conflicts in the file's order.
@@ -66,7 +71,8 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
 {
     // Said before the store is opened: a FIFO or a device named by mistake is the player's to mend.
     if (!RegularFile::replaceable(file)) {
-        err << "tippora: " << RegularFile::unusable(file) << QCoreApplication::translate("DrawsCommand", "; nothing is written.") << '\n';
+        err << "tippora: " << RegularFile::unusable(file)
+            << QCoreApplication::translate("DrawsCommand", "; nothing is written.") << '\n';
         return ExportRefused;
     }
     DrawStore store(dataFolder, busyTimeoutMs);
@@ -82,7 +88,9 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
         &error, dataFolder);
     if (!written) {
         if (error.isEmpty())
-            err << "tippora: " << QCoreApplication::translate("DrawsCommand", "the draws cannot be exported: ") << store.lastError() << '\n';
+            err << "tippora: "
+                << QCoreApplication::translate("DrawsCommand", "the draws cannot be exported: ")
+                << store.lastError() << '\n';
         else
             err << "tippora: " << error << '\n';
         return ExportFailed;
@@ -93,26 +101,28 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
 std::vector<CommandLine::Command> commands()
 {
     // The installed layout's data folder is made on first use.
-    return {
-        {QCommandLineOption(QStringLiteral("import-draws"),
-                            QCoreApplication::translate("DrawsCommand", "Imports the draws of a CSV file into the draw history and prints "
-                                           "what it took."),
-                            QStringLiteral("FILE")),
-         [](const CommandContext& c) {
-             c.layout.createDataFolder();
-             if (c.value.isEmpty())
-                 return namelessFile(c.err, QStringLiteral("--import-draws"));
-             return importDraws(c.value, c.layout.dataFolder, c.out, c.err);
-         }},
-        {QCommandLineOption(QStringLiteral("export-draws"),
-                            QCoreApplication::translate("DrawsCommand", "Writes every stored draw to a CSV file."),
-                            QStringLiteral("FILE")),
-         [](const CommandContext& c) {
-             c.layout.createDataFolder();
-             if (c.value.isEmpty())
-                 return namelessFile(c.err, QStringLiteral("--export-draws"));
-             return exportDraws(c.value, c.layout.dataFolder, c.err);
-         }}};
+    return {{QCommandLineOption(QStringLiteral("import-draws"),
+                                QCoreApplication::translate(
+                                    "DrawsCommand",
+                                    "Imports the draws of a CSV file into the draw history and prints "
+                                    "what it took."),
+                                QStringLiteral("FILE")),
+             [](const CommandContext& c) {
+                 c.layout.createDataFolder();
+                 if (c.value.isEmpty())
+                     return namelessFile(c.err, QStringLiteral("--import-draws"));
+                 return importDraws(c.value, c.layout.dataFolder, c.out, c.err);
+             }},
+            {QCommandLineOption(
+                 QStringLiteral("export-draws"),
+                 QCoreApplication::translate("DrawsCommand", "Writes every stored draw to a CSV file."),
+                 QStringLiteral("FILE")),
+             [](const CommandContext& c) {
+                 c.layout.createDataFolder();
+                 if (c.value.isEmpty())
+                     return namelessFile(c.err, QStringLiteral("--export-draws"));
+                 return exportDraws(c.value, c.layout.dataFolder, c.err);
+             }}};
 }
 
 } // namespace DrawsCommand

@@ -5,8 +5,8 @@
 #include "platform/core/Units.h"
 
 #include <QColor>
-#include <QFont>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QRect>
@@ -41,7 +41,8 @@ inline const std::array<Label, 7> All = {{
     {"lblVersion", Twips::rect(105, 1575, 6255, 285), 10, true, Qt::black, Shows::Version, ""},
     {"lblCompany", Twips::rect(105, 2190, 2415, 255), 8, false, Qt::black, Shows::Fixed, "Kestrow"},
     {"lblWarning", Twips::rect(105, 2490, 6195, 240), 8, false, Qt::black, Shows::Fixed,
-     QT_TRANSLATE_NOOP("SplashLabels", "This program is free to use; lottery results come without any guarantee.")},
+     QT_TRANSLATE_NOOP("SplashLabels",
+                       "This program is free to use; lottery results come without any guarantee.")},
 }};
 
 // What a label shows once the splash has loaded.
@@ -51,7 +52,9 @@ inline QString loadedText(const Label& label, const QString& appTitle)
     case Shows::ProductName:
         return appTitle;
     case Shows::Version:
-        return QCoreApplication::translate("SplashLabels", "Version %1.%2").arg(Version::Major).arg(Version::Minor);
+        return QCoreApplication::translate("SplashLabels", "Version %1.%2")
+            .arg(Version::Major)
+            .arg(Version::Minor);
     case Shows::Fixed:
         break;
     }

@@ -28,8 +28,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <functional>
 #include <QCoreApplication>
+#include <functional>
 
 namespace {
 using CommandArguments::Existing;
@@ -72,7 +72,8 @@ bool readTickets(DrawStore& store, QList<Ticket>& tickets, QTextStream& err)
     const TicketStore ticketStore(store);
     const Fetched<QList<StoredTicket>> stored = ticketStore.tickets();
     if (!stored.ok()) {
-        err << "tippora: " << QCoreApplication::translate("TicketsCommand", "the tickets cannot be read: ") << stored.error().text << Qt::endl;
+        err << "tippora: " << QCoreApplication::translate("TicketsCommand", "the tickets cannot be read: ")
+            << stored.error().text << Qt::endl;
         return false;
     }
     for (const StoredTicket& s : *stored) {
@@ -92,7 +93,8 @@ std::optional<StoredTicket> storedTicket(DrawStore& store, qint64 id, QTextStrea
 {
     const Fetched<std::optional<StoredTicket>> read = TicketStore(store).ticket(id);
     if (!read.ok()) {
-        code = failed(err, QCoreApplication::translate("TicketsCommand", "the tickets cannot be read: ") + read.error().text);
+        code = failed(err, QCoreApplication::translate("TicketsCommand", "the tickets cannot be read: ") +
+                               read.error().text);
         return std::nullopt;
     }
     if (!*read) {
@@ -108,8 +110,10 @@ bool folderFree(FolderLock& lock, const QString& what, QTextStream& err)
 {
     if (lock.acquire())
         return true;
-    failed(err, QCoreApplication::translate("TicketsCommand", "Tippora is running on this data folder; %1 in its window or end it first.")
-                    .arg(what));
+    failed(err,
+           QCoreApplication::translate(
+               "TicketsCommand", "Tippora is running on this data folder; %1 in its window or end it first.")
+               .arg(what));
     return false;
 }
 
@@ -132,11 +136,14 @@ struct TicketAct
     {
         const std::optional<qint64> given = ticketNumber(number);
         if (!given)
-            return bad(err, QCoreApplication::translate("TicketsCommand", "--%1: \"%2\" is no ticket number.").arg(option, number));
+            return bad(err, QCoreApplication::translate("TicketsCommand", "--%1: \"%2\" is no ticket number.")
+                                .arg(option, number));
         id = *given;
         if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
-            return opened == Existing::Failed ? TicketsCommand::Failed
-                                              : bad(err, QCoreApplication::translate("TicketsCommand", "ticket %1 is not stored.").arg(id));
+            return opened == Existing::Failed
+                       ? TicketsCommand::Failed
+                       : bad(err, QCoreApplication::translate("TicketsCommand", "ticket %1 is not stored.")
+                                      .arg(id));
         if (!folderFree(lock, what, err))
             return TicketsCommand::Failed;
         int code = TicketsCommand::Done;
@@ -177,23 +184,32 @@ namespace TicketsCommand {
 QList<QCommandLineOption> addTicketOptions()
 {
     return {
-        QCommandLineOption(FirstName, QCoreApplication::translate("TicketsCommand", "With --add-ticket: the ticket's first draw date."),
-                           QStringLiteral("YYYY-MM-DD")),
-        QCommandLineOption(DaysName, QCoreApplication::translate("TicketsCommand", "With --add-ticket: the draw days."),
-                           QStringLiteral("wed|sat|both")),
-        QCommandLineOption(WeeksName,
-                           QCoreApplication::translate("TicketsCommand", "With --add-ticket: the weeks it runs, 1 to 52, or 0 while open."),
-                           QStringLiteral("N")),
         QCommandLineOption(
-            StakeName, QCoreApplication::translate("TicketsCommand", "With --add-ticket: the stake per row (default: the stake setting)."),
+            FirstName,
+            QCoreApplication::translate("TicketsCommand", "With --add-ticket: the ticket's first draw date."),
+            QStringLiteral("YYYY-MM-DD")),
+        QCommandLineOption(DaysName,
+                           QCoreApplication::translate("TicketsCommand", "With --add-ticket: the draw days."),
+                           QStringLiteral("wed|sat|both")),
+        QCommandLineOption(
+            WeeksName,
+            QCoreApplication::translate("TicketsCommand",
+                                        "With --add-ticket: the weeks it runs, 1 to 52, or 0 while open."),
+            QStringLiteral("N")),
+        QCommandLineOption(
+            StakeName,
+            QCoreApplication::translate("TicketsCommand",
+                                        "With --add-ticket: the stake per row (default: the stake setting)."),
             QStringLiteral("A"))};
 }
 
 QCommandLineOption takeBackOption()
 {
-    return QCommandLineOption(QStringLiteral("take-back"),
-                              QCoreApplication::translate("TicketsCommand", "With --delete-ticket: takes the ticket's bookings back out of "
-                                             "the Bankroll first."));
+    return QCommandLineOption(
+        QStringLiteral("take-back"),
+        QCoreApplication::translate("TicketsCommand",
+                                    "With --delete-ticket: takes the ticket's bookings back out of "
+                                    "the Bankroll first."));
 }
 
 int addTicket(const QCommandLineParser& parser, const QString& dataFolder, SettingsStore& settings,
@@ -202,42 +218,54 @@ int addTicket(const QCommandLineParser& parser, const QString& dataFolder, Setti
     for (const QString& name :
          {FirstName, DaysName, WeeksName, StakeName, CheckCommand::superzahlOption().names().constLast()})
         if (parser.values(name).size() > 1)
-            return bad(err, QCoreApplication::translate("TicketsCommand", "--%1 is given more than once.").arg(name));
+            return bad(
+                err,
+                QCoreApplication::translate("TicketsCommand", "--%1 is given more than once.").arg(name));
     for (const QString& name :
          {FirstName, DaysName, WeeksName, CheckCommand::superzahlOption().names().constLast()})
         if (!parser.isSet(name))
-            return bad(err, QCoreApplication::translate("TicketsCommand", "--add-ticket needs --%1.").arg(name));
+            return bad(err,
+                       QCoreApplication::translate("TicketsCommand", "--add-ticket needs --%1.").arg(name));
 
     Ticket ticket;
     QString why;
     if (!CommandArguments::tips(parser.values(CheckCommand::tipOption()), ticket.tips, why))
         return bad(err, why);
     if (ticket.tips.isEmpty())
-        return bad(err, QCoreApplication::translate("TicketsCommand", "--add-ticket needs at least one --tip."));
+        return bad(err,
+                   QCoreApplication::translate("TicketsCommand", "--add-ticket needs at least one --tip."));
     const QString superzahl = parser.value(CheckCommand::superzahlOption());
     if (const std::optional<int> value = CommandArguments::superzahl(superzahl))
         ticket.superzahl = *value;
     else
-        return bad(err, QCoreApplication::translate("TicketsCommand", "--superzahl: \"%1\" is no digit from 0 to 9.").arg(superzahl));
+        return bad(
+            err, QCoreApplication::translate("TicketsCommand", "--superzahl: \"%1\" is no digit from 0 to 9.")
+                     .arg(superzahl));
     ticket.first = CommandArguments::date(parser.value(FirstName));
     if (!ticket.first.isValid())
         return bad(err,
-                   QCoreApplication::translate("TicketsCommand", "--first: \"%1\" is no date yyyy-MM-dd.").arg(parser.value(FirstName)));
+                   QCoreApplication::translate("TicketsCommand", "--first: \"%1\" is no date yyyy-MM-dd.")
+                       .arg(parser.value(FirstName)));
     if (const std::optional<Ticket::Days> days = Tickets::daysFrom(parser.value(DaysName)))
         ticket.days = *days;
     else
         return bad(
-            err, QCoreApplication::translate("TicketsCommand", "--days: \"%1\" is none of wed, sat and both.").arg(parser.value(DaysName)));
+            err, QCoreApplication::translate("TicketsCommand", "--days: \"%1\" is none of wed, sat and both.")
+                     .arg(parser.value(DaysName)));
     bool ok = false;
     ticket.weeks = parser.value(WeeksName).toInt(&ok);
     if (!ok || ticket.weeks < 0 || ticket.weeks > Ticket::MaxWeeks)
-        return bad(err, QCoreApplication::translate("TicketsCommand", "--weeks: \"%1\" is no number of weeks from 1 to 52, nor 0 for open.")
-                            .arg(parser.value(WeeksName)));
+        return bad(
+            err, QCoreApplication::translate(
+                     "TicketsCommand", "--weeks: \"%1\" is no number of weeks from 1 to 52, nor 0 for open.")
+                     .arg(parser.value(WeeksName)));
     if (parser.isSet(StakeName)) {
         const std::optional<qint64> cents = stakeCents(parser.value(StakeName));
         if (!cents)
-            return bad(err, QCoreApplication::translate("TicketsCommand", "--stake: \"%1\" is no amount from 0 to 1000000.00 with a point.")
-                                .arg(parser.value(StakeName)));
+            return bad(
+                err, QCoreApplication::translate(
+                         "TicketsCommand", "--stake: \"%1\" is no amount from 0 to 1000000.00 with a point.")
+                         .arg(parser.value(StakeName)));
         ticket.stakeCents = *cents;
     } else {
         CommandArguments::ConsoleReporter reporter(err);
@@ -252,7 +280,8 @@ int addTicket(const QCommandLineParser& parser, const QString& dataFolder, Setti
     TicketStore tickets(store);
     const qint64 id = tickets.add(Tickets::stored(ticket));
     if (id == 0)
-        return failed(err, QCoreApplication::translate("TicketsCommand", "the ticket cannot be stored: ") + tickets.lastError());
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the ticket cannot be stored: ") +
+                               tickets.lastError());
     out << "ticket " << id << '\n';
     return Done;
 }
@@ -283,16 +312,19 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
     if (!period.isEmpty()) {
         within = CommandArguments::period(period);
         if (!within)
-            return bad(err, QCoreApplication::translate("TicketsCommand", "--check-tickets: \"%1\" is no date yyyy-MM-dd and no period "
-                                           "FROM..TO with FROM not after TO.")
-                                .arg(period));
+            return bad(err,
+                       QCoreApplication::translate(
+                           "TicketsCommand", "--check-tickets: \"%1\" is no date yyyy-MM-dd and no period "
+                                             "FROM..TO with FROM not after TO.")
+                           .arg(period));
     }
     DrawStore store(dataFolder);
     QList<Ticket> tickets;
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened) {
         if (opened == Existing::Failed)
             return Failed;
-        err << QCoreApplication::translate("TicketsCommand", "No draws are stored in %1").arg(store.path()) << Qt::endl;
+        err << QCoreApplication::translate("TicketsCommand", "No draws are stored in %1").arg(store.path())
+            << Qt::endl;
     } else if (!readTickets(store, tickets, err)) {
         return Failed;
     } else if (tickets.isEmpty()) {
@@ -324,7 +356,8 @@ int checkTickets(const QString& period, const QString& dataFolder, QTextStream& 
                 << '\n';
         });
     if (!read)
-        return failed(err, QCoreApplication::translate("TicketsCommand", "the draws cannot be read: ") + store.lastError());
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the draws cannot be read: ") +
+                               store.lastError());
     const CheckTotals& totals = check.totals();
     out << CheckLine::total(totals.costCents(), totals.winCents());
     if (totals.anyUnpriced())
@@ -355,13 +388,18 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
                 QString why = result.error;
                 if (why.endsWith(QLatin1Char('.')))
                     why.chop(1);
-                return failed(err, QCoreApplication::translate("TicketsCommand", "the tickets cannot be booked: %1; %2.")
+                return failed(err, QCoreApplication::translate("TicketsCommand",
+                                                               "the tickets cannot be booked: %1; %2.")
                                        .arg(why.replace(QLatin1Char('\n'), QLatin1String("; ")),
                                             BookingReport::notMade(result.outcome)));
             }
             if (result.unbookable > 0)
                 err << "tippora: "
-                    << QCoreApplication::translate("TicketsCommand", "%1 ticket draws were not booked: their amounts are too large to add up.").arg(result.unbookable) << Qt::endl;
+                    << QCoreApplication::translate(
+                           "TicketsCommand",
+                           "%1 ticket draws were not booked: their amounts are too large to add up.")
+                           .arg(result.unbookable)
+                    << Qt::endl;
             return booked(result.changed, result.stakedCents, result.wonCents);
         });
 }
@@ -369,8 +407,8 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
 int endTicket(const QString& number, const QString& dataFolder, QTextStream& out, QTextStream& err)
 {
     TicketAct act(dataFolder);
-    if (const int code =
-            act.begin(QStringLiteral("end-ticket"), number, QCoreApplication::translate("TicketsCommand", "end the ticket"), err);
+    if (const int code = act.begin(QStringLiteral("end-ticket"), number,
+                                   QCoreApplication::translate("TicketsCommand", "end the ticket"), err);
         code != Done)
         return code;
     QString why;
@@ -381,7 +419,8 @@ int endTicket(const QString& number, const QString& dataFolder, QTextStream& out
     if (const QString refused = TicketLife::whyNotEnd(*ticket, today, iso); !refused.isEmpty())
         return bad(err, refused);
     if (!TicketLife::end(act.store, *ticket, today, iso, &why))
-        return failed(err, QCoreApplication::translate("TicketsCommand", "the ticket cannot be ended: ") + why);
+        return failed(err,
+                      QCoreApplication::translate("TicketsCommand", "the ticket cannot be ended: ") + why);
     out << "ended ticket " << act.id << ", last day " << iso(today) << '\n';
     return Done;
 }
@@ -390,17 +429,20 @@ int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder
                  QTextStream& err)
 {
     TicketAct act(dataFolder);
-    if (const int code =
-            act.begin(QStringLiteral("delete-ticket"), number, QCoreApplication::translate("TicketsCommand", "delete the ticket"), err);
+    if (const int code = act.begin(QStringLiteral("delete-ticket"), number,
+                                   QCoreApplication::translate("TicketsCommand", "delete the ticket"), err);
         code != Done)
         return code;
     const qint64 id = act.id;
     const auto done = [&](const TicketActResult& result) {
         const TicketBookingResult& moved = result.booking;
         if (!result.stored) {
-            QString what = QCoreApplication::translate("TicketsCommand", "ticket %1 is not deleted: %2").arg(id).arg(result.error);
+            QString what = QCoreApplication::translate("TicketsCommand", "ticket %1 is not deleted: %2")
+                               .arg(id)
+                               .arg(result.error);
             if (moved.changed > 0)
-                what += QCoreApplication::translate("TicketsCommand", "; taken back before that %1, staked %2, won %3")
+                what += QCoreApplication::translate("TicketsCommand",
+                                                    "; taken back before that %1, staked %2, won %3")
                             .arg(QString::number(moved.changed), CheckMoney::plain(moved.stakedCents),
                                  CheckMoney::plain(moved.wonCents));
             return failed(err, what);
@@ -415,7 +457,8 @@ int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder
         return done(TicketLife::remove(act.store, id, TicketLife::Bookings::Keep, untouched));
     }
     return withBankroll(
-        dataFolder, err, QCoreApplication::translate("TicketsCommand", "nothing was taken back and the ticket is kept."),
+        dataFolder, err,
+        QCoreApplication::translate("TicketsCommand", "nothing was taken back and the ticket is kept."),
         [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
             return done(TicketLife::remove(act.store, id, TicketLife::Bookings::TakeBack, totals, save));
         });
@@ -428,7 +471,9 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
         static const QRegularExpression Year(QStringLiteral("^\\d{4}$"));
         only = Year.match(year).hasMatch() ? year.toInt() : 0;
         if (only < 1)
-            return bad(err, QCoreApplication::translate("TicketsCommand", "--summary: \"%1\" is no year yyyy.").arg(year));
+            return bad(err,
+                       QCoreApplication::translate("TicketsCommand", "--summary: \"%1\" is no year yyyy.")
+                           .arg(year));
     }
     // No line at all would read like a summary that failed unseen.
     const auto none = [&] {
@@ -442,7 +487,8 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
         return opened == Existing::Failed ? Failed : none();
     const Fetched<QList<BookingTotals>> years = Summary::years(store, only);
     if (!years.ok())
-        return failed(err, QCoreApplication::translate("TicketsCommand", "the bookings cannot be read: ") + years.error().text);
+        return failed(err, QCoreApplication::translate("TicketsCommand", "the bookings cannot be read: ") +
+                               years.error().text);
     if (years->isEmpty())
         return none();
     for (const BookingTotals& y : *years)
@@ -455,8 +501,10 @@ std::vector<CommandLine::Command> commands()
     QList<QCommandLineOption> companions{CheckCommand::tipOption(), CheckCommand::superzahlOption()};
     companions << addTicketOptions();
     return {
-        {QCommandLineOption(QStringLiteral("add-ticket"),
-                            QCoreApplication::translate("TicketsCommand", "Stores a ticket of the tips given and prints its number.")),
+        {QCommandLineOption(
+             QStringLiteral("add-ticket"),
+             QCoreApplication::translate("TicketsCommand",
+                                         "Stores a ticket of the tips given and prints its number.")),
          [](const CommandContext& c) {
              c.layout.createDataFolder();
              QtSettingsStore settings;
@@ -465,26 +513,34 @@ std::vector<CommandLine::Command> commands()
          companions,
          false,
          {CheckCommand::tipOption().names().constLast()}},
-        {QCommandLineOption(QStringLiteral("tickets"), QCoreApplication::translate("TicketsCommand", "Lists the stored tickets.")),
+        {QCommandLineOption(QStringLiteral("tickets"),
+                            QCoreApplication::translate("TicketsCommand", "Lists the stored tickets.")),
          [](const CommandContext& c) { return listTickets(c.layout.dataFolder, c.out, c.err); }},
-        {QCommandLineOption(QStringLiteral("check-tickets"),
-                            QCoreApplication::translate("TicketsCommand", "Checks the tickets against the stored draws they cover, of all "
-                                           "of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).")),
+        {QCommandLineOption(
+             QStringLiteral("check-tickets"),
+             QCoreApplication::translate("TicketsCommand",
+                                         "Checks the tickets against the stored draws they cover, of all "
+                                         "of them or of [DATE|FROM..TO] given after it (yyyy-MM-dd).")),
          [](const CommandContext& c) { return checkTickets(c.value, c.layout.dataFolder, c.out, c.err); },
          {},
          true},
-        {QCommandLineOption(QStringLiteral("book"),
-                            QCoreApplication::translate("TicketsCommand", "Books every checked, unbooked ticket draw into the Bankroll and "
-                                           "re-books those whose draw changed since.")),
+        {QCommandLineOption(
+             QStringLiteral("book"),
+             QCoreApplication::translate("TicketsCommand",
+                                         "Books every checked, unbooked ticket draw into the Bankroll and "
+                                         "re-books those whose draw changed since.")),
          [](const CommandContext& c) { return book(c.layout.dataFolder, c.out, c.err); }},
-        {QCommandLineOption(QStringLiteral("end-ticket"),
-                            QCoreApplication::translate("TicketsCommand", "Ends the open ticket T today: it plays no draw after today."),
-                            QStringLiteral("T")),
+        {QCommandLineOption(
+             QStringLiteral("end-ticket"),
+             QCoreApplication::translate("TicketsCommand",
+                                         "Ends the open ticket T today: it plays no draw after today."),
+             QStringLiteral("T")),
          [](const CommandContext& c) { return endTicket(c.value, c.layout.dataFolder, c.out, c.err); }},
         {QCommandLineOption(
              QStringLiteral("delete-ticket"),
-             QCoreApplication::translate("TicketsCommand", "Deletes ticket T. Its bookings stay in the Bankroll, as a deleted "
-                            "ticket's, unless --take-back is given."),
+             QCoreApplication::translate("TicketsCommand",
+                                         "Deletes ticket T. Its bookings stay in the Bankroll, as a deleted "
+                                         "ticket's, unless --take-back is given."),
              QStringLiteral("T")),
          [](const CommandContext& c) {
              return deleteTicket(c.value, c.parser.isSet(takeBackOption()), c.layout.dataFolder, c.out,
@@ -493,7 +549,8 @@ std::vector<CommandLine::Command> commands()
          {takeBackOption()}},
         {QCommandLineOption(
              QStringLiteral("summary"),
-             QCoreApplication::translate("TicketsCommand", "Prints the bookings' totals per year, or of [YEAR] given after it.")),
+             QCoreApplication::translate(
+                 "TicketsCommand", "Prints the bookings' totals per year, or of [YEAR] given after it.")),
          [](const CommandContext& c) { return summary(c.value, c.layout.dataFolder, c.out, c.err); },
          {},
          true}};

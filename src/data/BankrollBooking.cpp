@@ -6,10 +6,10 @@
 
 #include <QLocale>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <QCoreApplication>
 
 std::optional<BankrollCents> BankrollBooking::centsOf(const BankrollRecord& totals)
 {
@@ -35,7 +35,8 @@ bool finerThanACent(const Money::Amount& amount)
 
 QString BankrollBooking::refusal(const BankrollRecord& totals)
 {
-    const auto fix = QCoreApplication::translate("BankrollBooking", ": correct it in the Bankroll, then try again.");
+    const auto fix =
+        QCoreApplication::translate("BankrollBooking", ": correct it in the Bankroll, then try again.");
     const std::pair<const Money::Amount*, QString> fields[] = {
         {&totals.Win, QCoreApplication::translate("BankrollBooking", "Winnings")},
         {&totals.Loss, QCoreApplication::translate("BankrollBooking", "Total Amount of Bets")},
@@ -44,12 +45,16 @@ QString BankrollBooking::refusal(const BankrollRecord& totals)
         if (amount->inCents())
             continue;
         return QCoreApplication::translate("BankrollBooking", "The Bankroll's %1 holds an amount %2")
-                   .arg(name, finerThanACent(*amount) ? QCoreApplication::translate("BankrollBooking", "finer than a cent")
-                                                      : QCoreApplication::translate("BankrollBooking", "too large to book into")) +
+                   .arg(name,
+                        finerThanACent(*amount)
+                            ? QCoreApplication::translate("BankrollBooking", "finer than a cent")
+                            : QCoreApplication::translate("BankrollBooking", "too large to book into")) +
                fix;
     }
     if (!totals.balance())
-        return QCoreApplication::translate("BankrollBooking", "The Bankroll's Winnings less its Total Amount of Bets is a balance too large to "
+        return QCoreApplication::translate(
+            "BankrollBooking",
+            "The Bankroll's Winnings less its Total Amount of Bets is a balance too large to "
             "hold: correct them in the Bankroll, then try again.");
     return {};
 }

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <bit>
 #include <QCoreApplication>
+#include <bit>
 
 namespace {
 constexpr int TableSize = TipChecker::HighestNumber + 1;
@@ -95,7 +95,9 @@ QString TipChecker::whyNoTip(const QList<int>& numbers)
         seen |= NumberSet{1} << n;
     }
     if (numbers.size() < MinNumbers || numbers.size() > MaxNumbers)
-        return QCoreApplication::translate("TipChecker", "A tip has 6 to 26 different numbers; this one has %1.").arg(numbers.size());
+        return QCoreApplication::translate("TipChecker",
+                                           "A tip has 6 to 26 different numbers; this one has %1.")
+            .arg(numbers.size());
     return {};
 }
 

@@ -6,8 +6,8 @@
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 // One shape for every answer: what was done, how many, to what, and the money it moved.
@@ -31,15 +31,16 @@ QString booked(int count, qint64 stakedCents, qint64 wonCents, const AppState& s
         what = QCoreApplication::translate("BookingReport", "the draws from %1 to %2")
                    .arg(DateForm::text(std::min(first, last), state),
                         DateForm::text(std::max(first, last), state));
-    return said(QCoreApplication::translate("BookingReport", "Booked"), count, what, stakedCents, wonCents, state);
+    return said(QCoreApplication::translate("BookingReport", "Booked"), count, what, stakedCents, wonCents,
+                state);
 }
 
 QString takenBack(const Booking& booking, const AppState& state)
 {
-    return said(
-        QCoreApplication::translate("BookingReport", "Taken back"), 1,
-        QCoreApplication::translate("BookingReport", "the draw of %1, tip %2").arg(DateForm::text(booking.drawDate, state), booking.tip),
-        booking.costCents, booking.winCents, state);
+    return said(QCoreApplication::translate("BookingReport", "Taken back"), 1,
+                QCoreApplication::translate("BookingReport", "the draw of %1, tip %2")
+                    .arg(DateForm::text(booking.drawDate, state), booking.tip),
+                booking.costCents, booking.winCents, state);
 }
 
 QString notMade(BookingStore::Outcome outcome)

@@ -8,8 +8,8 @@
 #include "play/CheckReport.h"
 #include "play/Printout.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 // Lines of entries that fit on the page beside the heading and the totals.
@@ -42,23 +42,30 @@ CheckPrintout::Outcome CheckPrintout::print(AppContext& context, const DrawCheck
     if (left > 0)
         shown.resize(PageEntryLines - 1);
 
-    const QStringList under{period, QCoreApplication::translate("CheckPrintout", "Superzahl %1, stake per row %2, printed %3")
-                                        .arg(check.ticketSuperzahl())
-                                        .arg(CheckReport::amount(check.stakeCents(), state.locale),
-                                             Printout::printedDate(context))};
-    return Printout::print(context, p, pdf, QCoreApplication::translate("CheckPrintout", "Check"), under, [&](PageDevice& page) {
-        for (const CheckEntry* e : shown)
-            page.printLine(CheckReport::entryLine(check, *e, state.ShortDateFormat, state.locale), 4);
-        if (left > 0)
-            page.printLine(QCoreApplication::translate("CheckPrintout", "... and %1 more rows that won; the totals count them all.").arg(left),
-                           4);
-        else if (shown.size() < check.entries().size())
-            page.printLine(QCoreApplication::translate("CheckPrintout", "Only the rows that won are listed; the totals count all %1.")
-                               .arg(check.entries().size()),
-                           4);
-        page.printLine(QString());
-        page.setFont(9, true, false);
-        for (const QString& line : CheckReport::totals(check, state.locale))
-            page.printLine(line, 4);
-    });
+    const QStringList under{
+        period,
+        QCoreApplication::translate("CheckPrintout", "Superzahl %1, stake per row %2, printed %3")
+            .arg(check.ticketSuperzahl())
+            .arg(CheckReport::amount(check.stakeCents(), state.locale), Printout::printedDate(context))};
+    return Printout::print(
+        context, p, pdf, QCoreApplication::translate("CheckPrintout", "Check"), under, [&](PageDevice& page) {
+            for (const CheckEntry* e : shown)
+                page.printLine(CheckReport::entryLine(check, *e, state.ShortDateFormat, state.locale), 4);
+            if (left > 0)
+                page.printLine(
+                    QCoreApplication::translate("CheckPrintout",
+                                                "... and %1 more rows that won; the totals count them all.")
+                        .arg(left),
+                    4);
+            else if (shown.size() < check.entries().size())
+                page.printLine(
+                    QCoreApplication::translate("CheckPrintout",
+                                                "Only the rows that won are listed; the totals count all %1.")
+                        .arg(check.entries().size()),
+                    4);
+            page.printLine(QString());
+            page.setFont(9, true, false);
+            for (const QString& line : CheckReport::totals(check, state.locale))
+                page.printLine(line, 4);
+        });
 }

@@ -18,7 +18,9 @@ QString hits(const TipCheck& check)
         check.hits == 0 ? QCoreApplication::translate("CheckReport", "no hit")
         : check.hits == 1
             ? QCoreApplication::translate("CheckReport", "1 hit: %1").arg(TipChecker::text(check.hitNumbers))
-            : QCoreApplication::translate("CheckReport", "%1 hits: %2").arg(check.hits).arg(TipChecker::text(check.hitNumbers));
+            : QCoreApplication::translate("CheckReport", "%1 hits: %2")
+                  .arg(check.hits)
+                  .arg(TipChecker::text(check.hitNumbers));
     if (!check.superzahlDrawn)
         text += QCoreApplication::translate("CheckReport", ", no Superzahl drawn");
     else if (check.superzahl)
@@ -55,15 +57,20 @@ QStringList totals(const DrawCheck& check, const QLocale& locale)
         perClass << PrizeClasses::roman(c) + QLatin1Char(' ') +
                         QString::number(t.classes()[static_cast<std::size_t>(c - 1)]);
     QStringList lines{
-        QCoreApplication::translate("CheckReport", "Draws: %1   Tips: %2").arg(check.draws().size()).arg(check.tips().size()),
+        QCoreApplication::translate("CheckReport", "Draws: %1   Tips: %2")
+            .arg(check.draws().size())
+            .arg(check.tips().size()),
         QCoreApplication::translate("CheckReport", "Rows per class: ") + perClass.join(QStringLiteral(", ")),
-        t.netCents() ? QCoreApplication::translate("CheckReport", "Total cost: %1   Total win: %2   Net: %3")
-                           .arg(amount(t.costCents(), locale), amount(t.winCents(), locale),
-                                amount(*t.netCents(), locale))
-                     : QCoreApplication::translate("CheckReport", "Total cost and win: too large to add up (a quote is far too large)"),
+        t.netCents()
+            ? QCoreApplication::translate("CheckReport", "Total cost: %1   Total win: %2   Net: %3")
+                  .arg(amount(t.costCents(), locale), amount(t.winCents(), locale),
+                       amount(*t.netCents(), locale))
+            : QCoreApplication::translate(
+                  "CheckReport", "Total cost and win: too large to add up (a quote is far too large)"),
     };
     if (t.anyUnpriced())
-        lines << QCoreApplication::translate("CheckReport", "Won in draws without a quote, so not in the total win: class ") +
+        lines << QCoreApplication::translate(
+                     "CheckReport", "Won in draws without a quote, so not in the total win: class ") +
                      unpriced(t.unpriced());
     return lines;
 }
@@ -78,7 +85,8 @@ QString entryLine(const DrawCheck& check, const CheckEntry& entry, const QString
                             TipChecker::text(tip.numbers), hits(entry.check), classes(entry.check.classes),
                             amount(entry.money.costCents, locale), amount(entry.money.winCents, locale));
     if (entry.money.anyUnpriced())
-        line += QCoreApplication::translate("CheckReport", "; won but no quote: ") + unpriced(entry.money.unpriced);
+        line += QCoreApplication::translate("CheckReport", "; won but no quote: ") +
+                unpriced(entry.money.unpriced);
     return line;
 }
 

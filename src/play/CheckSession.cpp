@@ -16,8 +16,8 @@
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 CheckSession::CheckSession(AppContext& context, AppData& data, DrawStore& store)
     : m_context(context), m_data(data), m_store(store)
@@ -40,7 +40,8 @@ QList<CheckTip> CheckSession::tips(bool favorites, const std::optional<NumberSet
 {
     QList<CheckTip> out;
     if (favorites)
-        out << CheckSetup::favoriteTips(m_data.FavoriteRows, QCoreApplication::translate("CheckSession", "favorite %1"));
+        out << CheckSetup::favoriteTips(m_data.FavoriteRows,
+                                        QCoreApplication::translate("CheckSession", "favorite %1"));
     if (lotto)
         out << CheckTip{.label = QCoreApplication::translate("CheckSession", "6 From 49"), .numbers = *lotto};
     for (qsizetype t = 0; t < typed.size(); ++t) {
@@ -52,8 +53,10 @@ QList<CheckTip> CheckSession::tips(bool favorites, const std::optional<NumberSet
     }
     if (out.isEmpty() && tell)
         say(QStringLiteral("msgNoTips"),
-            QCoreApplication::translate("CheckSession", "There is no tip to check.\r\nFavorites rows need six numbers; the \"6 From 49\" "
-                           "window must be open with a tip drawn; or add a tip of your own."),
+            QCoreApplication::translate(
+                "CheckSession",
+                "There is no tip to check.\r\nFavorites rows need six numbers; the \"6 From 49\" "
+                "window must be open with a tip drawn; or add a tip of your own."),
             MsgBox::OKOnly | MsgBox::Information);
     return out;
 }
@@ -90,13 +93,15 @@ void CheckSession::chooseDraw(const Draw& draw)
 std::optional<QList<Draw>> CheckSession::period(QDate from, QDate to)
 {
     if (to < from) {
-        say(QStringLiteral("msgBadPeriod"), QCoreApplication::translate("CheckSession", "The period ends before it begins."),
+        say(QStringLiteral("msgBadPeriod"),
+            QCoreApplication::translate("CheckSession", "The period ends before it begins."),
             MsgBox::OKOnly | MsgBox::Exclamation);
         return std::nullopt;
     }
     if (!bookings())
         return std::nullopt;
-    m_covered = QCoreApplication::translate("CheckSession", "Draws from %1 to %2").arg(dateText(from), dateText(to));
+    m_covered =
+        QCoreApplication::translate("CheckSession", "Draws from %1 to %2").arg(dateText(from), dateText(to));
     Fetched<QList<Draw>> draws = m_store.draws(from, to);
     if (!draws.ok()) {
         modKestrowMsg::msgNoDrawStore(m_context, draws.error().text);
@@ -135,7 +140,9 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     std::sort(rows.begin(), rows.end());
     if (!check || rows.isEmpty()) {
         say(QStringLiteral("msgNothingToBook"),
-            QCoreApplication::translate("CheckSession", "Please check the draws first and select in the table the draws and tips to book."),
+            QCoreApplication::translate(
+                "CheckSession",
+                "Please check the draws first and select in the table the draws and tips to book."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
@@ -166,7 +173,8 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     QStringList refused;
     QStringList logged;
     for (int i : already) {
-        const char* const AlreadyBooked = QT_TRANSLATE_NOOP("CheckSession", "The draw of %1 with the tip %2 is already booked.");
+        const char* const AlreadyBooked =
+            QT_TRANSLATE_NOOP("CheckSession", "The draw of %1 with the tip %2 is already booked.");
         refused << QCoreApplication::translate("CheckSession", AlreadyBooked)
                        .arg(dateText(requests[i].drawDate), requests[i].tip);
         logged << QString::fromLatin1(AlreadyBooked).arg(dateText(requests[i].drawDate), requests[i].tip);
@@ -189,7 +197,8 @@ QString CheckSession::bookedText(const QList<BookingRequest>& requests, int book
                                  const QList<int>& already) const
 {
     if (booked < 0)
-        return QCoreApplication::translate("CheckSession", "Nothing was booked: the bookings could not be stored.");
+        return QCoreApplication::translate("CheckSession",
+                                           "Nothing was booked: the bookings could not be stored.");
     qint64 staked = 0;
     qint64 won = 0;
     QDate first;
@@ -214,14 +223,16 @@ QString CheckSession::bookedText(const QList<BookingRequest>& requests, int book
 void CheckSession::print(const std::optional<DrawCheck>& check)
 {
     if (!check) {
-        say(QStringLiteral("msgNothingToPrint"), QCoreApplication::translate("CheckSession", "Please check the draws first."),
+        say(QStringLiteral("msgNothingToPrint"),
+            QCoreApplication::translate("CheckSession", "Please check the draws first."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }
     // The player is told where the page went: the printer, or the file when there is none.
     switch (CheckPrintout::print(m_context, *check, m_covered)) {
     case CheckPrintout::Outcome::Printed:
-        say(QStringLiteral("msgCheckPrinted"), QCoreApplication::translate("CheckSession", "The check was sent to the default printer."),
+        say(QStringLiteral("msgCheckPrinted"),
+            QCoreApplication::translate("CheckSession", "The check was sent to the default printer."),
             MsgBox::OKOnly | MsgBox::Information);
         break;
     case CheckPrintout::Outcome::SavedAsPdf:

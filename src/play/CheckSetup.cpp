@@ -20,8 +20,7 @@ QList<CheckTip> favoriteTips(const RowTable& rows, const QString& label)
     for (int r = 1; r <= RowTable::Rows; ++r) {
         const QList<int> numbers = TipChecker::rowNumbers(rows[r]);
         if (numbers.size() == TipChecker::MinNumbers && TipChecker::whyNoTip(numbers).isEmpty())
-            tips << CheckTip{.label = label.arg(r),
-                             .numbers = TipChecker::setOf(numbers)};
+            tips << CheckTip{.label = label.arg(r), .numbers = TipChecker::setOf(numbers)};
     }
     return tips;
 }

@@ -30,7 +30,8 @@ Done add(DrawStore& store, const Draw& draw, const AppState& state)
 {
     return outcome(store, store.insert(draw), draw.date, state,
                    {QCoreApplication::translate("DrawEdits", "The draw of %1 is stored."),
-                    QCoreApplication::translate("DrawEdits", "A draw of %1 is already stored. Choose it in the list to change it."),
+                    QCoreApplication::translate(
+                        "DrawEdits", "A draw of %1 is already stored. Choose it in the list to change it."),
                     QCoreApplication::translate("DrawEdits", "The draw cannot be stored: ")});
 }
 

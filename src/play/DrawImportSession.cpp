@@ -8,9 +8,9 @@
 #include "data/DrawStore.h"
 #include "play/DateForm.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
-#include <QCoreApplication>
 
 namespace {
 // "line 3: why" for every note; in English as the log keeps them when there are many, else as the
@@ -94,7 +94,8 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
         view.closeProgress();
         if (cancelled)
             return {cancelledText(), false};
-        view.tell(QCoreApplication::translate("DrawImportSession", "The draws cannot be imported.\r\n\r\n") + m_error);
+        view.tell(QCoreApplication::translate("DrawImportSession", "The draws cannot be imported.\r\n\r\n") +
+                  m_error);
         return {};
     }
     const DrawImport& import = *m_file;
@@ -104,7 +105,8 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
             .arg(unchanged)
             .arg(counted(conflicts, QCoreApplication::translate("DrawImportSession", "conflict"),
                          QCoreApplication::translate("DrawImportSession", "conflicts")),
-                 counted(import.bad.size(), QCoreApplication::translate("DrawImportSession", "bad line"), QCoreApplication::translate("DrawImportSession", "bad lines")));
+                 counted(import.bad.size(), QCoreApplication::translate("DrawImportSession", "bad line"),
+                         QCoreApplication::translate("DrawImportSession", "bad lines")));
     };
     const QString summary = summaryOf(import.imported(), import.unchanged, import.conflicts.size());
     if (!import.bad.isEmpty() || !import.conflicts.isEmpty()) {
@@ -112,23 +114,30 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
         if (view.ending())
             return {cancelledText(), false};
         const char* const Conflict = QT_TRANSLATE_NOOP("DrawImportSession", "conflict: ");
-        const QStringList notes = listed(import.bad, nullptr, false) + listed(import.conflicts, Conflict, false);
-        const QStringList logged = listed(import.bad, nullptr, true) + listed(import.conflicts, Conflict, true);
+        const QStringList notes =
+            listed(import.bad, nullptr, false) + listed(import.conflicts, Conflict, false);
+        const QStringList logged =
+            listed(import.bad, nullptr, true) + listed(import.conflicts, Conflict, true);
         const QString text =
             name + QStringLiteral(": ") + summary +
             (import.conflicts.isEmpty()
                  ? QStringLiteral(".\r\n\r\n")
-                 : QCoreApplication::translate("DrawImportSession", ".\r\nWhere a date is stored with other numbers, the stored draw is "
-                                  "kept.\r\n\r\n")) +
+                 : QCoreApplication::translate(
+                       "DrawImportSession",
+                       ".\r\nWhere a date is stored with other numbers, the stored draw is "
+                       "kept.\r\n\r\n")) +
             ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes, logged)
                 .join(QStringLiteral("\r\n"));
         if (import.imported() == 0) {
-            view.tell(text + QCoreApplication::translate("DrawImportSession", "\r\n\r\nThere is nothing to import."));
+            view.tell(text + QCoreApplication::translate("DrawImportSession",
+                                                         "\r\n\r\nThere is nothing to import."));
             return {nothingImportedText(), false};
         }
-        const bool yes = view.ask(text + QCoreApplication::translate("DrawImportSession", "\r\n\r\nImport the %1?")
-                                             .arg(counted(import.imported(), QCoreApplication::translate("DrawImportSession", "good line"),
-                                                          QCoreApplication::translate("DrawImportSession", "good lines"))));
+        const bool yes = view.ask(
+            text +
+            QCoreApplication::translate("DrawImportSession", "\r\n\r\nImport the %1?")
+                .arg(counted(import.imported(), QCoreApplication::translate("DrawImportSession", "good line"),
+                             QCoreApplication::translate("DrawImportSession", "good lines"))));
         // Ended while asked: the box's loop was ended, whatever it gave back.
         if (view.ending())
             return {cancelledText(), false};
@@ -136,15 +145,17 @@ DrawImportSession::Outcome DrawImportSession::run(AppContext& context, const QSt
             return {nothingImportedText(), false};
         view.showProgress();
     }
-    view.setLabel(QCoreApplication::translate("DrawImportSession", "Storing %1 ...")
-                      .arg(counted(import.imported(), QCoreApplication::translate("DrawImportSession", "draw"),
-                                   QCoreApplication::translate("DrawImportSession", "draws"))));
+    view.setLabel(
+        QCoreApplication::translate("DrawImportSession", "Storing %1 ...")
+            .arg(counted(import.imported(), QCoreApplication::translate("DrawImportSession", "draw"),
+                         QCoreApplication::translate("DrawImportSession", "draws"))));
     const DrawImportResult result = store(stage(view, 500));
     view.closeProgress();
     if (result.outcome == DrawImportResult::Outcome::Cancelled)
         return {cancelledText(), false};
     if (result.outcome == DrawImportResult::Outcome::Failed) {
-        view.tell(QCoreApplication::translate("DrawImportSession", "The draws cannot be stored; nothing is imported.\r\n\r\n") +
+        view.tell(QCoreApplication::translate("DrawImportSession",
+                                              "The draws cannot be stored; nothing is imported.\r\n\r\n") +
                   ListedLines::capped(context, QStringLiteral("frmDraws.Import"), m_store.lastError()));
         return {nothingImportedText(), false};
     }

@@ -17,9 +17,10 @@ std::optional<Notice> unusable(DrawStore& store, AppContext& context)
         return std::nullopt;
     store.setFailureReported();
     return Notice{
-        QCoreApplication::translate("DrawStoreNotice", "The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
-                       "file is kept as it is; the rest of the program works as "
-                       "before.")
+        QCoreApplication::translate("DrawStoreNotice",
+                                    "The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
+                                    "file is kept as it is; the rest of the program works as "
+                                    "before.")
             .arg(ListedLines::capped(context, QStringLiteral("frmDraws.loadDraws"), store.lastError())),
         MsgBox::OKOnly};
 }

@@ -21,7 +21,8 @@ QString ticket(qint64 ticketId, bool ofDeletedTicket)
 {
     if (ticketId == 0)
         return {};
-    return ofDeletedTicket ? QCoreApplication::translate("Summary", "%1 (deleted)").arg(ticketId) : QString::number(ticketId);
+    return ofDeletedTicket ? QCoreApplication::translate("Summary", "%1 (deleted)").arg(ticketId)
+                           : QString::number(ticketId);
 }
 
 QString line(const BookingTotals& year)

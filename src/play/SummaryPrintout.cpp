@@ -16,7 +16,8 @@ constexpr int PageLines = 48;
 QString lineOf(const AppContext& context, const BookingTotals& t, const QString& who)
 {
     const QLocale& locale = context.state.locale;
-    return QCoreApplication::translate("SummaryPrintout", "%1  %2  draws %3  staked %4  won %5  net %6  largest %7  %8")
+    return QCoreApplication::translate("SummaryPrintout",
+                                       "%1  %2  draws %3  staked %4  won %5  net %6  largest %7  %8")
         .arg(QString::number(t.year), who, QString::number(t.draws),
              CheckReport::amount(t.stakedCents, locale), CheckReport::amount(t.wonCents, locale),
              CheckReport::amount(t.netCents(), locale), CheckReport::amount(t.largestCents, locale),
@@ -46,14 +47,17 @@ SummaryPrintout::Outcome SummaryPrintout::print(AppContext& context, const QList
     const qsizetype left = lines.size() > PageLines ? lines.size() - (PageLines - 1) : 0;
     if (left > 0) {
         lines.resize(PageLines - 1);
-        lines << QCoreApplication::translate("SummaryPrintout", "... and %1 more lines; the export holds them all.").arg(left);
+        lines << QCoreApplication::translate("SummaryPrintout",
+                                             "... and %1 more lines; the export holds them all.")
+                     .arg(left);
     }
-    return Printout::print(context, p, pdfPath(context), QCoreApplication::translate("SummaryPrintout", "Summary"),
-                           {QCoreApplication::translate("SummaryPrintout", "Printed %1").arg(Printout::printedDate(context))},
-                           [&](PageDevice& page) {
-                               if (lines.isEmpty())
-                                   page.printLine(QCoreApplication::translate("SummaryPrintout", "Nothing is booked yet."), 4);
-                               for (const QString& line : lines)
-                                   page.printLine(line, 4);
-                           });
+    return Printout::print(
+        context, p, pdfPath(context), QCoreApplication::translate("SummaryPrintout", "Summary"),
+        {QCoreApplication::translate("SummaryPrintout", "Printed %1").arg(Printout::printedDate(context))},
+        [&](PageDevice& page) {
+            if (lines.isEmpty())
+                page.printLine(QCoreApplication::translate("SummaryPrintout", "Nothing is booked yet."), 4);
+            for (const QString& line : lines)
+                page.printLine(line, 4);
+        });
 }

@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "play/Ticket.h"
 
-#include <QLocale>
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
+// The day in the language the player reads; in English as C's day names have it.
+QString dayName(int day)
+{
+    static const char* const Names[] = {
+        QT_TRANSLATE_NOOP("Ticket", "Monday"),    QT_TRANSLATE_NOOP("Ticket", "Tuesday"),
+        QT_TRANSLATE_NOOP("Ticket", "Wednesday"), QT_TRANSLATE_NOOP("Ticket", "Thursday"),
+        QT_TRANSLATE_NOOP("Ticket", "Friday"),    QT_TRANSLATE_NOOP("Ticket", "Saturday"),
+        QT_TRANSLATE_NOOP("Ticket", "Sunday")};
+    return QCoreApplication::translate("Ticket", Names[day - 1]);
+}
+
 // QDate::dayOfWeek: Monday is 1.
 constexpr int Wednesday = 3;
 constexpr int Saturday = 6;
@@ -104,28 +115,36 @@ QString whyNot(const Ticket& ticket)
         if ((tip & ~TipChecker::setOf(TipChecker::numbersOf(tip))) != 0)
             return QCoreApplication::translate("Ticket", "Tip %1 holds a number outside 1 to 49.").arg(t + 1);
         if (!isTicketSize(n))
-            return QCoreApplication::translate("Ticket", "Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.")
+            return QCoreApplication::translate(
+                       "Ticket", "Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.")
                 .arg(t + 1)
                 .arg(n);
     }
     if (ticket.superzahl < 0 || ticket.superzahl > 9)
-        return QCoreApplication::translate("Ticket", "The Superzahl is a digit from 0 to 9, not %1.").arg(ticket.superzahl);
+        return QCoreApplication::translate("Ticket", "The Superzahl is a digit from 0 to 9, not %1.")
+            .arg(ticket.superzahl);
     if (!ticket.first.isValid())
         return QCoreApplication::translate("Ticket", "The ticket has no first draw date.");
     if (!ticket.playsOn(ticket.first))
-        return QCoreApplication::translate("Ticket", "The first draw date %1 is a %2, not a draw day of a ticket for %3.")
-            .arg(ticket.first.toString(Qt::ISODate), QLocale::c().dayName(ticket.first.dayOfWeek()),
-                 ticket.days == Ticket::Days::Wednesday  ? QCoreApplication::translate("Ticket", "Wednesdays")
-                 : ticket.days == Ticket::Days::Saturday ? QCoreApplication::translate("Ticket", "Saturdays")
-                                                         : QCoreApplication::translate("Ticket", "Wednesdays and Saturdays"));
+        return QCoreApplication::translate(
+                   "Ticket", "The first draw date %1 is a %2, not a draw day of a ticket for %3.")
+            .arg(ticket.first.toString(Qt::ISODate), dayName(ticket.first.dayOfWeek()),
+                 ticket.days == Ticket::Days::Wednesday ? QCoreApplication::translate("Ticket", "Wednesdays")
+                 : ticket.days == Ticket::Days::Saturday
+                     ? QCoreApplication::translate("Ticket", "Saturdays")
+                     : QCoreApplication::translate("Ticket", "Wednesdays and Saturdays"));
     if (ticket.weeks < 0 || ticket.weeks > Ticket::MaxWeeks)
-        return QCoreApplication::translate("Ticket", "A ticket runs for 1 to %1 weeks, or is open (0); not %2.")
+        return QCoreApplication::translate("Ticket",
+                                           "A ticket runs for 1 to %1 weeks, or is open (0); not %2.")
             .arg(Ticket::MaxWeeks)
             .arg(ticket.weeks);
     if (ticket.ended.isValid() && !ticket.isOpen())
-        return QCoreApplication::translate("Ticket", "Only an open ticket is ended; this one runs for %1 weeks.").arg(ticket.weeks);
+        return QCoreApplication::translate("Ticket",
+                                           "Only an open ticket is ended; this one runs for %1 weeks.")
+            .arg(ticket.weeks);
     if (ticket.ended.isValid() && ticket.ended < ticket.first)
-        return QCoreApplication::translate("Ticket", "The ticket cannot end on %1, before its first draw on %2.")
+        return QCoreApplication::translate("Ticket",
+                                           "The ticket cannot end on %1, before its first draw on %2.")
             .arg(ticket.ended.toString(Qt::ISODate), ticket.first.toString(Qt::ISODate));
     if (ticket.stakeCents < 0)
         return QCoreApplication::translate("Ticket", "The stake per row cannot be below 0.");
@@ -151,7 +170,9 @@ std::optional<Ticket> fromStored(const StoredTicket& stored, QString* why)
 {
     const auto refuse = [&](const QString& reason) -> std::optional<Ticket> {
         if (why)
-            *why = QCoreApplication::translate("Ticket", "Ticket %1 as stored makes no ticket: %2").arg(stored.id).arg(reason);
+            *why = QCoreApplication::translate("Ticket", "Ticket %1 as stored makes no ticket: %2")
+                       .arg(stored.id)
+                       .arg(reason);
         return std::nullopt;
     };
     const std::optional<Ticket::Days> days = daysFrom(stored.days);

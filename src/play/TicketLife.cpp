@@ -42,13 +42,16 @@ namespace TicketLife {
 QString whyNotEnd(const Ticket& ticket, QDate today, const std::function<QString(QDate)>& dateText)
 {
     if (!ticket.isOpen())
-        return QCoreApplication::translate("TicketLife", "Ticket %1 runs for %2 weeks and ends by itself; only an open ticket is ended.")
+        return QCoreApplication::translate(
+                   "TicketLife",
+                   "Ticket %1 runs for %2 weeks and ends by itself; only an open ticket is ended.")
             .arg(ticket.id)
             .arg(ticket.weeks);
     if (ticket.ended.isValid())
         return QCoreApplication::translate("TicketLife", "Ticket %1 is ended already.").arg(ticket.id);
     if (today < ticket.first)
-        return QCoreApplication::translate("TicketLife", "Ticket %1 has not begun: its first draw is on %2. Delete it instead.")
+        return QCoreApplication::translate(
+                   "TicketLife", "Ticket %1 has not begun: its first draw is on %2. Delete it instead.")
             .arg(ticket.id)
             .arg(dateText(ticket.first));
     return {};

@@ -90,6 +90,8 @@ QVariant CheckModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Names[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Tip"), QT_TR_NOOP("Numbers"), QT_TR_NOOP("Hits"), QT_TR_NOOP("Classes"), QT_TR_NOOP("Cost"), QT_TR_NOOP("Win"), QT_TR_NOOP("Booked")};
+    static const char* const Names[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Tip"),     QT_TR_NOOP("Numbers"),
+                                        QT_TR_NOOP("Hits"), QT_TR_NOOP("Classes"), QT_TR_NOOP("Cost"),
+                                        QT_TR_NOOP("Win"),  QT_TR_NOOP("Booked")};
     return section >= 0 && section < Columns ? tr(Names[section]) : QVariant();
 }

@@ -29,7 +29,8 @@ namespace {
 
 QString checkHint()
 {
-    return CheckPanel::tr("Choose a draw in the list and press Check Draw, or a period and press Check Period.");
+    return CheckPanel::tr(
+        "Choose a draw in the list and press Check Draw, or a period and press Check Period.");
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)

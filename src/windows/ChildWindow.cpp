@@ -115,8 +115,8 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
         connect(action, &QAction::triggered, this, [this, opens] { m_env.host.openWindow(opens); });
     }
     file->addSeparator();
-    connect(addMenuAction(file, QStringLiteral("mnuClose"), tr("&Close")), &QAction::triggered,
-            this, &ChildWindow::closeWindow);
+    connect(addMenuAction(file, QStringLiteral("mnuClose"), tr("&Close")), &QAction::triggered, this,
+            &ChildWindow::closeWindow);
 
     auto* product = new QMenu(c.product, this);
     product->setObjectName(QStringLiteral("mnuTipporaLite"));

@@ -39,8 +39,7 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     m_dtpDate->setDateRange(DrawDates::earliest(), DrawDates::latest());
 
     m_txtNumbers->setObjectName(QStringLiteral("txtNumbers"));
-    m_txtNumbers->setToolTip(
-        tr("The six numbers, typed with blanks between them or picked below"));
+    m_txtNumbers->setToolTip(tr("The six numbers, typed with blanks between them or picked below"));
     connect(m_txtNumbers, &QLineEdit::textChanged, this, &DrawEditor::numbersEdited);
 
     auto* fraKeys = new QFrame(this);
@@ -190,9 +189,8 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
     QString notANumber;
     QList<int> numbers = typedNumbers(&notANumber);
     if (!notANumber.isEmpty()) {
-        *refusal =
-            tr("\"%1\" is not a number. The numbers of a draw are whole numbers from 1 to 49.")
-                .arg(notANumber);
+        *refusal = tr("\"%1\" is not a number. The numbers of a draw are whole numbers from 1 to 49.")
+                       .arg(notANumber);
         return std::nullopt;
     }
     if (numbers.size() != Draw::Numbers) {
@@ -207,8 +205,7 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
     }
     std::sort(numbers.begin(), numbers.end());
     if (const auto repeat = std::adjacent_find(numbers.begin(), numbers.end()); repeat != numbers.end()) {
-        *refusal =
-            tr("The number %1 is there twice; a draw has six different numbers.").arg(*repeat);
+        *refusal = tr("The number %1 is there twice; a draw has six different numbers.").arg(*repeat);
         return std::nullopt;
     }
     std::copy(numbers.begin(), numbers.end(), d.numbers.begin());
@@ -218,8 +215,7 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
     d.superzahl = ok ? std::nullopt : std::optional<int>(superzahl.toInt(&ok));
     if (!ok || (d.superzahl &&
                 (*d.superzahl < DrawRules::LowestSuperzahl || *d.superzahl > DrawRules::HighestSuperzahl))) {
-        *refusal =
-            tr("The Superzahl is one number from 0 to 9, or empty for a draw without one.");
+        *refusal = tr("The Superzahl is one number from 0 to 9, or empty for a draw without one.");
         return std::nullopt;
     }
     for (int c = 0; c < Draw::Classes; ++c) {
@@ -234,9 +230,8 @@ std::optional<Draw> DrawEditor::draw(QString* refusal) const
             continue;
         }
         if (!quote || *quote < 0) {
-            *refusal =
-                tr("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
-                    .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale));
+            *refusal = tr("The quote of class %1 is not an amount. Write it as %2, or leave it empty.")
+                           .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale));
             return std::nullopt;
         }
         d.quotes[c] = *quote;

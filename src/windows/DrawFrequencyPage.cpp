@@ -23,8 +23,7 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("pgFrequencies"));
     m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
-    m_cboPeriod->addItems(
-        {tr("All draws"), tr("The last year"), tr("The last draws")});
+    m_cboPeriod->addItems({tr("All draws"), tr("The last year"), tr("The last draws")});
     m_txtCount->setObjectName(QStringLiteral("txtCount"));
     m_txtCount->setRange(1, 99999);
     m_txtCount->setValue(100);
@@ -118,21 +117,19 @@ void DrawFrequencyPage::refresh()
     m_chart->setFrequencies(f);
     m_counts->setRowCount(0);
     for (const FrequencyChart::Bar& bar : m_chart->bars()) {
-        auto* value = new QStandardItem(bar.superzahl ? tr("Superzahl %1").arg(bar.value)
-                                                      : QString::number(bar.value));
+        auto* value =
+            new QStandardItem(bar.superzahl ? tr("Superzahl %1").arg(bar.value) : QString::number(bar.value));
         auto* count = new QStandardItem(QString::number(bar.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_counts->appendRow({value, count});
     }
     // Draws before there was a Superzahl count for the numbers only.
-    const QString withSuperzahl = f.superzahlDraws == f.draws
-                                      ? QString()
-                                      : tr("; %1 with a Superzahl").arg(f.superzahlDraws);
+    const QString withSuperzahl =
+        f.superzahlDraws == f.draws ? QString() : tr("; %1 with a Superzahl").arg(f.superzahlDraws);
     if (f.draws == 0)
         m_lblPeriod->setText(tr("No draws in this period."));
     else if (f.draws == 1)
-        m_lblPeriod->setText(tr("1 draw, on %1").arg(DateForm::text(f.last, m_state)) +
-                             withSuperzahl);
+        m_lblPeriod->setText(tr("1 draw, on %1").arg(DateForm::text(f.last, m_state)) + withSuperzahl);
     else
         m_lblPeriod->setText(tr("%1 draws from %2 to %3")
                                  .arg(f.draws)

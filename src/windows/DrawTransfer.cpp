@@ -68,12 +68,14 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
 {
     // Made first, so that it ends after the progress dialog, a child of the window, has gone.
     const LongWork work(host);
-    const QString path = host.fileDialogs().openFile(owner, QCoreApplication::translate("DrawTransfer", "Import Draws"),
-                                                     LastFolder::start(context), csvFilter());
+    const QString path =
+        host.fileDialogs().openFile(owner, QCoreApplication::translate("DrawTransfer", "Import Draws"),
+                                    LastFolder::start(context), csvFilter());
     if (path.isEmpty() || work.ending())
         return {};
     LastFolder::remember(context, path);
-    QProgressDialog progress(DrawImportSession::readingLabel(path), QCoreApplication::translate("DrawTransfer", "Cancel"), 0, 1000, owner);
+    QProgressDialog progress(DrawImportSession::readingLabel(path),
+                             QCoreApplication::translate("DrawTransfer", "Cancel"), 0, 1000, owner);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowTitle(context.state.AppTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -96,7 +98,8 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
         return {};
     LastFolder::remember(context, path);
     const auto cannotExport = [&](const QString& why) {
-        tell(context, QCoreApplication::translate("DrawTransfer", "The draws cannot be exported.\r\n\r\n") + why,
+        tell(context,
+             QCoreApplication::translate("DrawTransfer", "The draws cannot be exported.\r\n\r\n") + why,
              MsgBox::OKOnly | MsgBox::Exclamation);
         return QString();
     };
@@ -118,7 +121,7 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
         return cannotExport(error.isEmpty() ? store.lastError() : error);
     return QCoreApplication::translate("DrawTransfer", "%1 exported to %2.")
         .arg(DrawImportSession::counted(written, QCoreApplication::translate("DrawImportSession", "draw"),
-                                       QCoreApplication::translate("DrawImportSession", "draws")),
+                                        QCoreApplication::translate("DrawImportSession", "draws")),
              QFileInfo(path).fileName());
 }
 

@@ -105,11 +105,9 @@ std::optional<FrequencyChart::Bar> FrequencyChart::barAt(QPointF point) const
 QString FrequencyChart::toolTipFor(const Bar& bar) const
 {
     const QString what = bar.superzahl ? tr("Superzahl %1") : tr("Number %1");
-    const QString times =
-        bar.count == 1 ? tr("drawn once") : tr("drawn %1 times").arg(bar.count);
+    const QString times = bar.count == 1 ? tr("drawn once") : tr("drawn %1 times").arg(bar.count);
     return what.arg(bar.value) + QStringLiteral(": ") + times +
-           tr(" in %1 draws")
-               .arg(bar.superzahl ? m_frequencies.superzahlDraws : m_frequencies.draws);
+           tr(" in %1 draws").arg(bar.superzahl ? m_frequencies.superzahlDraws : m_frequencies.draws);
 }
 
 bool FrequencyChart::event(QEvent* event)

@@ -53,8 +53,7 @@ QList<int> keyNumbers(const QString& text)
 
 } // namespace
 
-TicketForm::TicketForm(WindowEnv env, QWidget* parent)
-    : QGroupBox(tr("Ticket"), parent), m_env(env)
+TicketForm::TicketForm(WindowEnv env, QWidget* parent) : QGroupBox(tr("Ticket"), parent), m_env(env)
 {
     setObjectName(QStringLiteral("fraTicketForm"));
     QWidget* form = this;
@@ -283,8 +282,7 @@ void TicketForm::addLottoTip()
 {
     const std::optional<NumberSet> tip = CheckPanel::lottoTip(m_env.host);
     if (!tip) {
-        say(QStringLiteral("msgNoLottoTip"),
-            tr("The \"6 From 49\" window must be open with a tip drawn."),
+        say(QStringLiteral("msgNoLottoTip"), tr("The \"6 From 49\" window must be open with a tip drawn."),
             MsgBox::OKOnly | MsgBox::Information);
         return;
     }

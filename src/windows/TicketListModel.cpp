@@ -102,7 +102,8 @@ QVariant TicketListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Names[] = {QT_TR_NOOP("Ticket"), QT_TR_NOOP("First"),  QT_TR_NOOP("Last"), QT_TR_NOOP("Days"),
-                                        QT_TR_NOOP("Rows"),   QT_TR_NOOP("Staked"), QT_TR_NOOP("Won"),  QT_TR_NOOP("Unbooked")};
+    static const char* const Names[] = {QT_TR_NOOP("Ticket"), QT_TR_NOOP("First"),   QT_TR_NOOP("Last"),
+                                        QT_TR_NOOP("Days"),   QT_TR_NOOP("Rows"),    QT_TR_NOOP("Staked"),
+                                        QT_TR_NOOP("Won"),    QT_TR_NOOP("Unbooked")};
     return section >= 0 && section < Columns ? tr(Names[section]) : QVariant();
 }

@@ -112,7 +112,7 @@ void TicketPanel::buildControls()
     m_cmdBook = new QPushButton(tr("&Book"), this);
     m_cmdBook->setObjectName(QStringLiteral("cmdBookTickets"));
     m_cmdBook->setToolTip(tr("Books the checked draws of the chosen ticket, or of all tickets, "
-                                         "into the Bankroll"));
+                             "into the Bankroll"));
     m_cmdBook->setEnabled(false);
     connect(m_cmdBook, &QPushButton::clicked, this, &TicketPanel::bookTickets);
     m_cmdSummary = new QPushButton(tr("S&ummary"), this);
@@ -123,12 +123,12 @@ void TicketPanel::buildControls()
     bottom->addWidget(m_cmdSummary);
 
     m_form = new TicketForm(m_env, this);
-    const QList<QPushButton*> buttons =
-        m_form->addButtonRow({{"cmdNewTicket", QT_TRANSLATE_NOOP("TicketForm", "&New"), [this] { newTicket(); }},
-                              {"cmdAddTicket", QT_TRANSLATE_NOOP("TicketForm", "Add Ti&cket"), [this] { addTicket(); }},
-                              {"cmdChangeTicket", QT_TRANSLATE_NOOP("TicketForm", "Chan&ge"), [this] { changeTicket(); }},
-                              {"cmdEndTicket", QT_TRANSLATE_NOOP("TicketForm", "&End"), [this] { endTicket(); }},
-                              {"cmdDeleteTicket", QT_TRANSLATE_NOOP("TicketForm", "&Delete"), [this] { deleteTicket(); }}});
+    const QList<QPushButton*> buttons = m_form->addButtonRow(
+        {{"cmdNewTicket", QT_TRANSLATE_NOOP("TicketForm", "&New"), [this] { newTicket(); }},
+         {"cmdAddTicket", QT_TRANSLATE_NOOP("TicketForm", "Add Ti&cket"), [this] { addTicket(); }},
+         {"cmdChangeTicket", QT_TRANSLATE_NOOP("TicketForm", "Chan&ge"), [this] { changeTicket(); }},
+         {"cmdEndTicket", QT_TRANSLATE_NOOP("TicketForm", "&End"), [this] { endTicket(); }},
+         {"cmdDeleteTicket", QT_TRANSLATE_NOOP("TicketForm", "&Delete"), [this] { deleteTicket(); }}});
 
     auto* tables = new QVBoxLayout;
     tables->addWidget(m_grdTickets, 1);

@@ -44,8 +44,7 @@ void TicketPanel::addTicket()
         TicketStore store(m_store);
         const qint64 id = store.add(Tickets::stored(*t));
         if (id == 0) {
-            say(QStringLiteral("msgTicketNotStored"),
-                tr("The ticket cannot be stored: ") + store.lastError(),
+            say(QStringLiteral("msgTicketNotStored"), tr("The ticket cannot be stored: ") + store.lastError(),
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
@@ -89,8 +88,7 @@ void TicketPanel::changeTicket()
             TicketLife::change(m_store, listedTickets(), *t, m_env.ctx.svc.clock.now(),
                                m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
         if (!result.stored) {
-            say(QStringLiteral("msgTicketNotStored"),
-                tr("The ticket cannot be changed: ") + result.error,
+            say(QStringLiteral("msgTicketNotStored"), tr("The ticket cannot be changed: ") + result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
             return;
         }
@@ -173,10 +171,9 @@ void TicketPanel::deleteTicket()
         m_lblStatus->setText(TicketReport::deleted(t->id, result, m_env.ctx.state));
         if (!result.ok && !m_env.host.ending())
             say(QStringLiteral("msgTicketNotStored"),
-                (result.booking.ok
-                     ? tr("The ticket cannot be deleted: ")
-                     : tr("The ticket is not deleted: its bookings could not all be "
-                                      "taken back.\r\n")) +
+                (result.booking.ok ? tr("The ticket cannot be deleted: ")
+                                   : tr("The ticket is not deleted: its bookings could not all be "
+                                        "taken back.\r\n")) +
                     result.error,
                 MsgBox::OKOnly | MsgBox::Exclamation);
     });
@@ -195,9 +192,8 @@ void TicketPanel::bookTickets()
         QString status =
             BookingReport::booked(result.changed, result.stakedCents, result.wonCents, m_env.ctx.state);
         if (result.unbookable > 0)
-            status +=
-                tr(" %1 ticket draws were not booked: their amounts are too large to add up.")
-                    .arg(result.unbookable);
+            status += tr(" %1 ticket draws were not booked: their amounts are too large to add up.")
+                          .arg(result.unbookable);
         if (!result.ok) {
             status = BookingReport::notMadeSentence(result.outcome);
             if (!m_env.host.ending())

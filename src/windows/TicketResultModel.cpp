@@ -90,6 +90,8 @@ QVariant TicketResultModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Names[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Ticket"), QT_TR_NOOP("Tip"), QT_TR_NOOP("Hits"), QT_TR_NOOP("Superzahl"), QT_TR_NOOP("Classes"), QT_TR_NOOP("Win")};
+    static const char* const Names[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Ticket"),    QT_TR_NOOP("Tip"),
+                                        QT_TR_NOOP("Hits"), QT_TR_NOOP("Superzahl"), QT_TR_NOOP("Classes"),
+                                        QT_TR_NOOP("Win")};
     return section >= 0 && section < Columns ? tr(Names[section]) : QVariant();
 }

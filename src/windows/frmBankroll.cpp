@@ -66,9 +66,8 @@ void frmBankroll::buildControls()
                  {3, QT_TR_NOOP("Largest Win"), QT_TR_NOOP("Largest win to date"), 3000, 960}};
     QWidget* previous = nullptr;
     for (const auto& box : boxes) {
-        QLabel* caption =
-            arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), tr(box.label),
-                       Twips::rect(box.left, box.top, 2655, 255));
+        QLabel* caption = arialLabel(frame, QStringLiteral("lblWin_%1").arg(box.index), tr(box.label),
+                                     Twips::rect(box.left, box.top, 2655, 255));
         auto* edit = new QLineEdit(frame);
         // The caption above names the box for a screen reader.
         caption->setBuddy(edit);
@@ -82,19 +81,18 @@ void frmBankroll::buildControls()
             setTabOrder(previous, edit);
         previous = edit;
     }
-    arialLabel(frame, QStringLiteral("lblBalanceCaption"), tr("Balance"),
-               Twips::rect(120, 1800, 1200, 345));
+    arialLabel(frame, QStringLiteral("lblBalanceCaption"), tr("Balance"), Twips::rect(120, 1800, 1200, 345));
     // As wide as the frame allows: a balance of billions still shows whole.
     m_lblBalance =
         arialLabel(frame, QStringLiteral("lblBalance"), QString(), Twips::rect(1320, 1800, 4455, 345));
     m_lblBalance->setFont(Look::designFont(10, true));
     m_lblBalance->setAccessibleName(tr("Balance"));
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
-                                Twips::rect(120, 2610, 1215, 375));
+    auto* cmdCancel =
+        addButton(this, QStringLiteral("cmdCancel"), tr("Close"), Twips::rect(120, 2610, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    m_cmdCalc = addButton(this, QStringLiteral("cmdCalc"), tr("Calculator"),
-                          Twips::rect(4800, 2610, 1215, 375));
+    m_cmdCalc =
+        addButton(this, QStringLiteral("cmdCalc"), tr("Calculator"), Twips::rect(4800, 2610, 1215, 375));
     connect(m_cmdCalc, &QPushButton::clicked, this, &frmBankroll::cmdCalc_Click);
     setTabOrder(previous, cmdCancel);
     setTabOrder(cmdCancel, m_cmdCalc);

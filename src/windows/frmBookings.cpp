@@ -25,8 +25,7 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_grdBookings = Look::listTable(
         this, QStringLiteral("grdBookings"),
-        {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"),
-         tr("Win"), tr("Booked"), tr("Ticket")});
+        {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"), tr("Win"), tr("Booked"), tr("Ticket")});
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
     auto* cmdTakeBack = new QPushButton(tr("&Take Back"), this);
@@ -90,7 +89,7 @@ void frmBookings::cmdTakeBack_Click()
         m_grdBookings->item(row, 0)->text() + QStringLiteral(", ") + m_grdBookings->item(row, 1)->text();
     if (modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBack"),
                                 tr("Take back the booking of %1?\r\nIts cost and win leave the "
-                                               "Bankroll again.")
+                                   "Bankroll again.")
                                     .arg(what),
                                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
         return;

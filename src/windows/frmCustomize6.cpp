@@ -67,12 +67,12 @@ void frmCustomize6::buildControls()
         SetCustomNumbers(index);
     });
 
-    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), tr("&Reset"),
-                               Twips::rect(3420, 2940, 1170, 360));
+    auto* cmdReset =
+        addButton(this, QStringLiteral("cmdReset"), tr("&Reset"), Twips::rect(3420, 2940, 1170, 360));
     cmdReset->setToolTip(tr("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmCustomize6::Reset);
-    auto* cmdAll = addButton(this, QStringLiteral("cmdAll"), tr("&All Numbers"),
-                             Twips::rect(4695, 2940, 1170, 360));
+    auto* cmdAll =
+        addButton(this, QStringLiteral("cmdAll"), tr("&All Numbers"), Twips::rect(4695, 2940, 1170, 360));
     connect(cmdAll, &QPushButton::clicked, this, &frmCustomize6::SetAllNumbers);
     auto* cmdCopy =
         addButton(this, QStringLiteral("cmdCopy"), FileToGridCaption(), Twips::rect(5970, 2940, 1170, 360));
@@ -83,8 +83,8 @@ void frmCustomize6::buildControls()
     m_grd1->setGeometry(Twips::rect(120, 3420, 7020, 3180));
     m_grd1->setAccessibleName(tr("Customized numbers"));
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
-                                Twips::rect(120, 6720, 1215, 375));
+    auto* cmdCancel =
+        addButton(this, QStringLiteral("cmdCancel"), tr("Close"), Twips::rect(120, 6720, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), tr("&Jackpot Generator"),
                                  Twips::rect(5190, 6720, 1950, 375));
@@ -104,8 +104,8 @@ void frmCustomize6::buildMenu()
     connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), FileToGridCaption()),
             &QAction::triggered, this, &frmCustomize6::FileToGrid);
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), tr("&Reset")),
-            &QAction::triggered, this, &frmCustomize6::Reset);
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), tr("&Reset")), &QAction::triggered, this,
+            &frmCustomize6::Reset);
     mnuCustom->addSeparator();
     QAction* jackpot =
         addMenuAction(mnuCustom, QStringLiteral("mnuJackpotGenerator"), tr("&Jackpot Generator"));

@@ -164,8 +164,7 @@ void frmDraws::buildOwnMenus()
             menu->addSeparator();
             continue;
         }
-        QAction* action =
-            addMenuAction(menu, QString::fromLatin1(entry.name), tr(entry.caption));
+        QAction* action = addMenuAction(menu, QString::fromLatin1(entry.name), tr(entry.caption));
         connect(action, &QAction::triggered, this, entry.run);
     }
     // The Delete key deletes a draw only where the draws are listed: on another page it is that page's
@@ -177,8 +176,8 @@ void frmDraws::buildOwnMenus()
     deleteKeyFollowsPage();
     connect(m_tabs, &QTabWidget::currentChanged, this, deleteKeyFollowsPage);
     menu->addSeparator();
-    connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), tr("Fre&quencies")),
-            &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
+    connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), tr("Fre&quencies")), &QAction::triggered,
+            this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
     connect(addMenuAction(menu, QStringLiteral("mnuCheckDatabase"), tr("Check the data&base")),
             &QAction::triggered, this, &frmDraws::checkDatabase);
     buildMenus({menu});

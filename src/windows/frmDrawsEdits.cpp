@@ -38,15 +38,13 @@ std::optional<Draw> frmDraws::editedDraw()
     }
     // A date after today is more likely mistyped than a draw known before it happens.
     if (d->date > m_env.ctx.svc.clock.today() &&
-        !confirmed(
-            tr("The draw of %1 lies in the future. Store it anyway?").arg(dateText(d->date)))) {
+        !confirmed(tr("The draw of %1 lies in the future. Store it anyway?").arg(dateText(d->date)))) {
         m_editor->dateEdit()->setFocus();
         return std::nullopt;
     }
     // Since there is a Superzahl, an empty field is more likely forgotten than meant.
     if (!d->superzahl && d->date >= DrawRules::FirstSuperzahl &&
-        !confirmed(tr("The draw of %1 has no Superzahl. Store it without one?")
-                       .arg(dateText(d->date)))) {
+        !confirmed(tr("The draw of %1 has no Superzahl. Store it without one?").arg(dateText(d->date)))) {
         m_editor->superzahlEdit()->setFocus();
         return std::nullopt;
     }

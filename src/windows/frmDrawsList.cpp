@@ -98,7 +98,7 @@ void frmDraws::loadDraws(QDate select)
         m_ticketPanel->refresh();
         m_check->enableBookings();
         m_lblEmpty->setText(tr("No draws are stored yet. Enter one with Add, or import a CSV "
-                                           "file of draws with Import."));
+                               "file of draws with Import."));
         m_lblEmpty->setVisible(m_model->rowCount() == 0);
         const int row = select.isValid() ? m_model->rowOf(select) : -1;
         if (row >= 0) {

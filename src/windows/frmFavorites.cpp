@@ -49,11 +49,11 @@ void frmFavorites::buildControls()
         SetFavoriteNumbers(index);
     });
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
-                                Twips::rect(120, 3360, 1215, 375));
+    auto* cmdCancel =
+        addButton(this, QStringLiteral("cmdCancel"), tr("Close"), Twips::rect(120, 3360, 1215, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
-    auto* cmdReset = addButton(this, QStringLiteral("cmdReset"), tr("&Reset"),
-                               Twips::rect(4665, 3360, 1215, 375));
+    auto* cmdReset =
+        addButton(this, QStringLiteral("cmdReset"), tr("&Reset"), Twips::rect(4665, 3360, 1215, 375));
     cmdReset->setToolTip(tr("Resets the Keypad"));
     connect(cmdReset, &QPushButton::clicked, this, &frmFavorites::Reset);
     auto* cmdCopy =
@@ -69,8 +69,8 @@ void frmFavorites::buildMenu()
     connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), tr("&Delete Grid Row")),
             &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuFavorite->addSeparator();
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), tr("&Reset")),
-            &QAction::triggered, this, &frmFavorites::Reset);
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), tr("&Reset")), &QAction::triggered, this,
+            &frmFavorites::Reset);
     mnuFavorite->addSeparator();
     // "mnnu" as the menu entry has always been named; the log and the objectName carry it.
     connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), FileToGridCaption()),
@@ -167,9 +167,8 @@ void frmFavorites::PrintFavoriteNumbers()
     });
     p.step([&] {
         page->setCurrentY(500);
-        page->printLine(state.AppTitle + QChar(0x00AE) +
-                            tr(" Version %1.%2").arg(Version::Major).arg(Version::Minor),
-                        4);
+        page->printLine(
+            state.AppTitle + QChar(0x00AE) + tr(" Version %1.%2").arg(Version::Major).arg(Version::Minor), 4);
     });
     p.step([&] {
         page->setFont(8, true, true);

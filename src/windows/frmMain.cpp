@@ -97,8 +97,8 @@ void frmMain::buildControls()
     connect(group, &QButtonGroup::idToggled, this, &frmMain::optionTabStop);
     optionTabStop();
 
-    auto* cmdCancel = addButton(this, QStringLiteral("cmdCancel"), tr("Close"),
-                                Twips::rect(4860, 3795, 1815, 435));
+    auto* cmdCancel =
+        addButton(this, QStringLiteral("cmdCancel"), tr("Close"), Twips::rect(4860, 3795, 1815, 435));
     connect(cmdCancel, &QPushButton::clicked, this, &ChildWindow::closeWindow);
     auto* cmdJackpot = addButton(this, QStringLiteral("cmdJackpot"), tr("Generate Jackpot"),
                                  Twips::rect(4860, 4425, 1815, 435));
@@ -109,15 +109,14 @@ void frmMain::buildControls()
 
     auto* generator = new QMenu(tr("&Generator"), this);
     generator->setObjectName(QStringLiteral("mnuGenerator"));
-    QAction* mnuJackpot =
-        addMenuAction(generator, QStringLiteral("mnuJackpot"), tr("Generate &Jackpot"));
+    QAction* mnuJackpot = addMenuAction(generator, QStringLiteral("mnuJackpot"), tr("Generate &Jackpot"));
     mnuJackpot->setShortcut(Qt::Key_F5);
     connect(mnuJackpot, &QAction::triggered, this, &frmMain::cmdJackpot_Click);
     QMenu* mnuSystem = generator->addMenu(tr("&System 49"));
     mnuSystem->setObjectName(QStringLiteral("mnuSystem"));
     for (qint16 i = 0; i < Options; ++i) {
-        QAction* item = addMenuAction(mnuSystem, QStringLiteral("mnuSystemPlay_%1").arg(i),
-                                      tr(SystemMenuCaptions[i]));
+        QAction* item =
+            addMenuAction(mnuSystem, QStringLiteral("mnuSystemPlay_%1").arg(i), tr(SystemMenuCaptions[i]));
         item->setCheckable(true);
         m_mnuSystemPlay[static_cast<std::size_t>(i)] = item;
         connect(item, &QAction::triggered, this, [this, i] { mnuSystemPlay_Click(i); });

@@ -30,8 +30,7 @@ frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingT
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Summary"));
     auto* layout = new QVBoxLayout(this);
     m_grdSummary = Look::listTable(this, QStringLiteral("grdSummary"),
-                                   {tr("Year"), tr("Ticket"), tr("Draws"),
-                                    tr("Staked"), tr("Won"), tr("Net"),
+                                   {tr("Year"), tr("Ticket"), tr("Draws"), tr("Staked"), tr("Won"), tr("Net"),
                                     tr("Largest"), tr("Classes won")});
     m_grdSummary->setAccessibleName(tr("Summary"));
     layout->addWidget(m_grdSummary);

@@ -67,10 +67,10 @@ void frmURL::SetProperties()
     Procedure p(QStringLiteral("frmURL.SetProperties"), m_context.reporter);
     const QString& title = m_context.state.AppTitle;
     p.step([&] {
-        m_lbl1->setText(
-            title + tr(" has been unable to establish an Internet connection.") + QStringLiteral("\r\n") +
-            tr("Copy and paste one of the links below into your internet browser and "
-               "then try to establish a connection."));
+        m_lbl1->setText(title + tr(" has been unable to establish an Internet connection.") +
+                        QStringLiteral("\r\n") +
+                        tr("Copy and paste one of the links below into your internet browser and "
+                           "then try to establish a connection."));
     });
     p.step([&] { m_productPage->setText(WindowServices::ProductPageAddress(m_context)); });
     p.step([&] { m_homePage->setText(WindowServices::HomePageAddress(m_context)); });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "context/modKestrowMsg.h"
 #include "data/DrawStore.h"
-#include "play/DrawImportSession.h"
 #include "platform/core/RuntimeError.h"
+#include "play/DrawImportSession.h"
 #include "support/Clipped.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
@@ -25,8 +25,8 @@
 
 namespace {
 // Words that are the same in both languages: names, and the lottery's own German word.
-const QStringList SameInBoth = {"Tippora", "Kestrow", "Lite", "Superzahl", "SZ", "OK", "Version", "Website",
-                                "CSV"};
+const QStringList SameInBoth = {"Tippora", "Kestrow", "Lite",    "Superzahl", "SZ",
+                                "OK",      "Version", "Website", "CSV"};
 
 // A text that may read the same in German: no word left once names, numbers and marks are taken out.
 bool mayStay(QString text)
@@ -53,8 +53,9 @@ QMap<QString, QString> textsOf(const QWidget* window)
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QWidget* w = all[i];
-        const QString key = QStringLiteral("%1 %2 %3 ").arg(i).arg(QLatin1String(w->metaObject()->className()),
-                                                            w->objectName());
+        const QString key = QStringLiteral("%1 %2 %3 ")
+                                .arg(i)
+                                .arg(QLatin1String(w->metaObject()->className()), w->objectName());
         if (const auto* label = qobject_cast<const QLabel*>(w))
             put(key + QStringLiteral("text"), label->text());
         if (const auto* button = qobject_cast<const QAbstractButton*>(w))
@@ -107,8 +108,9 @@ QStringList sharedKeys(const QStringList& captions)
     for (const QString& key : keys)
         if (keys.count(key) > 1 && !shared.contains(key))
             shared << key;
-    return shared.isEmpty() ? QStringList() : QStringList{shared.join(QLatin1Char(' ')) + QStringLiteral(" in ") +
-                                                          captions.join(QStringLiteral(", "))};
+    return shared.isEmpty() ? QStringList()
+                            : QStringList{shared.join(QLatin1Char(' ')) + QStringLiteral(" in ") +
+                                          captions.join(QStringLiteral(", "))};
 }
 
 QStringList menuCaptions(const QList<QAction*>& actions)
@@ -153,7 +155,7 @@ void withWindow(Shown shown, const std::function<void(QWidget*, FrameRig&)>& loo
         QVERIFY(store.open());
         QVERIFY(store.insert(makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4)));
     }
-    const WindowKind kinds[] = {WindowKind::Main, WindowKind::Main,     WindowKind::Customize6,
+    const WindowKind kinds[] = {WindowKind::Main,      WindowKind::Main,     WindowKind::Customize6,
                                 WindowKind::Favorites, WindowKind::Bankroll, WindowKind::Draws};
     const WindowKind kind = shown >= Shown::Draws ? WindowKind::Draws : kinds[int(shown)];
     rig.frame->openWindow(kind);
@@ -417,7 +419,8 @@ void TestGerman::errorBoxIsGermanAndItsLogRecordIsNot()
     for (const int german : {0, 1}) {
         TestRig rig;
         speak(german);
-        rig.context.reporter.ReportError(61, RuntimeError::standardDescription(61), QStringLiteral("Sub Main"));
+        rig.context.reporter.ReportError(61, RuntimeError::standardDescription(61),
+                                         QStringLiteral("Sub Main"));
         speak(false);
         QCOMPARE(rig.box.shown.size(), 1);
         boxes[german] = rig.box.shown[0].text;
@@ -528,8 +531,11 @@ void TestGerman::commandLineOutputIsTheSame()
             process.setProcessEnvironment(env);
             process.start(program.path(), arguments);
             const ProgramResult result = Program::finished(process);
-            outputs[german] << QStringLiteral("%1 %2: %3").arg(arguments.first()).arg(result.code).arg(
-                                   QString(result.out).replace(program.folder.path(), QStringLiteral("DIR")));
+            outputs[german]
+                << QStringLiteral("%1 %2: %3")
+                       .arg(arguments.first())
+                       .arg(result.code)
+                       .arg(QString(result.out).replace(program.folder.path(), QStringLiteral("DIR")));
         }
         // Past its first line, the time it was written.
         const QByteArray data = bytesOf(program.folder.filePath(QStringLiteral("Tippora.txt")));

@@ -28,7 +28,8 @@ QString RuntimeError::standardDescription(int number)
     case Err::TypeMismatch:
         return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Type mismatch"));
     case Err::ObjectNotSet:
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Object variable or With block variable not set"));
+        return QString::fromLatin1(
+            QT_TRANSLATE_NOOP("RuntimeError", "Object variable or With block variable not set"));
     case Err::FileNotFound:
         return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "File not found"));
     case Err::DiskFull:
@@ -48,7 +49,8 @@ QString RuntimeError::standardDescription(int number)
     case Err::PrinterError:
         return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Printer error"));
     default:
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("RuntimeError", "Application-defined or object-defined error"));
+        return QString::fromLatin1(
+            QT_TRANSLATE_NOOP("RuntimeError", "Application-defined or object-defined error"));
     }
 }
 

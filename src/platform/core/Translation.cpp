@@ -16,7 +16,8 @@ Language g_current = Language::English;
 
 bool isCLocale(const QString& name)
 {
-    return name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) || name == QLatin1String("POSIX");
+    return name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) ||
+           name == QLatin1String("POSIX");
 }
 
 QString messagesLocale()

@@ -58,8 +58,7 @@ void HelpWindow::load(const QString& helpFile)
     const QByteArray page = file.readAll();
     // Half a page read is no help: the rest would be missing without a word.
     if (file.error() != QFileDevice::NoError)
-        return unavailable(
-            tr("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
+        return unavailable(tr("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
     const QString html = QString::fromUtf8(page);
     m_page->setHtml(m_folders ? withFolders(html, *m_folders) : html);
     buildContents();
@@ -91,9 +90,11 @@ QString HelpWindow::withFolders(const QString& html, const HelpFolders& folders)
         return html;
     QString run = folders.installed
                       ? tr("<p>This copy of Tippora is installed: your files are in your own "
-                           "data folder.</p>") + QStringLiteral("\n<ul>\n")
+                           "data folder.</p>") +
+                            QStringLiteral("\n<ul>\n")
                       : tr("<p>This copy of Tippora is portable: it keeps your files in its own "
-                           "folder.</p>") + QStringLiteral("\n<ul>\n");
+                           "folder.</p>") +
+                            QStringLiteral("\n<ul>\n");
     const struct
     {
         const char* what;
@@ -105,8 +106,7 @@ QString HelpWindow::withFolders(const QString& html, const HelpFolders& folders)
     for (const auto& place : places)
         if (!place.path.isEmpty())
             run += QStringLiteral("<li>%1: <b>%2</b></li>\n")
-                       .arg(tr(place.what),
-                            QDir::toNativeSeparators(place.path).toHtmlEscaped());
+                       .arg(tr(place.what), QDir::toNativeSeparators(place.path).toHtmlEscaped());
     run += QStringLiteral("</ul>");
     return html.left(begin) + run + html.mid(end + End.size());
 }

@@ -18,15 +18,22 @@ QList<ButtonChoice> buttonsFor(int set)
 {
     switch (set) {
     case MsgBox::OKCancel:
-        return {{QT_TRANSLATE_NOOP("QtMessageBox", "OK"), MsgBox::OK}, {QT_TRANSLATE_NOOP("QtMessageBox", "Cancel"), MsgBox::Cancel}};
+        return {{QT_TRANSLATE_NOOP("QtMessageBox", "OK"), MsgBox::OK},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "Cancel"), MsgBox::Cancel}};
     case MsgBox::AbortRetryIgnore:
-        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Abort"), MsgBox::Abort}, {QT_TRANSLATE_NOOP("QtMessageBox", "&Retry"), MsgBox::Retry}, {QT_TRANSLATE_NOOP("QtMessageBox", "&Ignore"), MsgBox::Ignore}};
+        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Abort"), MsgBox::Abort},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "&Retry"), MsgBox::Retry},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "&Ignore"), MsgBox::Ignore}};
     case MsgBox::YesNoCancel:
-        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Yes"), MsgBox::Yes}, {QT_TRANSLATE_NOOP("QtMessageBox", "&No"), MsgBox::No}, {QT_TRANSLATE_NOOP("QtMessageBox", "Cancel"), MsgBox::Cancel}};
+        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Yes"), MsgBox::Yes},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "&No"), MsgBox::No},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "Cancel"), MsgBox::Cancel}};
     case MsgBox::YesNo:
-        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Yes"), MsgBox::Yes}, {QT_TRANSLATE_NOOP("QtMessageBox", "&No"), MsgBox::No}};
+        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Yes"), MsgBox::Yes},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "&No"), MsgBox::No}};
     case MsgBox::RetryCancel:
-        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Retry"), MsgBox::Retry}, {QT_TRANSLATE_NOOP("QtMessageBox", "Cancel"), MsgBox::Cancel}};
+        return {{QT_TRANSLATE_NOOP("QtMessageBox", "&Retry"), MsgBox::Retry},
+                {QT_TRANSLATE_NOOP("QtMessageBox", "Cancel"), MsgBox::Cancel}};
     default:
         return {{QT_TRANSLATE_NOOP("QtMessageBox", "OK"), MsgBox::OK}};
     }
@@ -69,7 +76,8 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     // with no reject role among them, only an explicit escape button answers Escape.
     QList<QPushButton*> buttons;
     for (const ButtonChoice& choice : choices) {
-        QPushButton* button = box.addButton(QCoreApplication::translate("QtMessageBox", choice.caption), QMessageBox::ActionRole);
+        QPushButton* button = box.addButton(QCoreApplication::translate("QtMessageBox", choice.caption),
+                                            QMessageBox::ActionRole);
         button->setObjectName(QStringLiteral("msgBox_%1").arg(choice.answer));
         buttons << button;
     }

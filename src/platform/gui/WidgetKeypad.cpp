@@ -6,9 +6,9 @@
 #include "platform/gui/Contrast.h"
 #include "platform/gui/QtColour.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QCoreApplication>
 
 namespace {
 // The colour value the engine set, kept apart from the shade shown, which follows the background.
@@ -147,7 +147,8 @@ void WidgetKeypad::setEnabled(qint16 index, bool enabled)
 
 QString WidgetKeypad::marks(qint16 number, qint32 color)
 {
-    return color == Colour::Red ? QCoreApplication::translate("WidgetKeypad", "%1, drawn").arg(number) : QString::number(number);
+    return color == Colour::Red ? QCoreApplication::translate("WidgetKeypad", "%1, drawn").arg(number)
+                                : QString::number(number);
 }
 
 void WidgetKeypad::describe(QWidget* key) const

@@ -32,8 +32,10 @@ void TestTranslation::desktopLanguage_data()
     QTest::newRow("German desktop") << QStringList{"de-DE"} << "de_DE.UTF-8" << Language::German;
     QTest::newRow("Swiss German") << QStringList{"de-CH"} << "de_CH.UTF-8" << Language::German;
     QTest::newRow("English desktop") << QStringList{"en-US"} << "en_US.UTF-8" << Language::English;
-    QTest::newRow("French, then German") << QStringList{"fr-FR", "de-DE"} << "fr_FR.UTF-8" << Language::German;
-    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "de_DE.UTF-8" << Language::English;
+    QTest::newRow("French, then German")
+        << QStringList{"fr-FR", "de-DE"} << "fr_FR.UTF-8" << Language::German;
+    QTest::newRow("English before German")
+        << QStringList{"en-GB", "de-DE"} << "de_DE.UTF-8" << Language::English;
     QTest::newRow("French only") << QStringList{"fr-FR"} << "fr_FR.UTF-8" << Language::English;
     QTest::newRow("C locale ignores LANGUAGE") << QStringList{"de-DE"} << "C" << Language::English;
     QTest::newRow("C.UTF-8 ignores LANGUAGE") << QStringList{"de-DE"} << "C.UTF-8" << Language::English;
@@ -54,14 +56,22 @@ void TestTranslation::choice_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<Language>("expected");
-    QTest::newRow("German desktop") << QByteArray("de_DE.UTF-8") << "" << "" << Language::German;
-    QTest::newRow("English desktop") << QByteArray("en_US.UTF-8") << "" << "" << Language::English;
-    QTest::newRow("C desktop") << QByteArray("C.UTF-8") << "" << "" << Language::English;
-    QTest::newRow("setting over the desktop") << QByteArray("de_DE.UTF-8") << "" << "en" << Language::English;
-    QTest::newRow("setting de on English") << QByteArray("en_US.UTF-8") << "" << "DE" << Language::German;
-    QTest::newRow("option over the setting") << QByteArray("en_US.UTF-8") << "en" << "de" << Language::English;
-    QTest::newRow("option de") << QByteArray("C.UTF-8") << "de" << "en" << Language::German;
-    QTest::newRow("unknown setting leaves the desktop") << QByteArray("de_DE.UTF-8") << "" << "fr" << Language::German;
+    QTest::newRow("German desktop") << QByteArray("de_DE.UTF-8") << ""
+                                    << "" << Language::German;
+    QTest::newRow("English desktop") << QByteArray("en_US.UTF-8") << ""
+                                     << "" << Language::English;
+    QTest::newRow("C desktop") << QByteArray("C.UTF-8") << ""
+                               << "" << Language::English;
+    QTest::newRow("setting over the desktop") << QByteArray("de_DE.UTF-8") << ""
+                                              << "en" << Language::English;
+    QTest::newRow("setting de on English") << QByteArray("en_US.UTF-8") << ""
+                                           << "DE" << Language::German;
+    QTest::newRow("option over the setting") << QByteArray("en_US.UTF-8") << "en"
+                                             << "de" << Language::English;
+    QTest::newRow("option de") << QByteArray("C.UTF-8") << "de"
+                               << "en" << Language::German;
+    QTest::newRow("unknown setting leaves the desktop") << QByteArray("de_DE.UTF-8") << ""
+                                                        << "fr" << Language::German;
 }
 
 void TestTranslation::choice()
@@ -101,7 +111,8 @@ void TestTranslation::germanLoadsBothTranslations()
 {
     QCOMPARE(Translation::current(), Language::English);
     QVERIFY(!Translation::install(Language::German, {QStringLiteral("/nonexistent")}));
-    QVERIFY(Translation::install(Language::German, {QStringLiteral("/nonexistent"), QStringLiteral(TIPPORA_QM_FOLDER)}));
+    QVERIFY(Translation::install(Language::German,
+                                 {QStringLiteral("/nonexistent"), QStringLiteral(TIPPORA_QM_FOLDER)}));
     QCOMPARE(Translation::current(), Language::German);
     QCOMPARE(QCoreApplication::translate("CommandLine", "Shows this help and ends."),
              QStringLiteral("Zeigt diese Hilfe und endet."));

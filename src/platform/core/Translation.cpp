@@ -79,7 +79,9 @@ QString storedSetting()
 {
     const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          QStringLiteral("/Kestrow/Kestrow.ini");
-    if (!QFile::exists(file))
+    // Most files name no language: those are not parsed at every start.
+    QFile bytes(file);
+    if (!bytes.open(QIODevice::ReadOnly) || !bytes.readAll().contains(SettingKey.toLatin1()))
         return {};
     const QSettings settings(file, QSettings::IniFormat);
     return settings.value(QStringLiteral("Tippora /") + SettingKey).toString();

@@ -683,7 +683,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
     <message>
         <source>Reading %1 ...</source>
-        <translation>%1 wird gelesen ...</translation>
+        <translation>Lesen: %1 ...</translation>
     </message>
     <message>
         <source>The draws cannot be imported.<byte value="xd" />
@@ -745,7 +745,7 @@ Die %1 importieren?</translation>
     </message>
     <message>
         <source>Storing %1 ...</source>
-        <translation>%1 werden gespeichert ...</translation>
+        <translation>Speichern: %1 ...</translation>
     </message>
     <message>
         <source>The draws cannot be stored; nothing is imported.<byte value="xd" />
@@ -1679,7 +1679,7 @@ Abbrechen: Spielschein behalten.</translation>
     </message>
     <message>
         <source> Its %1 stay in the Bankroll.</source>
-        <translation> Seine %1 bleiben in der Spielkasse.</translation>
+        <translation> In der Spielkasse bleiben: %1.</translation>
     </message>
     <message>
         <source>Change ticket %1? Its bookings follow the change:</source>

@@ -14,6 +14,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QSpinBox>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QPushButton>
@@ -70,10 +72,15 @@ QMap<QString, QString> textsOf(const QWidget* window)
         if (const auto* combo = qobject_cast<const QComboBox*>(w))
             for (int c = 0; c < combo->count(); ++c)
                 put(key + QStringLiteral("item %1").arg(c), combo->itemText(c));
-        if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model())
-            for (int c = 0; c < view->model()->columnCount(); ++c)
-                put(key + QStringLiteral("column %1").arg(c),
-                    view->model()->headerData(c, Qt::Horizontal).toString());
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c) {
+                put(key + QStringLiteral("column %1").arg(c), model->headerData(c, Qt::Horizontal).toString());
+                // The first rows' cells: what a check or a list says in words.
+                for (int r = 0; r < std::min(model->rowCount(), 3); ++r)
+                    put(key + QStringLiteral("cell %1 %2").arg(r).arg(c), model->index(r, c).data().toString());
+            }
+        }
         if (const auto* menu = qobject_cast<const QMenu*>(w))
             put(key + QStringLiteral("menu"), menu->title());
         put(key + QStringLiteral("tip"), w->toolTip());
@@ -122,7 +129,7 @@ QStringList menuCaptions(const QList<QAction*>& actions)
     return out;
 }
 
-enum class Shown { Frame, Main, Customize6, Favorites, Bankroll, Draws, About, URL, Summary, Bookings };
+enum class Shown { Frame, Main, Customize6, Favorites, Bankroll, Draws, About, URL, Summary, Bookings, Checked };
 
 // The window, opened in a frame of its own with something in it to show, handed to look.
 void withWindow(Shown shown, const std::function<void(QWidget*, FrameRig&)>& look)
@@ -150,7 +157,7 @@ void withWindow(Shown shown, const std::function<void(QWidget*, FrameRig&)>& loo
     default:
         break;
     }
-    if (shown == Shown::Draws || shown == Shown::Summary || shown == Shown::Bookings) {
+    if (shown >= Shown::Draws) {
         DrawStore& store = rig.frame->drawStore();
         QVERIFY(store.open());
         QVERIFY(store.insert(makeDraw(QDate(2026, 1, 3), {3, 7, 19, 22, 31, 40}, 4)));
@@ -161,6 +168,15 @@ void withWindow(Shown shown, const std::function<void(QWidget*, FrameRig&)>& loo
     rig.frame->openWindow(kind);
     QApplication::processEvents();
     QWidget* window = rig.frame->window(kind);
+    if (shown == Shown::Checked) {
+        // The Favorites row and the month checked: the table says hits and classes in words.
+        window->findChild<QSpinBox*>(QStringLiteral("spnSuperzahl"))->setValue(4);
+        window->findChild<QDateEdit*>(QStringLiteral("dtpFrom"))->setDate(QDate(2026, 1, 1));
+        window->findChild<QDateEdit*>(QStringLiteral("dtpTo"))->setDate(QDate(2026, 1, 31));
+        window->findChild<QPushButton*>(QStringLiteral("cmdCheckPeriod"))->click();
+        QApplication::processEvents();
+        QVERIFY(window->findChild<QAbstractItemView*>(QStringLiteral("grdCheck"))->model()->rowCount() > 0);
+    }
     if (shown == Shown::Summary || shown == Shown::Bookings) {
         QPushButton* button = window->findChild<QPushButton*>(
             shown == Shown::Summary ? QStringLiteral("cmdTicketSummary") : QStringLiteral("cmdBookings"));
@@ -238,6 +254,7 @@ void TestGerman::everyTextIsGerman_data()
     QTest::newRow("Website") << Shown::URL;
     QTest::newRow("Summary") << Shown::Summary;
     QTest::newRow("Bookings") << Shown::Bookings;
+    QTest::newRow("Check, a period checked") << Shown::Checked;
 }
 
 void TestGerman::everyTextIsGerman()

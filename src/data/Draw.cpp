@@ -2,6 +2,7 @@
 #include "data/Draw.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace DrawRules {
 
@@ -65,19 +66,21 @@ bool parts(QDate date, int& y, int& m, int& d)
 {
     if (!date.isValid())
         return false;
-    const qint64 z = date.toJulianDay() - JulianDayOf1970 + 719468;
-    if (z < 0)
+    const qint64 shiftedDay = date.toJulianDay() - JulianDayOf1970 + 719468; // from 0000-03-01
+    // Years 1 to 9999 only (0001-01-01 to 9999-12-31), so the arithmetic fits 32 bits unsigned, which
+    // divides cheaper.
+    if (shiftedDay < 306 || shiftedDay > 3652364)
         return false;
-    const qint64 era = z / 146097;
-    const qint64 dayOfEra = z - era * 146097;
-    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const qint64 shifted = (5 * dayOfYear + 2) / 153; // months from March
+    const auto z = std::uint32_t(shiftedDay);
+    const std::uint32_t era = z / 146097;
+    const std::uint32_t dayOfEra = z - era * 146097;
+    const std::uint32_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::uint32_t shifted = (5 * dayOfYear + 2) / 153; // months from March
     d = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
     m = int(shifted < 10 ? shifted + 3 : shifted - 9);
-    const qint64 year = yearOfEra + era * 400 + (m <= 2 ? 1 : 0);
-    y = int(year);
-    return year >= 1 && year <= 9999;
+    y = int(yearOfEra + era * 400 + (m <= 2 ? 1 : 0));
+    return true;
 }
 
 // Year 1 to 9999 only (QDate has no year 0); an invalid date for a day the month does not have.

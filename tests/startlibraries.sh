@@ -15,3 +15,13 @@ if [ -n "$late" ]; then
     echo "linked at start, though loaded only when needed:" $late
     exit 1
 fi
+# A copy without its windows' module says so and ends, before any window system is touched.
+alone=$(mktemp -d)
+trap 'rm -rf "$alone"' EXIT
+cp "$program" "$alone/tippora"
+said=$("$alone/tippora" 2>&1 </dev/null)
+rc=$?
+if [ "$rc" -ne 1 ] || [[ "$said" != "tippora: the windows cannot be loaded: $alone/tippora-windows.so: "* ]]; then
+    echo "without the windows' module: exit $rc, \"$said\""
+    exit 1
+fi

@@ -176,3 +176,22 @@ int CommandLine::usageError(const QString& message)
     m_err.flush();
     return UsageError;
 }
+
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tippora"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
+}
+
+std::optional<int> runCommandLine(int argc, char** argv)
+{
+    if (argc <= 1)
+        return std::nullopt;
+    QCoreApplication core(argc, argv);
+    nameTheApplication();
+    const FileLayout layout = FileLayout::ofThisProgram();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return CommandLine(layout, out, err).run(QCoreApplication::arguments());
+}

@@ -22,41 +22,13 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
-#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
 
-namespace {
-void nameTheApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Tippora"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
-    QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
-}
-
-// The command line runs before any window system is touched: --help, --version and the other
-// commands need no display. Empty when the program is to start. A start without arguments, as
-// from the desktop, skips it: its application object costs a start-up a good part of a millisecond.
-std::optional<int> runCommandLine(int argc, char** argv)
-{
-    if (argc <= 1)
-        return std::nullopt;
-    QCoreApplication core(argc, argv);
-    nameTheApplication();
-    const FileLayout layout = FileLayout::ofThisProgram();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return CommandLine(layout, out, err).run(QCoreApplication::arguments());
-}
-} // namespace
-
 int Main(int argc, char** argv, const MainOptions& options)
 {
-    if (const std::optional<int> ended = runCommandLine(argc, argv))
-        return *ended;
-
     Preload preload;
     std::optional<TipporaApplication> made;
     {

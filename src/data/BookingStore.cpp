@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -17,9 +19,15 @@ const QString Columns = QStringLiteral(
     // A ticket's number is never given again, so a booking whose ticket is gone is of a deleted one.
     "ticket_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = bookings.ticket_id)");
 
-// A booking's state: in the data file, or a change the data file may not hold yet. The unique indexes
-// of the layout name TakenBackPending as 2.
-enum State { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
+// A booking's state, the column "state": in the data file, or of the change pending, which the data file
+// may not hold yet. The partial unique indexes of the layout name TakenBackPending as 2, and the reads they
+// answer write it out so that SQLite uses them.
+enum class State : int { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
+
+QVariant valueOf(State state)
+{
+    return int(state);
+}
 
 QSqlDatabase databaseOf(const DrawStore& store)
 {
@@ -49,29 +57,87 @@ Booking bookingFrom(const QSqlQuery& q)
 const QString TooLarge = QStringLiteral("The Bankroll's amounts are too large to book into.");
 const QString NotOpen = StoreText::notOpen();
 const QString NotWritten = QStringLiteral("The data file could not be written.");
-} // namespace
 
-// The rows of one pending change, in the order they are applied: its take-backs, then its bookings.
-struct BookingStore::Pending
-{
-    struct Row
-    {
-        qint64 id = 0;
-        int state = InFile;
-        qint64 costCents = 0;
-        qint64 winCents = 0;
-    };
-    qint64 step = 0;
-    BankrollCents after;
-    QList<Row> rows;
+// The scratch tables of the change being made: its take-backs, and its bookings in the order made.
+// Temporary, so they are the connection's own and never in the file.
+const QString ScratchTables[] = {
+    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS change_takebacks (id INTEGER PRIMARY KEY)"),
+    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS change_bookings (n INTEGER PRIMARY KEY, "
+                   "draw_date TEXT, tip TEXT, superzahl INTEGER, cost_cents INTEGER, win_cents INTEGER, "
+                   "overflow INTEGER, ticket_id INTEGER, tip_position INTEGER, class1 INTEGER, "
+                   "class2 INTEGER, class3 INTEGER, class4 INTEGER, class5 INTEGER, class6 INTEGER, "
+                   "class7 INTEGER, class8 INTEGER, class9 INTEGER)"),
+    QStringLiteral("DELETE FROM temp.change_takebacks"),
+    QStringLiteral("DELETE FROM temp.change_bookings"),
 };
 
-BookingStore::BookingStore(DrawStore& draws) : m_draws(draws) {}
-
-bool BookingStore::fail(const QString& what) const
+QString bookedTooMuch(const QString& date, const QString& tip)
 {
-    return failWith(StoreError{StoreFault::Failed, what});
+    return QStringLiteral("The draw of %1 with the tip %2 would take the Bankroll's amounts beyond what they "
+                          "can hold.")
+        .arg(date, tip);
 }
+} // namespace
+
+struct BookingStore::Change::Rows
+{
+    explicit Rows(const QSqlDatabase& db) : takeBack(db), book(db) {}
+    QSqlQuery takeBack;
+    QSqlQuery book;
+};
+
+BookingStore::Change::Change(BookingStore& store) : m_store(store) {}
+
+BookingStore::Change::~Change() = default;
+
+bool BookingStore::Change::fail(StoreError why)
+{
+    return m_store.failWith(std::move(why));
+}
+
+bool BookingStore::Change::takeBack(qint64 id)
+{
+    if (!m_rows)
+        m_rows = std::make_unique<Rows>(databaseOf(m_store.m_draws));
+    // OR IGNORE: a booking named twice is taken back once.
+    if (m_takeBacks == 0 &&
+        !m_rows->takeBack.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.change_takebacks (id) VALUES (?)")))
+        return m_store.failed(m_rows->takeBack);
+    m_rows->takeBack.addBindValue(id);
+    if (!m_rows->takeBack.exec())
+        return m_store.failed(m_rows->takeBack);
+    ++m_takeBacks;
+    return true;
+}
+
+bool BookingStore::Change::book(const BookingRequest& r)
+{
+    if (!m_rows)
+        m_rows = std::make_unique<Rows>(databaseOf(m_store.m_draws));
+    QSqlQuery& q = m_rows->book;
+    if (m_bookings == 0 &&
+        !q.prepare(QStringLiteral("INSERT INTO temp.change_bookings (draw_date, tip, superzahl, cost_cents, "
+                                  "win_cents, overflow, ticket_id, tip_position, class1, class2, class3, "
+                                  "class4, class5, class6, class7, class8, class9) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+        return m_store.failed(q);
+    q.addBindValue(r.drawDate.toString(Qt::ISODate));
+    q.addBindValue(r.tip);
+    q.addBindValue(r.superzahl);
+    q.addBindValue(r.costCents);
+    q.addBindValue(r.winCents);
+    q.addBindValue(r.overflow ? 1 : 0);
+    q.addBindValue(r.ticketId != 0 ? QVariant(r.ticketId) : QVariant(QMetaType(QMetaType::LongLong)));
+    q.addBindValue(r.ticketId != 0 ? QVariant(r.tipPosition) : QVariant(QMetaType(QMetaType::Int)));
+    for (const qint64 rows : r.classes)
+        q.addBindValue(rows);
+    if (!q.exec())
+        return m_store.failed(q);
+    ++m_bookings;
+    return true;
+}
+
+BookingStore::BookingStore(DrawStore& draws) : m_draws(draws) {}
 
 bool BookingStore::failWith(StoreError error) const
 {
@@ -85,15 +151,25 @@ bool BookingStore::failed(const QSqlQuery& q) const
     return failWith(m_draws.errorOf(q.lastError()));
 }
 
-bool BookingStore::prepare(QSqlQuery& q, const QString& sql) const
+bool BookingStore::run(QSqlQuery& q, const QString& sql, const QList<QVariant>& values) const
 {
-    // A statement SQLite refuses (a table gone) says why here, not "Parameter count mismatch" at exec.
-    return q.prepare(sql) || failed(q);
+    // A statement SQLite refuses (a table gone) says why at its preparing, not "Parameter count mismatch".
+    if (!q.prepare(sql))
+        return failed(q);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    return q.exec() || failed(q);
 }
 
-bool BookingStore::exec(QSqlQuery& q) const
+bool BookingStore::inTransaction(const std::function<bool()>& work)
 {
-    return q.exec() || failed(q);
+    m_lastFailure = {};
+    if (m_draws.transaction(work))
+        return true;
+    // The work says why; else the transaction's own begin or commit failed.
+    if (m_lastFailure.text.isEmpty())
+        m_lastFailure = m_draws.lastFailure();
+    return false;
 }
 
 void BookingStore::between(Step step) const
@@ -102,54 +178,155 @@ void BookingStore::between(Step step) const
         m_betweenSteps(step);
 }
 
-bool BookingStore::written(BankrollRecord& totals, const BankrollRecord& before, const SaveFile& save)
+std::optional<BankrollCents> BookingStore::totalsAfter(const BankrollCents& start, Source source,
+                                                       qint64* largeBeforeBookings)
 {
-    if (!save || save())
-        return true;
-    // Not in the data file: the totals stay what the file holds.
-    totals = before;
-    return false;
+    // The order a change is applied in, here alone, whether made now or settled after a crash: its
+    // take-backs by number, then its bookings as they were made.
+    const QSqlDatabase db = databaseOf(m_draws);
+    BankrollCents work = start;
+    QSqlQuery takenBack(db);
+    takenBack.setForwardOnly(true);
+    if (!run(takenBack, QStringLiteral("SELECT cost_cents, win_cents FROM bookings WHERE state = ? ORDER BY id"),
+             {valueOf(State::TakenBackPending)}))
+        return std::nullopt;
+    // Large once a booking that makes it is taken back: the larger of Large before the first booking and
+    // the wins still in force. Read once: every take-back of the change is marked already.
+    std::optional<qint64> largeLeft;
+    while (takenBack.next()) {
+        const qint64 cost = takenBack.value(0).toLongLong();
+        const qint64 win = takenBack.value(1).toLongLong();
+        // Large stands when this win is not what makes it: a larger booking, or a value of the player's own.
+        qint64 large = work.large;
+        if (large == win) {
+            if (!largeLeft) {
+                QSqlQuery q(db);
+                if (!run(q, QStringLiteral("SELECT (SELECT large_before FROM bookings ORDER BY id LIMIT 1), "
+                                           "(SELECT MAX(win_cents) FROM bookings WHERE state = ?)"),
+                         {valueOf(State::InFile)}) ||
+                    !q.next()) {
+                    failed(q);
+                    return std::nullopt;
+                }
+                largeLeft = std::max(q.value(0).toLongLong(), q.value(1).isNull() ? 0 : q.value(1).toLongLong());
+            }
+            large = *largeLeft;
+        }
+        const std::optional<BankrollCents> next = BankrollBooking::takeBack(work, cost, win, large);
+        if (!next) {
+            failWith({StoreFault::Failed, TooLarge});
+            return std::nullopt;
+        }
+        work = *next;
+    }
+    if (takenBack.lastError().isValid()) {
+        failed(takenBack);
+        return std::nullopt;
+    }
+    if (largeBeforeBookings)
+        *largeBeforeBookings = work.large;
+    QSqlQuery booked(db);
+    booked.setForwardOnly(true);
+    const bool read = source == Source::Scratch
+                          ? run(booked, QStringLiteral("SELECT cost_cents, win_cents, overflow, draw_date, tip "
+                                                       "FROM temp.change_bookings ORDER BY n"))
+                          : run(booked, QStringLiteral("SELECT cost_cents, win_cents, 0, draw_date, tip "
+                                                       "FROM bookings WHERE state = ? ORDER BY id"),
+                                {valueOf(State::BookedPending)});
+    if (!read)
+        return std::nullopt;
+    while (booked.next()) {
+        const std::optional<BankrollCents> next =
+            booked.value(2).toBool()
+                ? std::nullopt
+                : BankrollBooking::book(work, booked.value(0).toLongLong(), booked.value(1).toLongLong());
+        if (!next) {
+            failWith({StoreFault::Failed, bookedTooMuch(booked.value(3).toString(), booked.value(4).toString())});
+            return std::nullopt;
+        }
+        work = *next;
+    }
+    if (booked.lastError().isValid()) {
+        failed(booked);
+        return std::nullopt;
+    }
+    return work;
 }
 
-BookingStore::Outcome BookingStore::complete(qint64 step, const BankrollCents& after, BankrollRecord& totals,
+bool BookingStore::markTakeBacks(qint64 step)
+{
+    // First: a booking made anew holds the draw and tip of the one it replaces.
+    const QSqlDatabase db = databaseOf(m_draws);
+    QSqlQuery q(db);
+    if (!run(q,
+             QStringLiteral("UPDATE bookings SET state = ?, step = ? "
+                            "WHERE state = ? AND id IN (SELECT id FROM temp.change_takebacks)"),
+             {valueOf(State::TakenBackPending), step, valueOf(State::InFile)}))
+        return false;
+    const int marked = q.numRowsAffected();
+    QSqlQuery count(db);
+    if (!run(count, QStringLiteral("SELECT COUNT(*) FROM temp.change_takebacks")) || !count.next())
+        return failed(count);
+    return marked == count.value(0).toInt() ||
+           failWith({StoreFault::Failed, QStringLiteral("That booking is no longer stored.")});
+}
+
+bool BookingStore::store(qint64 step, const BankrollCents& after, qint64 largeBefore, const QDateTime& now)
+{
+    // Each row of the change stores beside it the totals once it is applied, which settle compares with
+    // the data file's. Of Large before a booking only the oldest booking's is ever read (Large before all
+    // those in force); a booking made now is that only when nothing older is left.
+    QSqlQuery q(databaseOf(m_draws));
+    // raised_large is a column of an older layout that nothing reads any more.
+    return run(q,
+               QStringLiteral("UPDATE bookings SET win_after = ?, loss_after = ?, large_after = ? WHERE state = ?"),
+               {after.win, after.loss, after.large, valueOf(State::TakenBackPending)}) &&
+           run(q, QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
+                                 "large_before, raised_large, booked_at, state, step, win_after, loss_after, "
+                                 "large_after, ticket_id, tip_position, class1, class2, class3, class4, class5, "
+                                 "class6, class7, class8, class9) "
+                                 "SELECT draw_date, tip, superzahl, cost_cents, win_cents, ?, 0, ?, ?, ?, ?, ?, "
+                                 "?, ticket_id, tip_position, class1, class2, class3, class4, class5, class6, "
+                                 "class7, class8, class9 FROM temp.change_bookings ORDER BY n"),
+               {largeBefore, now.toString(Qt::ISODate), valueOf(State::BookedPending), step, after.win,
+                after.loss, after.large});
+}
+
+BookingStore::Outcome BookingStore::complete(const BankrollCents& after, BankrollRecord& totals,
                                              const SaveFile& save)
 {
     between(Step::Pending);
     const BankrollRecord before = totals;
     BankrollBooking::store(totals, after);
-    if (!written(totals, before, save)) {
-        // Not made after all: the bookings go, the take-backs are in force again (in that order, as a
-        // booking made anew holds the draw and tip of the one it replaces).
-        m_lastFailure = {};
-        const bool undone = m_draws.transaction([&] {
-            const QSqlDatabase db = databaseOf(m_draws);
-            QSqlQuery booked(db);
-            QSqlQuery takenBack(db);
-            if (!prepare(booked, QStringLiteral("DELETE FROM bookings WHERE step = ? AND state = ?")) ||
-                !prepare(takenBack,
-                         QStringLiteral("UPDATE bookings SET state = ? WHERE step = ? AND state = ?")))
-                return false;
-            booked.addBindValue(step);
-            booked.addBindValue(int(BookedPending));
-            takenBack.addBindValue(int(InFile));
-            takenBack.addBindValue(step);
-            takenBack.addBindValue(int(TakenBackPending));
-            return exec(booked) && exec(takenBack);
-        });
-        if (undone) {
-            fail(NotWritten);
+    if (save && !save()) {
+        // Not in the data file: the totals stay what the file holds.
+        totals = before;
+        if (undo()) {
+            failWith({StoreFault::Failed, NotWritten});
             return Outcome::NotMade;
         }
         // Still pending: the next settle applies it to the totals the file holds.
-        StoreError why = m_lastFailure.text.isEmpty() ? m_draws.lastFailure() : m_lastFailure;
+        StoreError why = m_lastFailure;
         why.text = NotWritten + QStringLiteral(" ") + why.text;
         failWith(why);
         return Outcome::CompletesAtNextStart;
     }
     between(Step::FileWritten);
     // Should this fail, the change stays pending and the next settle finds it in the data file.
-    finish(step);
+    finish();
     return Outcome::Made;
+}
+
+bool BookingStore::undo()
+{
+    // The bookings go, then the take-backs are in force again: a booking made anew holds the draw and tip
+    // of the one it replaces.
+    return inTransaction([&] {
+        QSqlQuery q(databaseOf(m_draws));
+        return run(q, QStringLiteral("DELETE FROM bookings WHERE state = ?"), {valueOf(State::BookedPending)}) &&
+               run(q, QStringLiteral("UPDATE bookings SET state = ? WHERE state = ?"),
+                   {valueOf(State::InFile), valueOf(State::TakenBackPending)});
+    });
 }
 
 Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
@@ -227,143 +404,116 @@ bool BookingStore::takeBack(qint64 id, BankrollRecord& totals, const SaveFile& s
     return apply({.takeBacks = {id}, .bookings = {}}, QDateTime(), totals, save).outcome == Outcome::Made;
 }
 
-bool BookingStore::takeBackRow(qint64 id, qint64 step, BankrollCents& after)
+BookingStore::Applied BookingStore::apply(const Fill& fill, const QDateTime& now, BankrollRecord& totals,
+                                          const SaveFile& save)
 {
-    const QSqlDatabase db = databaseOf(m_draws);
-    QSqlQuery q(db);
-    if (!prepare(q, QStringLiteral("SELECT cost_cents, win_cents FROM bookings WHERE id = ? AND state = ?")))
-        return false;
-    q.addBindValue(id);
-    q.addBindValue(int(InFile));
-    if (!exec(q))
-        return false;
-    if (!q.next())
-        return q.lastError().isValid() ? failed(q)
-                                       : fail(QStringLiteral("That booking is no longer stored."));
-    const qint64 cost = q.value(0).toLongLong();
-    const qint64 win = q.value(1).toLongLong();
-    q.finish();
-    const std::optional<qint64> large = largeWithout(id, step, after.large, win);
-    if (!large)
-        return false;
-    const std::optional<BankrollCents> next = BankrollBooking::takeBack(after, cost, win, *large);
-    if (!next)
-        return fail(TooLarge);
-    QSqlQuery mark(db);
-    if (!prepare(mark, QStringLiteral("UPDATE bookings SET state = ?, step = ? WHERE id = ?")))
-        return false;
-    mark.addBindValue(int(TakenBackPending));
-    mark.addBindValue(step);
-    mark.addBindValue(id);
-    if (!exec(mark))
-        return false;
-    after = *next;
-    return true;
+    Applied out;
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return out;
+    }
+    // 1. What a crash or a failure left pending goes first: the change is made on the totals as they stand.
+    if (!settle(totals, save))
+        return out;
+    const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
+    if (!start) {
+        failWith({StoreFault::Failed, BankrollBooking::refusal(totals)});
+        return out;
+    }
+    // 2. Stored as pending, with the totals once it is applied.
+    BankrollCents after = *start;
+    bool any = false;
+    const auto scratch = [&] {
+        QSqlQuery q(databaseOf(m_draws));
+        for (const QString& sql : ScratchTables)
+            if (!run(q, sql))
+                return false;
+        return true;
+    };
+    const bool stored = inTransaction([&] {
+        const Fetched<qint64> step = nextStep();
+        if (!step.ok())
+            return failWith(step.error());
+        if (!scratch())
+            return false;
+        Change change(*this);
+        if (!fill(change))
+            return false;
+        change.m_rows.reset();
+        out.booked = change.m_bookings;
+        any = change.m_takeBacks > 0 || change.m_bookings > 0;
+        if (!markTakeBacks(*step))
+            return false;
+        qint64 largeBefore = 0;
+        const std::optional<BankrollCents> worked = totalsAfter(*start, Source::Scratch, &largeBefore);
+        if (!worked)
+            return false;
+        after = *worked;
+        return store(*step, after, largeBefore, now) && scratch();
+    });
+    // Whatever the scratch tables held went with the change rolled back.
+    if (!stored)
+        return Applied{};
+    if (!any) {
+        out.outcome = Outcome::Made;
+        return out;
+    }
+    // 3. and 4.
+    out.outcome = complete(after, totals, save);
+    return out;
 }
 
 BookingStore::Applied BookingStore::apply(const BookingChange& change, const QDateTime& now,
                                           BankrollRecord& totals, const SaveFile& save)
 {
-    Applied out;
-    if (!m_draws.isOpen()) {
-        fail(NotOpen);
-        return out;
-    }
-    m_lastFailure = {};
-    if (!settle(totals, save))
-        return out;
-    const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
-    if (!start) {
-        fail(BankrollBooking::refusal(totals));
-        return out;
-    }
-    // In number order, as settle applies them after a crash.
-    QList<qint64> takeBacks = change.takeBacks;
-    std::sort(takeBacks.begin(), takeBacks.end());
-    takeBacks.erase(std::unique(takeBacks.begin(), takeBacks.end()), takeBacks.end());
-    const QList<BookingRequest>& requests = change.bookings;
-    BankrollCents after = *start;
-    qint64 step = 0;
-    const bool ok = m_draws.transaction([&] {
-        const Fetched<qint64> numbered = nextStep();
-        if (!numbered.ok())
-            return failWith(numbered.error());
-        step = *numbered;
-        for (const qint64 id : std::as_const(takeBacks))
-            if (!takeBackRow(id, step, after))
-                return false;
-        QSqlQuery q(databaseOf(m_draws));
-        if (!requests.isEmpty() &&
-            !prepare(q, QStringLiteral(
-                            "INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
-                            "large_before, raised_large, booked_at, state, step, ticket_id, tip_position, "
-                            "class1, class2, class3, class4, class5, class6, class7, class8, class9) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-            return false;
-        for (int i = 0; i < requests.size(); ++i) {
-            const BookingRequest& r = requests[i];
-            // Also what this change booked a moment ago: the same tip may be asked for twice. Unread is
-            // no "not booked": nothing is booked then.
-            const Fetched<bool> known = r.ticketId != 0 ? isBooked(r.ticketId, r.drawDate, r.tipPosition)
-                                                        : isBooked(r.drawDate, r.tip);
-            if (!known.ok())
-                return failWith(known.error());
-            if (*known) {
-                out.alreadyBooked << i;
-                continue;
+    QList<int> already;
+    Applied applied = apply(
+        [&](Change& made) {
+            for (const qint64 id : change.takeBacks)
+                if (!made.takeBack(id))
+                    return false;
+            // Booked already: in force and not taken back by this change, or asked for before in it.
+            QSet<QString> asked;
+            QSqlQuery q(databaseOf(m_draws));
+            for (int i = 0; i < change.bookings.size(); ++i) {
+                const BookingRequest& r = change.bookings[i];
+                const QString key =
+                    r.ticketId != 0 ? QStringLiteral("%1/%2/%3").arg(r.ticketId).arg(r.drawDate.toJulianDay()).arg(r.tipPosition)
+                                    : QStringLiteral("%1/%2").arg(r.drawDate.toJulianDay()).arg(r.tip);
+                const QString where = r.ticketId != 0
+                                          ? QStringLiteral("ticket_id = ? AND draw_date = ? AND tip_position = ?")
+                                          : QStringLiteral("draw_date = ? AND tip = ? AND ticket_id IS NULL");
+                // The state as the unique indexes name it, so that they answer.
+                if (!run(q,
+                         QStringLiteral("SELECT 1 FROM bookings WHERE ") + where +
+                             QStringLiteral(" AND state <> 2 AND id NOT IN (SELECT id FROM temp.change_takebacks)"),
+                         r.ticketId != 0 ? QList<QVariant>{r.ticketId, r.drawDate.toString(Qt::ISODate), r.tipPosition}
+                                         : QList<QVariant>{r.drawDate.toString(Qt::ISODate), r.tip}))
+                    return false;
+                const bool inForce = q.next();
+                if (!inForce && q.lastError().isValid())
+                    return failed(q);
+                q.finish();
+                if (inForce || asked.contains(key)) {
+                    already << i;
+                    continue;
+                }
+                asked.insert(key);
+                if (!made.book(r))
+                    return false;
             }
-            const std::optional<BankrollCents> next =
-                r.overflow ? std::nullopt : BankrollBooking::book(after, r.costCents, r.winCents);
-            if (!next)
-                return fail(QStringLiteral("The draw of %1 with the tip %2 would take the Bankroll's amounts "
-                                           "beyond what they can hold.")
-                                .arg(r.drawDate.toString(Qt::ISODate), r.tip));
-            q.addBindValue(r.drawDate.toString(Qt::ISODate));
-            q.addBindValue(r.tip);
-            q.addBindValue(r.superzahl);
-            q.addBindValue(r.costCents);
-            q.addBindValue(r.winCents);
-            q.addBindValue(after.large);
-            q.addBindValue(next->large > after.large ? 1 : 0);
-            q.addBindValue(now.toString(Qt::ISODate));
-            q.addBindValue(int(BookedPending));
-            q.addBindValue(step);
-            q.addBindValue(r.ticketId != 0 ? QVariant(r.ticketId) : QVariant(QMetaType(QMetaType::LongLong)));
-            q.addBindValue(r.ticketId != 0 ? QVariant(r.tipPosition) : QVariant(QMetaType(QMetaType::Int)));
-            for (const qint64 rows : r.classes)
-                q.addBindValue(rows);
-            if (!exec(q))
-                return false;
-            after = *next;
-            ++out.booked;
-        }
-        QSqlQuery totalsAfter(databaseOf(m_draws));
-        if (!prepare(totalsAfter, QStringLiteral("UPDATE bookings SET win_after = ?, loss_after = ?, "
-                                                 "large_after = ? WHERE step = ?")))
-            return false;
-        totalsAfter.addBindValue(after.win);
-        totalsAfter.addBindValue(after.loss);
-        totalsAfter.addBindValue(after.large);
-        totalsAfter.addBindValue(step);
-        return exec(totalsAfter);
-    });
-    if (!ok) {
-        if (m_lastFailure.text.isEmpty())
-            m_lastFailure = m_draws.lastFailure();
-        return Applied{};
-    }
-    if (takeBacks.isEmpty() && out.booked == 0) {
-        out.outcome = Outcome::Made;
-        return out;
-    }
-    out.outcome = complete(step, after, totals, save);
-    return out;
+            return true;
+        },
+        now, totals, save);
+    if (applied.outcome == Outcome::Made)
+        applied.alreadyBooked = already;
+    return applied;
 }
 
 Fetched<QList<Booking>> BookingStore::bookings() const
 {
     if (!m_draws.isOpen()) {
-        fail(NotOpen);
+        failWith({StoreFault::Failed, NotOpen});
         return m_lastFailure;
     }
     QList<Booking> out;
@@ -379,160 +529,106 @@ Fetched<QList<Booking>> BookingStore::bookings() const
     return out;
 }
 
-std::optional<qint64> BookingStore::largeWithout(qint64 id, qint64 step, qint64 large, qint64 win) const
+BookingStore::TicketBookings::TicketBookings() = default;
+BookingStore::TicketBookings::TicketBookings(TicketBookings&&) noexcept = default;
+BookingStore::TicketBookings::~TicketBookings() = default;
+
+std::optional<Booking> BookingStore::TicketBookings::next()
 {
-    // Large stands when this win is not what makes it: a larger booking or a value of the player's own.
-    if (large != win)
-        return large;
-    const QSqlDatabase db = databaseOf(m_draws);
-    QSqlQuery first(db);
-    if (!first.exec(QStringLiteral("SELECT large_before FROM bookings ORDER BY id LIMIT 1"))) {
-        failed(first);
+    if (m_failure || !m_query)
         return std::nullopt;
-    }
-    const qint64 base = first.next() ? first.value(0).toLongLong() : 0;
-    // The wins in force at this point of the change: not those it takes back, nor those it books after.
-    QSqlQuery others(db);
-    if (!prepare(others,
-                 QStringLiteral("SELECT MAX(win_cents) FROM bookings WHERE id <> ? "
-                                "AND NOT (state = ? AND step <= ?) AND NOT (state = ? AND step >= ?)")))
-        return std::nullopt;
-    others.addBindValue(id);
-    others.addBindValue(int(TakenBackPending));
-    others.addBindValue(step);
-    others.addBindValue(int(BookedPending));
-    others.addBindValue(step);
-    if (!exec(others))
-        return std::nullopt;
-    if (others.next() && !others.value(0).isNull())
-        return std::max(base, others.value(0).toLongLong());
-    return base;
+    if (m_query->next())
+        return bookingFrom(*m_query);
+    if (m_query->lastError().isValid())
+        m_failure = m_draws->errorOf(m_query->lastError());
+    m_query.reset();
+    return std::nullopt;
 }
 
-bool BookingStore::finish(qint64 step)
+BookingStore::TicketBookings BookingStore::ticketBookings(qint64 ticketId) const
 {
-    return m_draws.transaction([&] {
-        const QSqlDatabase db = databaseOf(m_draws);
-        QSqlQuery booked(db);
-        if (!prepare(booked, QStringLiteral("UPDATE bookings SET state = ? WHERE state = ? AND step <= ?")))
-            return false;
-        booked.addBindValue(int(InFile));
-        booked.addBindValue(int(BookedPending));
-        booked.addBindValue(step);
-        if (!exec(booked))
-            return false;
-        QSqlQuery takenBack(db);
-        if (!prepare(takenBack,
-                     QStringLiteral("SELECT id FROM bookings WHERE state = ? AND step <= ? ORDER BY id")))
-            return false;
-        takenBack.addBindValue(int(TakenBackPending));
-        takenBack.addBindValue(step);
-        if (!exec(takenBack))
-            return false;
-        QList<qint64> gone;
-        while (takenBack.next())
-            gone << takenBack.value(0).toLongLong();
-        if (takenBack.lastError().isValid())
-            return failed(takenBack);
-        for (const qint64 id : std::as_const(gone)) {
-            // The oldest booking hands Large as it was before it to the next one: had it never been made,
-            // that is what the next one would have found. As it is now: the oldest of several taken back
-            // at once handed its own on to the next of them.
-            QSqlQuery handOver(db);
-            QSqlQuery remove(db);
-            if (!prepare(handOver,
-                         QStringLiteral("UPDATE bookings SET large_before = "
-                                        "(SELECT large_before FROM bookings WHERE id = ?) WHERE id = "
-                                        "(SELECT MIN(id) FROM bookings WHERE id > ?) "
-                                        "AND ? = (SELECT MIN(id) FROM bookings)")) ||
-                !prepare(remove, QStringLiteral("DELETE FROM bookings WHERE id = ?")))
-                return false;
-            handOver.addBindValue(id);
-            handOver.addBindValue(id);
-            handOver.addBindValue(id);
-            remove.addBindValue(id);
-            if (!exec(handOver) || !exec(remove))
-                return false;
-        }
-        return true;
+    TicketBookings out;
+    out.m_draws = &m_draws;
+    if (!m_draws.isOpen()) {
+        out.m_failure = StoreError{StoreFault::Failed, NotOpen};
+        return out;
+    }
+    out.m_query = std::make_unique<QSqlQuery>(databaseOf(m_draws));
+    // Row by row, never all of them: forward only, and in the date index's order, so that SQLite sorts
+    // no more than one draw's bookings at a time (of one ticket, its unique index gives the order).
+    out.m_query->setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT ") + Columns +
+                        (ticketId != 0 ? QStringLiteral(" FROM bookings WHERE ticket_id = ? AND state <> 2 "
+                                                        "ORDER BY draw_date, tip_position")
+                                       : QStringLiteral(" FROM bookings INDEXED BY bookings_by_date WHERE "
+                                                        "ticket_id IS NOT NULL AND state <> 2 "
+                                                        "ORDER BY draw_date, ticket_id, tip_position"));
+    if (!run(*out.m_query, sql, ticketId != 0 ? QList<QVariant>{ticketId} : QList<QVariant>{}))
+        out.m_failure = m_lastFailure;
+    return out;
+}
+
+bool BookingStore::finish()
+{
+    return inTransaction([&] {
+        QSqlQuery q(databaseOf(m_draws));
+        // The oldest booking holds Large before every booking in force. Taken back, it hands that on to
+        // the oldest one left: had it never been made, that is what the next one would have found.
+        return run(q, QStringLiteral("UPDATE bookings SET state = ? WHERE state = ?"),
+                   {valueOf(State::InFile), valueOf(State::BookedPending)}) &&
+               run(q,
+                   QStringLiteral("UPDATE bookings SET large_before = "
+                                  "(SELECT large_before FROM bookings ORDER BY id LIMIT 1) "
+                                  "WHERE id = (SELECT MIN(id) FROM bookings WHERE state = ?) "
+                                  "AND (SELECT state FROM bookings ORDER BY id LIMIT 1) = ?"),
+                   {valueOf(State::InFile), valueOf(State::TakenBackPending)}) &&
+               run(q, QStringLiteral("DELETE FROM bookings WHERE state = ?"), {valueOf(State::TakenBackPending)});
     });
 }
 
 bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
 {
     if (!m_draws.isOpen())
-        return fail(NotOpen);
+        return failWith({StoreFault::Failed, NotOpen});
+    m_lastFailure = {};
     QSqlQuery q(databaseOf(m_draws));
-    q.setForwardOnly(true);
-    // A change's take-backs before its bookings, as it was made.
-    if (!q.exec(QStringLiteral("SELECT id, state, step, cost_cents, win_cents, win_after, loss_after, "
-                               "large_after FROM bookings WHERE state <> 0 ORDER BY step, state DESC, id")))
-        return failed(q);
-    QList<Pending> pending;
-    while (q.next()) {
-        const qint64 step = q.value(2).toLongLong();
-        if (pending.isEmpty() || pending.last().step != step)
-            pending << Pending{.step = step,
-                               .after = {.win = q.value(5).toLongLong(),
-                                         .loss = q.value(6).toLongLong(),
-                                         .large = q.value(7).toLongLong()},
-                               .rows = {}};
-        pending.last().rows << Pending::Row{.id = q.value(0).toLongLong(),
-                                            .state = q.value(1).toInt(),
-                                            .costCents = q.value(3).toLongLong(),
-                                            .winCents = q.value(4).toLongLong()};
-    }
-    if (q.lastError().isValid())
-        return failed(q);
+    // Every row of the change pending holds its totals once applied; there is only ever one such change.
+    if (!run(q, QStringLiteral("SELECT win_after, loss_after, large_after FROM bookings WHERE state <> ? "
+                               "ORDER BY step DESC LIMIT 1"),
+             {valueOf(State::InFile)}))
+        return false;
+    if (!q.next())
+        return !q.lastError().isValid() || failed(q);
+    const BankrollCents pending{.win = q.value(0).toLongLong(),
+                                .loss = q.value(1).toLongLong(),
+                                .large = q.value(2).toLongLong()};
     q.finish();
-    if (pending.isEmpty())
-        return true;
     const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
     if (!start)
-        return fail(BankrollBooking::refusal(totals));
-    // The latest change whose totals the file holds is in it, and so is every change before it. Like
-    // with like: both as the file writes them, whether the totals were read from the file or are this
-    // run's exact cents of it.
+        return failWith({StoreFault::Failed, BankrollBooking::refusal(totals)});
+    // The recovery's one decision: is the change in the data file already? It is when the file holds its
+    // totals. Like with like: both as the file writes them, whether the totals were read from the file
+    // or are this run's exact cents of it.
     const std::optional<BankrollCents> held = BankrollBooking::asWritten(*start);
-    qsizetype inFile = pending.size() - 1;
-    while (inFile >= 0 && !(held && BankrollBooking::asWritten(pending[inFile].after) == held))
-        --inFile;
-    BankrollCents work = *start;
-    for (qsizetype i = inFile + 1; i < pending.size(); ++i) {
-        for (const Pending::Row& row : std::as_const(pending[i].rows)) {
-            std::optional<BankrollCents> next;
-            if (row.state == BookedPending) {
-                next = BankrollBooking::book(work, row.costCents, row.winCents);
-            } else {
-                const std::optional<qint64> large =
-                    largeWithout(row.id, pending[i].step, work.large, row.winCents);
-                if (!large)
-                    return false;
-                next = BankrollBooking::takeBack(work, row.costCents, row.winCents, *large);
-            }
-            if (!next)
-                return fail(TooLarge);
-            work = *next;
-        }
-    }
-    if (inFile < pending.size() - 1) {
+    if (!held || held != BankrollBooking::asWritten(pending)) {
+        const std::optional<BankrollCents> after = totalsAfter(*start, Source::Stored);
+        if (!after)
+            return false;
         const BankrollRecord before = totals;
-        BankrollBooking::store(totals, work);
-        if (!written(totals, before, save))
-            return fail(NotWritten);
+        BankrollBooking::store(totals, *after);
+        if (save && !save()) {
+            totals = before;
+            return failWith({StoreFault::Failed, NotWritten});
+        }
         between(Step::FileWritten);
     }
-    if (finish(pending.last().step))
-        return true;
-    if (m_lastFailure.text.isEmpty())
-        m_lastFailure = m_draws.lastFailure();
-    return false;
+    return finish();
 }
 
 Fetched<bool> BookingStore::anyBookings() const
 {
     if (!m_draws.isOpen()) {
-        fail(NotOpen);
+        failWith({StoreFault::Failed, NotOpen});
         return m_lastFailure;
     }
     QSqlQuery q(databaseOf(m_draws));

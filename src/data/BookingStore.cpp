@@ -6,9 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
-
 #include <QSet>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -20,9 +19,12 @@ const QString Columns = QStringLiteral(
     "ticket_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = bookings.ticket_id)");
 
 // A booking's state, the column "state": in the data file, or of the change pending, which the data file
-// may not hold yet. The partial unique indexes of the layout name TakenBackPending as 2, and the reads they
-// answer write it out so that SQLite uses them.
+// may not hold yet.
 enum class State : int { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
+// In force, as the partial unique indexes of the layout write it: a read that writes it the same way is
+// answered by them.
+const QString InForce = QStringLiteral("state <> 2");
+static_assert(int(State::TakenBackPending) == 2);
 
 QVariant valueOf(State state)
 {
@@ -52,7 +54,6 @@ Booking bookingFrom(const QSqlQuery& q)
     b.ofDeletedTicket = q.value(19).toBool();
     return b;
 }
-
 
 const QString TooLarge = QStringLiteral("The Bankroll's amounts are too large to book into.");
 const QString NotOpen = StoreText::notOpen();
@@ -334,9 +335,8 @@ Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
     if (!m_draws.isOpen())
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
-    // The state as the unique index names it, so that the index answers.
-    const bool prepared = q.prepare(QStringLiteral(
-        "SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND state <> 2"));
+    const bool prepared = q.prepare(
+        QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND ") + InForce);
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tip);
     return found(q, prepared);
@@ -348,8 +348,8 @@ Fetched<bool> BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPos
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
     const bool prepared =
-        q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? "
-                                 "AND tip_position = ? AND state <> 2"));
+        q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? AND tip_position = ? AND ") +
+                  InForce);
     q.addBindValue(ticketId);
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tipPosition);
@@ -483,10 +483,9 @@ BookingStore::Applied BookingStore::apply(const BookingChange& change, const QDa
                 const QString where = r.ticketId != 0
                                           ? QStringLiteral("ticket_id = ? AND draw_date = ? AND tip_position = ?")
                                           : QStringLiteral("draw_date = ? AND tip = ? AND ticket_id IS NULL");
-                // The state as the unique indexes name it, so that they answer.
                 if (!run(q,
-                         QStringLiteral("SELECT 1 FROM bookings WHERE ") + where +
-                             QStringLiteral(" AND state <> 2 AND id NOT IN (SELECT id FROM temp.change_takebacks)"),
+                         QStringLiteral("SELECT 1 FROM bookings WHERE ") + where + QStringLiteral(" AND ") + InForce +
+                             QStringLiteral(" AND id NOT IN (SELECT id FROM temp.change_takebacks)"),
                          r.ticketId != 0 ? QList<QVariant>{r.ticketId, r.drawDate.toString(Qt::ISODate), r.tipPosition}
                                          : QList<QVariant>{r.drawDate.toString(Qt::ISODate), r.tip}))
                     return false;
@@ -558,11 +557,12 @@ BookingStore::TicketBookings BookingStore::ticketBookings(qint64 ticketId) const
     // no more than one draw's bookings at a time (of one ticket, its unique index gives the order).
     out.m_query->setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT ") + Columns +
-                        (ticketId != 0 ? QStringLiteral(" FROM bookings WHERE ticket_id = ? AND state <> 2 "
+                        (ticketId != 0 ? QStringLiteral(" FROM bookings WHERE ticket_id = ? AND %1 "
                                                         "ORDER BY draw_date, tip_position")
                                        : QStringLiteral(" FROM bookings INDEXED BY bookings_by_date WHERE "
-                                                        "ticket_id IS NOT NULL AND state <> 2 "
-                                                        "ORDER BY draw_date, ticket_id, tip_position"));
+                                                        "ticket_id IS NOT NULL AND %1 "
+                                                        "ORDER BY draw_date, ticket_id, tip_position"))
+                            .arg(InForce);
     if (!run(*out.m_query, sql, ticketId != 0 ? QList<QVariant>{ticketId} : QList<QVariant>{}))
         out.m_failure = m_lastFailure;
     return out;

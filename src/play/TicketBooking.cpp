@@ -170,6 +170,28 @@ Fetched<BookingPlan> plan(DrawStore& store, const StoredTickets& tickets, qint64
     return out;
 }
 
+Fetched<QHash<qint64, int>> changesByTicket(DrawStore& store, const StoredTickets& tickets)
+{
+    QHash<qint64, int> counts;
+    const Found count{.unbooked =
+                          [&](const BookingRequest& r) {
+                              ++counts[r.ticketId];
+                              return true;
+                          },
+                      .stale =
+                          [&](const Booking& b, const std::optional<BookingRequest>&) {
+                              ++counts[b.ticketId];
+                              return true;
+                          },
+                      .kept = [](const Booking&) { return true; }};
+    int unbookable = 0;
+    QStringList unreadable;
+    StoreError failure;
+    if (!walk(store, tickets, 0, count, unbookable, unreadable, failure))
+        return failure;
+    return counts;
+}
+
 std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket,
                                 QString* error)
 {

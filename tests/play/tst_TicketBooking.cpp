@@ -317,8 +317,14 @@ void TestTicketBooking::lateQuoteBooksTheDifference()
     QVERIFY(stale->front().now);
     QCOMPARE(stale->front().now->winCents, 1000);
 
+    // What Book would change, by ticket: the one booking of ticket 1.
+    const Fetched<QHash<qint64, int>> changes =
+        TicketBooking::changesByTicket(s.draws, StoredTickets{.tickets = TwoTickets, .unreadable = {}});
+    QVERIFY(changes.ok());
+    QCOMPARE(*changes, (QHash<qint64, int>{{1, 1}}));
     compareResult(s.book(), 1, 0, 1000);
     compareTotals(s.totals, totalsOf(41000, 360, 20000));
+    QVERIFY(TicketBooking::changesByTicket(s.draws, StoredTickets{.tickets = TwoTickets, .unreadable = {}})->isEmpty());
     QVERIFY(TicketBooking::staleBookings(s.draws, TwoTickets)->isEmpty());
     compareResult(s.book(), 0, 0, 0);
 }

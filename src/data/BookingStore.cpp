@@ -277,11 +277,12 @@ bool BookingStore::store(qint64 step, const BankrollCents& after, qint64 largeBe
     // Each row of the change stores beside it the totals once it is applied, which settle compares with
     // the data file's. Of Large before a booking only the oldest booking's is ever read (Large before all
     // those in force); a booking made now is that only when nothing older is left.
-    QSqlQuery q(databaseOf(m_draws));
     // raised_large is a column of an older layout that nothing reads any more.
+    QSqlQuery q(databaseOf(m_draws));
     return run(q,
-               QStringLiteral("UPDATE bookings SET win_after = ?, loss_after = ?, large_after = ? WHERE state = ?"),
-               {after.win, after.loss, after.large, valueOf(State::TakenBackPending)}) &&
+               QStringLiteral("UPDATE bookings SET win_after = ?, loss_after = ?, large_after = ? "
+                              "WHERE id IN (SELECT id FROM temp.change_takebacks)"),
+               {after.win, after.loss, after.large}) &&
            run(q, QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
                                  "large_before, raised_large, booked_at, state, step, win_after, loss_after, "
                                  "large_after, ticket_id, tip_position, class1, class2, class3, class4, class5, "

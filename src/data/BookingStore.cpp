@@ -9,27 +9,12 @@
 #include <QSet>
 #include <QVariant>
 
-#include <algorithm>
-
 namespace {
 const QString Columns = QStringLiteral(
     "id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, booked_at, ticket_id, "
     "tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9, "
     // A ticket's number is never given again, so a booking whose ticket is gone is of a deleted one.
     "ticket_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = bookings.ticket_id)");
-
-// A booking's state, the column "state": in the data file, or of the change pending, which the data file
-// may not hold yet.
-enum class State : int { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
-// In force, as the partial unique indexes of the layout write it: a read that writes it the same way is
-// answered by them.
-const QString InForce = QStringLiteral("state <> 2");
-static_assert(int(State::TakenBackPending) == 2);
-
-QVariant valueOf(State state)
-{
-    return int(state);
-}
 
 QSqlDatabase databaseOf(const DrawStore& store)
 {
@@ -55,90 +40,10 @@ Booking bookingFrom(const QSqlQuery& q)
     return b;
 }
 
-const QString TooLarge = QStringLiteral("The Bankroll's amounts are too large to book into.");
 const QString NotOpen = StoreText::notOpen();
-const QString NotWritten = QStringLiteral("The data file could not be written.");
-
-// The scratch tables of the change being made: its take-backs, and its bookings in the order made.
-// Temporary, so they are the connection's own and never in the file.
-const QString ScratchTables[] = {
-    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS change_takebacks (id INTEGER PRIMARY KEY)"),
-    QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS change_bookings (n INTEGER PRIMARY KEY, "
-                   "draw_date TEXT, tip TEXT, superzahl INTEGER, cost_cents INTEGER, win_cents INTEGER, "
-                   "overflow INTEGER, ticket_id INTEGER, tip_position INTEGER, class1 INTEGER, "
-                   "class2 INTEGER, class3 INTEGER, class4 INTEGER, class5 INTEGER, class6 INTEGER, "
-                   "class7 INTEGER, class8 INTEGER, class9 INTEGER)"),
-    QStringLiteral("DELETE FROM temp.change_takebacks"),
-    QStringLiteral("DELETE FROM temp.change_bookings"),
-};
-
-QString bookedTooMuch(const QString& date, const QString& tip)
-{
-    return QStringLiteral("The draw of %1 with the tip %2 would take the Bankroll's amounts beyond what they "
-                          "can hold.")
-        .arg(date, tip);
-}
 } // namespace
 
-struct BookingStore::Change::Rows
-{
-    explicit Rows(const QSqlDatabase& db) : takeBack(db), book(db) {}
-    QSqlQuery takeBack;
-    QSqlQuery book;
-};
-
-BookingStore::Change::Change(BookingStore& store) : m_store(store) {}
-
-BookingStore::Change::~Change() = default;
-
-bool BookingStore::Change::fail(StoreError why)
-{
-    return m_store.failWith(std::move(why));
-}
-
-bool BookingStore::Change::takeBack(qint64 id)
-{
-    if (!m_rows)
-        m_rows = std::make_unique<Rows>(databaseOf(m_store.m_draws));
-    // OR IGNORE: a booking named twice is taken back once.
-    if (m_takeBacks == 0 &&
-        !m_rows->takeBack.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.change_takebacks (id) VALUES (?)")))
-        return m_store.failed(m_rows->takeBack);
-    m_rows->takeBack.addBindValue(id);
-    if (!m_rows->takeBack.exec())
-        return m_store.failed(m_rows->takeBack);
-    ++m_takeBacks;
-    return true;
-}
-
-bool BookingStore::Change::book(const BookingRequest& r)
-{
-    if (!m_rows)
-        m_rows = std::make_unique<Rows>(databaseOf(m_store.m_draws));
-    QSqlQuery& q = m_rows->book;
-    if (m_bookings == 0 &&
-        !q.prepare(QStringLiteral("INSERT INTO temp.change_bookings (draw_date, tip, superzahl, cost_cents, "
-                                  "win_cents, overflow, ticket_id, tip_position, class1, class2, class3, "
-                                  "class4, class5, class6, class7, class8, class9) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        return m_store.failed(q);
-    q.addBindValue(r.drawDate.toString(Qt::ISODate));
-    q.addBindValue(r.tip);
-    q.addBindValue(r.superzahl);
-    q.addBindValue(r.costCents);
-    q.addBindValue(r.winCents);
-    q.addBindValue(r.overflow ? 1 : 0);
-    q.addBindValue(r.ticketId != 0 ? QVariant(r.ticketId) : QVariant(QMetaType(QMetaType::LongLong)));
-    q.addBindValue(r.ticketId != 0 ? QVariant(r.tipPosition) : QVariant(QMetaType(QMetaType::Int)));
-    for (const qint64 rows : r.classes)
-        q.addBindValue(rows);
-    if (!q.exec())
-        return m_store.failed(q);
-    ++m_bookings;
-    return true;
-}
-
-BookingStore::BookingStore(DrawStore& draws) : m_draws(draws) {}
+BookingStore::BookingStore(DrawStore& draws) : m_draws(draws), m_protocol(draws) {}
 
 bool BookingStore::failWith(StoreError error) const
 {
@@ -152,183 +57,23 @@ bool BookingStore::failed(const QSqlQuery& q) const
     return failWith(m_draws.errorOf(q.lastError()));
 }
 
-bool BookingStore::run(QSqlQuery& q, const QString& sql, const QList<QVariant>& values) const
+BookingStore::Applied BookingStore::taken(const BookingProtocol::Made& made)
 {
-    // A statement SQLite refuses (a table gone) says why at its preparing, not "Parameter count mismatch".
-    if (!q.prepare(sql))
-        return failed(q);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    return q.exec() || failed(q);
+    m_lastFailure = m_protocol.lastFailure();
+    return Applied{.outcome = made.outcome, .booked = made.booked, .alreadyBooked = {}};
 }
 
-bool BookingStore::inTransaction(const std::function<bool()>& work)
+BookingStore::Applied BookingStore::apply(const Fill& fill, const QDateTime& now, BankrollRecord& totals,
+                                          const SaveFile& save)
 {
-    m_lastFailure = {};
-    if (m_draws.transaction(work))
-        return true;
-    // The work says why; else the transaction's own begin or commit failed.
-    if (m_lastFailure.text.isEmpty())
-        m_lastFailure = m_draws.lastFailure();
-    return false;
+    return taken(m_protocol.apply(fill, now, totals, save));
 }
 
-void BookingStore::between(Step step) const
+bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
 {
-    if (m_betweenSteps)
-        m_betweenSteps(step);
-}
-
-std::optional<BankrollCents> BookingStore::totalsAfter(const BankrollCents& start, Source source,
-                                                       qint64* largeBeforeBookings)
-{
-    // The order a change is applied in, here alone, whether made now or settled after a crash: its
-    // take-backs by number, then its bookings as they were made.
-    const QSqlDatabase db = databaseOf(m_draws);
-    BankrollCents work = start;
-    QSqlQuery takenBack(db);
-    takenBack.setForwardOnly(true);
-    if (!run(takenBack, QStringLiteral("SELECT cost_cents, win_cents FROM bookings WHERE state = ? ORDER BY id"),
-             {valueOf(State::TakenBackPending)}))
-        return std::nullopt;
-    // Large once a booking that makes it is taken back: the larger of Large before the first booking and
-    // the wins still in force. Read once: every take-back of the change is marked already.
-    std::optional<qint64> largeLeft;
-    while (takenBack.next()) {
-        const qint64 cost = takenBack.value(0).toLongLong();
-        const qint64 win = takenBack.value(1).toLongLong();
-        // Large stands when this win is not what makes it: a larger booking, or a value of the player's own.
-        qint64 large = work.large;
-        if (large == win) {
-            if (!largeLeft) {
-                QSqlQuery q(db);
-                if (!run(q, QStringLiteral("SELECT (SELECT large_before FROM bookings ORDER BY id LIMIT 1), "
-                                           "(SELECT MAX(win_cents) FROM bookings WHERE state = ?)"),
-                         {valueOf(State::InFile)}) ||
-                    !q.next()) {
-                    failed(q);
-                    return std::nullopt;
-                }
-                largeLeft = std::max(q.value(0).toLongLong(), q.value(1).isNull() ? 0 : q.value(1).toLongLong());
-            }
-            large = *largeLeft;
-        }
-        const std::optional<BankrollCents> next = BankrollBooking::takeBack(work, cost, win, large);
-        if (!next) {
-            failWith({StoreFault::Failed, TooLarge});
-            return std::nullopt;
-        }
-        work = *next;
-    }
-    if (takenBack.lastError().isValid()) {
-        failed(takenBack);
-        return std::nullopt;
-    }
-    if (largeBeforeBookings)
-        *largeBeforeBookings = work.large;
-    QSqlQuery booked(db);
-    booked.setForwardOnly(true);
-    const bool read = source == Source::Scratch
-                          ? run(booked, QStringLiteral("SELECT cost_cents, win_cents, overflow, draw_date, tip "
-                                                       "FROM temp.change_bookings ORDER BY n"))
-                          : run(booked, QStringLiteral("SELECT cost_cents, win_cents, 0, draw_date, tip "
-                                                       "FROM bookings WHERE state = ? ORDER BY id"),
-                                {valueOf(State::BookedPending)});
-    if (!read)
-        return std::nullopt;
-    while (booked.next()) {
-        const std::optional<BankrollCents> next =
-            booked.value(2).toBool()
-                ? std::nullopt
-                : BankrollBooking::book(work, booked.value(0).toLongLong(), booked.value(1).toLongLong());
-        if (!next) {
-            failWith({StoreFault::Failed, bookedTooMuch(booked.value(3).toString(), booked.value(4).toString())});
-            return std::nullopt;
-        }
-        work = *next;
-    }
-    if (booked.lastError().isValid()) {
-        failed(booked);
-        return std::nullopt;
-    }
-    return work;
-}
-
-bool BookingStore::markTakeBacks(qint64 step)
-{
-    // First: a booking made anew holds the draw and tip of the one it replaces.
-    const QSqlDatabase db = databaseOf(m_draws);
-    QSqlQuery q(db);
-    if (!run(q,
-             QStringLiteral("UPDATE bookings SET state = ?, step = ? "
-                            "WHERE state = ? AND id IN (SELECT id FROM temp.change_takebacks)"),
-             {valueOf(State::TakenBackPending), step, valueOf(State::InFile)}))
-        return false;
-    const int marked = q.numRowsAffected();
-    QSqlQuery count(db);
-    if (!run(count, QStringLiteral("SELECT COUNT(*) FROM temp.change_takebacks")) || !count.next())
-        return failed(count);
-    return marked == count.value(0).toInt() ||
-           failWith({StoreFault::Failed, QStringLiteral("That booking is no longer stored.")});
-}
-
-bool BookingStore::store(qint64 step, const BankrollCents& after, qint64 largeBefore, const QDateTime& now)
-{
-    // Each row of the change stores beside it the totals once it is applied, which settle compares with
-    // the data file's. Of Large before a booking only the oldest booking's is ever read (Large before all
-    // those in force); a booking made now is that only when nothing older is left.
-    // raised_large is a column of an older layout that nothing reads any more.
-    QSqlQuery q(databaseOf(m_draws));
-    return run(q,
-               QStringLiteral("UPDATE bookings SET win_after = ?, loss_after = ?, large_after = ? "
-                              "WHERE id IN (SELECT id FROM temp.change_takebacks)"),
-               {after.win, after.loss, after.large}) &&
-           run(q, QStringLiteral("INSERT INTO bookings (draw_date, tip, superzahl, cost_cents, win_cents, "
-                                 "large_before, raised_large, booked_at, state, step, win_after, loss_after, "
-                                 "large_after, ticket_id, tip_position, class1, class2, class3, class4, class5, "
-                                 "class6, class7, class8, class9) "
-                                 "SELECT draw_date, tip, superzahl, cost_cents, win_cents, ?, 0, ?, ?, ?, ?, ?, "
-                                 "?, ticket_id, tip_position, class1, class2, class3, class4, class5, class6, "
-                                 "class7, class8, class9 FROM temp.change_bookings ORDER BY n"),
-               {largeBefore, now.toString(Qt::ISODate), valueOf(State::BookedPending), step, after.win,
-                after.loss, after.large});
-}
-
-BookingStore::Outcome BookingStore::complete(const BankrollCents& after, BankrollRecord& totals,
-                                             const SaveFile& save)
-{
-    between(Step::Pending);
-    const BankrollRecord before = totals;
-    BankrollBooking::store(totals, after);
-    if (save && !save()) {
-        // Not in the data file: the totals stay what the file holds.
-        totals = before;
-        if (undo()) {
-            failWith({StoreFault::Failed, NotWritten});
-            return Outcome::NotMade;
-        }
-        // Still pending: the next settle applies it to the totals the file holds.
-        StoreError why = m_lastFailure;
-        why.text = NotWritten + QStringLiteral(" ") + why.text;
-        failWith(why);
-        return Outcome::CompletesAtNextStart;
-    }
-    between(Step::FileWritten);
-    // Should this fail, the change stays pending and the next settle finds it in the data file.
-    finish();
-    return Outcome::Made;
-}
-
-bool BookingStore::undo()
-{
-    // The bookings go, then the take-backs are in force again: a booking made anew holds the draw and tip
-    // of the one it replaces.
-    return inTransaction([&] {
-        QSqlQuery q(databaseOf(m_draws));
-        return run(q, QStringLiteral("DELETE FROM bookings WHERE state = ?"), {valueOf(State::BookedPending)}) &&
-               run(q, QStringLiteral("UPDATE bookings SET state = ? WHERE state = ?"),
-                   {valueOf(State::InFile), valueOf(State::TakenBackPending)});
-    });
+    const bool settled = m_protocol.settle(totals, save);
+    m_lastFailure = m_protocol.lastFailure();
+    return settled;
 }
 
 Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
@@ -337,7 +82,7 @@ Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
     const bool prepared = q.prepare(
-        QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND ") + InForce);
+        QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND ") + BookingProtocol::inForce());
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tip);
     return found(q, prepared);
@@ -350,7 +95,7 @@ Fetched<bool> BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPos
     QSqlQuery q(databaseOf(m_draws));
     const bool prepared =
         q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? AND tip_position = ? AND ") +
-                  InForce);
+                  BookingProtocol::inForce());
     q.addBindValue(ticketId);
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tipPosition);
@@ -367,14 +112,6 @@ Fetched<bool> BookingStore::found(QSqlQuery& q, bool prepared) const
     if (!any && q.lastError().isValid())
         return m_draws.errorOf(q.lastError());
     return any;
-}
-
-Fetched<qint64> BookingStore::nextStep() const
-{
-    QSqlQuery q(databaseOf(m_draws));
-    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(step), 0) + 1 FROM bookings")) || !q.next())
-        return m_draws.errorOf(q.lastError());
-    return q.value(0).toLongLong();
 }
 
 BookingStore::Result BookingStore::book(QDate drawDate, const QString& tip, int superzahl, qint64 costCents,
@@ -405,65 +142,6 @@ bool BookingStore::takeBack(qint64 id, BankrollRecord& totals, const SaveFile& s
     return apply({.takeBacks = {id}, .bookings = {}}, QDateTime(), totals, save).outcome == Outcome::Made;
 }
 
-BookingStore::Applied BookingStore::apply(const Fill& fill, const QDateTime& now, BankrollRecord& totals,
-                                          const SaveFile& save)
-{
-    Applied out;
-    if (!m_draws.isOpen()) {
-        failWith({StoreFault::Failed, NotOpen});
-        return out;
-    }
-    // 1. What a crash or a failure left pending goes first: the change is made on the totals as they stand.
-    if (!settle(totals, save))
-        return out;
-    const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
-    if (!start) {
-        failWith({StoreFault::Failed, BankrollBooking::refusal(totals)});
-        return out;
-    }
-    // 2. Stored as pending, with the totals once it is applied.
-    BankrollCents after = *start;
-    bool any = false;
-    const auto scratch = [&] {
-        QSqlQuery q(databaseOf(m_draws));
-        for (const QString& sql : ScratchTables)
-            if (!run(q, sql))
-                return false;
-        return true;
-    };
-    const bool stored = inTransaction([&] {
-        const Fetched<qint64> step = nextStep();
-        if (!step.ok())
-            return failWith(step.error());
-        if (!scratch())
-            return false;
-        Change change(*this);
-        if (!fill(change))
-            return false;
-        change.m_rows.reset();
-        out.booked = change.m_bookings;
-        any = change.m_takeBacks > 0 || change.m_bookings > 0;
-        if (!markTakeBacks(*step))
-            return false;
-        qint64 largeBefore = 0;
-        const std::optional<BankrollCents> worked = totalsAfter(*start, Source::Scratch, &largeBefore);
-        if (!worked)
-            return false;
-        after = *worked;
-        return store(*step, after, largeBefore, now) && scratch();
-    });
-    // Whatever the scratch tables held went with the change rolled back.
-    if (!stored)
-        return Applied{};
-    if (!any) {
-        out.outcome = Outcome::Made;
-        return out;
-    }
-    // 3. and 4.
-    out.outcome = complete(after, totals, save);
-    return out;
-}
-
 BookingStore::Applied BookingStore::apply(const BookingChange& change, const QDateTime& now,
                                           BankrollRecord& totals, const SaveFile& save)
 {
@@ -475,26 +153,16 @@ BookingStore::Applied BookingStore::apply(const BookingChange& change, const QDa
                     return false;
             // Booked already: in force and not taken back by this change, or asked for before in it.
             QSet<QString> asked;
-            QSqlQuery q(databaseOf(m_draws));
             for (int i = 0; i < change.bookings.size(); ++i) {
                 const BookingRequest& r = change.bookings[i];
                 const QString key =
-                    r.ticketId != 0 ? QStringLiteral("%1/%2/%3").arg(r.ticketId).arg(r.drawDate.toJulianDay()).arg(r.tipPosition)
-                                    : QStringLiteral("%1/%2").arg(r.drawDate.toJulianDay()).arg(r.tip);
-                const QString where = r.ticketId != 0
-                                          ? QStringLiteral("ticket_id = ? AND draw_date = ? AND tip_position = ?")
-                                          : QStringLiteral("draw_date = ? AND tip = ? AND ticket_id IS NULL");
-                if (!run(q,
-                         QStringLiteral("SELECT 1 FROM bookings WHERE ") + where + QStringLiteral(" AND ") + InForce +
-                             QStringLiteral(" AND id NOT IN (SELECT id FROM temp.change_takebacks)"),
-                         r.ticketId != 0 ? QList<QVariant>{r.ticketId, r.drawDate.toString(Qt::ISODate), r.tipPosition}
-                                         : QList<QVariant>{r.drawDate.toString(Qt::ISODate), r.tip}))
-                    return false;
-                const bool inForce = q.next();
-                if (!inForce && q.lastError().isValid())
-                    return failed(q);
-                q.finish();
-                if (inForce || asked.contains(key)) {
+                    r.ticketId != 0
+                        ? QStringLiteral("%1/%2/%3").arg(r.ticketId).arg(r.drawDate.toJulianDay()).arg(r.tipPosition)
+                        : QStringLiteral("%1/%2").arg(r.drawDate.toJulianDay()).arg(r.tip);
+                const Fetched<bool> inForce = made.inForce(r);
+                if (!inForce.ok())
+                    return made.fail(inForce.error());
+                if (*inForce || asked.contains(key)) {
                     already << i;
                     continue;
                 }
@@ -563,67 +231,17 @@ BookingStore::TicketBookings BookingStore::ticketBookings(qint64 ticketId) const
                                        : QStringLiteral(" FROM bookings INDEXED BY bookings_by_date WHERE "
                                                         "ticket_id IS NOT NULL AND %1 "
                                                         "ORDER BY draw_date, ticket_id, tip_position"))
-                            .arg(InForce);
-    if (!run(*out.m_query, sql, ticketId != 0 ? QList<QVariant>{ticketId} : QList<QVariant>{}))
-        out.m_failure = m_lastFailure;
-    return out;
-}
-
-bool BookingStore::finish()
-{
-    return inTransaction([&] {
-        QSqlQuery q(databaseOf(m_draws));
-        // The oldest booking holds Large before every booking in force. Taken back, it hands that on to
-        // the oldest one left: had it never been made, that is what the next one would have found.
-        return run(q, QStringLiteral("UPDATE bookings SET state = ? WHERE state = ?"),
-                   {valueOf(State::InFile), valueOf(State::BookedPending)}) &&
-               run(q,
-                   QStringLiteral("UPDATE bookings SET large_before = "
-                                  "(SELECT large_before FROM bookings ORDER BY id LIMIT 1) "
-                                  "WHERE id = (SELECT MIN(id) FROM bookings WHERE state = ?) "
-                                  "AND (SELECT state FROM bookings ORDER BY id LIMIT 1) = ?"),
-                   {valueOf(State::InFile), valueOf(State::TakenBackPending)}) &&
-               run(q, QStringLiteral("DELETE FROM bookings WHERE state = ?"), {valueOf(State::TakenBackPending)});
-    });
-}
-
-bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
-{
-    if (!m_draws.isOpen())
-        return failWith({StoreFault::Failed, NotOpen});
-    m_lastFailure = {};
-    QSqlQuery q(databaseOf(m_draws));
-    // Every row of the change pending holds its totals once applied; there is only ever one such change.
-    if (!run(q, QStringLiteral("SELECT win_after, loss_after, large_after FROM bookings WHERE state <> ? "
-                               "ORDER BY step DESC LIMIT 1"),
-             {valueOf(State::InFile)}))
-        return false;
-    if (!q.next())
-        return !q.lastError().isValid() || failed(q);
-    const BankrollCents pending{.win = q.value(0).toLongLong(),
-                                .loss = q.value(1).toLongLong(),
-                                .large = q.value(2).toLongLong()};
-    q.finish();
-    const std::optional<BankrollCents> start = BankrollBooking::centsOf(totals);
-    if (!start)
-        return failWith({StoreFault::Failed, BankrollBooking::refusal(totals)});
-    // The recovery's one decision: is the change in the data file already? It is when the file holds its
-    // totals. Like with like: both as the file writes them, whether the totals were read from the file
-    // or are this run's exact cents of it.
-    const std::optional<BankrollCents> held = BankrollBooking::asWritten(*start);
-    if (!held || held != BankrollBooking::asWritten(pending)) {
-        const std::optional<BankrollCents> after = totalsAfter(*start, Source::Stored);
-        if (!after)
-            return false;
-        const BankrollRecord before = totals;
-        BankrollBooking::store(totals, *after);
-        if (save && !save()) {
-            totals = before;
-            return failWith({StoreFault::Failed, NotWritten});
-        }
-        between(Step::FileWritten);
+                            .arg(BookingProtocol::inForce());
+    QSqlQuery& q = *out.m_query;
+    // A statement SQLite refuses (a table gone) says why at its preparing, not "Parameter count mismatch".
+    if (q.prepare(sql)) {
+        if (ticketId != 0)
+            q.addBindValue(ticketId);
+        if (q.exec())
+            return out;
     }
-    return finish();
+    out.m_failure = m_draws.errorOf(q.lastError());
+    return out;
 }
 
 Fetched<bool> BookingStore::anyBookings() const

@@ -122,9 +122,9 @@ int main(int argc, char** argv)
     std::vector<double> summaries;
     for (int round = 0; round < Rounds; ++round) {
         const Steady::time_point start = Steady::now();
-        const std::optional<QList<BookingTotals>> years = Summary::years(store);
-        const std::optional<QList<BookingTotals>> perTicket = Summary::tickets(store);
-        if (!years || !perTicket)
+        const Fetched<QList<BookingTotals>> years = Summary::years(store);
+        const Fetched<QList<BookingTotals>> perTicket = Summary::tickets(store);
+        if (!years.ok() || !perTicket.ok())
             return 1;
         summaries.push_back(msSince(start));
     }

@@ -25,8 +25,8 @@ add_custom_target(tippora_compressed ALL DEPENDS ${generated}/tippora.1.gz ${gen
 
 # <prefix>/share/tippora is also what tells the program that it runs installed.
 install(TARGETS tippora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Where FileLayout looks for it from the bin folder.
-install(TARGETS tippora_printing LIBRARY DESTINATION ${TIPPORA_MODULE_DIR})
+# Where FileLayout looks for them from the bin folder.
+install(TARGETS tippora_printing tippora_windows_module LIBRARY DESTINATION ${TIPPORA_MODULE_DIR})
 install(FILES resources/tipporalite.hlp resources/tipporalite_de.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/tippora)
 install(FILES resources/${TIPPORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${TIPPORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

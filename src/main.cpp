@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
+#include "app/FileLayout.h"
 #include "app/Main.h"
 
+#include <QFile>
+
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <dlfcn.h>
 
 namespace {
 // For scripts/bench only, so that it measures the program a player runs: TIPPORA_BENCH_QUIT_AFTER_PAINT
@@ -22,9 +29,30 @@ MainOptions benchOptions()
     }
     return options;
 }
+
+// Loads the windows' module from the module folder (beside the program, or installed in the library
+// folder's tippora) and hands the start to it. Kept loaded until the process ends.
+int startWindows(int argc, char** argv, const MainOptions& options)
+{
+    const QByteArray file =
+        QFile::encodeName(FileLayout::modulesOfThisProgram() + QStringLiteral("/" TIPPORA_WINDOWS_MODULE));
+    void* module = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    auto* start = module ? reinterpret_cast<decltype(&tippora_windows_main)>(dlsym(module, WindowsModuleEntry))
+                         : nullptr;
+    if (!start) {
+        std::fputs("tippora: the windows cannot be loaded: ", stderr);
+        const char* reason = dlerror();
+        std::fputs(reason ? reason : WindowsModuleEntry, stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
+    return start(argc, argv, &options);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Main(argc, argv, benchOptions());
+    if (const std::optional<int> ended = runCommandLine(argc, argv))
+        return *ended;
+    return startWindows(argc, argv, benchOptions());
 }

@@ -32,7 +32,7 @@ layer_of_file() {
     local path=$1
     layer=
     case "$path" in
-        main.cpp) layer=app ;;
+        main.cpp | WindowsModule.cpp) layer=app ;;
         platform/core/*) layer=platform/core ;;
         platform/gui/*) layer=platform/gui ;;
         platform/*) ;;

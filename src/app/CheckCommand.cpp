@@ -56,10 +56,9 @@ class LineWriter
 public:
     LineWriter(QTextStream& out, const QList<CheckTip>& tips) : m_out(out), m_block(BlockBytes)
     {
-        for (const CheckTip& tip : tips) {
-            m_prefixes.push_back('\t' + tip.label.toUtf8() + '\t' + TipChecker::text(tip.numbers).toUtf8() + '\t');
-            m_tails.emplace_back();
-        }
+        for (const CheckTip& tip : tips)
+            m_tips.push_back(
+                {.prefix = '\t' + tip.label.toUtf8() + '\t' + TipChecker::text(tip.numbers).toUtf8() + '\t'});
     }
 
     // Called for every tip of every draw: nothing here detaches a Qt container or calls through one.
@@ -73,14 +72,14 @@ public:
             }
         }
         // What follows the numbers depends only on the tip, its hits and the Superzahl.
-        QByteArray& tail = m_tails[std::size_t(tip)][std::size_t(check.hits)]
-                                  [!check.superzahlDrawn ? 2 : check.superzahl ? 1 : 0];
+        Tip& lines = m_tips[std::size_t(tip)];
+        QByteArray& tail = lines.tails[std::size_t(check.hits)][!check.superzahlDrawn ? 2 : check.superzahl ? 1 : 0];
         if (tail.isEmpty())
             tail = QStringLiteral("hits=%1 sz=%2\t%3\n")
                        .arg(check.hits)
                        .arg(CheckLine::superzahl(check), CheckLine::classes(check.classes))
                        .toUtf8();
-        const QByteArray& prefix = m_prefixes[std::size_t(tip)];
+        const QByteArray& prefix = lines.prefix;
         const std::size_t length = DateBytes + std::size_t(prefix.size()) + std::size_t(tail.size());
         if (m_used + length > m_block.size()) {
             flush();
@@ -114,9 +113,15 @@ private:
     // By hits, then the Superzahl: 0 not hit, 1 hit, 2 none drawn.
     using Tails = std::array<std::array<QByteArray, 3>, TipChecker::MinNumbers + 1>;
 
+    // What every line of one tip begins with, and its tails.
+    struct Tip
+    {
+        QByteArray prefix;
+        Tails tails = {};
+    };
+
     QTextStream& m_out;
-    std::vector<QByteArray> m_prefixes;
-    std::vector<Tails> m_tails;
+    std::vector<Tip> m_tips;
     std::vector<char> m_block;
     std::size_t m_used = 0; // of m_block
     QDate m_date;

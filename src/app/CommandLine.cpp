@@ -188,3 +188,48 @@ int CommandLine::usageError(const QString& message)
     m_err.flush();
     return UsageError;
 }
+
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tippora"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
+}
+
+namespace {
+// The value of --language (or -language, --language=de), looked for before any parser: the command
+// line's own help and errors are already in the language it names.
+QString languageOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1String argument(argv[i]);
+        for (const QLatin1String name : {QLatin1String("--language"), QLatin1String("-language")}) {
+            if (argument == name && i + 1 < argc)
+                return QString::fromLocal8Bit(argv[i + 1]);
+            if (argument.startsWith(name + QLatin1Char('=')))
+                return QString::fromLocal8Bit(argv[i]).mid(name.size() + 1);
+        }
+    }
+    return {};
+}
+} // namespace
+
+void speakTheChosenLanguage(int argc, char** argv)
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    Translation::install(Translation::choose(languageOption(argc, argv), Translation::storedSetting()),
+                         {programFolder, programFolder + QStringLiteral("/../share/tippora/translations")});
+}
+
+std::optional<int> runCommandLine(int argc, char** argv)
+{
+    if (argc <= 1)
+        return std::nullopt;
+    QCoreApplication core(argc, argv);
+    nameTheApplication();
+    speakTheChosenLanguage(argc, argv);
+    const FileLayout layout = FileLayout::ofThisProgram();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return CommandLine(layout, out, err).run(QCoreApplication::arguments());
+}

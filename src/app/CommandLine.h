@@ -68,3 +68,17 @@ private:
     QCommandLineParser m_parser;
     QList<QCommandLineOption> m_options; // every option the parser knows
 };
+
+// The program's name, version and organisation, set on the application object of either path.
+void nameTheApplication();
+
+// German, from the program's translation and Qt's, where --language, the Language setting or the
+// desktop chooses it (in that order); an English run loads nothing. On the application object of
+// either path.
+void speakTheChosenLanguage(int argc, char** argv);
+
+// A run with arguments reads them on a QCoreApplication of its own, before any window system is
+// touched: --help, --version and the other commands need no display. The exit code when the run ends
+// there; empty when the program is to start. A start without arguments, as from the desktop, skips
+// it: its application object costs a start-up a good part of a millisecond.
+std::optional<int> runCommandLine(int argc, char** argv);

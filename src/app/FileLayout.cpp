@@ -29,6 +29,13 @@ FileLayout FileLayout::ofThisProgram()
                       QStringLiteral("/tippora"));
 }
 
+QString FileLayout::modulesOfThisProgram()
+{
+    // Where applicationDirPath() looks too, links resolved.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return decide(QFileInfo(program).path(), {}).moduleFolder;
+}
+
 bool FileLayout::createDataFolder() const
 {
     if (!installed)

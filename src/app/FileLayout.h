@@ -19,6 +19,9 @@ struct FileLayout
 
     // The layout of this run: the running executable's folder and $XDG_DATA_HOME/tippora.
     static FileLayout ofThisProgram();
+    // The module folder of this run, known before any application object exists: the windows' module
+    // is loaded before one is made.
+    static QString modulesOfThisProgram();
 
     // The installed layout's data folder is made on first use, the user's alone; a portable folder is there
     // already and keeps its permissions.

@@ -16,73 +16,19 @@
 #include "data/AppData.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/InstanceLock.h"
-#include "platform/core/Translation.h"
 #include "platform/gui/Preload.h"
 #include "windows/Artwork.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
-#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
 
-namespace {
-void nameTheApplication()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Tippora"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
-    QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
-}
-
-// The value of --language (or -language, --language=de), looked for before any parser: the command
-// line's own help and errors are already in the language it names.
-QString languageOption(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QLatin1String argument(argv[i]);
-        for (const QLatin1String name : {QLatin1String("--language"), QLatin1String("-language")}) {
-            if (argument == name && i + 1 < argc)
-                return QString::fromLocal8Bit(argv[i + 1]);
-            if (argument.startsWith(name + QLatin1Char('=')))
-                return QString::fromLocal8Bit(argv[i]).mid(name.size() + 1);
-        }
-    }
-    return {};
-}
-
-// German is loaded only when it is chosen: an English start reads no translation.
-void speakTheChosenLanguage(int argc, char** argv)
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    Translation::install(Translation::choose(languageOption(argc, argv), Translation::storedSetting()),
-                         {programFolder, programFolder + QStringLiteral("/../share/tippora/translations")});
-}
-
-// The command line runs before any window system is touched: --help, --version and the other
-// commands need no display. Empty when the program is to start. A start without arguments, as
-// from the desktop, skips it: its application object costs a start-up a good part of a millisecond.
-std::optional<int> runCommandLine(int argc, char** argv)
-{
-    if (argc <= 1)
-        return std::nullopt;
-    QCoreApplication core(argc, argv);
-    nameTheApplication();
-    speakTheChosenLanguage(argc, argv);
-    const FileLayout layout = FileLayout::ofThisProgram();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return CommandLine(layout, out, err).run(QCoreApplication::arguments());
-}
-} // namespace
-
 int Main(int argc, char** argv, const MainOptions& options)
 {
-    if (const std::optional<int> ended = runCommandLine(argc, argv))
-        return *ended;
-
     Preload preload;
     std::optional<TipporaApplication> made;
     {

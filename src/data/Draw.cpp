@@ -2,6 +2,7 @@
 #include "data/Draw.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace DrawRules {
 
@@ -57,10 +58,46 @@ QString className(int index)
 
 namespace DrawDates {
 namespace {
+// The Gregorian calendar on day numbers (days from 1970-01-01), as QDate counts it for years 1 to
+// 9999, without its general calendar code: a check writes and reads a date for every draw.
+constexpr qint64 JulianDayOf1970 = 2440588;
+
 bool parts(QDate date, int& y, int& m, int& d)
 {
-    date.getDate(&y, &m, &d);
-    return date.isValid() && y >= 0 && y <= 9999;
+    if (!date.isValid())
+        return false;
+    const qint64 shiftedDay = date.toJulianDay() - JulianDayOf1970 + 719468; // from 0000-03-01
+    // Years 1 to 9999 only (0001-01-01 to 9999-12-31), so the arithmetic fits 32 bits unsigned, which
+    // divides cheaper.
+    if (shiftedDay < 306 || shiftedDay > 3652364)
+        return false;
+    const auto z = std::uint32_t(shiftedDay);
+    const std::uint32_t era = z / 146097;
+    const std::uint32_t dayOfEra = z - era * 146097;
+    const std::uint32_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::uint32_t shifted = (5 * dayOfYear + 2) / 153; // months from March
+    d = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    m = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    y = int(yearOfEra + era * 400 + (m <= 2 ? 1 : 0));
+    return true;
+}
+
+// Year 1 to 9999 only (QDate has no year 0); an invalid date for a day the month does not have.
+QDate dateOf(int y, int m, int d)
+{
+    static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)
+        return {};
+    const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+    if (d > Lengths[m - 1] + (m == 2 && leap ? 1 : 0))
+        return {};
+    const qint64 year = y - (m <= 2 ? 1 : 0);
+    const qint64 era = year / 400;
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return QDate::fromJulianDay(era * 146097 + dayOfEra - 719468 + JulianDayOf1970);
 }
 
 void twoDigits(int value, char* out)
@@ -129,7 +166,7 @@ QDate fromIso(QStringView text)
         const int m = digitsAt(text, 5, 2);
         const int d = digitsAt(text, 8, 2);
         if (y >= 0 && m >= 0 && d >= 0)
-            return QDate(y, m, d);
+            return dateOf(y, m, d);
     }
     return QDate::fromString(text.toString(), Qt::ISODate);
 }
@@ -141,7 +178,7 @@ QDate fromDotted(QStringView text)
     const int y = digitsAt(text, 6, 4);
     const int m = digitsAt(text, 3, 2);
     const int d = digitsAt(text, 0, 2);
-    return y >= 0 && m >= 0 && d >= 0 ? QDate(y, m, d) : QDate();
+    return y >= 0 && m >= 0 && d >= 0 ? dateOf(y, m, d) : QDate();
 }
 
 } // namespace DrawDates

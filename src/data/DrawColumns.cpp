@@ -34,7 +34,9 @@ void bindQuote(sqlite3_stmt* s, int at, const std::optional<qint64>& quote)
         lite().bind_null(s, at);
 }
 
-std::optional<qint64> quoteAt(const SqliteLibrary& api, sqlite3_stmt* s, int column)
+namespace {
+// In line in drawAt: nine for every draw of a stream.
+inline std::optional<qint64> readQuote(const SqliteLibrary& api, sqlite3_stmt* s, int column)
 {
     switch (api.column_type(s, column)) {
     case SQLITE_NULL:
@@ -45,6 +47,12 @@ std::optional<qint64> quoteAt(const SqliteLibrary& api, sqlite3_stmt* s, int col
         // A value no Tippora stored (beyond 64-bit cents) is beyond every bound, and the check says so.
         return std::numeric_limits<qint64>::max();
     }
+}
+} // namespace
+
+std::optional<qint64> quoteAt(const SqliteLibrary& api, sqlite3_stmt* s, int column)
+{
+    return readQuote(api, s, column);
 }
 
 std::optional<qint64> quoteAt(sqlite3_stmt* s, int column)
@@ -87,7 +95,7 @@ Draw drawAt(const SqliteLibrary& api, sqlite3_stmt* s, int first)
                       ? std::nullopt
                       : std::optional<int>(api.column_int(s, first + 7));
     for (int c = 0; c < Draw::Classes; ++c)
-        d.quotes[c] = quoteAt(api, s, first + 8 + c);
+        d.quotes[c] = readQuote(api, s, first + 8 + c);
     return d;
 }
 

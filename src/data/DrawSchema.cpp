@@ -46,6 +46,8 @@ const QList<QStringList>& steps()
                         ") WITHOUT ROWID")},
         // 1 -> 2: the bookings into the Bankroll, one per draw and tip (the numbers ascending,
         // blank-separated), with what each did to the bankroll so it can be taken back exactly.
+        // raised_large (whether the booking raised Large) is no longer read: a Take Back works Large out
+        // from the wins still in force. Every later layout keeps the column, and bookings write 0 into it.
         {QStringLiteral("CREATE TABLE bookings ("
                         " id INTEGER PRIMARY KEY,"
                         " draw_date TEXT NOT NULL CHECK (length(draw_date) = 10),"

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
-
-#include <QCoreApplication>
-#include <bit>
 
 namespace {
 constexpr int TableSize = TipChecker::HighestNumber + 1;
@@ -69,11 +67,6 @@ QList<int> TipChecker::numbersOf(NumberSet set)
         if (set & (NumberSet{1} << n))
             numbers << n;
     return numbers;
-}
-
-int TipChecker::count(NumberSet set)
-{
-    return std::popcount(set);
 }
 
 QString TipChecker::text(NumberSet set)

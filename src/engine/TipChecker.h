@@ -34,7 +34,15 @@ public:
     static NumberSet setOf(const QList<int>& numbers);
     static NumberSet setOf(std::span<const int> numbers);
     static QList<int> numbersOf(NumberSet set); // ascending
-    static int count(NumberSet set);
+    // Counted in line, for every tip of every draw: std::popcount calls the C runtime's routine where
+    // the processor's instruction is not in the baseline the program is built for.
+    static int count(NumberSet set)
+    {
+        set -= (set >> 1) & 0x5555555555555555ULL;
+        set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
+        set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        return int((set * 0x0101010101010101ULL) >> 56);
+    }
     // The numbers ascending, blank-separated: "3 7 19 22 31 40".
     static QString text(NumberSet set);
 
@@ -67,21 +75,26 @@ public:
     // As TipChecker::check with a ticket's Superzahl; won says whether any row won a class.
     TipCheck check(NumberSet drawn, std::optional<int> drawSuperzahl, int ticketSuperzahl, bool& won) const
     {
-        TipCheck result;
-        result.hitNumbers = m_tip & drawn;
-        result.hits = TipChecker::count(result.hitNumbers);
-        result.superzahl = drawSuperzahl == ticketSuperzahl;
-        result.superzahlDrawn = drawSuperzahl.has_value();
-        result.rows = m_rows;
-        const int sz = result.superzahl ? 1 : 0;
-        if (m_classes && result.hits <= TipChecker::MinNumbers) {
-            result.classes = m_classes->of[result.hits][sz];
-            won = m_classes->won[result.hits][sz];
-        } else {
-            result.classes = TipChecker::systemClasses(m_size, result.hits, result.superzahl);
-            won = true;
+        const NumberSet hitNumbers = m_tip & drawn;
+        const int hits = TipChecker::count(hitNumbers);
+        const bool superzahl = drawSuperzahl == ticketSuperzahl;
+        // Made whole in place: for every tip of every draw, the classes are copied once, not zeroed first.
+        if (m_classes && hits <= TipChecker::MinNumbers) {
+            won = m_classes->won[hits][superzahl ? 1 : 0];
+            return {.hits = hits,
+                    .superzahl = superzahl,
+                    .superzahlDrawn = drawSuperzahl.has_value(),
+                    .rows = m_rows,
+                    .classes = m_classes->of[hits][superzahl ? 1 : 0],
+                    .hitNumbers = hitNumbers};
         }
-        return result;
+        won = true;
+        return {.hits = hits,
+                .superzahl = superzahl,
+                .superzahlDrawn = drawSuperzahl.has_value(),
+                .rows = m_rows,
+                .classes = TipChecker::systemClasses(m_size, hits, superzahl),
+                .hitNumbers = hitNumbers};
     }
 
     // What a tip of one size wins by hits and Superzahl.

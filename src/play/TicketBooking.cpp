@@ -7,21 +7,116 @@
 
 #include <QSet>
 
-#include <map>
+#include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace {
-using Key = std::tuple<qint64, qint64, int>; // ticket, the draw's day, tip position
-
-Key keyOf(qint64 ticketId, QDate date, int tipPosition)
-{
-    return {ticketId, date.toJulianDay(), tipPosition};
-}
-
 bool matches(const Booking& booked, const BookingRequest& now)
 {
     return booked.tip == now.tip && booked.superzahl == now.superzahl && booked.costCents == now.costCents &&
            booked.winCents == now.winCents && booked.classes == now.classes;
+}
+
+// A booking's place in the order both the check and the store's bookings of tickets come in.
+using Key = std::tuple<qint64, qint64, int>; // the draw's day, ticket, tip position
+
+Key keyOf(QDate date, qint64 ticketId, int tipPosition)
+{
+    return {date.toJulianDay(), ticketId, tipPosition};
+}
+
+// What the walk finds, handed over as it is found.
+struct Found
+{
+    std::function<bool(const BookingRequest&)> unbooked;
+    std::function<bool(const Booking&, const std::optional<BookingRequest>&)> stale;
+    std::function<bool(const Booking&)> kept;
+};
+
+// The plan of the tickets, worked out in one pass and handed over a row at a time: the tickets are checked
+// draw by draw in date order, ticket by ticket in number order, and the bookings of tickets are read in the
+// same order beside them, so that a result and its booking meet without either being held.
+// False when it stops before the end: found said so, or the store could not be read (failure says why).
+bool walk(DrawStore& store, const StoredTickets& tickets, qint64 onlyTicket, const Found& found,
+          int& unbookable, QStringList& unreadableWhy, StoreError& failure)
+{
+    const auto covered = [&](qint64 id) { return onlyTicket == 0 || id == onlyTicket; };
+    QSet<qint64> unreadable;
+    for (const StoredTickets::Unreadable& u : tickets.unreadable)
+        if (covered(u.id)) {
+            unreadable.insert(u.id);
+            unreadableWhy << u.why;
+        }
+    QSet<qint64> known = unreadable;
+    QList<Ticket> checked;
+    for (const Ticket& t : tickets.tickets) {
+        known.insert(t.id);
+        if (covered(t.id))
+            checked << t;
+    }
+    std::sort(checked.begin(), checked.end(), [](const Ticket& a, const Ticket& b) { return a.id < b.id; });
+
+    BookingStore::TicketBookings booked = BookingStore(store).ticketBookings(onlyTicket);
+    std::optional<Booking> ahead = booked.next();
+    bool going = true; // until the caller stops or a failure does
+    const auto go = [&](bool on) { going = going && on; };
+    // Booked, but no result met it: the draw, the tip or the ticket is gone, or the ticket's dates moved.
+    // A deleted ticket's bookings are history the player kept; those of a ticket that cannot be read wait
+    // until it can.
+    const auto passUntil = [&](const std::optional<Key>& key) {
+        while (going && ahead && (!key || keyOf(ahead->drawDate, ahead->ticketId, ahead->tipPosition) < *key)) {
+            if (!known.contains(ahead->ticketId) || unreadable.contains(ahead->ticketId))
+                go(found.kept(*ahead));
+            else
+                go(found.stale(*ahead, std::nullopt));
+            ahead = booked.next();
+        }
+    };
+    TicketCheck check(checked);
+    const bool read = check.run(store, {}, {}, [&](const TicketResult& r) {
+        const Key key = keyOf(r.draw.date, r.ticket.id, r.tip + 1);
+        passUntil(key);
+        if (!going)
+            return;
+        std::optional<Booking> match;
+        if (ahead && keyOf(ahead->drawDate, ahead->ticketId, ahead->tipPosition) == key) {
+            match = std::move(ahead);
+            ahead = booked.next();
+        }
+        const BookingRequest request{.drawDate = r.draw.date,
+                                     .tip = TipChecker::text(r.ticket.tips[r.tip]),
+                                     .superzahl = r.ticket.superzahl,
+                                     .costCents = r.money.costCents,
+                                     .winCents = r.money.winCents,
+                                     .overflow = r.money.overflow,
+                                     .ticketId = r.ticket.id,
+                                     .tipPosition = r.tip + 1,
+                                     .classes = r.check.classes};
+        if (request.overflow) {
+            ++unbookable;
+            // What cannot be added up now is not taken back either.
+            if (match)
+                go(found.kept(*match));
+        } else if (!match) {
+            go(found.unbooked(request));
+        } else if (!matches(*match, request)) {
+            go(found.stale(*match, request));
+        } else {
+            go(found.kept(*match));
+        }
+    });
+    if (!read) {
+        failure = store.lastFailure();
+        return false;
+    }
+    passUntil(std::nullopt);
+    // A booking that cannot be read is no "not booked": nothing of the walk counts then.
+    if (booked.failure()) {
+        failure = *booked.failure();
+        return false;
+    }
+    return going;
 }
 } // namespace
 
@@ -53,72 +148,48 @@ Fetched<BookingPlan> plan(DrawStore& store, qint64 onlyTicket)
 
 Fetched<BookingPlan> plan(DrawStore& store, const StoredTickets& tickets, qint64 onlyTicket)
 {
-    const auto covered = [&](qint64 id) { return onlyTicket == 0 || id == onlyTicket; };
     BookingPlan out;
-    QSet<qint64> unreadable;
-    for (const StoredTickets::Unreadable& u : tickets.unreadable)
-        if (covered(u.id)) {
-            unreadable.insert(u.id);
-            out.unreadable << u.why;
-        }
-
-    QSet<qint64> known = unreadable;
-    for (const Ticket& t : tickets.tickets)
-        known.insert(t.id);
-
-    const Fetched<QList<Booking>> all = BookingStore(store).bookings();
-    if (!all.ok())
-        return all.error();
-    std::map<Key, Booking> booked;
-    // Oldest first, as they were made.
-    for (auto b = all->crbegin(); b != all->crend(); ++b) {
-        if (b->ticketId == 0 || !covered(b->ticketId))
-            continue;
-        // A deleted ticket's bookings are history the player kept; those of a ticket not given are not
-        // this plan's to judge; those of a ticket that cannot be read wait until it can.
-        if (!known.contains(b->ticketId) || unreadable.contains(b->ticketId))
-            out.kept << *b;
-        else
-            booked.emplace(keyOf(b->ticketId, b->drawDate, b->tipPosition), *b);
-    }
-
-    QList<Ticket> checked;
-    for (const Ticket& t : tickets.tickets)
-        if (covered(t.id))
-            checked << t;
-    TicketCheck check(checked);
-    const bool read = check.run(store, {}, {}, [&](const TicketResult& r) {
-        const BookingRequest request{.drawDate = r.draw.date,
-                                     .tip = TipChecker::text(r.ticket.tips[r.tip]),
-                                     .superzahl = r.ticket.superzahl,
-                                     .costCents = r.money.costCents,
-                                     .winCents = r.money.winCents,
-                                     .overflow = r.money.overflow,
-                                     .ticketId = r.ticket.id,
-                                     .tipPosition = r.tip + 1,
-                                     .classes = r.check.classes};
-        const auto found = booked.find(keyOf(r.ticket.id, r.draw.date, r.tip + 1));
-        if (request.overflow) {
-            ++out.unbookable;
-            // What cannot be added up now is not taken back either.
-            if (found != booked.end())
-                out.kept << found->second;
-        } else if (found == booked.end()) {
-            out.unbooked << request;
-        } else if (!matches(found->second, request)) {
-            out.stale << StaleBooking{.booked = found->second, .now = request};
-        } else {
-            out.kept << found->second;
-        }
-        if (found != booked.end())
-            booked.erase(found);
-    });
-    if (!read)
-        return store.lastFailure();
-    // Booked, but no longer checked: the draw, the tip or the ticket is gone, or the ticket's dates moved.
-    for (const auto& [key, b] : booked)
-        out.stale << StaleBooking{.booked = b, .now = std::nullopt};
+    const Found collect{.unbooked =
+                            [&](const BookingRequest& r) {
+                                out.unbooked << r;
+                                return true;
+                            },
+                        .stale =
+                            [&](const Booking& b, const std::optional<BookingRequest>& now) {
+                                out.stale << StaleBooking{.booked = b, .now = now};
+                                return true;
+                            },
+                        .kept =
+                            [&](const Booking& b) {
+                                out.kept << b;
+                                return true;
+                            }};
+    StoreError failure;
+    if (!walk(store, tickets, onlyTicket, collect, out.unbookable, out.unreadable, failure))
+        return failure;
     return out;
+}
+
+Fetched<QHash<qint64, int>> changesByTicket(DrawStore& store, const StoredTickets& tickets)
+{
+    QHash<qint64, int> counts;
+    const Found count{.unbooked =
+                          [&](const BookingRequest& r) {
+                              ++counts[r.ticketId];
+                              return true;
+                          },
+                      .stale =
+                          [&](const Booking& b, const std::optional<BookingRequest>&) {
+                              ++counts[b.ticketId];
+                              return true;
+                          },
+                      .kept = [](const Booking&) { return true; }};
+    int unbookable = 0;
+    QStringList unreadable;
+    StoreError failure;
+    if (!walk(store, tickets, 0, count, unbookable, unreadable, failure))
+        return failure;
+    return counts;
 }
 
 std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket,
@@ -159,18 +230,54 @@ TicketBookingResult bookTickets(DrawStore& store, qint64 onlyTicket, const QDate
                                 BankrollRecord& totals, const BookingStore::SaveFile& save)
 {
     using Outcome = BookingStore::Outcome;
-    BookingStore bookings(store);
-    // What a crash left pending goes first: the plan reads the bookings as they stand.
-    if (!bookings.settle(totals, save))
-        return notMade(Outcome::NotMade, bookings.lastError());
-    Fetched<BookingPlan> planned = plan(store, onlyTicket);
-    if (!planned.ok())
-        return notMade(Outcome::NotMade, planned.error().text);
-    const BookingPlan p = planned.take();
+    const Fetched<StoredTickets> tickets = readTickets(store);
+    if (!tickets.ok())
+        return notMade(Outcome::NotMade, tickets.error().text);
     // Booking without a ticket would take back what it booked.
-    if (!p.unreadable.isEmpty())
-        return notMade(Outcome::NotMade, p.unreadable.join(QLatin1Char('\n')), p.unbookable);
-    return carryOut(store, p, now, totals, save);
+    QStringList unreadable;
+    for (const StoredTickets::Unreadable& u : tickets->unreadable)
+        if (onlyTicket == 0 || u.id == onlyTicket)
+            unreadable << u.why;
+    if (!unreadable.isEmpty())
+        return notMade(Outcome::NotMade, unreadable.join(QLatin1Char('\n')));
+    // The plan goes straight into the change as it is worked out: neither is ever held whole. The store's
+    // settle runs first, so the plan reads the bookings as they stand.
+    TicketBookingResult result;
+    BookingStore bookings(store);
+    const BookingStore::Applied applied = bookings.apply(
+        [&](BookingStore::Change& change) {
+            const Found into{.unbooked =
+                                 [&](const BookingRequest& r) {
+                                     result.stakedCents += r.costCents;
+                                     result.wonCents += r.winCents;
+                                     ++result.changed;
+                                     return change.book(r);
+                                 },
+                             .stale =
+                                 [&](const Booking& b, const std::optional<BookingRequest>& anew) {
+                                     result.stakedCents -= b.costCents;
+                                     result.wonCents -= b.winCents;
+                                     ++result.changed;
+                                     if (!change.takeBack(b.id))
+                                         return false;
+                                     if (!anew)
+                                         return true;
+                                     result.stakedCents += anew->costCents;
+                                     result.wonCents += anew->winCents;
+                                     return change.book(*anew);
+                                 },
+                             .kept = [](const Booking&) { return true; }};
+            QStringList none;
+            StoreError failure;
+            if (walk(store, *tickets, onlyTicket, into, result.unbookable, none, failure))
+                return true;
+            // Stopped by a row the change could not take: it says why itself.
+            return failure.fault == StoreFault::None || change.fail(failure);
+        },
+        now, totals, save);
+    if (applied.outcome != Outcome::Made)
+        return notMade(applied.outcome, bookings.lastError(), result.unbookable);
+    return result;
 }
 
 TicketBookingResult carryOut(DrawStore& store, const BookingPlan& p, const QDateTime& now,

@@ -6,6 +6,7 @@
 #include "play/Ticket.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,9 +67,12 @@ namespace TicketBooking {
 // Every stored ticket, readable or not.
 Fetched<StoredTickets> readTickets(DrawStore& store);
 // The plan of the stored tickets; onlyTicket limits it to one of them (0: all), and then no other
-// ticket's booking is in it.
+// ticket's booking is in it. It holds what it finds: bookTickets works the same plan out without holding it.
 Fetched<BookingPlan> plan(DrawStore& store, qint64 onlyTicket = 0);
 Fetched<BookingPlan> plan(DrawStore& store, const StoredTickets& tickets, qint64 onlyTicket = 0);
+// What Book would change of each ticket (its unbooked and stale bookings), by ticket number, worked out as
+// the plan is but without holding it: only the counts are kept.
+Fetched<QHash<qint64, int>> changesByTicket(DrawStore& store, const StoredTickets& tickets);
 // The same of tickets the caller holds, all of them readable. Without a database to read, none.
 std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket = 0,
                                 QString* error = nullptr);
@@ -78,7 +82,8 @@ std::optional<QList<StaleBooking>> staleBookings(DrawStore& store, const QList<T
 // Books every checked, unbooked draw of the stored tickets (of onlyTicket alone, unless 0) and re-books
 // the stale ones, as one change: the stale ones taken back and booked anew with the new ones, so the
 // Bankroll moves by the difference, all of it or nothing. A ticket the run covers that cannot be read
-// stops it before anything is booked.
+// stops it before anything is booked. The plan goes into the change as it is worked out, so the memory it
+// takes does not grow with the number of tickets, draws or bookings.
 TicketBookingResult bookTickets(DrawStore& store, qint64 onlyTicket, const QDateTime& now,
                                 BankrollRecord& totals, const BookingStore::SaveFile& save = {});
 // Carries out a plan made after the last settle, as one change: its stale bookings taken back, those

@@ -176,18 +176,24 @@ void TestAmounts::writtenAmountsReadBack()
 void TestAmounts::bookingBeyondCentsIsRefused_data()
 {
     QTest::addColumn<QString>("win"); // as the data file holds it
+    QTest::addColumn<qint64>("costCents");
     QTest::addColumn<qint64>("wonCents");
     QTest::addColumn<bool>("booked"); // what the player is told: booked, or that nothing was
     const qint64 max = std::numeric_limits<qint64>::max();
-    QTest::newRow("a win that reaches the largest balance is booked") << "0" << max << true;
-    QTest::newRow("a win a cent beyond it is refused, the Bankroll as it was") << "0.01" << max << false;
-    QTest::newRow("a Bankroll beyond 64-bit cents takes no booking") << "1E+17" << qint64(100) << false;
-    QTest::newRow("a Bankroll finer than a cent takes no booking") << "0.005" << qint64(100) << false;
+    QTest::newRow("a win that reaches the largest balance is booked") << "0" << qint64(0) << max << true;
+    QTest::newRow("a win a cent beyond it is refused, the Bankroll as it was")
+        << "0.01" << qint64(0) << max << false;
+    QTest::newRow("a Bankroll beyond 64-bit cents takes no booking") << "1E+17" << qint64(0) << qint64(100) << false;
+    QTest::newRow("a Bankroll finer than a cent takes no booking") << "0.005" << qint64(0) << qint64(100) << false;
+    // Winnings and stake each fit, their balance would not: -92,233,720,368,547,758.07 less 0.02.
+    QTest::newRow("a stake that takes the balance beyond what it holds is refused, the Bankroll as it was")
+        << "-92233720368547758.07" << qint64(2) << qint64(0) << false;
 }
 
 void TestAmounts::bookingBeyondCentsIsRefused()
 {
     QFETCH(QString, win);
+    QFETCH(qint64, costCents);
     QFETCH(qint64, wonCents);
     QFETCH(bool, booked);
     QTemporaryDir folder;
@@ -196,7 +202,7 @@ void TestAmounts::bookingBeyondCentsIsRefused()
     BookingStore bookings(draws);
     BankrollRecord totals{.Bal = read(win), .Win = read(win), .Loss = {}, .Large = {}, .Date = {}};
     const BankrollRecord before = totals;
-    const auto result = bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 0, wonCents,
+    const auto result = bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, costCents, wonCents,
                                       QDateTime(QDate(2026, 3, 14), QTime(20, 0)), totals);
     QCOMPARE(result == BookingStore::Result::Booked, booked);
     QCOMPARE(bookings.bookings()->size(), booked ? 1 : 0);

@@ -82,6 +82,10 @@ private Q_SLOTS:
     void largeOnlyWhenLarger();
     void takeBackReversesExactly();
     void takeBackRestoresLargeItRaised();
+    void takeBackKeepsTheLargestWinOfThePlayer_data();
+    void takeBackKeepsTheLargestWinOfThePlayer();
+    void failedTakeBackStaysUndone_data();
+    void failedTakeBackStaysUndone();
     void bookingsSurviveReopening();
     void closedStoreBooksNothing();
     void upgradeFromTheFirstLayoutKeepsTheDraws();
@@ -308,6 +312,77 @@ void TestBookingStore::takeBackRestoresLargeItRaised()
     QCOMPARE(totals.Large, Money::Amount(2000));
     QVERIFY(bookings.takeBack(list[0].id, totals));
     QCOMPARE(totals.Large, Money::Amount(1000));
+}
+
+void TestBookingStore::takeBackKeepsTheLargestWinOfThePlayer_data()
+{
+    QTest::addColumn<qint64>("before");  // Largest Win before the first booking
+    QTest::addColumn<qint64>("handSet"); // Largest Win as the player then sets it in the Bankroll
+    QTest::addColumn<qint64>("after");   // Largest Win once the 90.00 win is taken back
+    // The bookings: wins of 90.00 and 20.00.
+    QTest::newRow("set above every win: it stays") << qint64(0) << qint64(50000) << qint64(50000);
+    QTest::newRow("set below the win taken back: it stays") << qint64(0) << qint64(500) << qint64(500);
+    QTest::newRow("set before the bookings, above the win booked after: it comes back")
+        << qint64(3000) << qint64(-1) << qint64(3000);
+}
+
+void TestBookingStore::takeBackKeepsTheLargestWinOfThePlayer()
+{
+    QFETCH(qint64, before);
+    QFETCH(qint64, handSet);
+    QFETCH(qint64, after);
+    Store store;
+    QVERIFY(store.draws.open());
+    BookingStore& bookings = store.bookings;
+    BankrollRecord totals;
+    totals.Large = Money::Amount(before);
+    QCOMPARE(bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000, Now, totals),
+             BookingStore::Result::Booked);
+    QCOMPARE(bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 2000, Now, totals),
+             BookingStore::Result::Booked);
+    if (handSet >= 0)
+        totals.Large = Money::Amount(handSet);
+    QVERIFY2(bookings.takeBack(bookings.bookings()->last().id, totals), qPrintable(bookings.lastError()));
+    QCOMPARE(totals.Large, Money::Amount(after));
+    QCOMPARE(totals.Win, Money::Amount(2000));
+}
+
+void TestBookingStore::failedTakeBackStaysUndone_data()
+{
+    QTest::addColumn<bool>("nextStart"); // else the same run books again
+    QTest::newRow("the next start: the booking is still in the Bankroll") << true;
+    QTest::newRow("the next booking: the booking is still in the Bankroll beside it") << false;
+}
+
+void TestBookingStore::failedTakeBackStaysUndone()
+{
+    QFETCH(bool, nextStart);
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals;
+    QCOMPARE(store.bookings.book(QDate(2026, 3, 14), QStringLiteral("1 2 3 4 5 6"), 4, 120, 9000, Now, totals),
+             BookingStore::Result::Booked);
+    const BankrollRecord booked = totals;
+    const qint64 id = store.bookings.bookings()->front().id;
+    // The data file cannot be written: nothing is taken back.
+    QVERIFY(!store.bookings.takeBack(id, totals, [] { return false; }));
+    QCOMPARE(totals, booked);
+    const auto written = [] { return true; };
+    if (nextStart) {
+        DrawStore again(store.folder.path());
+        QVERIFY(again.open());
+        QVERIFY(BookingStore(again).settle(totals, written));
+        QCOMPARE(totals, booked);
+        QCOMPARE(BookingStore(again).bookings()->size(), 1);
+    } else {
+        QCOMPARE(store.bookings.book(QDate(2026, 3, 18), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals,
+                                     written),
+                 BookingStore::Result::Booked);
+        QCOMPARE(totals.Win, Money::Amount(9000));
+        QCOMPARE(totals.Loss, Money::Amount(240));
+        QCOMPARE(store.bookings.bookings()->size(), 2);
+    }
+    QCOMPARE(store.bookings.bookings()->last().id, id);
 }
 
 void TestBookingStore::bookingsSurviveReopening()

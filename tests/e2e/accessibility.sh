@@ -34,7 +34,7 @@ if [ "${INSIDE_SESSION:-}" != 1 ]; then
     read -r display <"$fifo"; rm -f "$fifo"
     export DISPLAY=:$display
     "${dies_with[@]}" openbox >/dev/null 2>&1 & wm=$!
-    cp "$build/src/tippora" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
+    cp "$build/src/tippora" "$build/src/tippora-windows.so" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
     mkdir -p "$dir/home" "$dir/run" "$dir/trees"
     chmod 700 "$dir/run"
     if [ -n "$desktop_font" ]; then

@@ -62,7 +62,7 @@ check() { # name, command...
 fresh() { # a program folder holding a copy of the program and, unless "empty", the normal 33-line file
     dir=$(mktemp -d)
     folders+=("$dir")
-    cp "$build/src/tippora" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
+    cp "$build/src/tippora" "$build/src/tippora-windows.so" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
     mkdir -p "$dir/home" "$dir/run"
     chmod 700 "$dir/run"
     # The start date in the form this locale writes, so the Bankroll window takes it as it is.
@@ -284,7 +284,7 @@ if want 6 && [ "$(id -u)" -ne 0 ]; then
 elif want 6; then
     fresh
     # Room for the program (a sanitizer build is large) and a few MB the disk then fills with.
-    room=$(( $(stat -c %s "$dir/tippora") / 1048576 + 8 ))
+    room=$(( ($(stat -c %s "$dir/tippora") + $(stat -c %s "$dir/tippora-windows.so")) / 1048576 + 8 ))
     mount -t tmpfs -o size=${room}m tmpfs "$dir/home" && mounts+=("$dir/home") || echo "not tried: the full disk case, no tmpfs could be mounted"
 fi
 fill() { # the disk of $dir, to its last byte
@@ -294,7 +294,7 @@ fill() { # the disk of $dir, to its last byte
 if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     disk=$dir/home
     mkdir -p "$disk/home" "$disk/run" && chmod 700 "$disk/run"
-    cp "$dir/tippora" "$dir/tipporalite.hlp" "$dir/Tippora.txt" "$disk/"
+    cp "$dir/tippora" "$dir/tippora-windows.so" "$dir/tipporalite.hlp" "$dir/Tippora.txt" "$disk/"
     dir=$disk
     launch
     waitfor 20 frame

@@ -66,6 +66,9 @@ check "the printing module is in the library folder's tippora (${module#"$usr"/}
 check "the program does not link Qt PrintSupport: the module brings it at the first printout" \
     test -z "$(readelf -dW "$usr/bin/tippora" | grep 'NEEDED.*libQt6PrintSupport')"
 check "the module links Qt PrintSupport" grep -q 'NEEDED.*libQt6PrintSupport' <(readelf -dW "$module")
+check "the windows' module is beside it" test -f "${module%/*}/tippora-windows.so"
+check "the program does not link Qt Widgets: the windows' module brings it" \
+    test -z "$(readelf -dW "$usr/bin/tippora" | grep 'NEEDED.*libQt6Widgets')"
 
 # The binary's hardening, from its ELF headers; fortified functions exist only where the optimiser ran.
 bin=$usr/bin/tippora

@@ -46,7 +46,7 @@ check() { # name, command...
 fresh() {
     dir=$(mktemp -d)
     folders+=("$dir")
-    cp "$build/src/tippora" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
+    cp "$build/src/tippora" "$build/src/tippora-windows.so" "$build/src/tippora-printing.so" "$build/src/tipporalite.hlp" "$dir/"
     mkdir -p "$dir/home" "$dir/run"
     chmod 700 "$dir/run"
 }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 
 #include <functional>
 
@@ -66,6 +67,8 @@ class TestTipChecker : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void countsAsPopcount_data();
+    void countsAsPopcount();
     void classOfARowOfSix_data();
     void classOfARowOfSix();
     void systemTipAgainstExpansion_data();
@@ -438,6 +441,24 @@ void TestTipChecker::drawWithoutSuperzahl()
     QCOMPARE(run.lines().front(), line);
     // Every class won has its quote: nothing is left unpriced.
     QVERIFY(!run.totals().anyUnpriced());
+}
+
+void TestTipChecker::countsAsPopcount_data()
+{
+    QTest::addColumn<quint64>("set");
+    QTest::newRow("none") << quint64(0);
+    QTest::newRow("the lowest bit") << quint64(1);
+    QTest::newRow("the highest bit") << (quint64(1) << 63);
+    QTest::newRow("numbers 1 to 49") << ((quint64(1) << 50) - 2);
+    QTest::newRow("every bit") << ~quint64(0);
+    QTest::newRow("every other bit") << quint64(0xAAAAAAAAAAAAAAAAULL);
+    QTest::newRow("a tip") << TipChecker::setOf(QList<int>{3, 7, 19, 22, 31, 40});
+}
+
+void TestTipChecker::countsAsPopcount()
+{
+    QFETCH(quint64, set);
+    QCOMPARE(TipChecker::count(set), std::popcount(set));
 }
 
 QTEST_GUILESS_MAIN(TestTipChecker)

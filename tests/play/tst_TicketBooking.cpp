@@ -247,6 +247,9 @@ void killHere()
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Draw)
+Q_DECLARE_METATYPE(BankrollRecord)
+
 class TestTicketBooking : public QObject
 {
     Q_OBJECT
@@ -254,6 +257,7 @@ class TestTicketBooking : public QObject
 private Q_SLOTS:
     void booksEachTicketDrawAndTipOnce();
     void lateQuoteBooksTheDifference();
+    void correctedDrawBooksTheDifference_data();
     void correctedDrawBooksTheDifference();
     void removedDrawIsTakenBack();
     void dataFileNotWrittenBooksNothing();
@@ -313,26 +317,61 @@ void TestTicketBooking::lateQuoteBooksTheDifference()
     QVERIFY(stale->front().now);
     QCOMPARE(stale->front().now->winCents, 1000);
 
+    // What Book would change, by ticket: the one booking of ticket 1.
+    const Fetched<QHash<qint64, int>> changes =
+        TicketBooking::changesByTicket(s.draws, StoredTickets{.tickets = TwoTickets, .unreadable = {}});
+    QVERIFY(changes.ok());
+    QCOMPARE(*changes, (QHash<qint64, int>{{1, 1}}));
     compareResult(s.book(), 1, 0, 1000);
     compareTotals(s.totals, totalsOf(41000, 360, 20000));
+    QVERIFY(TicketBooking::changesByTicket(s.draws, StoredTickets{.tickets = TwoTickets, .unreadable = {}})->isEmpty());
     QVERIFY(TicketBooking::staleBookings(s.draws, TwoTickets)->isEmpty());
     compareResult(s.book(), 0, 0, 0);
 }
 
+void TestTicketBooking::correctedDrawBooksTheDifference_data()
+{
+    QTest::addColumn<Draw>("corrected");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<qint64>("won");      // what the run moves
+    QTest::addColumn<qint64>("newWin");   // each changed booking's win now
+    QTest::addColumn<int>("newClass");    // and the class it is counted in, from 1
+    QTest::addColumn<BankrollRecord>("totals");
+    // Three hits and the Superzahl instead of four: class VII, 20.00, for both tickets.
+    QTest::newRow("less money: the difference booked, Large what the bookings in force make it")
+        << drawOf(LastSaturday.date, {3, 7, 19, 44, 45, 46}, 4) << 2 << qint64(-36000) << qint64(2000) << 7
+        << totalsOf(4000, 360, 2000);
+    // Two hits and the Superzahl instead of three: class IX instead of VIII, both without a quote yet.
+    QTest::newRow("another class, the same money: booked anew, so the summary counts it in its class")
+        << drawOf(NewYear.date, {1, 2, 3, 5, 7, 20}, 4, {8, 9}) << 1 << qint64(0) << qint64(0) << 9
+        << totalsOf(40000, 360, 20000);
+}
+
 void TestTicketBooking::correctedDrawBooksTheDifference()
 {
+    QFETCH(Draw, corrected);
+    QFETCH(int, changed);
+    QFETCH(qint64, won);
+    QFETCH(qint64, newWin);
+    QFETCH(int, newClass);
+    QFETCH(BankrollRecord, totals);
     Store s;
     compareResult(s.book(), 3, 360, 40000);
-    // Three hits and the Superzahl instead of four: class VII, 20.00, for both tickets.
-    QVERIFY(s.draws.update(LastSaturday.date, drawOf(LastSaturday.date, {3, 7, 19, 44, 45, 46}, 4)));
-    QCOMPARE(TicketBooking::staleBookings(s.draws, TwoTickets)->size(), 2);
-    compareResult(s.book(), 2, 0, -36000);
-    // Large is what the bookings in force make it.
-    compareTotals(s.totals, totalsOf(4000, 360, 2000));
+    QVERIFY(s.draws.update(corrected.date, corrected));
+    QCOMPARE(TicketBooking::staleBookings(s.draws, TwoTickets)->size(), changed);
+    compareResult(s.book(), changed, 0, won);
+    compareTotals(s.totals, totals);
     const QList<Booking> booked = *BookingStore(s.draws).bookings();
     QCOMPARE(booked.size(), 3);
-    for (const Booking& b : booked)
-        QCOMPARE(b.winCents, b.drawDate == LastSaturday.date ? 2000 : 0);
+    for (const Booking& b : booked) {
+        if (b.drawDate != corrected.date)
+            continue;
+        QCOMPARE(b.winCents, newWin);
+        std::array<qint64, PrizeClasses::Count> classes{};
+        classes[std::size_t(newClass - 1)] = 1;
+        QCOMPARE(b.classes, classes);
+    }
+    compareResult(s.book(), 0, 0, 0);
 }
 
 void TestTicketBooking::removedDrawIsTakenBack()

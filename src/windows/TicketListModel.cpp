@@ -20,6 +20,15 @@ void TicketListModel::setTickets(QList<TicketListRow> tickets)
     endResetModel();
 }
 
+void TicketListModel::setChecked(int row, const CheckTotals& totals)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[row].totals = totals;
+    m_rows[row].checked = true;
+    Q_EMIT dataChanged(index(row, Staked), index(row, Won));
+}
+
 int TicketListModel::rowOf(qint64 id) const
 {
     for (qsizetype r = 0; r < m_rows.size(); ++r)
@@ -93,9 +102,13 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole && (index.column() == Rows || index.column() == Staked ||
                                           index.column() == Won || index.column() == Unbooked))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    const TicketListRow& row = m_rows[index.row()];
+    if (role == Qt::ToolTipRole && !row.checked && row.unbooked > 0 &&
+        (index.column() == Staked || index.column() == Won))
+        return QStringLiteral("What its bookings hold; choose the ticket to count its unbooked draws too");
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return text(m_rows[index.row()], index.column());
+    return text(row, index.column());
 }
 
 QVariant TicketListModel::headerData(int section, Qt::Orientation orientation, int role) const

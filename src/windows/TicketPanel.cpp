@@ -12,8 +12,8 @@
 #include "play/CheckReport.h"
 #include "play/Summary.h"
 #include "play/TicketBooking.h"
-#include "play/TicketCheck.h"
 #include "play/TicketLife.h"
+#include "play/TicketOverview.h"
 #include "play/TicketReport.h"
 #include "windows/Look.h"
 #include "windows/TicketForm.h"
@@ -23,7 +23,6 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -35,11 +34,6 @@
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-// How far ahead an open ticket's draws are shown as still to come.
-constexpr int OpenTicketLookAheadDays = 6;
-} // namespace
 
 TicketPanel::TicketPanel(WindowEnv env, DrawStore& store, QWidget* parent)
     : QWidget(parent), m_env(env), m_store(store)
@@ -96,6 +90,9 @@ void TicketPanel::buildControls()
             &TicketPanel::selectionChanged);
     m_grdResults = newTable("grdTicketResults", QStringLiteral("Results of the tickets"));
     m_grdResults->setModel(m_results);
+    connect(m_results, &TicketResultModel::pageUnread, this, [this](const QString& error) {
+        m_lblStatus->setText(QStringLiteral("Some results cannot be read: ") + error);
+    });
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
@@ -166,86 +163,41 @@ void TicketPanel::refresh()
             m_lblStatus->setText(QStringLiteral("No tickets shown: the draw database cannot be used."));
             return;
         }
-        TicketStore store(m_store);
-        const Fetched<QList<StoredTicket>> stored = store.tickets();
-        if (!stored.ok()) {
+        const TicketOverviewList overview = TicketOverview::list(m_store);
+        if (!overview.ticketsError.isEmpty()) {
             // What was shown stays: a failed read is no empty list.
-            m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + stored.error().text);
+            m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + overview.ticketsError);
             return;
         }
-        QList<Ticket> tickets;
-        m_unreadable.clear();
-        for (const StoredTicket& s : *stored) {
-            QString why;
-            if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
-                tickets << *t;
-            else
-                m_unreadable << why;
-        }
+        m_unreadable = overview.unreadable;
         QStringList notes = m_unreadable;
-        QList<TicketListRow> list;
-        for (const Ticket& t : tickets) {
-            const QList<QDate> dates = t.lastDay().isValid() ? t.drawDates() : QList<QDate>();
-            list << TicketListRow{
-                .ticket = t, .lastDraw = dates.isEmpty() ? QDate() : dates.last(), .totals = {}};
-        }
-        QList<TicketResultRow> rows;
-        TicketCheck check(tickets);
-        const bool read = check.run(m_store, {}, {}, [&](const TicketResult& r) {
-            rows << TicketResultRow{.date = r.draw.date,
-                                    .ticket = r.ticket.id,
-                                    .tip = r.tip,
-                                    .numbers = r.ticket.tips[r.tip],
-                                    .check = r.check,
-                                    .money = r.money,
-                                    .missing = false};
-            list[r.ticketIndex].totals.add(r.check, r.money);
-        });
-        const QDate today = m_env.ctx.svc.clock.today();
-        bool pendingRead = read;
-        for (const Ticket& t : tickets) {
-            QList<PendingDraw> pending;
-            const QDate until = t.lastDay().isValid() ? QDate() : today.addDays(OpenTicketLookAheadDays);
-            pendingRead = TicketCheck::pending(t, m_store, until, pending) && pendingRead;
-            for (const PendingDraw& d : pending)
-                rows << TicketResultRow{.date = d.date,
-                                        .ticket = t.id,
-                                        .tip = -1,
-                                        .numbers = 0,
-                                        .check = {},
-                                        .money = {},
-                                        .missing = d.missing || d.date <= today};
-        }
-        if (!pendingRead)
-            notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
-        countUnbooked(list, tickets);
-        m_tickets->setTickets(list);
-        m_results->setRows(rows);
+        // Unread is not "nothing to book": said in the status line.
+        if (!overview.bookingsError.isEmpty())
+            notes.prepend(QStringLiteral("The bookings cannot be read: ") + overview.bookingsError);
+        m_tickets->setTickets(overview.rows);
         m_grdTickets->resizeColumnsToContents();
-        m_grdResults->resizeColumnsToContents();
         reselect(m_selected.value_or(0));
+        if (!showResults())
+            notes.prepend(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
         enableActions();
         if (!notes.isEmpty())
             m_lblStatus->setText(notes.join(QLatin1Char('\n')));
     });
 }
 
-void TicketPanel::countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets)
+bool TicketPanel::showResults()
 {
-    QString why;
-    const std::optional<BookingPlan> plan = TicketBooking::plan(m_store, tickets, 0, &why);
-    // Unread is not "nothing to book": said in the status line, and Book stays as it was.
-    if (!plan) {
-        m_lblStatus->setText(QStringLiteral("The bookings cannot be read: ") + why);
-        return;
+    const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;
+    if (row < 0) {
+        m_results->clear();
+        return true;
     }
-    QHash<qint64, int> counts;
-    for (const BookingRequest& r : plan->unbooked)
-        ++counts[r.ticketId];
-    for (const StaleBooking& s : plan->stale)
-        ++counts[s.booked.ticketId];
-    for (TicketListRow& row : list)
-        row.unbooked = counts.value(row.ticket.id);
+    // Only the chosen ticket is checked, and its rows a page at a time.
+    if (!m_results->show(m_store, m_tickets->tickets()[row].ticket, m_env.ctx.svc.clock.today()))
+        return false;
+    m_tickets->setChecked(row, m_results->results().totals());
+    m_grdResults->resizeColumnsToContents();
+    return true;
 }
 
 void TicketPanel::enableActions()
@@ -301,14 +253,19 @@ void TicketPanel::selectionChanged()
     const QModelIndexList rows = m_grdTickets->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         m_selected.reset();
+        m_results->clear();
         enableActions();
         return;
     }
-    const Ticket& t = m_tickets->tickets()[rows.front().row()].ticket;
+    const Ticket t = m_tickets->tickets()[rows.front().row()].ticket;
     m_selected = t.id;
     enableActions();
-    if (!m_reselecting)
-        m_form->showTicket(t);
+    // A refresh shows the results itself, once the list is complete.
+    if (m_reselecting)
+        return;
+    m_form->showTicket(t);
+    if (!showResults())
+        m_lblStatus->setText(QStringLiteral("The draws cannot be read: ") + m_store.lastError());
 }
 
 void TicketPanel::newTicket()

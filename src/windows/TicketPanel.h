@@ -14,14 +14,13 @@ class QPushButton;
 class QTableView;
 class TicketForm;
 class TicketListModel;
-struct TicketListRow;
 class TicketResultModel;
 
 class QBoxLayout;
 class QResizeEvent;
 
 // The player's tickets: a list with what each staked and won so far, a form to add, change, end and
-// delete one, and every ticket's result per covered draw, with the draws still to come.
+// delete one, and the chosen ticket's result per covered draw, with the draws still to come.
 class TicketPanel : public QWidget
 {
     Q_OBJECT
@@ -29,7 +28,8 @@ class TicketPanel : public QWidget
 public:
     TicketPanel(WindowEnv env, DrawStore& store, QWidget* parent = nullptr);
 
-    // Checks every ticket again against the stored draws (after the draws or the tickets changed).
+    // Lists the tickets anew and checks the chosen one again (after the draws, the tickets or the
+    // bookings changed); the others are counted by the store, not checked.
     void refresh();
 
     void newTicket();
@@ -61,7 +61,8 @@ private:
     void reselect(qint64 id);
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
-    void countUnbooked(QList<TicketListRow>& list, const QList<Ticket>& tickets);
+    // The chosen ticket's results; false when its draws cannot be read.
+    bool showResults();
     QList<Ticket> listedTickets() const;
     // After an act that may have moved the Bankroll: the Bankroll window, this page and the others.
     void bankrollMoved();

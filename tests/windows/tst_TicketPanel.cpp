@@ -529,6 +529,9 @@ void TestTicketPanel::storeThatFails()
     // Nothing of the refused ticket is stored, and the list keeps what it showed.
     QCOMPARE(direct(QStringLiteral("SELECT COUNT(*) FROM tickets")), 1);
     QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    // The results are the chosen ticket's.
+    rig.selectTicket(0);
+    QCOMPARE(rig.panel->results().rowCount(), 4);
     rig.panel->refresh();
     QVERIFY2(
         rig.find<QLabel>("lblTicketStatus")->text().startsWith(QLatin1String("The tickets cannot be read: ")),

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "play/TicketOverview.h"
+
+#include "data/DrawStore.h"
+#include "data/TicketTally.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+TallySpan spanOf(const Ticket& t)
+{
+    return TallySpan{.ticketId = t.id,
+                     .first = t.first,
+                     .last = t.lastDay(),
+                     .wednesday = t.days != Ticket::Days::Saturday,
+                     .saturday = t.days != Ticket::Days::Wednesday,
+                     .superzahl = t.superzahl,
+                     .stakeCents = t.stakeCents};
+}
+
+// What a check gives for each size of tip the tickets have, with every number of hits a draw makes.
+QList<TallyClasses> classesOf(const QList<Ticket>& tickets)
+{
+    QSet<int> sizes;
+    for (const Ticket& t : tickets)
+        for (const NumberSet tip : t.tips)
+            sizes << TipChecker::count(tip);
+    QList<TallyClasses> out;
+    for (const int n : sizes)
+        for (int hits = 0; hits <= TipChecker::MinNumbers; ++hits)
+            for (const bool superzahl : {false, true})
+                out << TallyClasses{.numbers = n,
+                                    .hits = hits,
+                                    .superzahl = superzahl,
+                                    .rows = TipChecker::binomial(n, TipChecker::MinNumbers),
+                                    .classes = TipChecker::systemClasses(n, hits, superzahl)};
+    return out;
+}
+
+// The booked sums as a check's totals, so that the list shows either the same way.
+CheckTotals bookedTotals(const TicketTally& tally)
+{
+    TipCheck check;
+    check.classes = tally.classes;
+    TipMoney money;
+    money.costCents = tally.stakedCents;
+    money.winCents = tally.wonCents;
+    money.unpriced = tally.unpriced;
+    CheckTotals totals;
+    totals.add(check, money);
+    return totals;
+}
+
+// Checked but not booked, booked and out of date, or booked and no longer the ticket's.
+int unbookedOf(const TicketTally& tally, qint64 tips)
+{
+    const qint64 count = tally.storedDraws * tips + tally.booked - tally.bookedCovered - tally.bookedFitting;
+    return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
+} // namespace
+
+namespace TicketOverview {
+
+QDate lastDraw(const Ticket& ticket)
+{
+    const QDate last = ticket.lastDay();
+    if (!last.isValid() || !ticket.first.isValid())
+        return {};
+    for (QDate d = last; d >= ticket.first && d > last.addDays(-7); d = d.addDays(-1))
+        if (ticket.playsOn(d))
+            return d;
+    return {};
+}
+
+TicketOverviewList list(DrawStore& store)
+{
+    TicketOverviewList out;
+    const Fetched<QList<StoredTicket>> stored = TicketStore(store).tickets();
+    if (!stored.ok()) {
+        out.ticketsError = stored.error().text;
+        return out;
+    }
+    QList<Ticket> tickets;
+    for (const StoredTicket& s : *stored) {
+        QString why;
+        if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
+            tickets << *t;
+        else
+            out.unreadable << why;
+    }
+    QList<TallySpan> spans;
+    for (const Ticket& t : tickets) {
+        out.rows << TicketListRow{.ticket = t, .lastDraw = lastDraw(t), .totals = {}};
+        spans << spanOf(t);
+    }
+    const Fetched<QList<TicketTally>> tallies = TicketTallies::of(store, spans, classesOf(tickets));
+    if (!tallies.ok()) {
+        out.bookingsError = tallies.error().text;
+        return out;
+    }
+    for (qsizetype i = 0; i < out.rows.size(); ++i) {
+        TicketListRow& row = out.rows[i];
+        row.totals = bookedTotals((*tallies)[i]);
+        row.unbooked = unbookedOf((*tallies)[i], row.ticket.tips.size());
+    }
+    return out;
+}
+
+} // namespace TicketOverview

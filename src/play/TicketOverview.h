@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/CheckTotals.h"
+#include "play/Ticket.h"
+
+#include <QList>
+#include <QStringList>
+
+class DrawStore;
+
+// A ticket in the list with what it did so far. Until the ticket is checked (chosen in the list), its
+// totals are those of its bookings in force, which are its check's whenever nothing of it is unbooked;
+// checked, they are what its stored draws staked and won, booked or not.
+struct TicketListRow
+{
+    Ticket ticket;
+    QDate lastDraw; // invalid while an open ticket runs
+    CheckTotals totals;
+    int unbooked = 0; // ticket draws and tips not booked, or booked before their draw changed
+    bool checked = false;
+};
+
+// The player's tickets as the list shows them, read without checking any of them.
+struct TicketOverviewList
+{
+    QList<TicketListRow> rows; // by number
+    QStringList unreadable;    // why stored tickets could not be read: nothing is booked then
+    QString ticketsError;      // the tickets cannot be read: nothing else is set
+    QString bookingsError;     // the Unbooked counts and the booked totals cannot be read
+};
+
+// The tickets, their state and what is unbooked, for the window and the command line alike.
+namespace TicketOverview {
+// The stored tickets with their Unbooked counts and booked totals, summed by the store. Costs what
+// the tickets' spans and bookings cost in the store's indexes, whatever the number of draws checked.
+TicketOverviewList list(DrawStore& store);
+// The last draw date of a ticket that ends; invalid for one that runs, or that covers no draw.
+QDate lastDraw(const Ticket& ticket);
+} // namespace TicketOverview

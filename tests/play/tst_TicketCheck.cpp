@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
 #include "play/TicketCheck.h"
+#include "support/TipMaker.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,15 +51,6 @@ struct Store
     QTemporaryDir folder;
     DrawStore draws{folder.path()};
 };
-
-NumberSet tipOf(const QString& text)
-{
-    QList<int> numbers;
-    QString why;
-    if (!TipChecker::parseTip(text, numbers, why))
-        qFatal("no tip: %s", qPrintable(text));
-    return TipChecker::setOf(numbers);
-}
 
 Ticket ticketOf(const QStringList& tips, int superzahl, const QString& days, QDate first, int weeks,
                 qint64 stakeCents = 120, QDate ended = {})

@@ -5,6 +5,7 @@
 #include "play/TicketBooking.h"
 #include "play/TicketLife.h"
 #include "support/DrawMaker.h"
+#include "support/TipMaker.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,15 +18,6 @@ const Draw LastSaturday = quotedDraw(QDate(2025, 12, 27), {3, 7, 19, 22, 45, 46}
 const Draw NewYearsEve = quotedDraw(QDate(2025, 12, 31), {8, 9, 10, 11, 12, 13}, 1);
 // Three hits without the Superzahl: class VIII, its quote not yet known.
 const Draw NewYear = quotedDraw(QDate(2026, 1, 3), {1, 2, 3, 5, 7, 19}, 0, {8});
-
-NumberSet tipOf(const QString& text)
-{
-    QList<int> numbers;
-    QString why;
-    if (!TipChecker::parseTip(text, numbers, why))
-        qFatal("no tip: %s", qPrintable(text));
-    return TipChecker::setOf(numbers);
-}
 
 // Saturdays from 27 December on the tip above, 1.20 a row; weeks 0 is open.
 Ticket saturdays(int weeks)

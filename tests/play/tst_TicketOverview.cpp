@@ -6,6 +6,7 @@
 #include "play/TicketOverview.h"
 #include "play/TicketResults.h"
 #include "support/DrawMaker.h"
+#include "support/TipMaker.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,15 +18,6 @@
 namespace {
 const QDateTime Now(QDate(2026, 3, 14), QTime(10, 0), QTimeZone::utc());
 const QDate Today = Now.date();
-
-NumberSet tipOf(const QString& text)
-{
-    QList<int> numbers;
-    QString why;
-    if (!TipChecker::parseTip(text, numbers, why))
-        qFatal("no tip: %s", qPrintable(text));
-    return TipChecker::setOf(numbers);
-}
 
 // Wednesdays and Saturdays from 3 January 2026 on, up to 7 March, every third one without the quote of
 // class VIII; the numbers wander so that the tips below win now and then.

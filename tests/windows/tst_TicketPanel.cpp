@@ -30,9 +30,53 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <QSqlDriver>
+
+#include <cstring>
+#include <dlfcn.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
+// Counts the draws read on the store's connection, at SQLite's own boundary: each row that a statement
+// reading whole draws hands out. SQLite is the copy Qt SQL's driver loaded.
+class DrawReads
+{
+public:
+    explicit DrawReads(const DrawStore& store)
+    {
+        void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        m_trace = reinterpret_cast<decltype(&::sqlite3_trace_v2)>(dlsym(library, "sqlite3_trace_v2"));
+        m_sql = reinterpret_cast<decltype(&::sqlite3_sql)>(dlsym(library, "sqlite3_sql"));
+        const QVariant handle = QSqlDatabase::database(store.connectionName(), false).driver()->handle();
+        m_db = *static_cast<sqlite3* const*>(handle.constData());
+        if (m_trace && m_sql && m_db)
+            m_trace(m_db, SQLITE_TRACE_ROW, &DrawReads::row, this);
+    }
+    ~DrawReads()
+    {
+        if (m_trace && m_db)
+            m_trace(m_db, 0, nullptr, nullptr);
+    }
+    DrawReads(const DrawReads&) = delete;
+    DrawReads& operator=(const DrawReads&) = delete;
+    bool tracing() const { return m_trace && m_sql && m_db; }
+    qint64 rows = 0;
+
+private:
+    static int row(unsigned, void* self, void* statement, void*)
+    {
+        auto* reads = static_cast<DrawReads*>(self);
+        const char* sql = reads->m_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql && std::strncmp(sql, "SELECT date, n1,", 16) == 0)
+            ++reads->rows;
+        return 0;
+    }
+    decltype(&::sqlite3_trace_v2) m_trace = nullptr;
+    decltype(&::sqlite3_sql) m_sql = nullptr;
+    sqlite3* m_db = nullptr;
+};
+
 // The frame with three January draws stored (the clock says 14 March 2026, a Saturday) and three
 // Favorites rows, one of them too short for a tip.
 struct TicketRig : FrameRig
@@ -193,6 +237,7 @@ private Q_SLOTS:
     void changeABookedTicket_data();
     void changeABookedTicket();
     void takeBackInTheBookingsListShowsHere();
+    void openingChecksNoTicket();
 };
 
 void TestTicketPanel::ticketFromFavorites()
@@ -939,6 +984,66 @@ void TestTicketPanel::takeBackInTheBookingsListShowsHere()
     rig.click("cmdBookTickets");
     QCOMPARE(rig.bankroll(), QStringList({"4.80", "10000.00", "9995.20", "10000.00"}));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+}
+
+void TestTicketPanel::openingChecksNoTicket()
+{
+    // Four years of Saturdays before the January draws, and as many booked tickets as a keen player
+    // keeps, each open since the first of them: checking them all would read every draw again and
+    // again.
+    const auto history = [](TicketRig& rig) {
+        DrawStore& store = rig.frame->drawStore();
+        QVERIFY(store.transaction([&] {
+            int i = 0;
+            for (QDate d(2022, 1, 1); d < QDate(2026, 1, 1); d = d.addDays(7), ++i)
+                if (!store.insert(makeDraw(d, {1 + i % 9, 11, 19 + i % 4, 24, 31, 40 + i % 7}, i % 10)))
+                    return false;
+            return true;
+        }));
+    };
+    qint64 withoutTickets = 0;
+    {
+        TicketRig rig;
+        history(rig);
+        DrawReads reads(rig.frame->drawStore());
+        QVERIFY(reads.tracing());
+        rig.open();
+        withoutTickets = reads.rows;
+    }
+    TicketRig rig;
+    history(rig);
+    TicketStore tickets(rig.frame->drawStore());
+    QList<Ticket> all;
+    for (int t = 0; t < 150; ++t) {
+        StoredTicket s{.id = 0, .tips = {QStringLiteral("3 7 19 22 31 40"), QStringLiteral("2 4 6 10 20 30")},
+                       .superzahl = t % 10, .days = QStringLiteral("sat"), .first = QDate(2022, 1, 1), .weeks = 0,
+                       .ended = {}, .stakeCents = 120};
+        s.id = tickets.add(s);
+        QVERIFY(s.id != 0);
+        all << *Tickets::fromStored(s);
+    }
+    const TicketBookingResult booked = TicketBooking::bookTickets(
+        rig.frame->drawStore(), all, 0, QDateTime::currentDateTimeUtc(), rig.data.BankrollTotals);
+    QVERIFY2(booked.ok, qPrintable(booked.error));
+    QCOMPARE(booked.changed, 150 * 2 * 211);
+
+    DrawReads reads(rig.frame->drawStore());
+    rig.open();
+    // The tickets add no draw read to the window's own, and their counts are there.
+    QCOMPARE(reads.rows, withoutTickets);
+    QCOMPARE(rig.panel->tickets().rowCount(), 150);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("506.40"));
+    QCOMPARE(rig.panel->results().rowCount(), 0);
+
+    // Choosing one checks it: its 211 draws, and a page of its rows again; the nine Saturdays since
+    // the 10th of January are not stored.
+    reads.rows = 0;
+    rig.selectTicket(149);
+    QCOMPARE(rig.panel->results().rowCount(), 2 * 211 + 9);
+    QVERIFY2(reads.rows > 211 && reads.rows <= 211 + TicketResults::PageRows,
+             qPrintable(QString::number(reads.rows)));
+    QCOMPARE(rig.ticketCell(149, TicketListModel::Number), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestTicketPanel)

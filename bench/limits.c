@@ -5,7 +5,14 @@
  *                                 the lines of "tippora --check FROM..TO --superzahl SZ --tip TIP..."
  *                                 with the tips labelled "tip 1" on: the SQLite C API, a bitmask per
  *                                 draw, popcount and the closed form
- *   limits run CMD ARG...         runs CMD and prints "MS PEAK_KB" of it on stderr */
+ *   limits run CMD ARG...         runs CMD and prints "MS PEAK_KB" of it on stderr
+ *   limits rounds N SETUP OUT_A OUT_B -- A ARG... -- B ARG...
+ *                                 runs A and B in turn N times each (every other round B first), SETUP
+ *                                 (a shell command, or "") before each run, each one's output to its
+ *                                 file; prints "A_MS A_Q1 A_Q3 A_KB B_MS B_Q1 B_Q3 B_KB R R_Q1 R_Q3": the
+ *                                 median and quartiles of the times, the median peaks, and of the
+ *                                 ratios A / B taken round by round
+ *   limits hog                    keeps one processor busy until it is ended */
 #define _GNU_SOURCE
 #include <sqlite3.h>
 
@@ -15,6 +22,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -104,15 +112,30 @@ struct Tip
     uint64_t set;
     int size;
     char prefix[128];   /* "\ttip T\tnumbers\t" */
+    size_t prefixLength;
     char tails[7][2][96]; /* "hits=H sz=X\tclasses\n" by hits and Superzahl */
+    size_t tailLengths[7][2];
     long long rows;
     long long classes[7][2][9];
 };
 
+static void flush(const char* block, size_t* used)
+{
+    for (size_t at = 0; at < *used;) {
+        const ssize_t written = write(1, block + at, *used - at);
+        if (written <= 0) {
+            perror("limits");
+            exit(1);
+        }
+        at += (size_t)written;
+    }
+    *used = 0;
+}
+
 static int check(int argc, char** argv)
 {
     sqlite3* db;
-    if (argc < 7 || sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READONLY, 0) != SQLITE_OK)
+    if (argc < 7 || sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, 0) != SQLITE_OK)
         return 2;
     const int ticketSz = atoi(argv[5]);
     const long long stake = atoll(argv[6]);
@@ -139,6 +162,7 @@ static int check(int argc, char** argv)
                 blank = " ";
             }
         snprintf(tip->prefix + at, sizeof tip->prefix - (size_t)at, "\t");
+        tip->prefixLength = strlen(tip->prefix);
         tip->rows = binomial(tip->size, 6);
         for (int h = 0; h <= 6; ++h)
             for (int s = 0; s < 2; ++s) {
@@ -157,6 +181,7 @@ static int check(int argc, char** argv)
                         any = 1;
                     }
                 snprintf(out + w, 96 - (size_t)w, "%s\n", any ? "" : "-");
+                tip->tailLengths[h][s] = strlen(out);
             }
     }
     sqlite3_stmt* q;
@@ -169,12 +194,13 @@ static int check(int argc, char** argv)
     }
     sqlite3_bind_text(q, 1, argv[3], -1, SQLITE_STATIC);
     sqlite3_bind_text(q, 2, argv[4], -1, SQLITE_STATIC);
-    static char buffer[1 << 16];
-    setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     long long cost = 0;
     long long win = 0;
     int unpriced[9] = {0};
     int rc;
+    /* The lines go out in blocks of 64 KB, written by the system call itself. */
+    static char block[1 << 16];
+    size_t used = 0;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
         const char* date = (const char*)sqlite3_column_text(q, 0);
         uint64_t drawn = 0;
@@ -198,11 +224,16 @@ static int check(int argc, char** argv)
                 else if (c[k])
                     unpriced[k] = 1;
             }
-            fputs(date, stdout);
-            fputs(tip->prefix, stdout);
-            fputs(tip->tails[hits][sz], stdout);
+            const size_t tailLength = tip->tailLengths[hits][sz];
+            if (used + 10 + tip->prefixLength + tailLength > sizeof block)
+                flush(block, &used);
+            memcpy(block + used, date, 10);
+            memcpy(block + used + 10, tip->prefix, tip->prefixLength);
+            memcpy(block + used + 10 + tip->prefixLength, tip->tails[hits][sz], tailLength);
+            used += 10 + tip->prefixLength + tailLength;
         }
     }
+    flush(block, &used);
     if (rc != SQLITE_DONE) {
         fprintf(stderr, "limits: %s\n", sqlite3_errmsg(db));
         return 1;
@@ -220,13 +251,19 @@ static int check(int argc, char** argv)
     return 0;
 }
 
-static int run(char** argv)
+/* Runs argv with its output to out (none: as it is); the time in ms and the peak in kB. */
+static int timed(char** argv, const char* out, double* ms, long* kb)
 {
     struct timespec start;
     struct timespec end;
     clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t child = fork();
     if (child == 0) {
+        if (out) {
+            const int fd = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || dup2(fd, 1) < 0)
+                _exit(126);
+        }
         execvp(argv[0], argv);
         _exit(127);
     }
@@ -235,9 +272,88 @@ static int run(char** argv)
     if (child < 0 || wait4(child, &status, 0, &usage) < 0)
         return 127;
     clock_gettime(CLOCK_MONOTONIC, &end);
-    const double ms = (double)(end.tv_sec - start.tv_sec) * 1e3 + (double)(end.tv_nsec - start.tv_nsec) / 1e6;
-    fprintf(stderr, "%.1f %ld\n", ms, usage.ru_maxrss);
+    *ms = (double)(end.tv_sec - start.tv_sec) * 1e3 + (double)(end.tv_nsec - start.tv_nsec) / 1e6;
+    *kb = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+static int run(char** argv)
+{
+    double ms = 0;
+    long kb = 0;
+    const int code = timed(argv, NULL, &ms, &kb);
+    fprintf(stderr, "%.1f %ld\n", ms, kb);
+    return code;
+}
+
+static int byValue(const void* a, const void* b)
+{
+    const double x = *(const double*)a;
+    const double y = *(const double*)b;
+    return x < y ? -1 : x > y;
+}
+
+/* The median and the quartiles of n values (sorted here). */
+static void quartiles(double* values, int n, double out[3])
+{
+    qsort(values, (size_t)n, sizeof *values, byValue);
+    out[0] = values[n / 4];
+    out[1] = values[n / 2];
+    out[2] = values[(3 * n) / 4 < n ? (3 * n) / 4 : n - 1];
+}
+
+static int rounds(int argc, char** argv)
+{
+    if (argc < 9)
+        return 2;
+    const int n = atoi(argv[2]);
+    const char* setup = argv[3];
+    const char* outs[2] = {argv[4], argv[5]};
+    char** commands[2] = {NULL, NULL};
+    int found = 0;
+    for (int i = 6; i < argc && found < 2; ++i)
+        if (strcmp(argv[i], "--") == 0) {
+            argv[i] = NULL; /* ends the command before it */
+            commands[found++] = argv + i + 1;
+        }
+    if (n < 1 || found < 2)
+        return 2;
+    double* ms[2] = {calloc((size_t)n, sizeof(double)), calloc((size_t)n, sizeof(double))};
+    double* kb[2] = {calloc((size_t)n, sizeof(double)), calloc((size_t)n, sizeof(double))};
+    double* ratio = calloc((size_t)n, sizeof(double));
+    for (int r = 0; r < n; ++r) {
+        for (int k = 0; k < 2; ++k) {
+            const int c = r % 2 == 0 ? k : 1 - k;
+            if (*setup && system(setup) != 0) {
+                fprintf(stderr, "limits: %s failed\n", setup);
+                return 1;
+            }
+            long peak = 0;
+            const int code = timed(commands[c], outs[c], &ms[c][r], &peak);
+            if (code != 0) {
+                fprintf(stderr, "limits: %s exited with %d\n", commands[c][0], code);
+                return 1;
+            }
+            kb[c][r] = (double)peak;
+        }
+        ratio[r] = ms[0][r] / ms[1][r];
+    }
+    double a[3], b[3], ak[3], bk[3], q[3];
+    quartiles(ms[0], n, a);
+    quartiles(ms[1], n, b);
+    quartiles(kb[0], n, ak);
+    quartiles(kb[1], n, bk);
+    quartiles(ratio, n, q);
+    printf("%.1f %.1f %.1f %.0f %.1f %.1f %.1f %.0f %.3f %.3f %.3f\n", a[1], a[0], a[2], ak[1], b[1], b[0], b[2],
+           bk[1], q[1], q[0], q[2]);
+    return 0;
+}
+
+static _Noreturn void hog(void)
+{
+    volatile unsigned long spin = 0;
+    for (;;)
+        ++spin;
 }
 
 int main(int argc, char** argv)
@@ -248,6 +364,10 @@ int main(int argc, char** argv)
         return check(argc, argv);
     if (argc > 2 && strcmp(argv[1], "run") == 0)
         return run(argv + 2);
+    if (argc > 1 && strcmp(argv[1], "rounds") == 0)
+        return rounds(argc, argv);
+    if (argc > 1 && strcmp(argv[1], "hog") == 0)
+        hog();
     fprintf(stderr, "limits: make-db DB N | check DB FROM TO SZ STAKE_CENTS TIP... | run CMD...\n");
     return 2;
 }

@@ -3,12 +3,15 @@
 // the median wall time from exec to exit in ms, the median peak resident memory in kB, the CPU
 // seconds and voluntary context switches per run, and the median time from exec to the first window
 // mapped on the display's root in ms (-1 without a display), then the medians of each run's
-// exec-to-exit and exec-to-map times over those of the second command's run of the same round. The
+// exec-to-exit and exec-to-map times over those of the second command's run of the same round, the
+// starts mapped after twice the median, and the spread: the first and third quartiles of the
+// exec-to-exit time, of the map time and of the map ratio. The
 // map is what a player sees: under a window manager it is the frame the manager maps around the
 // program's first window, after it has handled the map request.
 //   bench_runner RUNS -- CMD1 ARGS... -- CMD2 ARGS...
 // With BENCH_VERBOSE set, every run and every map notification is also written to stderr.
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -158,7 +161,10 @@ int main(int argc, char** argv)
 {
     if (argc < 4)
         return 2;
-    const int runs = std::atoi(argv[1]);
+    int runs = 0;
+    std::from_chars(argv[1], argv[1] + std::strlen(argv[1]), runs);
+    if (runs < 1)
+        return 2;
     std::vector<std::vector<char*>> commands;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0) {
@@ -187,12 +193,27 @@ int main(int argc, char** argv)
     // Against the second command, run by run: the pairs ran seconds apart, so their ratios hold
     // while the machine's speed drifts.
     const std::vector<Run>& limit = results.size() > 1 ? results[1] : results[0];
-    const auto pairRatio = [&](const std::vector<Run>& list, double Run::*field) {
+    // The median and the quartiles of a list.
+    struct Spread
+    {
+        double q1, median, q3;
+    };
+    const auto spread = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return Spread{values[n / 4], values[n / 2], values[(3 * n) / 4 < n ? (3 * n) / 4 : n - 1]};
+    };
+    const auto pairRatios = [&](const std::vector<Run>& list, double Run::*field) {
         std::vector<double> ratios;
         for (std::size_t r = 0; r < list.size(); ++r)
             ratios.push_back(limit[r].*field > 0 ? list[r].*field / (limit[r].*field) : 0);
-        std::sort(ratios.begin(), ratios.end());
-        return ratios[ratios.size() / 2];
+        return spread(ratios);
+    };
+    const auto values = [](const std::vector<Run>& list, double Run::*field) {
+        std::vector<double> out;
+        for (const Run& r : list)
+            out.push_back(r.*field);
+        return out;
     };
     for (std::vector<Run>& list : results) {
         double cpu = 0;
@@ -205,9 +226,13 @@ int main(int argc, char** argv)
         const double mapMedian = median(list, &Run::mapMs);
         const long slow = std::count_if(list.begin(), list.end(),
                                         [&](const Run& r) { return mapMedian > 0 && r.mapMs > 2 * mapMedian; });
-        std::printf("%.2f %ld %.3f %ld %.2f %.3f %.3f %ld\n", median(list, &Run::ms), median(list, &Run::rss),
-                    cpu / runs, switches / runs, mapMedian, pairRatio(list, &Run::ms), pairRatio(list, &Run::mapMs),
-                    slow);
+        const Spread ms = spread(values(list, &Run::ms));
+        const Spread map = spread(values(list, &Run::mapMs));
+        const Spread mapRatio = pairRatios(list, &Run::mapMs);
+        std::printf("%.2f %ld %.3f %ld %.2f %.3f %.3f %ld %.2f %.2f %.2f %.2f %.3f %.3f\n", ms.median,
+                    median(list, &Run::rss), cpu / runs, switches / runs, mapMedian,
+                    pairRatios(list, &Run::ms).median, mapRatio.median, slow, ms.q1, ms.q3, map.q1, map.q3,
+                    mapRatio.q1, mapRatio.q3);
     }
     return 0;
 }

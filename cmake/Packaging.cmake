@@ -38,7 +38,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tippora)
 set(CPACK_PACKAGE_VENDOR Kestrow)
 set(CPACK_PACKAGE_CONTACT "Kestrow <tippora@kestrow.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tips, draw history and checks for the 6 From 49 lottery")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tips, tickets, draw history and checks for the 6 From 49 lottery")
 # One line each, as Debian wants them: no longer than 80 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Tippora is a desktop program for players of the 6 From 49 number lottery.\n"
@@ -49,7 +49,11 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "It keeps a history of the drawn numbers, entered by hand or imported from\n"
     "CSV files, shows how often each number came up, checks tips against the\n"
     "draws of a date or a period, in the window or from the command line, and\n"
-    "books their cost and winnings into the bankroll.")
+    "books their cost and winnings into the bankroll.\n"
+    ".\n"
+    "It keeps your tickets (up to twelve tips, a Superzahl, the draw days and the\n"
+    "weeks they run), checks each against every draw it covers, books them into\n"
+    "the bankroll and shows a summary of the bookings per year.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

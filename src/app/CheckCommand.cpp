@@ -12,18 +12,18 @@
 #include "engine/DrawCheck.h"
 #include "engine/TipChecker.h"
 #include "platform/core/Clock.h"
-#include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace {
 const QString DateForm = QStringLiteral("yyyy-MM-dd");
@@ -38,20 +38,11 @@ std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorRepo
     state.dataFolder = dataFolder;
     const SystemClock clock;
     cTipporaLite file(data, state, clock, reporter);
-    // Read only: the program may be running and saving beside us, so nothing in the folder is tidied.
-    QFile device;
-    switch (RegularFile::openForReading(device, file.path())) {
-    case RegularFile::Status::Opened:
-        file.readFrom(device);
-        break;
-    case RegularFile::Status::Missing:
-        break;
-    case RegularFile::Status::NotRegular:
-        err << "tippora: " << RegularFile::notRegular(file.path()) << "; the Favorites rows cannot be read."
+    QString why;
+    if (const auto read = CommandArguments::readDataFile(file, &why); read != CommandArguments::DataFile::Read) {
+        err << "tippora: " << why
+            << (read == CommandArguments::DataFile::NotRegular ? "; the Favorites rows cannot be read." : ".")
             << Qt::endl;
-        return std::nullopt;
-    case RegularFile::Status::Failed:
-        err << "tippora: " << QDir::toNativeSeparators(file.path()) << " cannot be read." << Qt::endl;
         return std::nullopt;
     }
     return CheckSetup::favoriteTips(data.FavoriteRows);
@@ -62,32 +53,34 @@ std::optional<QList<CheckTip>> favoriteTips(const QString& dataFolder, ErrorRepo
 class LineWriter
 {
 public:
-    LineWriter(QTextStream& out, const QList<CheckTip>& tips) : m_out(out)
+    LineWriter(QTextStream& out, const QList<CheckTip>& tips) : m_out(out), m_block(BlockBytes)
     {
         for (const CheckTip& tip : tips) {
-            m_prefixes << '\t' + tip.label.toUtf8() + '\t' + TipChecker::text(tip.numbers).toUtf8() + '\t';
-            m_tails.append(Tails());
+            m_prefixes.push_back('\t' + tip.label.toUtf8() + '\t' + TipChecker::text(tip.numbers).toUtf8() + '\t');
+            m_tails.emplace_back();
         }
-        m_block.resize(BlockBytes);
     }
 
+    // Called for every tip of every draw: nothing here detaches a Qt container or calls through one.
     void write(QDate date, int tip, const TipCheck& check)
     {
         if (date != m_date) {
             m_date = date;
-            char text[10];
-            m_dateText =
-                DrawDates::writeIso(date, text) ? QByteArray(text, 10) : date.toString(DateForm).toUtf8();
+            if (!DrawDates::writeIso(date, m_dateText)) {
+                const QByteArray text = date.toString(DateForm).toUtf8().leftJustified(10, ' ', true);
+                std::copy_n(text.constData(), 10, m_dateText);
+            }
         }
         // What follows the numbers depends only on the tip, its hits and the Superzahl.
-        QByteArray& tail = m_tails[tip][check.hits][!check.superzahlDrawn ? 2 : check.superzahl ? 1 : 0];
+        QByteArray& tail = m_tails[std::size_t(tip)][std::size_t(check.hits)]
+                                  [!check.superzahlDrawn ? 2 : check.superzahl ? 1 : 0];
         if (tail.isEmpty())
             tail = QStringLiteral("hits=%1 sz=%2\t%3\n")
                        .arg(check.hits)
                        .arg(CheckLine::superzahl(check), CheckLine::classes(check.classes))
                        .toUtf8();
-        const QByteArray& prefix = m_prefixes[tip];
-        const qsizetype length = m_dateText.size() + prefix.size() + tail.size();
+        const QByteArray& prefix = m_prefixes[std::size_t(tip)];
+        const std::size_t length = DateBytes + std::size_t(prefix.size()) + std::size_t(tail.size());
         if (m_used + length > m_block.size()) {
             flush();
             if (length > m_block.size())
@@ -95,9 +88,9 @@ public:
         }
         // Copied into the block's room as it is: appending to a QByteArray costs more than the check.
         char* at = m_block.data() + m_used;
-        at = std::copy_n(m_dateText.constData(), m_dateText.size(), at);
-        at = std::copy_n(prefix.constData(), prefix.size(), at);
-        std::copy_n(tail.constData(), tail.size(), at);
+        std::memcpy(at, m_dateText, DateBytes);
+        std::memcpy(at + DateBytes, prefix.constData(), std::size_t(prefix.size()));
+        std::memcpy(at + DateBytes + prefix.size(), tail.constData(), std::size_t(tail.size()));
         m_used += length;
     }
 
@@ -107,25 +100,26 @@ public:
             return;
         if (QIODevice* device = m_out.device()) {
             m_out.flush();
-            device->write(m_block.constData(), m_used);
+            device->write(m_block.data(), qint64(m_used));
         } else {
-            m_out << QString::fromUtf8(m_block.constData(), m_used);
+            m_out << QString::fromUtf8(m_block.data(), qsizetype(m_used));
         }
         m_used = 0;
     }
 
 private:
-    static constexpr qsizetype BlockBytes = 64 * 1024;
+    static constexpr std::size_t BlockBytes = 64 * 1024;
+    static constexpr std::size_t DateBytes = 10;
     // By hits, then the Superzahl: 0 not hit, 1 hit, 2 none drawn.
     using Tails = std::array<std::array<QByteArray, 3>, TipChecker::MinNumbers + 1>;
 
     QTextStream& m_out;
-    QList<QByteArray> m_prefixes;
-    QList<Tails> m_tails;
-    QByteArray m_block;
-    qsizetype m_used = 0; // of m_block
+    std::vector<QByteArray> m_prefixes;
+    std::vector<Tails> m_tails;
+    std::vector<char> m_block;
+    std::size_t m_used = 0; // of m_block
     QDate m_date;
-    QByteArray m_dateText;
+    char m_dateText[DateBytes] = {};
 };
 } // namespace
 

@@ -2,7 +2,10 @@
 #include "app/CommandArguments.h"
 
 #include "data/DrawStore.h"
+#include "data/cTipporaLite.h"
+#include "platform/core/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace CommandArguments {
@@ -26,6 +29,27 @@ Existing openExisting(DrawStore& store, QTextStream& err)
     if (!QFile::exists(store.path()))
         return Existing::Missing;
     return openStore(store, err) ? Existing::Opened : Existing::Failed;
+}
+
+DataFile readDataFile(cTipporaLite& file, QString* why)
+{
+    QFile device;
+    switch (RegularFile::openForReading(device, file.path())) {
+    case RegularFile::Status::Opened:
+        // Half a file read is no data file: working on it would write the other half away.
+        if (file.readFrom(device))
+            return DataFile::Read;
+        break;
+    case RegularFile::Status::Missing:
+        return DataFile::Read;
+    case RegularFile::Status::NotRegular:
+        *why = RegularFile::notRegular(file.path());
+        return DataFile::NotRegular;
+    case RegularFile::Status::Failed:
+        break;
+    }
+    *why = QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read");
+    return DataFile::Unreadable;
 }
 
 QDate date(const QString& text)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class DrawStore;
+class cTipporaLite;
 
 // What the commands of the command line read from their values, in one form for all of them.
 namespace CommandArguments {
@@ -49,5 +50,11 @@ bool openStore(DrawStore& store, QTextStream& err);
 // said; Failed with the reason said on err.
 enum class Existing { Opened, Missing, Failed };
 Existing openExisting(DrawStore& store, QTextStream& err);
+
+// Reads the data file into file's tables, read only: the program may be running and saving beside us, so
+// nothing in the folder is tidied. No file reads as empty tables. Otherwise *why says what stopped it, "X
+// is not a regular file (...)" or "X cannot be read", for the command to add what that leaves undone.
+enum class DataFile { Read, NotRegular, Unreadable };
+DataFile readDataFile(cTipporaLite& file, QString* why);
 
 } // namespace CommandArguments

@@ -5,6 +5,7 @@
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "platform/core/RegularFile.h"
+#include "play/DrawImportSession.h"
 
 #include <QTextStream>
 
@@ -31,13 +32,13 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
         return Failed;
     // The file is read into the store's connection first, as it goes; what it brings is measured against
     // the store under the write lock.
-    QString error;
-    const std::optional<DrawImport> import = store.stageFile(DrawCsv(QLocale::system()), file, &error, {}, false);
-    if (!import) {
-        err << "tippora: " << error << '\n';
+    DrawImportSession session(store, QLocale::system());
+    if (!session.read(file, {}, false)) {
+        err << "tippora: " << session.error() << '\n';
         return Failed;
     }
-    const DrawImportResult stored = store.importStaged();
+    const DrawImport& import = session.file();
+    const DrawImportResult stored = session.store();
     if (stored.outcome != DrawImportResult::Outcome::Stored) {
         if (store.lastFault() == StoreFault::Busy)
             err << "tippora: " << store.lastError() << "; nothing is imported\n";
@@ -47,7 +48,7 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     }
     // Bad lines and conflicts in the file's order.
     QList<std::pair<int, QString>> notes;
-    for (const DrawCsvNote& n : import->bad)
+    for (const DrawCsvNote& n : import.bad)
         notes.append({n.line, n.reason});
     for (const DrawCsvNote& n : stored.conflicts)
         notes.append({n.line, QStringLiteral("conflict: ") + n.reason});
@@ -56,7 +57,7 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     for (const auto& [line, text] : notes)
         err << "line " << line << ": " << text << '\n';
     out << "imported " << stored.imported() << ", unchanged " << stored.unchanged << ", conflicts "
-        << stored.conflicts.size() << ", bad " << import->bad.size() << '\n';
+        << stored.conflicts.size() << ", bad " << import.bad.size() << '\n';
     return notes.isEmpty() ? Clean : LinesLeftOut;
 }
 
@@ -64,7 +65,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
 {
     // Said before the store is opened: a FIFO or a device named by mistake is the player's to mend.
     if (!RegularFile::replaceable(file)) {
-        err << "tippora: " << RegularFile::notRegular(file) << "; nothing is written.\n";
+        err << "tippora: " << RegularFile::unusable(file) << "; nothing is written.\n";
         return ExportRefused;
     }
     DrawStore store(dataFolder, busyTimeoutMs);
@@ -77,7 +78,7 @@ int exportDraws(const QString& file, const QString& dataFolder, QTextStream& err
         [&](const std::function<bool(const Draw&)>& write) {
             return store.forEach(QDate(), QDate(), write, DrawStore::Order::NewestFirst);
         },
-        &error);
+        &error, dataFolder);
     if (!written) {
         if (error.isEmpty())
             err << "tippora: the draws cannot be exported: " << store.lastError() << '\n';

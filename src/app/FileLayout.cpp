@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/FileLayout.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,5 +31,12 @@ FileLayout FileLayout::ofThisProgram()
 
 bool FileLayout::createDataFolder() const
 {
-    return !installed || QDir().mkpath(dataFolder);
+    if (!installed)
+        return true;
+    // The per-user folder is the program's own: one an earlier version made readable to all is
+    // tightened as the files in it are.
+    const bool made = PrivateFiles::makeFolder(dataFolder);
+    if (made)
+        PrivateFiles::restrictFolder(dataFolder);
+    return made;
 }

@@ -20,6 +20,7 @@ struct FileLayout
     // The layout of this run: the running executable's folder and $XDG_DATA_HOME/tippora.
     static FileLayout ofThisProgram();
 
-    // The installed layout's data folder is made on first use; a portable folder is there already.
+    // The installed layout's data folder is made on first use, the user's alone; a portable folder is there
+    // already and keeps its permissions.
     bool createDataFolder() const;
 };

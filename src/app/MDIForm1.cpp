@@ -4,10 +4,9 @@
 #include "context/modKestrowMsg.h"
 #include "data/BookingStore.h"
 #include "data/DrawStore.h"
-#include "data/cTipporaLite.h"
-#include "diagnostics/Procedure.h"
 #include "platform/core/Units.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/StrayAltKeys.h"
 #include "windows/Artwork.h"
 #include "windows/ChildWindow.h"
 #include "windows/WindowServices.h"
@@ -19,7 +18,7 @@
 #include "windows/frmMain.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -67,8 +66,20 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
     buildMenus();
     auto* statBar1 = new QStatusBar(this);
     statBar1->setObjectName(QStringLiteral("statBar1"));
+    statBar1->setAccessibleName(QStringLiteral("Status"));
     setStatusBar(statBar1);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
+    StrayAltKeys::install(this);
+    // F1 tells of the active window, or of the program when none is open.
+    auto* helpKey = new QAction(this);
+    helpKey->setObjectName(QStringLiteral("helpKey"));
+    helpKey->setShortcut(Qt::Key_F1);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, [this] {
+        QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
+        const auto* child = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+        WindowServices::OpenHelpAt(this, m_context, child ? child->helpTopic() : QStringLiteral("start"));
+    });
 
     // Load: the designed inside, below the menu bar, is 10905 x 7725 twips.
     QSize designed(Twips::px(10905), Twips::px(7725) + menuBar()->sizeHint().height());
@@ -78,6 +89,8 @@ MDIForm1::MDIForm1(AppContext& context, AppData& data, std::function<void()> end
         designed = designed.boundedTo(shown->availableGeometry().size());
     resize(designed);
     setWindowTitle(QStringLiteral("Kestrow - ") + m_context.state.AppTitle);
+    // A screen reader reads the caption without its trailing and doubled blanks.
+    setAccessibleName(windowTitle().simplified());
     WindowServices::CenterForm(this, m_context.reporter);
     // What a crash left between the draw database and the data file is put right once the frame is up.
     QTimer::singleShot(0, this, &MDIForm1::settleBookings);
@@ -137,7 +150,20 @@ void MDIForm1::buildToolBar()
         action->setToolTip(QString::fromLatin1(button.tip));
         action->setData(key);
         connect(action, &QAction::triggered, this, [this, key] { tlbar1_ButtonClick(key); });
+        // Reached by Tab, pressed by Space, as every other control.
+        tlbar1->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
+    m_tlbar1 = tlbar1;
+}
+
+void MDIForm1::focusToolBarWhenAlone()
+{
+    if (!openWindows().isEmpty() || m_closeDown.begun() || !isActiveWindow())
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == this && m_tlbar1->isAncestorOf(focused))
+        return;
+    m_tlbar1->widgetForAction(m_tlbar1->actions().first())->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIForm1::buildMenus()
@@ -149,11 +175,11 @@ void MDIForm1::buildMenus()
         const char* name;
         const char* caption;
         WindowKind opens;
-    } entries[] = {{"mnuMainForm", "6 from 49", WindowKind::Main},
-                   {"mnuBankroll", "Bankroll", WindowKind::Bankroll},
-                   {"mnuCustomize", "Customize 6", WindowKind::Customize6},
-                   {"mnuFavorites", "Favorites", WindowKind::Favorites},
-                   {"mnuDraws", "Draws", WindowKind::Draws}};
+    } entries[] = {{"mnuMainForm", "&6 from 49", WindowKind::Main},
+                   {"mnuBankroll", "&Bankroll", WindowKind::Bankroll},
+                   {"mnuCustomize", "C&ustomize 6", WindowKind::Customize6},
+                   {"mnuFavorites", "F&avorites", WindowKind::Favorites},
+                   {"mnuDraws", "&Draws", WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = file->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
@@ -167,7 +193,7 @@ void MDIForm1::buildMenus()
 
     auto* product = new QMenu(QStringLiteral("&Tippora "), this);
     product->setObjectName(QStringLiteral("mnuTipporaLite"));
-    QAction* website = product->addAction(QStringLiteral("Tippora Website"));
+    QAction* website = product->addAction(QStringLiteral("Tippora &Website"));
     website->setObjectName(QStringLiteral("mnuWebsite"));
     connect(website, &QAction::triggered, this, [this] { WindowServices::OpenProductPage(this, m_context); });
 
@@ -299,6 +325,7 @@ void MDIForm1::openWindow(WindowKind kind)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
+    child->setAccessibleName(child->windowTitle().simplified());
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The keys of each window's own window menu are meant for the active window: reaching across the
@@ -319,8 +346,12 @@ void MDIForm1::openWindow(WindowKind kind)
     m_openOrder.append(sub);
     sub->adjustSize();
     // Once the window is gone for good (while it is being destroyed it is no window to measure).
-    connect(sub, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, [this] { fitToWindows(true); }); });
+    connect(sub, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            fitToWindows(true);
+            focusToolBarWhenAlone();
+        });
+    });
     fitToWindows(false);
     // A window of no designed size that the grown frame still cannot hold (a large desktop font on a
     // small screen) is made as small as its layouts allow, rather than scrolled sideways.
@@ -392,117 +423,10 @@ void MDIForm1::showAbout()
     about.exec();
 }
 
-int MDIForm1::msgExitProgram()
+bool MDIForm1::event(QEvent* event)
 {
-    int answer = MsgBox::No;
-    Procedure p(QStringLiteral("msgExitProgram"), SilentReporter::instance());
-    p.step([&] {
-        answer = m_context.svc.box.show(QStringLiteral("Exiting ") + m_context.state.AppTitle,
-                                        MsgBox::YesNo | MsgBox::Question, m_context.state.AppTitle);
-    });
-    return answer;
-}
-
-void MDIForm1::exitWithConfirmation()
-{
-    if (msgExitProgram() != MsgBox::No)
-        EndApp();
-}
-
-void MDIForm1::closeEvent(QCloseEvent* event)
-{
-    if (m_closeDown.begun()) {
-        event->accept();
-        return;
-    }
-    // Code and the session's end close the frame through EndApp; a close that arrives here came
-    // from the close box, the window menu or Alt+F4, and asks.
-    if (msgExitProgram() == MsgBox::No) {
-        event->ignore();
-        return;
-    }
-    EndApp();
-    event->accept();
-}
-
-void MDIForm1::EndApp()
-{
-    closeDown(m_context.reporter);
-}
-
-void MDIForm1::endOnSignal()
-{
-    if (m_closeDown.begun() || m_closeDown.writing()) {
-        // A save's error box is open: ending the event loops closes it, and the save is then tried
-        // once more without a box, after the writer has returned.
-        m_closeDown.endWhileBusy();
-        m_endProcess();
-        return;
-    }
-    closeDown(m_context.logOnly);
-}
-
-void MDIForm1::longWorkEnds()
-{
-    // Its window is still on the stack below: closing it only schedules its deletion for the loop below.
-    if (m_closeDown.longWorkEnds())
-        closeDown(m_context.logOnly);
-}
-
-void MDIForm1::saveBeforeDisplayLoss()
-{
-    if (!m_closeDown.saved())
-        save(m_context.logOnly);
-}
-
-bool MDIForm1::save(ErrorReporter& reporter)
-{
-    Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
-    // What the player typed counts, as if each box had been left.
-    for (ChildWindow* child : openWindows())
-        p.step([&] { child->takePendingEdits(); });
-    m_closeDown.setSaved(write(reporter));
-    // The process was ended while the save's error box was open: what is in memory is not given up
-    // (the player may have freed space meanwhile); a second failure goes to the log.
-    if (!m_closeDown.saved() && m_closeDown.endedWhileBusy() && &reporter != &m_context.logOnly)
-        m_closeDown.setSaved(write(m_context.logOnly));
-    return m_closeDown.saved();
-}
-
-bool MDIForm1::write(ErrorReporter& reporter)
-{
-    bool saved = false;
-    const CloseDown::Writing writing(m_closeDown);
-    Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
-    p.step([&] {
-        cTipporaLite lottoFile(m_data, m_context.state, m_context.svc.clock, reporter);
-        saved = lottoFile.WriteLottoFile();
-    });
-    return saved;
-}
-
-void MDIForm1::closeDown(ErrorReporter& saveReporter)
-{
-    // Closing the frame below comes back here; the data file is written once.
-    if (m_closeDown.begun())
-        return;
-    // Long work runs in a window, perhaps in a loop of its own: ending the event loops closes its boxes
-    // and choosers, the work gives up, and the close-down follows once it has returned (longWorkEnds),
-    // so that no window goes while the work still runs in it.
-    if (m_closeDown.inLongWork()) {
-        m_closeDown.endWhileBusy();
-        m_endProcess();
-        return;
-    }
-    m_closeDown.begin();
-    Procedure p(QStringLiteral("EndApp"), SilentReporter::instance());
-    p.step([&] { save(saveReporter); });
-    for (qsizetype i = m_openOrder.size() - 1; i >= 0; --i) {
-        p.step([&] {
-            if (QMdiSubWindow* sub = m_openOrder[i])
-                sub->close();
-        });
-    }
-    p.step([&] { close(); });
-    p.step([&] { m_endProcess(); });
+    const bool done = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        focusToolBarWhenAlone();
+    return done;
 }

@@ -64,9 +64,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildToolBar();
+    // With no working window open the focus is on the tool bar's first button, so the keyboard has
+    // a place to start from.
+    void focusToolBarWhenAlone();
     void buildMenus();
     void tlbar1_ButtonClick(const QString& key);
     void exitWithConfirmation();
@@ -87,6 +91,7 @@ private:
     std::function<void()> m_endProcess;
     Factory m_factory;
     QMdiArea* m_mdiArea;
+    QToolBar* m_tlbar1 = nullptr;
     QList<QMenu*> m_ownMenus;
     QList<QPointer<QMdiSubWindow>> m_openOrder;
     CloseDown m_closeDown;

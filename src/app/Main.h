@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What a measuring build asks of a run; the program itself always runs with the defaults.
+// What the bench asks of a run (through the environment, src/main.cpp); a player's run has the defaults.
 struct MainOptions
 {
     bool quitAfterSplashPainted = false; // start-up measurement

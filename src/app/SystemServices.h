@@ -18,7 +18,13 @@ struct SystemServices
     // The printing module is where the layout has it; made without one, where this run's has it.
     explicit SystemServices(const FileLayout& layout = FileLayout::ofThisProgram())
         : printing(layout.moduleFolder)
-    {}
+    {
+        help.setFolders({.installed = layout.installed,
+                         .data = layout.dataFolder,
+                         .help = layout.helpFolder,
+                         .modules = layout.moduleFolder,
+                         .settings = {}});
+    }
 
     QtMessageBox box;
     QtSettingsStore settings;

@@ -11,8 +11,10 @@
 #include "engine/CheckLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FolderLock.h"
+#include "platform/core/Money.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsStore.h"
+#include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/Summary.h"
@@ -57,9 +59,8 @@ std::optional<qint64> stakeCents(const QString& text)
     const QRegularExpressionMatch m = Amount.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    const qint64 cents =
-        m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
-    if (cents > HighestStakeCents)
+    const std::optional<qint64> cents = Money::centsOf(m.capturedView(1), m.capturedView(2));
+    if (!cents || *cents > HighestStakeCents)
         return std::nullopt;
     return cents;
 }
@@ -159,20 +160,8 @@ int withBankroll(const QString& dataFolder, QTextStream& err, const QString& not
     const SystemClock clock;
     CommandArguments::ConsoleReporter reporter(err);
     cTipporaLite file(data, state, clock, reporter);
-    QFile device;
-    switch (RegularFile::openForReading(device, file.path())) {
-    case RegularFile::Status::Opened:
-        file.readFrom(device);
-        break;
-    case RegularFile::Status::Missing:
-        break;
-    case RegularFile::Status::NotRegular:
-        return failed(err, RegularFile::notRegular(file.path()) + QStringLiteral("; ") + nothingDone);
-    case RegularFile::Status::Failed:
-        return failed(err, QDir::toNativeSeparators(file.path()) + QStringLiteral(" cannot be read; ") +
-                               nothingDone);
-    }
-    device.close();
+    if (QString why; CommandArguments::readDataFile(file, &why) != CommandArguments::DataFile::Read)
+        return failed(err, why + QStringLiteral("; ") + nothingDone);
     return work(data.BankrollTotals, [&] { return file.WriteLottoFile(); });
 }
 
@@ -356,16 +345,19 @@ int book(const QString& dataFolder, QTextStream& out, QTextStream& err)
     FolderLock lock(dataFolder);
     if (!folderFree(lock, QStringLiteral("book"), err))
         return Failed;
-    QList<Ticket> tickets;
-    if (!readTickets(store, tickets, err))
-        return Failed;
     return withBankroll(
         dataFolder, err, QStringLiteral("nothing was booked."),
         [&](BankrollRecord& totals, const BookingStore::SaveFile& save) {
-            const TicketBookingResult result =
-                TicketBooking::bookTickets(store, tickets, 0, SystemClock().now(), totals, save);
-            if (!result.ok)
-                return failed(err, QStringLiteral("the tickets cannot be booked: ") + result.error);
+            const TicketBookingResult result = TicketBooking::bookTickets(store, 0, SystemClock().now(), totals, save);
+            if (!result.ok) {
+                // The reason, then what became of the run: a player stopping here knows where the Bankroll is.
+                QString why = result.error;
+                if (why.endsWith(QLatin1Char('.')))
+                    why.chop(1);
+                return failed(err, QStringLiteral("the tickets cannot be booked: %1; %2.")
+                                       .arg(why.replace(QLatin1Char('\n'), QLatin1String("; ")),
+                                            BookingReport::notMade(result.outcome)));
+            }
             if (result.unbookable > 0)
                 err << "tippora: " << result.unbookable
                     << " ticket draws were not booked: their amounts are too large to add up." << Qt::endl;
@@ -437,13 +429,21 @@ int summary(const QString& year, const QString& dataFolder, QTextStream& out, QT
         if (only < 1)
             return bad(err, QStringLiteral("--summary: \"%1\" is no year yyyy.").arg(year));
     }
+    // No line at all would read like a summary that failed unseen.
+    const auto none = [&] {
+        err << (only ? QStringLiteral("No booking is stored in %1.").arg(only)
+                     : QStringLiteral("No booking is stored."))
+            << Qt::endl;
+        return Done;
+    };
     DrawStore store(dataFolder);
     if (const Existing opened = openExisting(store, err); opened != Existing::Opened)
-        return opened == Existing::Failed ? Failed : Done;
-    QString why;
-    const std::optional<QList<BookingTotals>> years = Summary::years(store, only, &why);
-    if (!years)
-        return failed(err, QStringLiteral("the bookings cannot be read: ") + why);
+        return opened == Existing::Failed ? Failed : none();
+    const Fetched<QList<BookingTotals>> years = Summary::years(store, only);
+    if (!years.ok())
+        return failed(err, QStringLiteral("the bookings cannot be read: ") + years.error().text);
+    if (years->isEmpty())
+        return none();
     for (const BookingTotals& y : *years)
         out << Summary::line(y) << '\n';
     return Done;

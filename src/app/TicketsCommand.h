@@ -30,8 +30,9 @@ int listTickets(const QString& dataFolder, QTextStream& out, QTextStream& err);
 // as each is made. period is empty, DATE or FROM..TO.
 int checkTickets(const QString& period, const QString& dataFolder, QTextStream& out, QTextStream& err);
 
-// Books every checked, unbooked ticket draw and re-books the stale ones; prints "booked N, staked S,
-// won W". The Bankroll's amounts go to the data file as a booking in the window writes them.
+// Books every checked, unbooked ticket draw and re-books the stale ones, as one change; prints "booked
+// N, staked S, won W". The Bankroll's amounts go to the data file as a booking in the window writes
+// them. A run that fails says why and whether nothing was booked or the next start completes it.
 int book(const QString& dataFolder, QTextStream& out, QTextStream& err);
 // Ends the open ticket T today, as End in the window does; prints "ended ticket T, last day YYYY-MM-DD".
 int endTicket(const QString& number, const QString& dataFolder, QTextStream& out, QTextStream& err);
@@ -42,7 +43,7 @@ int deleteTicket(const QString& number, bool takeBack, const QString& dataFolder
                  QTextStream& err);
 
 // One line per year of bookings, or of the one year given: "YYYY<tab>draws=D staked=S won=W net=N
-// largest=L".
+// largest=L"; "No booking is stored in YYYY." on err, exit 0, when there is none.
 int summary(const QString& year, const QString& dataFolder, QTextStream& out, QTextStream& err);
 
 // The options --add-ticket takes besides --tip and --superzahl.

@@ -4,7 +4,11 @@
 #include "data/Conversions.h"
 #include "platform/core/Money.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 std::optional<BankrollCents> BankrollBooking::centsOf(const BankrollRecord& totals)
 {
@@ -15,6 +19,39 @@ std::optional<BankrollCents> BankrollBooking::centsOf(const BankrollRecord& tota
     if (!win || !loss || !large || !totals.balance())
         return std::nullopt;
     return BankrollCents{.win = *win, .loss = *loss, .large = *large};
+}
+
+namespace {
+// An amount kept as read has no cents for one of two reasons: a digit below the cent, or more than 64-bit
+// cents hold. Its plain form tells which.
+bool finerThanACent(const Money::Amount& amount)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(amount.asReadText(), &ok);
+    return ok && std::isfinite(value) && std::abs(value) < double(Money::MaxCents) / 100;
+}
+} // namespace
+
+QString BankrollBooking::refusal(const BankrollRecord& totals)
+{
+    const auto fix = QStringLiteral(": correct it in the Bankroll, then try again.");
+    const std::pair<const Money::Amount*, QString> fields[] = {
+        {&totals.Win, QStringLiteral("Winnings")},
+        {&totals.Loss, QStringLiteral("Total Amount of Bets")},
+        {&totals.Large, QStringLiteral("Largest Win")}};
+    for (const auto& [amount, name] : fields) {
+        if (amount->inCents())
+            continue;
+        return QStringLiteral("The Bankroll's %1 holds an amount %2")
+                   .arg(name, finerThanACent(*amount) ? QStringLiteral("finer than a cent")
+                                                      : QStringLiteral("too large to book into")) +
+               fix;
+    }
+    if (!totals.balance())
+        return QStringLiteral(
+            "The Bankroll's Winnings less its Total Amount of Bets is a balance too large to "
+            "hold: correct them in the Bankroll, then try again.");
+    return {};
 }
 
 std::optional<BankrollCents> BankrollBooking::asWritten(const BankrollCents& amounts)

@@ -3,6 +3,8 @@
 
 #include "data/AppData.h"
 
+#include <QString>
+
 #include <optional>
 
 // The amounts a booking works on, in cents.
@@ -21,7 +23,10 @@ class BankrollBooking
 public:
     // The record's amounts in cents; none where one is kept as read or their balance does not fit.
     static std::optional<BankrollCents> centsOf(const BankrollRecord& totals);
-    // The amounts the data file gives back once these are written into it (fifteen significant digits).
+    // Why centsOf gives none, in the player's words: which of the Bankroll's fields, and what is wrong
+    // with it (finer than a cent, too large, or a balance beyond what it can hold).
+    static QString refusal(const BankrollRecord& totals);
+    // The amounts the data file gives back once these are written into it.
     static std::optional<BankrollCents> asWritten(const BankrollCents& amounts);
     // Puts the amounts into the record and makes its balance.
     static void store(BankrollRecord& totals, const BankrollCents& amounts);

@@ -11,42 +11,56 @@
 namespace {
 // A booking whose Take Back is on its way to the data file is no longer in force.
 constexpr int TakenBackPending = 2;
-// Once per ticket's row: a ticket's number is never given again, so one that is gone was deleted.
-const QString OfDeletedTicket = QStringLiteral(
-    "(ticket_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = bookings.ticket_id))");
 } // namespace
 
 namespace BookingSummary {
 
-std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perTicket, QString* error)
+Fetched<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perTicket)
 {
-    const auto fail = [&](const QString& why) -> std::optional<QList<BookingTotals>> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    const auto fail = [](const StoreError& why) -> Fetched<QList<BookingTotals>> { return why; };
     if (!store.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
-    const QString ticket = perTicket ? QStringLiteral("COALESCE(ticket_id, 0)") : QStringLiteral("0");
-    QString sql = QStringLiteral("SELECT CAST(substr(draw_date, 1, 4) AS INTEGER) AS year, %1 AS ticket, "
-                                 "COUNT(DISTINCT draw_date), COUNT(*), SUM(cost_cents), SUM(win_cents), "
-                                 "MAX(win_cents), SUM(class1), SUM(class2), SUM(class3), SUM(class4), "
-                                 "SUM(class5), SUM(class6), SUM(class7), SUM(class8), SUM(class9), %2 "
-                                 "FROM bookings WHERE state <> ?")
-                      .arg(ticket, perTicket ? OfDeletedTicket : QStringLiteral("0"));
-    if (year != 0)
-        sql += QStringLiteral(" AND draw_date BETWEEN ? AND ?");
-    sql += QStringLiteral(" GROUP BY year, ticket ORDER BY year, ticket");
+        return fail({StoreFault::Failed, StoreText::notOpen()});
+    // Summed per draw first, in the date index's order, so no row is sorted and the draws are counted
+    // as groups rather than by a DISTINCT of their own; the few groups of a draw are then summed per
+    // year. Per ticket, a ticket's bookings come in the order of their own index.
+    const QString sums = QStringLiteral(
+        "COUNT(*) AS n, SUM(cost_cents) AS staked, SUM(win_cents) AS won, MAX(win_cents) AS largest, "
+        "SUM(class1) AS c1, SUM(class2) AS c2, SUM(class3) AS c3, SUM(class4) AS c4, SUM(class5) AS c5, "
+        "SUM(class6) AS c6, SUM(class7) AS c7, SUM(class8) AS c8, SUM(class9) AS c9 FROM bookings "
+        "WHERE state <> ?");
+    const QString period = year != 0 ? QStringLiteral(" AND draw_date BETWEEN ? AND ?") : QString();
+    QString inner;
+    if (perTicket)
+        inner = QStringLiteral("SELECT draw_date, 0 AS ticket, %1 AND ticket_id IS NULL%2 GROUP BY draw_date "
+                               "UNION ALL SELECT draw_date, ticket_id AS ticket, %1 AND ticket_id IS NOT NULL%2 "
+                               "GROUP BY ticket_id, draw_date")
+                    .arg(sums, period);
+    else
+        inner = QStringLiteral("SELECT draw_date, 0 AS ticket, %1%2 GROUP BY draw_date").arg(sums, period);
+    // A ticket's number is never given again, so one that is gone was deleted: its bookings are
+    // marked so, once per year and ticket.
+    const QString deleted =
+        perTicket ? QStringLiteral("(ticket <> 0 AND NOT EXISTS (SELECT 1 FROM tickets WHERE tickets.id = ticket))")
+                  : QStringLiteral("0");
+    const QString sql =
+        QStringLiteral("SELECT CAST(substr(draw_date, 1, 4) AS INTEGER) AS year, ticket, COUNT(*), SUM(n), "
+                       "SUM(staked), SUM(won), MAX(largest), SUM(c1), SUM(c2), SUM(c3), SUM(c4), SUM(c5), "
+                       "SUM(c6), SUM(c7), SUM(c8), SUM(c9), %2 FROM (%1) GROUP BY year, ticket ORDER BY year, ticket")
+            .arg(inner, deleted);
     QSqlQuery q(QSqlDatabase::database(store.connectionName(), false));
     q.setForwardOnly(true);
-    q.prepare(sql);
-    q.addBindValue(TakenBackPending);
-    if (year != 0) {
-        q.addBindValue(QStringLiteral("%1-01-01").arg(year, 4, 10, QLatin1Char('0')));
-        q.addBindValue(QStringLiteral("%1-12-31").arg(year, 4, 10, QLatin1Char('0')));
+    // A statement SQLite refuses (a table gone) says why there, not at its execution.
+    if (!q.prepare(sql))
+        return fail(store.errorOf(q.lastError()));
+    for (int part = 0; part < (perTicket ? 2 : 1); ++part) {
+        q.addBindValue(TakenBackPending);
+        if (year != 0) {
+            q.addBindValue(QStringLiteral("%1-01-01").arg(year, 4, 10, QLatin1Char('0')));
+            q.addBindValue(QStringLiteral("%1-12-31").arg(year, 4, 10, QLatin1Char('0')));
+        }
     }
     if (!q.exec())
-        return fail(q.lastError().text());
+        return fail(store.errorOf(q.lastError()));
     QList<BookingTotals> out;
     while (q.next()) {
         BookingTotals t;
@@ -62,6 +76,9 @@ std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, boo
         t.ofDeletedTicket = q.value(16).toBool();
         out << t;
     }
+    // A row that cannot be read ends the rows early: the years so far are not the summary.
+    if (q.lastError().isValid())
+        return fail(store.errorOf(q.lastError()));
     return out;
 }
 

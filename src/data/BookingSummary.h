@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "data/StoreError.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,7 +31,6 @@ struct BookingTotals
 // The bookings summed by the database, so that many thousands cost a moment.
 namespace BookingSummary {
 // Per year, oldest first; of one year only when year is not 0. perTicket sums per year and ticket, by
-// ticket number (the check page's first, as ticket 0). None with the reason when they cannot be read.
-std::optional<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perTicket,
-                                           QString* error = nullptr);
+// ticket number (the check page's first, as ticket 0). A read that fails is no answer: it says why.
+Fetched<QList<BookingTotals>> totals(const DrawStore& store, int year, bool perTicket);
 } // namespace BookingSummary

@@ -3,6 +3,7 @@
 
 #include "data/SaveLeftovers.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeError.h"
 
@@ -11,7 +12,6 @@
 #include <QScopeGuard>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 RuntimeError fileError(int error)
@@ -37,7 +37,7 @@ QString CheckedSave::createTemporary(const QString& target, int* fd)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString name = SaveLeftovers::temporaryName(target);
-        *fd = m_files.create(encoded(name), 0666);
+        *fd = m_files.create(encoded(name), PrivateFiles::FileMode);
         if (*fd >= 0)
             return name;
         if (errno != EEXIST)
@@ -108,10 +108,8 @@ void CheckedSave::replace(const QString& path, const QByteArray& content)
         if (!renamed)
             m_files.remove(encoded(temporary));
     });
-    // The new file keeps the old one's permissions.
-    struct stat info = {};
-    if (::stat(encoded(target).constData(), &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
+    // The user's alone whatever the umask, and an older file readable by others is so no longer.
+    PrivateFiles::restrict(fd);
     writeAll(fd, content);
     if (m_files.fsync(fd) != 0)
         throw fileError(errno);

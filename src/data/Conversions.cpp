@@ -26,6 +26,12 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
+// A locale that groups with a typographic apostrophe (de_CH) takes the keyboard's one too.
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
 // The length of the grouping separator at i, or 0. A locale that groups with a blank takes any of
 // the three, since only one of them can be typed on most keyboards.
 qsizetype groupAt(const QString& s, qsizetype i, const QString& group)
@@ -34,6 +40,8 @@ qsizetype groupAt(const QString& s, qsizetype i, const QString& group)
         return 0;
     if (group.size() == 1 && isBlank(group[0]))
         return isBlank(s[i]) ? 1 : 0;
+    if (group.size() == 1 && isApostrophe(group[0]))
+        return isApostrophe(s[i]) ? 1 : 0;
     return s.mid(i, group.size()) == group ? group.size() : 0;
 }
 
@@ -203,17 +211,6 @@ bool wellGrouped(const QList<QString>& groups, const QLocale& locale)
 } // namespace
 
 namespace {
-// A string of decimal digits as cents; none where it does not fit in 64 bits.
-std::optional<qint64> exactCents(QStringView digits)
-{
-    qint64 value = 0;
-    for (const QChar d : digits) {
-        if (__builtin_mul_overflow(value, qint64(10), &value) ||
-            __builtin_add_overflow(value, qint64(d.unicode() - u'0'), &value))
-            return std::nullopt;
-    }
-    return value;
-}
 
 // The plain form of a value read: fifteen significant digits, except where they round beyond the
 // largest double (the reader would refuse that as an overflow): then seventeen, which give it exactly.
@@ -259,7 +256,9 @@ std::optional<qint64> centsOfPlain(const QString& plain)
             return std::nullopt;
         s += QString(exponent, QLatin1Char('0'));
     }
-    const std::optional<qint64> cents = exactCents(s);
+    // s is the cents' digits: the last two are the cents ("1" is 0.01, not 0.10).
+    s = s.rightJustified(2, QLatin1Char('0'));
+    const std::optional<qint64> cents = Money::centsOf(QStringView(s).chopped(2), QStringView(s).last(2));
     if (!cents)
         return std::nullopt;
     return negative ? -*cents : *cents;
@@ -336,10 +335,15 @@ Money::Amount StoredTextToAmount(const QString& text, const QLocale& locale)
     const double value = StoredTextToDouble(text, locale);
     // The digits themselves first: an amount of more than fifteen digits keeps every cent.
     const auto [decimal, group] = storedSeparators(text, locale);
-    if (const std::optional<QByteArray> plain = normalized(text, decimal, group))
+    const std::optional<QByteArray> plain = normalized(text, decimal, group);
+    if (plain)
         if (const std::optional<qint64> cents = centsOfPlain(QString::fromLatin1(*plain)))
             return Money::Amount(*cents);
-    return amountOfPlain(plainOf(value));
+    const Money::Amount amount = amountOfPlain(plainOf(value));
+    // One beyond cents is kept as it stands, every digit, not as the fifteen a double holds.
+    if (plain && BeyondCents(amount))
+        return Money::Amount::asRead(QString::fromLatin1(plain->toUpper()));
+    return amount;
 }
 
 QString AmountToText(const Money::Amount& amount, const QLocale& locale)
@@ -403,11 +407,12 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
             runs.last() += c;
             continue;
         }
-        const bool separator = c == QLatin1Char('.') || c == QLatin1Char(',') || isBlank(c) ||
+        const bool apostrophe = localeGroup.size() == 1 && isApostrophe(localeGroup[0]) && isApostrophe(c);
+        const bool separator = c == QLatin1Char('.') || c == QLatin1Char(',') || isBlank(c) || apostrophe ||
                                (localeGroup.size() == 1 && c == localeGroup[0]);
         if (!separator || (runs.last().isEmpty() && runs.size() > 1))
             return std::nullopt; // a sign, a letter, or two separators in a row
-        separators += isBlank(c) ? QLatin1Char(' ') : c;
+        separators += isBlank(c) ? QLatin1Char(' ') : apostrophe ? localeGroup[0] : c;
         runs << QString();
     }
     QString decimals;
@@ -438,7 +443,7 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
         return std::nullopt;
     std::optional<qint64> cents;
     if (exponent.isEmpty() && decimals.size() <= 2) {
-        cents = exactCents(whole + decimals.leftJustified(2, QLatin1Char('0')));
+        cents = Money::centsOf(whole, decimals);
     } else {
         // More decimals or an exponent: the one rounding of an amount to cents.
         QString plain = (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole) +

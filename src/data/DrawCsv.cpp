@@ -3,6 +3,7 @@
 
 #include "data/TextCodec.h"
 #include "platform/core/LineReader.h"
+#include "platform/core/Money.h"
 #include "platform/core/RegularFile.h"
 
 #include <QDir>
@@ -210,17 +211,11 @@ std::optional<Quote> plainQuote(const QString& field)
     const qsizetype whole = dot < 0 ? field.size() : dot;
     if (whole < 1 || whole > 12 || (dot >= 0 && (decimals < 1 || decimals > 2)))
         return std::nullopt;
-    qint64 cents = 0;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (i == dot)
-            continue;
-        const char16_t c = field[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        cents = cents * 10 + (c - u'0');
-    }
-    for (qsizetype i = decimals; i < 2; ++i)
-        cents *= 10;
+    const QStringView text(field);
+    const std::optional<qint64> read = Money::centsOf(text.first(whole), dot < 0 ? QStringView() : text.sliced(dot + 1));
+    if (!read)
+        return std::nullopt;
+    const qint64 cents = *read;
     if (cents > DrawRules::MaxQuoteCents)
         return Quote{QuoteKind::TooHigh};
     return Quote{QuoteKind::Amount, cents};
@@ -300,10 +295,10 @@ Quote quoteOf(const QString& field)
         whole.remove(0, 1);
     if (whole.size() > 12)
         return {QuoteKind::TooHigh};
-    const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).toLongLong();
-    if (cents > DrawRules::MaxQuoteCents)
+    const std::optional<qint64> cents = Money::centsOf(whole, fraction);
+    if (!cents || *cents > DrawRules::MaxQuoteCents)
         return {QuoteKind::TooHigh};
-    return {QuoteKind::Amount, cents};
+    return {QuoteKind::Amount, *cents};
 }
 
 } // namespace
@@ -517,7 +512,7 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
         }
         return true;
     };
-    if (!scanAs(device, take, &out.bad, name, error, {}, progress))
+    if (!scan(device, name, take, &out.bad, error, {}, progress))
         return std::nullopt;
     QHash<QDate, const Draw*> known;
     known.reserve(stored.size());
@@ -539,8 +534,8 @@ std::optional<DrawImport> DrawCsv::readAs(QIODevice& device, const QList<Draw>& 
     return out;
 }
 
-bool DrawCsv::scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* bad, const QString& name,
-                     QString* error, const std::function<QString()>& sinkError, const Progress& progress) const
+bool DrawCsv::scan(QIODevice& device, const QString& name, const Sink& sink, QList<DrawCsvNote>* bad,
+                   QString* error, const std::function<QString()>& sinkError, const Progress& progress) const
 {
     LineReader reader(device, MaxLineBytes);
     reader.followByteOrderMark();
@@ -617,6 +612,11 @@ bool DrawCsv::scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* ba
             return false;
         }
     }
+    // A failed read is no end of the file: what came before it is not all there is.
+    if (reader.failed()) {
+        *error = QStringLiteral("%1 cannot be read: %2").arg(name, device.errorString());
+        return false;
+    }
     if (!inDraws) {
         *error = QStringLiteral("%1 holds no draws: no line starts with a date followed by six numbers and "
                                 "the Superzahl.")
@@ -648,14 +648,6 @@ bool openToRead(QFile& file, const QString& path, QString* error)
     return false;
 }
 
-// A read error of the file itself wins over what the reading made of its bytes.
-bool readError(const QFile& file, const QString& path, QString* error)
-{
-    if (file.error() == QFileDevice::NoError)
-        return false;
-    *error = QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return true;
-}
 } // namespace
 
 std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Draw>& stored, QString* error,
@@ -664,10 +656,7 @@ std::optional<DrawImport> DrawCsv::readFile(const QString& path, const QList<Dra
     QFile file;
     if (!openToRead(file, path, error))
         return std::nullopt;
-    std::optional<DrawImport> out = readAs(file, stored, QDir::toNativeSeparators(path), error, progress);
-    if (readError(file, path, error))
-        return std::nullopt;
-    return out;
+    return readAs(file, stored, QDir::toNativeSeparators(path), error, progress);
 }
 
 bool DrawCsv::scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>* bad, QString* error,
@@ -676,8 +665,7 @@ bool DrawCsv::scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>
     QFile file;
     if (!openToRead(file, path, error))
         return false;
-    const bool read = scanAs(file, sink, bad, QDir::toNativeSeparators(path), error, sinkError, progress);
-    return !readError(file, path, error) && read;
+    return scan(file, QDir::toNativeSeparators(path), sink, bad, error, sinkError, progress);
 }
 
 namespace {
@@ -754,7 +742,8 @@ QByteArray DrawCsv::content(const QList<Draw>& draws)
     return out;
 }
 
-bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error)
+bool DrawCsv::writeFile(const QString& path, const Source& source, QString* error,
+                        const QString& privateFolder)
 {
     return RegularFile::replace(
         path,
@@ -775,5 +764,5 @@ bool DrawCsv::writeFile(const QString& path, const Source& source, QString* erro
             flushed();
             return read;
         },
-        error);
+        error, privateFolder);
 }

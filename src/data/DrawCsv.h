@@ -31,8 +31,8 @@ public:
     // The locale's short date with a four-digit year.
     static QString shortDateFormat(const QLocale& locale);
     // Reads the device's lines against the stored draws (a preview: an import measures the file's draws
-    // again inside its own transaction, DrawStore::importDraws); nullopt with *error set when cancelled
-    // or when the bytes hold no draws (no text, or no line with a date).
+    // again inside its own transaction, DrawStore::importDraws); nullopt with *error set when cancelled,
+    // when a read fails, or when the bytes hold no draws (no text, or no line with a date).
     std::optional<DrawImport> read(QIODevice& device, const QList<Draw>& stored, QString* error,
                                    const Progress& progress = {}) const;
     // Opens a regular file and reads it; nullopt with *error set when it cannot be read or was cancelled.
@@ -46,6 +46,11 @@ public:
     using Sink = std::function<bool(int line, const Draw& draw)>;
     bool scanFile(const QString& path, const Sink& sink, QList<DrawCsvNote>* bad, QString* error,
                   const std::function<QString()>& sinkError = {}, const Progress& progress = {}) const;
+    // The same from a device, named in the messages as name; a read that fails is a failure with the
+    // device's reason, never the end of the file.
+    bool scan(QIODevice& device, const QString& name, const Sink& sink, QList<DrawCsvNote>* bad,
+              QString* error, const std::function<QString()>& sinkError = {},
+              const Progress& progress = {}) const;
 
     // The file's text: a header, then one line per draw as "dd.MM.yyyy;n1;...;n6;sz;I;...;IX", CR LF.
     static QByteArray content(const QList<Draw>& draws);
@@ -53,7 +58,9 @@ public:
     // cannot be written) and returns false when it could not read them all: then the target is left as
     // it was and *error is empty. A file that cannot be written sets *error.
     using Source = std::function<bool(const std::function<bool(const Draw&)>& write)>;
-    static bool writeFile(const QString& path, const Source& source, QString* error);
+    // A file written into privateFolder (the data folder) is the user's alone.
+    static bool writeFile(const QString& path, const Source& source, QString* error,
+                          const QString& privateFolder = {});
 
     static constexpr qsizetype MaxLineBytes = 64 * 1024;
 
@@ -69,8 +76,6 @@ private:
     bool isWeekday(QString word) const;
     std::optional<DrawImport> readAs(QIODevice& device, const QList<Draw>& stored, const QString& name,
                                      QString* error, const Progress& progress) const;
-    bool scanAs(QIODevice& device, const Sink& sink, QList<DrawCsvNote>* bad, const QString& name, QString* error,
-                const std::function<QString()>& sinkError, const Progress& progress) const;
     // A line's column of each class (-1 where the header names it nowhere), and the columns the header
     // names like quotes that belong to no class, with what is wrong with their names.
     struct QuoteColumns

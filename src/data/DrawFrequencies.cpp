@@ -31,7 +31,7 @@ DrawFrequencies DrawFrequencies::of(const QList<Draw>& draws)
 Fetched<DrawFrequencies> DrawFrequencies::read(const DrawStore& store, QDate after, QDate through, int newest)
 {
     if (!store.isOpen())
-        return StoreError{StoreFault::Failed, QStringLiteral("The draw database is not open.")};
+        return StoreError{StoreFault::Failed, StoreText::notOpen()};
     QStringList where;
     QVariantList values;
     if (after.isValid()) {

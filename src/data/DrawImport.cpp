@@ -28,6 +28,16 @@ QString superzahlWord(const std::optional<int>& superzahl)
 }
 } // namespace
 
+QString DrawWords::dateOf(QDate d) const
+{
+    return date ? date(d) : d.toString(Qt::ISODate);
+}
+
+QString DrawWords::amountOf(qint64 cents) const
+{
+    return amount ? amount(cents) : Money::plain(cents);
+}
+
 namespace DrawMerging {
 
 std::optional<Draw> withQuotesOf(const Draw& kept, const Draw& incoming, QString* why)
@@ -45,12 +55,12 @@ std::optional<Draw> withQuotesOf(const Draw& kept, const Draw& incoming, QString
     return out;
 }
 
-DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line)
+DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line, const DrawWords& words)
 {
     const Draw& d = line.draw;
     if (!stored)
         return {DrawMerge::Kind::Insert, d, {}};
-    const QList<DrawDifference> found = differences(d, *stored);
+    const QList<DrawDifference> found = differences(d, *stored, words);
     if (!found.isEmpty()) {
         QStringList texts;
         int first = std::numeric_limits<int>::max();
@@ -60,7 +70,7 @@ DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line)
         }
         return {DrawMerge::Kind::Conflict, *stored,
                 QStringLiteral("%1 differs from the stored draw (%2); the stored draw is kept")
-                    .arg(d.date.toString(Qt::ISODate), texts.join(QStringLiteral("; "))),
+                    .arg(words.dateOf(d.date), texts.join(QStringLiteral("; "))),
                 first};
     }
     QString why;
@@ -70,7 +80,7 @@ DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line)
     return {DrawMerge::Kind::Update, *withAdded, {}};
 }
 
-QList<DrawDifference> differences(const Draw& mine, const Draw& theirs)
+QList<DrawDifference> differences(const Draw& mine, const Draw& theirs, const DrawWords& words)
 {
     QList<DrawDifference> out;
     if (mine.numbers != theirs.numbers)
@@ -83,14 +93,14 @@ QList<DrawDifference> differences(const Draw& mine, const Draw& theirs)
     for (int c = 0; c < Draw::Classes; ++c) {
         if (mine.quotes[c] && theirs.quotes[c] && !sameQuote(mine.quotes[c], theirs.quotes[c]))
             out.append({c, QStringLiteral("quote of class ") + DrawRules::className(c),
-                        Money::plain(*mine.quotes[c]), Money::plain(*theirs.quotes[c])});
+                        words.amountOf(*mine.quotes[c]), words.amountOf(*theirs.quotes[c])});
     }
     return out;
 }
 
-bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out)
+bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out, const DrawWords& words)
 {
-    const QList<DrawDifference> found = differences(later, first.draw);
+    const QList<DrawDifference> found = differences(later, first.draw, words);
     if (!found.isEmpty()) {
         QStringList texts;
         int line = lineNumber;
@@ -99,7 +109,7 @@ bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out)
             line = std::min(line, first.lineOf(f));
         }
         out.fileConflicts.append({lineNumber, QStringLiteral("%1 differs from line %2 (%3); line %2 is taken")
-                                                  .arg(later.date.toString(Qt::ISODate))
+                                                  .arg(words.dateOf(later.date))
                                                   .arg(line)
                                                   .arg(texts.join(QStringLiteral("; ")))});
         return false;

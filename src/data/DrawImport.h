@@ -52,15 +52,25 @@ struct DrawMerge
 
 struct DrawImport;
 
+// How the words of an import write a draw's date and an amount: the command line's own form
+// (yyyy-MM-dd, a point), unless a window gives its locale's.
+struct DrawWords
+{
+    std::function<QString(QDate)> date;
+    std::function<QString(qint64)> amount;
+    QString dateOf(QDate d) const;
+    QString amountOf(qint64 cents) const;
+};
+
 namespace DrawMerging {
 // kept with the quotes of incoming added; nullopt with *why set when a quote contradicts it.
 std::optional<Draw> withQuotesOf(const Draw& kept, const Draw& incoming, QString* why);
-DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line);
+DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line, const DrawWords& words = {});
 // A later line of first's date: it may complete first's quotes (true), never change them; a repeat or a
 // contradiction is counted or noted in out.
-bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out);
+bool fold(DrawLine& first, const Draw& later, int lineNumber, DrawImport& out, const DrawWords& words = {});
 // The numbers and the Superzahl; where those agree, the quotes both give with two values.
-QList<DrawDifference> differences(const Draw& mine, const Draw& theirs);
+QList<DrawDifference> differences(const Draw& mine, const Draw& theirs, const DrawWords& words = {});
 } // namespace DrawMerging
 
 // What an import file holds, measured against the stored draws.

@@ -186,6 +186,46 @@ const QList<QStringList>& steps()
              "CREATE UNIQUE INDEX bookings_of_tickets ON bookings (ticket_id, draw_date, tip_position)"
              " WHERE ticket_id IS NOT NULL"),
          QStringLiteral("CREATE INDEX bookings_by_date ON bookings (draw_date)")},
+        // 7 -> 8: a booking's number is never given again (AUTOINCREMENT), as the Bookings list takes back
+        // by number; and a booking being taken back no longer holds its draw and tip, so one change can
+        // take it back and book the same draw and tip anew. SQLite adds AUTOINCREMENT only to a new
+        // table; the numbers given so far are kept and the next is above the highest of them.
+        {QStringLiteral("CREATE TABLE bookings_numbered ("
+                        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                        " draw_date TEXT NOT NULL CHECK (length(draw_date) = 10),"
+                        " tip TEXT NOT NULL,"
+                        " superzahl INTEGER NOT NULL CHECK (superzahl BETWEEN 0 AND 9),"
+                        " cost_cents INTEGER NOT NULL,"
+                        " win_cents INTEGER NOT NULL,"
+                        " large_before INTEGER NOT NULL,"
+                        " raised_large INTEGER NOT NULL,"
+                        " booked_at TEXT NOT NULL,"
+                        " state INTEGER NOT NULL DEFAULT 0,"
+                        " step INTEGER NOT NULL DEFAULT 0,"
+                        " win_after INTEGER, loss_after INTEGER, large_after INTEGER,"
+                        " ticket_id INTEGER,"
+                        " tip_position INTEGER CHECK (tip_position IS NULL OR tip_position BETWEEN 1 AND 12),"
+                        " class1 INTEGER NOT NULL DEFAULT 0, class2 INTEGER NOT NULL DEFAULT 0,"
+                        " class3 INTEGER NOT NULL DEFAULT 0, class4 INTEGER NOT NULL DEFAULT 0,"
+                        " class5 INTEGER NOT NULL DEFAULT 0, class6 INTEGER NOT NULL DEFAULT 0,"
+                        " class7 INTEGER NOT NULL DEFAULT 0, class8 INTEGER NOT NULL DEFAULT 0,"
+                        " class9 INTEGER NOT NULL DEFAULT 0,"
+                        " CHECK ((ticket_id IS NULL) = (tip_position IS NULL)))"),
+         QStringLiteral("INSERT INTO bookings_numbered (id, draw_date, tip, superzahl, cost_cents, win_cents,"
+                        " large_before, raised_large, booked_at, state, step, win_after, loss_after, large_after,"
+                        " ticket_id, tip_position, class1, class2, class3, class4, class5, class6, class7,"
+                        " class8, class9)"
+                        " SELECT id, draw_date, tip, superzahl, cost_cents, win_cents, large_before,"
+                        " raised_large, booked_at, state, step, win_after, loss_after, large_after, ticket_id,"
+                        " tip_position, class1, class2, class3, class4, class5, class6, class7, class8, class9"
+                        " FROM bookings"),
+         QStringLiteral("DROP TABLE bookings"), QStringLiteral("ALTER TABLE bookings_numbered RENAME TO bookings"),
+         // State 2: taken back, the data file perhaps not yet without it.
+         QStringLiteral("CREATE UNIQUE INDEX bookings_of_checks ON bookings (draw_date, tip)"
+                        " WHERE ticket_id IS NULL AND state <> 2"),
+         QStringLiteral("CREATE UNIQUE INDEX bookings_of_tickets ON bookings (ticket_id, draw_date, tip_position)"
+                        " WHERE ticket_id IS NOT NULL AND state <> 2"),
+         QStringLiteral("CREATE INDEX bookings_by_date ON bookings (draw_date)")},
     };
     return list;
 }

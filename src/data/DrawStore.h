@@ -12,10 +12,11 @@
 #include <array>
 
 class DrawCsv;
+class QIODevice;
+class DrawStaging;
 class QSqlError;
 class QSqlQuery;
 struct sqlite3;
-struct sqlite3_stmt;
 
 #include <functional>
 #include <memory>
@@ -80,8 +81,9 @@ public:
     // Reads every page of the file (SQLite's quick_check); false with "damaged" and what it found.
     bool quickCheck() const;
 
-    // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert) or
-    // not stored (update, remove). The numbers may come in any order.
+    // Each refuses a draw that DrawRules::fault rejects, and a date that is already stored (insert, or
+    // update onto another date: StoreFault::DateTaken) or not stored (update, remove). The numbers may
+    // come in any order.
     bool insert(const Draw& draw);
     bool update(QDate original, const Draw& draw);
     bool remove(QDate date);
@@ -94,9 +96,14 @@ public:
     // what comes back holds the counts and the notes, never the draws. nullopt with *error set when the
     // file cannot be read or staged, or when cancelled. importStaged() then stores it as importDraws
     // does; a later stageFile, dropStaged or the store's closing drops it. Without measure, only the
-    // file's own notes.
+    // file's own notes. words words the conflicts, now and when the staged draws are stored.
     std::optional<DrawImport> stageFile(const DrawCsv& csv, const QString& path, QString* error,
-                                        const DrawProgress& progress = {}, bool measure = true);
+                                        const DrawProgress& progress = {}, bool measure = true,
+                                        const DrawWords& words = {});
+    // The same from a device, named in the messages as name.
+    std::optional<DrawImport> stageDevice(const DrawCsv& csv, QIODevice& device, const QString& name,
+                                          QString* error, const DrawProgress& progress = {},
+                                          bool measure = true, const DrawWords& words = {});
     DrawImportResult importStaged(const DrawProgress& progress = {});
     // Drops a staged file that is not to be stored, and its table with it.
     void dropStaged();
@@ -124,11 +131,6 @@ private:
     sqlite3* handle() const;
     // Records the connection's last failure of the C interface (code) for lastError() and returns false.
     bool failSqlite(int code, const QString& doing) const;
-    bool beginStaging();
-    bool stage(int line, const Draw& draw, const std::array<int, Draw::Classes>* quoteLines);
-    // Measures the staged draws against the stored ones a few thousand at a time; with write, stores
-    // them too. result gets the counts and the conflicts; tick(done, total) may cancel.
-    bool mergeStaged(bool write, DrawImport& result, const DrawProgress& tick);
 
     QString m_folder;
     QString m_connectionName;
@@ -139,10 +141,8 @@ private:
     // Set when a statement or quickCheck found the file damaged.
     mutable std::optional<StoreError> m_damage;
     bool m_inTransaction = false;
-    // What the staged file says of itself (repeats, contradictions), and how many dates it holds.
-    DrawImport m_staged;
-    qint64 m_stagedRows = 0;
-    struct Staging;
-    std::unique_ptr<Staging> m_staging;
+    // The staged import works on this store's connection and reports through its failures.
+    friend class DrawStaging;
+    std::unique_ptr<DrawStaging> m_staging;
     bool m_failureReported = false;
 };

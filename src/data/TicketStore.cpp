@@ -16,11 +16,6 @@ QSqlDatabase databaseOf(const DrawStore& store)
     return QSqlDatabase::database(store.connectionName(), false);
 }
 
-QString sqlText(const QSqlError& error)
-{
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
 
 QVariant dateValue(QDate date)
 {
@@ -43,14 +38,25 @@ TicketStore::TicketStore(DrawStore& draws) : m_draws(draws) {}
 
 bool TicketStore::fail(const QString& what) const
 {
-    m_lastError = what;
+    return failWith(StoreError{StoreFault::Failed, what});
+}
+
+bool TicketStore::failWith(StoreError error) const
+{
+    m_lastFailure = std::move(error);
     return false;
+}
+
+bool TicketStore::failed(const QSqlQuery& q) const
+{
+    // Through the store's own judgement: busy, damaged (never written again) and full are told apart.
+    return failWith(m_draws.errorOf(q.lastError()));
 }
 
 bool TicketStore::prepare(QSqlQuery& q, const QString& sql) const
 {
     // A statement SQLite refuses (a table gone) says why, not "Parameter count mismatch" at exec.
-    return q.prepare(sql) || fail(sqlText(q.lastError()));
+    return q.prepare(sql) || failed(q);
 }
 
 bool TicketStore::writeTips(qint64 id, const QStringList& tips)
@@ -60,7 +66,7 @@ bool TicketStore::writeTips(qint64 id, const QStringList& tips)
         return false;
     q.addBindValue(id);
     if (!q.exec())
-        return fail(sqlText(q.lastError()));
+        return failed(q);
     if (!prepare(q,
                  QStringLiteral("INSERT INTO ticket_tips (ticket_id, position, numbers) VALUES (?, ?, ?)")))
         return false;
@@ -69,7 +75,7 @@ bool TicketStore::writeTips(qint64 id, const QStringList& tips)
         q.addBindValue(i + 1);
         q.addBindValue(tips[i]);
         if (!q.exec())
-            return fail(sqlText(q.lastError()));
+            return failed(q);
     }
     return true;
 }
@@ -77,10 +83,10 @@ bool TicketStore::writeTips(qint64 id, const QStringList& tips)
 qint64 TicketStore::add(const StoredTicket& ticket)
 {
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
+        fail(StoreText::notOpen());
         return 0;
     }
-    m_lastError.clear();
+    m_lastFailure = {};
     qint64 id = 0;
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
@@ -89,13 +95,13 @@ qint64 TicketStore::add(const StoredTicket& ticket)
             return false;
         bindTicket(q, ticket);
         if (!q.exec())
-            return fail(sqlText(q.lastError()));
+            return failed(q);
         id = q.lastInsertId().toLongLong();
         return writeTips(id, ticket.tips);
     });
     if (!ok) {
-        if (m_lastError.isEmpty())
-            m_lastError = m_draws.lastError();
+        if (m_lastFailure.text.isEmpty())
+            m_lastFailure = m_draws.lastFailure();
         return 0;
     }
     return id;
@@ -104,8 +110,8 @@ qint64 TicketStore::add(const StoredTicket& ticket)
 bool TicketStore::update(const StoredTicket& ticket)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
-    m_lastError.clear();
+        return fail(StoreText::notOpen());
+    m_lastFailure = {};
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
         if (!prepare(q,
@@ -115,21 +121,21 @@ bool TicketStore::update(const StoredTicket& ticket)
         bindTicket(q, ticket);
         q.addBindValue(ticket.id);
         if (!q.exec())
-            return fail(sqlText(q.lastError()));
+            return failed(q);
         if (q.numRowsAffected() != 1)
             return fail(QStringLiteral("Ticket %1 is not stored.").arg(ticket.id));
         return writeTips(ticket.id, ticket.tips);
     });
-    if (!ok && m_lastError.isEmpty())
-        m_lastError = m_draws.lastError();
+    if (!ok && m_lastFailure.text.isEmpty())
+        m_lastFailure = m_draws.lastFailure();
     return ok;
 }
 
 bool TicketStore::end(qint64 id, QDate lastDay)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
-    m_lastError.clear();
+        return fail(StoreText::notOpen());
+    m_lastFailure = {};
     // Read and written in one transaction, so a change made beside us in between is not undone.
     const bool ok = m_draws.transaction([&] {
         const Fetched<std::optional<StoredTicket>> read = this->ticket(id);
@@ -145,16 +151,16 @@ bool TicketStore::end(qint64 id, QDate lastDay)
         ticket->ended = lastDay;
         return update(*ticket);
     });
-    if (!ok && m_lastError.isEmpty())
-        m_lastError = m_draws.lastError();
+    if (!ok && m_lastFailure.text.isEmpty())
+        m_lastFailure = m_draws.lastFailure();
     return ok;
 }
 
 bool TicketStore::remove(qint64 id)
 {
     if (!m_draws.isOpen())
-        return fail(QStringLiteral("The draw database is not open."));
-    m_lastError.clear();
+        return fail(StoreText::notOpen());
+    m_lastFailure = {};
     const bool ok = m_draws.transaction([&] {
         QSqlQuery q(databaseOf(m_draws));
         // The tips go with it (ON DELETE CASCADE).
@@ -162,11 +168,11 @@ bool TicketStore::remove(qint64 id)
             return false;
         q.addBindValue(id);
         if (!q.exec())
-            return fail(sqlText(q.lastError()));
+            return failed(q);
         return q.numRowsAffected() == 1 || fail(QStringLiteral("Ticket %1 is not stored.").arg(id));
     });
-    if (!ok && m_lastError.isEmpty())
-        m_lastError = m_draws.lastError();
+    if (!ok && m_lastFailure.text.isEmpty())
+        m_lastFailure = m_draws.lastFailure();
     return ok;
 }
 
@@ -189,15 +195,14 @@ Fetched<QList<StoredTicket>> TicketStore::select(const QString& where, qint64 id
 {
     QList<StoredTicket> out;
     const auto failed = [&](const QSqlQuery& q) {
-        StoreError error = m_draws.errorOf(q.lastError());
-        fail(error.text);
-        return error;
+        this->failed(q);
+        return m_lastFailure;
     };
     if (!m_draws.isOpen()) {
-        fail(QStringLiteral("The draw database is not open."));
-        return StoreError{StoreFault::Failed, m_lastError};
+        fail(StoreText::notOpen());
+        return m_lastFailure;
     }
-    m_lastError.clear();
+    m_lastFailure = {};
     QSqlQuery q(databaseOf(m_draws));
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM tickets ") + where +

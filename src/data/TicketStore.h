@@ -46,14 +46,18 @@ public:
     // By number, ascending. A read that fails is no answer: never "no tickets" or "no such ticket".
     Fetched<QList<StoredTicket>> tickets() const;
     Fetched<std::optional<StoredTicket>> ticket(qint64 id) const;
-    QString lastError() const { return m_lastError; }
+    // Why the last call failed, in words; lastFailure tells a busy, damaged or full store apart.
+    QString lastError() const { return m_lastFailure.text; }
+    const StoreError& lastFailure() const { return m_lastFailure; }
 
 private:
     bool fail(const QString& what) const;
+    bool failWith(StoreError error) const;
+    bool failed(const QSqlQuery& q) const;
     bool prepare(QSqlQuery& q, const QString& sql) const;
     bool writeTips(qint64 id, const QStringList& tips);
     Fetched<QList<StoredTicket>> select(const QString& where, qint64 id) const;
 
     DrawStore& m_draws;
-    mutable QString m_lastError;
+    mutable StoreError m_lastFailure;
 };

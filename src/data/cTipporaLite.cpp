@@ -79,13 +79,13 @@ void cTipporaLite::ReadLottoFile()
     readFrom(file, p);
 }
 
-void cTipporaLite::readFrom(QIODevice& device)
+bool cTipporaLite::readFrom(QIODevice& device)
 {
     Procedure p(QStringLiteral("ReadLottoFile"), m_reporter);
-    readFrom(device, p);
+    return readFrom(device, p);
 }
 
-void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
+bool cTipporaLite::readFrom(QIODevice& device, Procedure& p)
 {
     // Line by line in fixed-size chunks: time linear in the size, memory bounded whatever the file holds.
     int section = None;
@@ -103,6 +103,7 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
         if (p.aborted() || !more)
             break;
         bool failed = true;
+        bool beyondCents = false;
         p.step([&] {
             failed = true;
             // Before the first header no line is looked at, so none is counted either.
@@ -112,9 +113,16 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
             if (overflow)
                 throw RuntimeError(Err::Overflow);
             if (!tooLong)
-                readLine(line, section);
+                beyondCents = readLine(line, section);
             failed = false;
         });
+        // An amount beyond what cents hold is kept as it stands and said (error 6), whatever the
+        // answer: Abort ends only the telling, never the reading, so the rest of the file is not lost.
+        if (beyondCents) {
+            balanceInputFailed = true;
+            Procedure said(QStringLiteral("ReadLottoFile"), m_reporter);
+            said.step([] { throw RuntimeError(Err::Overflow); });
+        }
         // An over-long line still tells by its start which field it was for.
         if (failed && section == WinLoss && isBalanceInput(line))
             balanceInputFailed = true;
@@ -125,14 +133,16 @@ void cTipporaLite::readFrom(QIODevice& device, Procedure& p)
     // amounts it is made of, so the file is not written back with one that disagrees with them.
     if (balanceInputFailed)
         p.step([&] { m_data.BankrollTotals.updateBalance(); });
+    // A read that failed, even one passed over, leaves the rest of the file unread.
+    return !p.aborted() && !reader.failed();
 }
 
-void cTipporaLite::readLine(const QByteArray& raw, int& section)
+bool cTipporaLite::readLine(const QByteArray& raw, int& section)
 {
     // Every header and key begins with an ASCII character of its own; other lines are passed over undecoded.
     static constexpr std::string_view Starts = "[123456789WLBD";
     if (raw.isEmpty() || Starts.find(raw[0]) == std::string_view::npos)
-        return;
+        return false;
     const QString line = TextCodec::decode(raw);
     if (line == QLatin1String("[StammNumbers]"))
         section = Stamm;
@@ -146,19 +156,18 @@ void cTipporaLite::readLine(const QByteArray& raw, int& section)
     case Favorites: {
         const int row = rowOf(line, section == Stamm);
         if (row == 0)
-            return;
+            return false;
         RowTable& table = section == Stamm ? m_data.CustomizeRows : m_data.FavoriteRows;
         table[row] = line.mid(row == 10 ? 3 : 2);
-        return;
+        return false;
     }
     case WinLoss: {
         BankrollRecord& totals = m_data.BankrollTotals;
         const QLocale& locale = m_state.locale;
-        // An amount beyond what cents hold is kept as it stands, and said: no sum can take it.
+        bool beyond = false;
         const auto amount = [&](Money::Amount& field, qsizetype keyLength) {
             field = Conversions::StoredTextToAmount(line.mid(keyLength), locale);
-            if (Conversions::BeyondCents(field))
-                throw RuntimeError(Err::Overflow);
+            beyond = Conversions::BeyondCents(field);
         };
         if (line.startsWith(QLatin1String("Win:")))
             amount(totals.Win, 4);
@@ -170,10 +179,10 @@ void cTipporaLite::readLine(const QByteArray& raw, int& section)
             amount(totals.Large, 6);
         else if (line.startsWith(QLatin1String("Date:")))
             totals.Date = line.mid(5);
-        return;
+        return beyond;
     }
     default:
-        return;
+        return false;
     }
 }
 

@@ -22,8 +22,9 @@ public:
                  FileSystem& files = FileSystem::real());
 
     void ReadLottoFile();
-    // The reading itself, from any device (the fuzzer feeds it bytes).
-    void readFrom(QIODevice& device);
+    // The reading itself, from any device (the fuzzer feeds it bytes). False when the device failed or
+    // the reading was left before the end: the tables then hold only what came before.
+    bool readFrom(QIODevice& device);
     // True when the file on disk now holds the tables; on every failure the old file stays as it was.
     bool WriteLottoFile();
 
@@ -39,8 +40,9 @@ public:
     static constexpr qsizetype MaxLineBytes = 3 * MaxLineChars;
 
 private:
-    void readFrom(QIODevice& device, Procedure& p);
-    void readLine(const QByteArray& raw, int& section);
+    bool readFrom(QIODevice& device, Procedure& p);
+    // True where the line held an amount beyond what cents hold: kept as it stands, and to be said.
+    bool readLine(const QByteArray& raw, int& section);
     bool openRegular(QFile& file) const;
 
     AppData& m_data;

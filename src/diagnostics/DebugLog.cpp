@@ -2,6 +2,7 @@
 #include "diagnostics/DebugLog.h"
 
 #include "Version.h"
+#include "platform/core/PrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,8 +100,7 @@ bool DebugLog::replace(const QByteArray& record) const
         return append(record); // a folder that takes no new file: the record goes behind the old ones
     if (file.write(record) != record.size() || !file.flush())
         return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
+    PrivateFiles::restrict(file.handle());
     const QByteArray from = QFile::encodeName(file.fileName());
     if (std::rename(from.constData(), QFile::encodeName(path()).constData()) != 0)
         return false;
@@ -113,6 +113,7 @@ bool DebugLog::append(const QByteArray& record) const
     QFile file(path());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    PrivateFiles::restrict(file.handle());
     const qint64 before = file.size();
     // One write per record; a record cut short by a full disk is taken off again, so every record in
     // the log is whole.

@@ -12,8 +12,12 @@ bool TipMoney::anyUnpriced() const
 
 TipMoney CheckMoney::price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes)
 {
+    return price(check, Money::product(check.rows, stakeCents), quotes);
+}
+
+TipMoney CheckMoney::price(const TipCheck& check, std::optional<qint64> cost, const ClassQuotes& quotes)
+{
     TipMoney money;
-    const std::optional<qint64> cost = Money::product(check.rows, stakeCents);
     money.overflow = !cost;
     money.costCents = cost.value_or(0);
     for (std::size_t c = 0; c < check.classes.size(); ++c) {

@@ -26,6 +26,8 @@ public:
     // The cost is the rows times the stake per row; the win the class counts times the quotes. Checked:
     // a sum that does not fit sets overflow.
     static TipMoney price(const TipCheck& check, qint64 stakeCents, const ClassQuotes& quotes);
+    // The same with the cost worked out before (none where it does not fit), as a tip's is for every draw.
+    static TipMoney price(const TipCheck& check, std::optional<qint64> costCents, const ClassQuotes& quotes);
     // Two decimals and a point, no grouping: "1234.50", "-0.40".
     static QString plain(qint64 cents);
 };

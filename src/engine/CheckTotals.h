@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/CheckMoney.h"
+#include "platform/core/Money.h"
 
 #include <optional>
 
@@ -11,6 +12,17 @@ class CheckTotals
 {
 public:
     void add(const TipCheck& check, const TipMoney& money);
+    // The same for a tip that won no class: its cost alone.
+    void addCost(const TipMoney& money)
+    {
+        if (m_overflow)
+            return;
+        const std::optional<qint64> cost = Money::sum(m_costCents, money.costCents);
+        if (money.overflow || !cost)
+            m_overflow = true;
+        else
+            m_costCents = *cost;
+    }
 
     const ClassCounts& classes() const { return m_classes; }
     qint64 costCents() const { return m_costCents; }

@@ -2,10 +2,17 @@
 #include "engine/DrawCheck.h"
 
 #include "engine/CheckLine.h"
+#include "platform/core/Money.h"
 
 DrawCheck::DrawCheck(QList<CheckTip> tips, int ticketSuperzahl, qint64 stakeCents)
     : m_tips(std::move(tips)), m_superzahl(ticketSuperzahl), m_stakeCents(stakeCents)
-{}
+{
+    m_prepared.reserve(std::size_t(m_tips.size()));
+    for (const CheckTip& tip : m_tips) {
+        const PreparedTip prepared(tip.numbers);
+        m_prepared.push_back({prepared, Money::product(prepared.rows(), m_stakeCents)});
+    }
+}
 
 void DrawCheck::add(const CheckDraw& draw)
 {
@@ -14,16 +21,6 @@ void DrawCheck::add(const CheckDraw& draw)
     pass(draw, [&](int tip, const TipCheck& check, const TipMoney& money) {
         m_entries << CheckEntry{.draw = index, .tip = tip, .check = check, .money = money};
     });
-}
-
-void DrawCheck::pass(const CheckDraw& draw, const Visit& each)
-{
-    for (int t = 0; t < m_tips.size(); ++t) {
-        const TipCheck check = TipChecker::check(m_tips[t].numbers, draw.numbers, draw.superzahl, m_superzahl);
-        const TipMoney money = CheckMoney::price(check, m_stakeCents, draw.quotes);
-        m_totals.add(check, money);
-        each(t, check, money);
-    }
 }
 
 QStringList DrawCheck::lines() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/TipChecker.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -28,12 +30,18 @@ constexpr BinomialTable Binomials;
 struct ClassTable
 {
     ClassCounts of[TipChecker::MaxNumbers + 1][TipChecker::MinNumbers + 1][2];
+    PreparedTip::SizeClasses bySize[TipChecker::MaxNumbers + 1];
     ClassTable()
     {
         for (int n = 0; n <= TipChecker::MaxNumbers; ++n)
             for (int k = 0; k <= TipChecker::MinNumbers; ++k)
-                for (const bool superzahl : {false, true})
-                    of[n][k][superzahl ? 1 : 0] = TipChecker::systemClasses(n, k, superzahl);
+                for (const bool superzahl : {false, true}) {
+                    const ClassCounts classes = TipChecker::systemClasses(n, k, superzahl);
+                    of[n][k][superzahl ? 1 : 0] = classes;
+                    bySize[n].of[k][superzahl ? 1 : 0] = classes;
+                    bySize[n].won[k][superzahl ? 1 : 0] =
+                        std::any_of(classes.begin(), classes.end(), [](qint64 c) { return c != 0; });
+                }
     }
 };
 const ClassTable Classes;
@@ -158,3 +166,8 @@ TipCheck TipChecker::check(NumberSet tip, NumberSet drawn, std::optional<int> dr
     result.superzahlDrawn = drawSuperzahl.has_value();
     return result;
 }
+
+PreparedTip::PreparedTip(NumberSet tip)
+    : m_tip(tip), m_size(TipChecker::count(tip)), m_rows(TipChecker::binomial(m_size, TipChecker::MinNumbers)),
+      m_classes(m_size <= TipChecker::MaxNumbers ? &Classes.bySize[m_size] : nullptr)
+{}

@@ -54,3 +54,46 @@ public:
     static TipCheck check(NumberSet tip, NumberSet drawn, std::optional<int> drawSuperzahl,
                           int ticketSuperzahl);
 };
+
+// A tip made ready to be checked against draw after draw: its size, its rows and what it wins with
+// each number of hits are looked up once, so a check is a count of hits and a look-up.
+class PreparedTip
+{
+public:
+    explicit PreparedTip(NumberSet tip);
+
+    NumberSet numbers() const { return m_tip; }
+    qint64 rows() const { return m_rows; }
+    // As TipChecker::check with a ticket's Superzahl; won says whether any row won a class.
+    TipCheck check(NumberSet drawn, std::optional<int> drawSuperzahl, int ticketSuperzahl, bool& won) const
+    {
+        TipCheck result;
+        result.hitNumbers = m_tip & drawn;
+        result.hits = TipChecker::count(result.hitNumbers);
+        result.superzahl = drawSuperzahl == ticketSuperzahl;
+        result.superzahlDrawn = drawSuperzahl.has_value();
+        result.rows = m_rows;
+        const int sz = result.superzahl ? 1 : 0;
+        if (m_classes && result.hits <= TipChecker::MinNumbers) {
+            result.classes = m_classes->of[result.hits][sz];
+            won = m_classes->won[result.hits][sz];
+        } else {
+            result.classes = TipChecker::systemClasses(m_size, result.hits, result.superzahl);
+            won = true;
+        }
+        return result;
+    }
+
+    // What a tip of one size wins by hits and Superzahl.
+    struct SizeClasses
+    {
+        ClassCounts of[TipChecker::MinNumbers + 1][2];
+        bool won[TipChecker::MinNumbers + 1][2];
+    };
+
+private:
+    NumberSet m_tip;
+    int m_size;
+    qint64 m_rows;
+    const SizeClasses* m_classes; // none for a size no tip has
+};

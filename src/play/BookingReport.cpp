@@ -41,4 +41,25 @@ QString takenBack(const Booking& booking, const AppState& state)
         booking.costCents, booking.winCents, state);
 }
 
+QString notMade(BookingStore::Outcome outcome)
+{
+    switch (outcome) {
+    case BookingStore::Outcome::Made:
+        break;
+    case BookingStore::Outcome::NotMade:
+        return QStringLiteral("nothing was booked");
+    case BookingStore::Outcome::CompletesAtNextStart:
+        return QStringLiteral("the run completes at the next start");
+    }
+    return {};
+}
+
+QString notMadeSentence(BookingStore::Outcome outcome)
+{
+    QString out = notMade(outcome);
+    if (!out.isEmpty())
+        out = out.front().toUpper() + out.mid(1) + QLatin1Char('.');
+    return out;
+}
+
 } // namespace BookingReport

@@ -2,13 +2,11 @@
 #include "play/CheckPrintout.h"
 
 #include "context/AppContext.h"
-#include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
 #include "engine/DrawCheck.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Keypad.h"
 #include "platform/core/PageDevice.h"
 #include "play/CheckReport.h"
+#include "play/Printout.h"
 
 #include <algorithm>
 
@@ -43,42 +41,23 @@ CheckPrintout::Outcome CheckPrintout::print(AppContext& context, const DrawCheck
     if (left > 0)
         shown.resize(PageEntryLines - 1);
 
-    std::unique_ptr<PageDevice> page;
-    p.step([&] { page = context.svc.printing.openDefaultPrinter(pdf); });
-    if (p.aborted() || !page)
-        return Outcome::GivenUp;
-    p.step([&] {
-        page->setFont(14, true, false);
-        page->setForeColor(Colour::Blue);
-        page->setCurrentY(500);
-        page->printLine(state.AppTitle + QStringLiteral(" - Check"), 4);
-        page->setFont(9, false, false);
-        page->setForeColor(Colour::Black);
-        page->printLine(period, 4);
-        page->printLine(QStringLiteral("Superzahl %1, stake per row %2, printed %3")
-                            .arg(check.ticketSuperzahl())
-                            .arg(CheckReport::amount(check.stakeCents(), state.locale),
-                                 Conversions::FormatPattern(context.svc.clock.now(), state.ShortDateFormat,
-                                                            state.locale)),
-                        4);
-        page->printLine(QString());
-        page->setFont(8, false, false);
+    const QStringList under{period, QStringLiteral("Superzahl %1, stake per row %2, printed %3")
+                                        .arg(check.ticketSuperzahl())
+                                        .arg(CheckReport::amount(check.stakeCents(), state.locale),
+                                             Printout::printedDate(context))};
+    return Printout::print(context, p, pdf, QStringLiteral("Check"), under, [&](PageDevice& page) {
         for (const CheckEntry* e : shown)
-            page->printLine(CheckReport::entryLine(check, *e, state.ShortDateFormat, state.locale), 4);
+            page.printLine(CheckReport::entryLine(check, *e, state.ShortDateFormat, state.locale), 4);
         if (left > 0)
-            page->printLine(
-                QStringLiteral("... and %1 more rows that won; the totals count them all.").arg(left), 4);
+            page.printLine(QStringLiteral("... and %1 more rows that won; the totals count them all.").arg(left),
+                           4);
         else if (shown.size() < check.entries().size())
-            page->printLine(QStringLiteral("Only the rows that won are listed; the totals count all %1.")
-                                .arg(check.entries().size()),
-                            4);
-        page->printLine(QString());
-        page->setFont(9, true, false);
+            page.printLine(QStringLiteral("Only the rows that won are listed; the totals count all %1.")
+                               .arg(check.entries().size()),
+                           4);
+        page.printLine(QString());
+        page.setFont(9, true, false);
         for (const QString& line : CheckReport::totals(check, state.locale))
-            page->printLine(line, 4);
-        page->endDoc();
+            page.printLine(line, 4);
     });
-    if (p.aborted())
-        return Outcome::GivenUp;
-    return page->savedAs().isEmpty() ? Outcome::Printed : Outcome::SavedAsPdf;
 }

@@ -74,7 +74,10 @@ std::optional<bool> CheckSession::anyBookings()
         return std::nullopt;
     if (!m_bookings)
         m_bookings = std::make_unique<BookingStore>(m_store);
-    return m_bookings->anyBookings();
+    const Fetched<bool> any = m_bookings->anyBookings();
+    if (!any.ok())
+        return std::nullopt;
+    return *any;
 }
 
 void CheckSession::chooseDraw(const Draw& draw)
@@ -139,19 +142,26 @@ void CheckSession::book(const DrawCheck* check, QList<int> rows, const BookingHo
     if (!store)
         return;
     const QList<BookingRequest> requests = CheckBooking::requests(*check, rows);
-    // One transaction for all: a long period books in a moment, and a failure books nothing.
-    QList<int> already;
-    const int booked =
-        store->bookAll(requests, m_context.svc.clock.now(), m_data.BankrollTotals, &already, hooks.save);
+    // One change for all: a long period books in a moment, and a failure books nothing.
+    const BookingStore::Applied applied =
+        store->apply({.takeBacks = {}, .bookings = requests}, m_context.svc.clock.now(),
+                     m_data.BankrollTotals, hooks.save);
+    const bool made = applied.outcome == BookingStore::Outcome::Made;
+    const int booked = made ? applied.booked : -1;
+    const QList<int> already = made ? applied.alreadyBooked : QList<int>();
     // Said before any box about it, in the status line.
     const auto said = [&] {
-        if (hooks.said)
-            hooks.said(bookedText(requests, booked, already));
+        if (!hooks.said)
+            return;
+        hooks.said(applied.outcome == BookingStore::Outcome::CompletesAtNextStart
+                       ? BookingReport::notMadeSentence(applied.outcome)
+                       : bookedText(requests, booked, already));
     };
     if (booked < 0)
         said();
     if (booked < 0 && !hooks.ending())
-        modKestrowMsg::msgBookingFailed(m_context, store->lastError());
+        modKestrowMsg::msgBookingFailed(m_context, store->lastError() + QStringLiteral("\r\n") +
+                                                       BookingReport::notMadeSentence(applied.outcome));
     QStringList refused;
     for (int i : already)
         refused << QStringLiteral("The draw of %1 with the tip %2 is already booked.")

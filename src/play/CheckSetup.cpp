@@ -46,16 +46,6 @@ DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperz
     return run;
 }
 
-bool stream(const DrawStore& store, QDate from, QDate to, DrawCheck& run, const CheckVisit& each)
-{
-    return store.forEach(from, to, [&](const Draw& draw) {
-        const CheckDraw checked = checkDraw(draw);
-        run.pass(checked,
-                 [&](int tip, const TipCheck& check, const TipMoney&) { each(checked, tip, check); });
-        return true;
-    });
-}
-
 std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter)
 {
     bool ok = false;

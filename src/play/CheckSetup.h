@@ -3,14 +3,13 @@
 
 #include "data/AppData.h"
 #include "data/Draw.h"
+#include "data/DrawStore.h"
 #include "engine/DrawCheck.h"
 
 #include <QDate>
 
-#include <functional>
 #include <optional>
 
-class DrawStore;
 class ErrorReporter;
 class SettingsStore;
 
@@ -31,8 +30,15 @@ DrawCheck check(QList<Draw> draws, const QList<CheckTip>& tips, int ticketSuperz
 // Checks the stored draws from..to (either may be invalid: no bound) oldest first, one at a time as they
 // are read, keeping nothing but run's totals: each tip's result goes to each as it is made. False when
 // the draws cannot be read (the store's lastError says why).
-using CheckVisit = std::function<void(const CheckDraw& draw, int tip, const TipCheck& check)>;
-bool stream(const DrawStore& store, QDate from, QDate to, DrawCheck& run, const CheckVisit& each);
+// each(draw, tip, check) is called directly for every tip of every draw.
+template <typename Visit> bool stream(const DrawStore& store, QDate from, QDate to, DrawCheck& run, Visit&& each)
+{
+    return store.forEach(from, to, [&](const Draw& draw) {
+        const CheckDraw checked = checkDraw(draw);
+        run.pass(checked, [&](int tip, const TipCheck& check, const TipMoney&) { each(checked, tip, check); });
+        return true;
+    });
+}
 
 // The ticket's Superzahl as last entered; none when it never was.
 std::optional<int> storedSuperzahl(SettingsStore& store, ErrorReporter& reporter);

@@ -6,14 +6,14 @@
 
 namespace Summary {
 
-std::optional<QList<BookingTotals>> years(const DrawStore& store, int year, QString* error)
+Fetched<QList<BookingTotals>> years(const DrawStore& store, int year)
 {
-    return BookingSummary::totals(store, year, false, error);
+    return BookingSummary::totals(store, year, false);
 }
 
-std::optional<QList<BookingTotals>> tickets(const DrawStore& store, int year, QString* error)
+Fetched<QList<BookingTotals>> tickets(const DrawStore& store, int year)
 {
-    return BookingSummary::totals(store, year, true, error);
+    return BookingSummary::totals(store, year, true);
 }
 
 QString ticket(qint64 ticketId, bool ofDeletedTicket)

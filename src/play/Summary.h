@@ -13,9 +13,9 @@ class DrawStore;
 // A year's bookings: draws played, staked, won, net, the largest single win and the classes won.
 namespace Summary {
 // Per calendar year, oldest first (only that year when year is not 0); none when they cannot be read.
-std::optional<QList<BookingTotals>> years(const DrawStore& store, int year = 0, QString* error = nullptr);
+Fetched<QList<BookingTotals>> years(const DrawStore& store, int year = 0);
 // Per year and ticket, by ticket number; ticket 0 holds the check page's bookings.
-std::optional<QList<BookingTotals>> tickets(const DrawStore& store, int year = 0, QString* error = nullptr);
+Fetched<QList<BookingTotals>> tickets(const DrawStore& store, int year = 0);
 
 // Whose bookings: "12", "12 (deleted)" for a deleted ticket's that were kept, empty for the check
 // page's (ticket 0).

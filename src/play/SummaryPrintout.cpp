@@ -2,12 +2,10 @@
 #include "play/SummaryPrintout.h"
 
 #include "context/AppContext.h"
-#include "data/Conversions.h"
 #include "diagnostics/Procedure.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Keypad.h"
 #include "platform/core/PageDevice.h"
 #include "play/CheckReport.h"
+#include "play/Printout.h"
 #include "play/Summary.h"
 
 namespace {
@@ -49,31 +47,12 @@ SummaryPrintout::Outcome SummaryPrintout::print(AppContext& context, const QList
         lines.resize(PageLines - 1);
         lines << QStringLiteral("... and %1 more lines; the export holds them all.").arg(left);
     }
-    std::unique_ptr<PageDevice> page;
-    p.step([&] { page = context.svc.printing.openDefaultPrinter(pdfPath(context)); });
-    if (p.aborted() || !page)
-        return Outcome::GivenUp;
-    p.step([&] {
-        page->setFont(14, true, false);
-        page->setForeColor(Colour::Blue);
-        page->setCurrentY(500);
-        page->printLine(context.state.AppTitle + QStringLiteral(" - Summary"), 4);
-        page->setFont(9, false, false);
-        page->setForeColor(Colour::Black);
-        page->printLine(
-            QStringLiteral("Printed %1")
-                .arg(Conversions::FormatPattern(context.svc.clock.now(), context.state.ShortDateFormat,
-                                                context.state.locale)),
-            4);
-        page->printLine(QString());
-        page->setFont(8, false, false);
-        if (lines.isEmpty())
-            page->printLine(QStringLiteral("Nothing is booked yet."), 4);
-        for (const QString& line : lines)
-            page->printLine(line, 4);
-        page->endDoc();
-    });
-    if (p.aborted())
-        return Outcome::GivenUp;
-    return page->savedAs().isEmpty() ? Outcome::Printed : Outcome::SavedAsPdf;
+    return Printout::print(context, p, pdfPath(context), QStringLiteral("Summary"),
+                           {QStringLiteral("Printed %1").arg(Printout::printedDate(context))},
+                           [&](PageDevice& page) {
+                               if (lines.isEmpty())
+                                   page.printLine(QStringLiteral("Nothing is booked yet."), 4);
+                               for (const QString& line : lines)
+                                   page.printLine(line, 4);
+                           });
 }

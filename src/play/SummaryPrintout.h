@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/BookingSummary.h"
+#include "play/Printout.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@ struct AppContext;
 // The year's summary on one page, through the same page device as the other printouts: the default
 // printer, or "Summary.pdf" in the data folder when there is none.
 namespace SummaryPrintout {
-enum class Outcome { Printed, SavedAsPdf, GivenUp };
+using Outcome = Printout::Outcome;
 // years oldest first; tickets as Summary::tickets gives them. What does not fit the page is counted.
 Outcome print(AppContext& context, const QList<BookingTotals>& years, const QList<BookingTotals>& tickets);
 QString pdfPath(const AppContext& context);

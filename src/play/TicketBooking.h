@@ -2,11 +2,13 @@
 #pragma once
 
 #include "data/BookingStore.h"
+#include "data/StoreError.h"
 #include "play/Ticket.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,19 +22,38 @@ struct StaleBooking
     std::optional<BookingRequest> now; // what the booking would be today; none when it should go
 };
 
-// What booking the tickets needs: the ticket draws and tips not booked yet, and the stale bookings.
+// The stored tickets: those that make a ticket, and why the others do not.
+struct StoredTickets
+{
+    struct Unreadable
+    {
+        qint64 id = 0;
+        QString why;
+    };
+    QList<Ticket> tickets;
+    QList<Unreadable> unreadable;
+};
+
+// What booking the tickets needs: the ticket draws and tips not booked yet, the stale bookings, and the
+// bookings that stay as they are.
 struct BookingPlan
 {
     QList<BookingRequest> unbooked;
     QList<StaleBooking> stale;
-    int unbookable = 0; // checked, but their amounts do not fit in 64-bit cents
+    QList<Booking> kept; // in force and up to date, or of a ticket that cannot be read
+    int unbookable = 0;  // checked, but their amounts do not fit in 64-bit cents
+    // Why tickets the plan covers cannot be read. Nothing may be booked then: their bookings would look
+    // as if the ticket were gone. They are kept, never stale.
+    QStringList unreadable;
 };
 
 // What bookTickets did: the bookings made or changed, and the money they moved (a change moves the
-// difference, which may be below zero).
+// difference, which may be below zero). A run is one change: it is made, not made at all, or stored
+// and completed by the next start (outcome).
 struct TicketBookingResult
 {
     bool ok = true;
+    BookingStore::Outcome outcome = BookingStore::Outcome::Made;
     QString error;
     int changed = 0;
     qint64 stakedCents = 0;
@@ -42,22 +63,27 @@ struct TicketBookingResult
 
 // Booking the tickets' checked draws into the Bankroll, one booking per ticket, draw and tip.
 namespace TicketBooking {
-// tickets are all the stored ones; onlyTicket limits it to one of them (0: all). Only the bookings of
-// those tickets are judged: a deleted ticket's are kept as they are. Without a database to read, none.
+// Every stored ticket, readable or not.
+Fetched<StoredTickets> readTickets(DrawStore& store);
+// The plan of the stored tickets; onlyTicket limits it to one of them (0: all), and then no other
+// ticket's booking is in it.
+Fetched<BookingPlan> plan(DrawStore& store, qint64 onlyTicket = 0);
+Fetched<BookingPlan> plan(DrawStore& store, const StoredTickets& tickets, qint64 onlyTicket = 0);
+// The same of tickets the caller holds, all of them readable. Without a database to read, none.
 std::optional<BookingPlan> plan(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket = 0,
                                 QString* error = nullptr);
 // The bookings of tickets that are out of date; none when the store cannot be read.
 std::optional<QList<StaleBooking>> staleBookings(DrawStore& store, const QList<Ticket>& tickets,
                                                  QString* error = nullptr);
-// Books every checked, unbooked ticket draw and re-books the stale ones: each is taken back and booked
-// anew, so the Bankroll moves by the difference. Every step is one of BookingStore's, safe after a
-// crash; one that ends in between leaves the stale booking unbooked, and the next call books it.
-TicketBookingResult bookTickets(DrawStore& store, const QList<Ticket>& tickets, qint64 onlyTicket,
-                                const QDateTime& now, BankrollRecord& totals,
-                                const BookingStore::SaveFile& save = {});
-// Carries out a plan made after the last settle: takes back its stale bookings, books anew those
-// that have a booking today, and books the unbooked ones. bookTickets is a plan and this; a ticket's
-// change or deletion carries out a plan of its own.
+// Books every checked, unbooked draw of the stored tickets (of onlyTicket alone, unless 0) and re-books
+// the stale ones, as one change: the stale ones taken back and booked anew with the new ones, so the
+// Bankroll moves by the difference, all of it or nothing. A ticket the run covers that cannot be read
+// stops it before anything is booked.
+TicketBookingResult bookTickets(DrawStore& store, qint64 onlyTicket, const QDateTime& now,
+                                BankrollRecord& totals, const BookingStore::SaveFile& save = {});
+// Carries out a plan made after the last settle, as one change: its stale bookings taken back, those
+// that have a booking today booked anew, and the unbooked ones booked. bookTickets is a plan and this;
+// a ticket's change or deletion carries out a plan of its own.
 TicketBookingResult carryOut(DrawStore& store, const BookingPlan& plan, const QDateTime& now,
                              BankrollRecord& totals, const BookingStore::SaveFile& save = {});
 } // namespace TicketBooking

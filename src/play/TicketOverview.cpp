@@ -3,6 +3,7 @@
 
 #include "data/DrawStore.h"
 #include "data/TicketTally.h"
+#include "play/TicketBooking.h"
 
 #include <QSet>
 
@@ -78,19 +79,14 @@ QDate lastDraw(const Ticket& ticket)
 TicketOverviewList list(DrawStore& store)
 {
     TicketOverviewList out;
-    const Fetched<QList<StoredTicket>> stored = TicketStore(store).tickets();
+    const Fetched<StoredTickets> stored = TicketBooking::readTickets(store);
     if (!stored.ok()) {
         out.ticketsError = stored.error().text;
         return out;
     }
-    QList<Ticket> tickets;
-    for (const StoredTicket& s : *stored) {
-        QString why;
-        if (const std::optional<Ticket> t = Tickets::fromStored(s, &why))
-            tickets << *t;
-        else
-            out.unreadable << why;
-    }
+    const QList<Ticket>& tickets = stored->tickets;
+    for (const StoredTickets::Unreadable& u : stored->unreadable)
+        out.unreadable << u.why;
     QList<TallySpan> spans;
     for (const Ticket& t : tickets) {
         out.rows << TicketListRow{.ticket = t, .lastDraw = lastDraw(t), .totals = {}};

@@ -16,33 +16,28 @@
 #include <QStatusBar>
 
 namespace {
+// What differs between the windows' shared menus. Every menu and entry has an access key, unique in
+// its bar or menu; the words stay each window's own.
 struct Captions
 {
-    QString file, mainForm, mainFormName, product, website, help, contents, about;
+    QString mainFormName, product, website;
 };
 
 Captions captionsFor(WindowKind kind)
 {
     switch (kind) {
     case WindowKind::Main:
-        return {"&File",           "6 From 49", "mnuMainForm", "&Tippora ",
-                "Tippora Website", "&Help",     "&Contents",   "&About"};
+        return {"mnuMainForm", "&Tippora ", "Tippora &Website"};
     case WindowKind::Customize6:
-        return {"&File", "6 From 49", "mnuMainForm", "Tippora", "Tippora Lite Website",
-                "Help",  "Contents",  "About"};
-    case WindowKind::Favorites:
-        // "&File" here too: Alt+F opens the File menu in every window.
-        return {"&File",           "6 From 49", "mnuMainForm", "Tippora",
-                "Tippora Website", "Help",      "Contents",    "About"};
+        return {"mnuMainForm", "&Tippora", "Tippora Lite &Website"};
     case WindowKind::Bankroll:
         // "mnuMainFrom", not "Form": the Bankroll's entry has always been named so.
-        return {"&File",           "6 From 49", "mnuMainFrom", "Tippora",
-                "Tippora Website", "Help",      "Contents",    "About"};
+        return {"mnuMainFrom", "&Tippora", "Tippora &Website"};
+    case WindowKind::Favorites:
     case WindowKind::Draws:
-        return {"&File", "6 From 49", "mnuMainForm", "&Tippora", "Tippora &Website",
-                "&Help", "&Contents", "&About"};
+        break;
     }
-    return {};
+    return {"mnuMainForm", "&Tippora", "Tippora &Website"};
 }
 } // namespace
 
@@ -89,6 +84,7 @@ QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
 {
     auto* statBar1 = new QStatusBar(this);
     statBar1->setObjectName(QStringLiteral("statBar1"));
+    statBar1->setAccessibleName(QStringLiteral("Status"));
     statBar1->setSizeGripEnabled(false);
     WindowServices::AddStatusPanels(statBar1, 1);
     const int statusHeight = statBar1->sizeHint().height();
@@ -100,17 +96,17 @@ QStatusBar* ChildWindow::addStatusBar(int insideWidth, int insideHeight)
 void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
 {
     const Captions c = captionsFor(m_kind);
-    auto* file = new QMenu(c.file, this);
+    auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));
     const struct
     {
         QString name, caption;
         WindowKind opens;
-    } entries[] = {{c.mainFormName, c.mainForm, WindowKind::Main},
-                   {QStringLiteral("mnuBankroll"), QStringLiteral("Bankroll"), WindowKind::Bankroll},
-                   {QStringLiteral("mnuCustomize"), QStringLiteral("Customize 6"), WindowKind::Customize6},
-                   {QStringLiteral("mnuFavorites"), QStringLiteral("Favorites"), WindowKind::Favorites},
-                   {QStringLiteral("mnuDraws"), QStringLiteral("Draws"), WindowKind::Draws}};
+    } entries[] = {{c.mainFormName, QStringLiteral("&6 From 49"), WindowKind::Main},
+                   {QStringLiteral("mnuBankroll"), QStringLiteral("&Bankroll"), WindowKind::Bankroll},
+                   {QStringLiteral("mnuCustomize"), QStringLiteral("C&ustomize 6"), WindowKind::Customize6},
+                   {QStringLiteral("mnuFavorites"), QStringLiteral("F&avorites"), WindowKind::Favorites},
+                   {QStringLiteral("mnuDraws"), QStringLiteral("&Draws"), WindowKind::Draws}};
     for (const auto& entry : entries) {
         QAction* action = addMenuAction(file, entry.name, entry.caption);
         // A window does not offer itself.
@@ -127,15 +123,32 @@ void ChildWindow::buildMenus(const QList<QMenu*>& ownMenus)
     connect(addMenuAction(product, QStringLiteral("mnuWebsite"), c.website), &QAction::triggered, this,
             [this] { WindowServices::OpenProductPage(this, m_env.ctx); });
 
-    auto* help = new QMenu(c.help, this);
+    auto* help = new QMenu(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addMenuAction(help, QStringLiteral("mnuContents"), c.contents), &QAction::triggered, this,
+    connect(addMenuAction(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents")), &QAction::triggered, this,
             [this] { WindowServices::OpenHelp(this, m_env.ctx); });
     help->addSeparator();
-    connect(addMenuAction(help, QStringLiteral("mnuAbout"), c.about), &QAction::triggered, this,
+    connect(addMenuAction(help, QStringLiteral("mnuAbout"), QStringLiteral("&About")), &QAction::triggered, this,
             [this] { m_env.host.showAbout(); });
 
     m_menus = QList<QMenu*>{file} + ownMenus + QList<QMenu*>{product, help};
+}
+
+QString ChildWindow::helpTopic() const
+{
+    switch (m_kind) {
+    case WindowKind::Main:
+        return QStringLiteral("lotto");
+    case WindowKind::Customize6:
+        return QStringLiteral("customize");
+    case WindowKind::Favorites:
+        return QStringLiteral("favorites");
+    case WindowKind::Bankroll:
+        return QStringLiteral("bankroll");
+    case WindowKind::Draws:
+        break;
+    }
+    return QStringLiteral("draws");
 }
 
 void ChildWindow::closeWindow()

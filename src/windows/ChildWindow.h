@@ -36,6 +36,8 @@ public:
     void takePendingEdits();
     // The shared tables changed elsewhere: the window shows them again.
     virtual void reloadData() {}
+    // The anchor of the help's section about the window (or the page it shows).
+    virtual QString helpTopic() const;
 
 protected:
     // Builds the shared menus around the window's own ones.

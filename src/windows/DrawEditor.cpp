@@ -5,6 +5,7 @@
 #include "data/Draw.h"
 #include "data/DrawCsv.h"
 #include "platform/gui/Accessible.h"
+#include "platform/gui/DateBox.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -20,7 +21,7 @@
 #include <algorithm>
 
 DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
-    : QFrame(parent), m_locale(std::move(locale)), m_dtpDate(new QDateEdit(this)),
+    : QFrame(parent), m_locale(std::move(locale)), m_dtpDate(new DateBox(this)),
       m_txtNumbers(new QLineEdit(this)), m_txtSuperzahl(new QLineEdit(this)), m_layout(new QVBoxLayout(this))
 {
     setFrameShape(QFrame::StyledPanel);

@@ -2,35 +2,19 @@
 #include "windows/DrawTransfer.h"
 
 #include "context/AppContext.h"
-#include "context/ListedLines.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/FileDialogs.h"
+#include "play/DrawImportSession.h"
 #include "windows/LastFolder.h"
 #include "windows/WindowHost.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QScopeGuard>
 
 namespace {
-// "line 3: why" for every note.
-QStringList listed(const QList<DrawCsvNote>& notes, const QString& kind)
-{
-    QStringList out;
-    for (const DrawCsvNote& note : notes)
-        out << QStringLiteral("line %1: %2%3").arg(note.line).arg(kind, note.reason);
-    return out;
-}
-
-// "1 bad line", "2 bad lines".
-QString counted(qsizetype n, const QString& one, const QString& many)
-{
-    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
-}
-
 int tell(AppContext& context, const QString& text, int style)
 {
     return context.svc.box.show(text, style, context.state.AppTitle);
@@ -38,7 +22,40 @@ int tell(AppContext& context, const QString& text, int style)
 
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 
-const QString Cancelled = QStringLiteral("The import was cancelled; nothing is stored.");
+// The import's bar and boxes, which the session shows and asks through.
+class ImportDialog : public DrawImportView
+{
+public:
+    ImportDialog(QProgressDialog& progress, AppContext& context, const LongWork& work)
+        : m_progress(progress), m_context(context), m_work(work)
+    {
+    }
+    void setLabel(const QString& text) override { m_progress.setLabelText(text); }
+    void setProgress(int permille) override { m_progress.setValue(permille); }
+    // Cancel, or the program being ended while the bar's events are processed, abandons the import.
+    bool going() const override { return !m_progress.wasCanceled() && !m_work.ending(); }
+    bool ending() const override { return m_work.ending(); }
+    void hideProgress() override
+    {
+        // A reset stops the bar's own timer, which would show it again over the question when the
+        // reading was quicker than the delay; the hide is handed to the window system before the box.
+        m_progress.reset();
+        m_progress.hide();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    void showProgress() override { m_progress.show(); }
+    void closeProgress() override { m_progress.close(); }
+    void tell(const QString& text) override { ::tell(m_context, text, MsgBox::OKOnly | MsgBox::Exclamation); }
+    bool ask(const QString& text) override
+    {
+        return ::tell(m_context, text, MsgBox::YesNo | MsgBox::Question) == MsgBox::Yes;
+    }
+
+private:
+    QProgressDialog& m_progress;
+    AppContext& m_context;
+    const LongWork& m_work;
+};
 } // namespace
 
 namespace DrawTransfer {
@@ -53,104 +70,17 @@ Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawS
     if (path.isEmpty() || work.ending())
         return {};
     LastFolder::remember(context, path);
-    const QString name = QFileInfo(path).fileName();
-    QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(name), QStringLiteral("Cancel"), 0, 1000,
-                             owner);
+    QProgressDialog progress(DrawImportSession::readingLabel(path), QStringLiteral("Cancel"), 0, 1000, owner);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowTitle(context.state.AppTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);
     progress.setAutoReset(false);
     progress.setValue(0);
-    // Cancel, or the program being ended while the bar's events are processed, abandons the import.
-    const auto goOn = [&progress, &work] { return !progress.wasCanceled() && !work.ending(); };
-    // Reading is the first half of the bar, storing the second.
-    const auto stage = [&progress, &goOn](int offset) {
-        return [&progress, &goOn, offset](qint64 done, qint64 total) {
-            progress.setValue(offset + int(total > 0 ? 500 * done / total : 500));
-            return goOn();
-        };
-    };
-    const auto cannotImport = [&](const QString& why) {
-        progress.close();
-        tell(context, QStringLiteral("The draws cannot be imported.\r\n\r\n") + why,
-             MsgBox::OKOnly | MsgBox::Exclamation);
-    };
-    // The file goes into the store's connection as it is read and is measured against what is stored now,
-    // for the question; the store measures it again when it stores. A file not stored goes again at
-    // once: a long one's table is not kept until the window closes.
-    const auto dropUnstored = qScopeGuard([&store] { store.dropStaged(); });
-    QString error;
-    const std::optional<DrawImport> import =
-        store.stageFile(DrawCsv(context.state.locale), path, &error, stage(0));
-    if (!import) {
-        // Asked before the close: closing the dialog counts as its Cancel.
-        const bool cancelled = !goOn();
-        progress.close();
-        if (cancelled)
-            return {Cancelled, false};
-        cannotImport(error);
-        return {};
-    }
-    const auto summaryOf = [&](int imported, int unchanged, qsizetype conflicts) {
-        return QStringLiteral("%1 new or completed, %2 unchanged, %3, %4")
-            .arg(imported)
-            .arg(unchanged)
-            .arg(counted(conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")),
-                 counted(import->bad.size(), QStringLiteral("bad line"), QStringLiteral("bad lines")));
-    };
-    const QString summary = summaryOf(import->imported(), import->unchanged, import->conflicts.size());
-    if (!import->bad.isEmpty() || !import->conflicts.isEmpty()) {
-        // A reset stops the bar's own timer, which would show it again over the question when the
-        // reading was quicker than the delay; the hide is handed to the window system before the box.
-        progress.reset();
-        progress.hide();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (work.ending())
-            return {Cancelled, false};
-        const QStringList notes =
-            listed(import->bad, QString()) + listed(import->conflicts, QStringLiteral("conflict: "));
-        const QString text =
-            name + QStringLiteral(": ") + summary +
-            (import->conflicts.isEmpty()
-                 ? QStringLiteral(".\r\n\r\n")
-                 : QStringLiteral(".\r\nWhere a date is stored with other numbers, the stored draw is "
-                                  "kept.\r\n\r\n")) +
-            ListedLines::capped(context, QStringLiteral("frmDraws.Import ") + name, notes)
-                .join(QStringLiteral("\r\n"));
-        if (import->imported() == 0) {
-            tell(context, text + QStringLiteral("\r\n\r\nThere is nothing to import."),
-                 MsgBox::OKOnly | MsgBox::Exclamation);
-            return {QStringLiteral("Nothing is imported."), false};
-        }
-        const int answer =
-            tell(context, text + QStringLiteral("\r\n\r\nImport the %1?")
-                                      .arg(counted(import->imported(), QStringLiteral("good line"),
-                                                   QStringLiteral("good lines"))),
-                 MsgBox::YesNo | MsgBox::Question);
-        // Ended while asked: the box's loop was ended, whatever it gave back.
-        if (work.ending())
-            return {Cancelled, false};
-        if (answer != MsgBox::Yes)
-            return {QStringLiteral("Nothing is imported."), false};
-        progress.show();
-    }
-    progress.setLabelText(QStringLiteral("Storing %1 ...")
-                                .arg(counted(import->imported(), QStringLiteral("draw"), QStringLiteral("draws"))));
-    const DrawImportResult result = store.importStaged(stage(500));
-    progress.close();
-    if (result.outcome == DrawImportResult::Outcome::Cancelled)
-        return {Cancelled, false};
-    if (result.outcome == DrawImportResult::Outcome::Failed) {
-        tell(context,
-             QStringLiteral("The draws cannot be stored; nothing is imported.\r\n\r\n") +
-                 ListedLines::capped(context, QStringLiteral("frmDraws.Import"), store.lastError()),
-             MsgBox::OKOnly | MsgBox::Exclamation);
-        return {QStringLiteral("Nothing is imported."), false};
-    }
-    return {QStringLiteral("Imported: ") +
-                summaryOf(result.imported(), result.unchanged, result.conflicts.size()) + QStringLiteral("."),
-            true};
+    ImportDialog dialog(progress, context, work);
+    // Made after the dialog: what it read and did not store goes before the dialog does.
+    DrawImportSession session(store, context.state.locale);
+    return session.run(context, path, dialog);
 }
 
 QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store)
@@ -180,11 +110,12 @@ QString exportFile(QWidget* owner, AppContext& context, WindowHost& host, DrawSt
             };
             return store.forEach(QDate(), QDate(), counting, DrawStore::Order::NewestFirst);
         },
-        &error);
+        &error, context.state.dataFolder);
     if (!complete)
         return cannotExport(error.isEmpty() ? store.lastError() : error);
     return QStringLiteral("%1 exported to %2.")
-        .arg(counted(written, QStringLiteral("draw"), QStringLiteral("draws")), QFileInfo(path).fileName());
+        .arg(DrawImportSession::counted(written, QStringLiteral("draw"), QStringLiteral("draws")),
+             QFileInfo(path).fileName());
 }
 
 } // namespace DrawTransfer

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "play/DrawImportSession.h"
+
 #include <QString>
 
 class DrawStore;
@@ -13,15 +15,11 @@ struct AppContext;
 // the host: ended meanwhile, they give up and keep nothing.
 namespace DrawTransfer {
 
-struct Imported
-{
-    QString status;
-    bool stored = false; // draws were written, so the window reads them again
-};
+// stored: draws were written, so the window reads them again.
+using Imported = DrawImportSession::Outcome;
 
-// Reads the file, lists its bad lines and conflicts and asks whether to import the good lines, then
-// stores them in one transaction, measured again against the store at that moment. A progress dialog
-// with Cancel (which keeps nothing) shows when the work takes longer than progressDelayMs.
+// The import's session (DrawImportSession::run) with its progress dialog and boxes: the dialog, with
+// Cancel (which keeps nothing), shows when the work takes longer than progressDelayMs.
 Imported importFile(QWidget* owner, AppContext& context, WindowHost& host, DrawStore& store,
                     int progressDelayMs);
 // A failed read of the draws is reported and leaves an existing file as it was.

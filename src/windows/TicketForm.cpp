@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gui/Accessible.h"
+#include "platform/gui/DateBox.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
 #include "play/DateForm.h"
@@ -102,7 +103,7 @@ TicketForm::TicketForm(WindowEnv env, QWidget* parent)
     m_cboDays->setObjectName(QStringLiteral("cboTicketDays"));
     for (const Ticket::Days d : {Ticket::Days::Saturday, Ticket::Days::Wednesday, Ticket::Days::Both})
         m_cboDays->addItem(TicketListModel::daysText(d), static_cast<int>(d));
-    m_dtpFirst = new QDateEdit(form);
+    m_dtpFirst = new DateBox(form);
     m_dtpFirst->setObjectName(QStringLiteral("dtpTicketFirst"));
     m_dtpFirst->setCalendarPopup(true);
     m_dtpFirst->setDisplayFormat(DateForm::pattern(m_env.ctx.state));

@@ -73,7 +73,6 @@ private:
     TicketListModel* m_tickets = nullptr;
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
-    QStringList m_unreadable; // why stored tickets could not be read: nothing is booked then
     bool m_reselecting = false;
 
     QTableView* m_grdTickets = nullptr;

@@ -139,4 +139,10 @@ void OpenHelp(QWidget* owner, AppContext& context)
     p.step([&] { context.svc.help.show(context.state.HelpFilePath, HelpViewer::HelpFinder, 0, owner); });
 }
 
+void OpenHelpAt(QWidget* owner, AppContext& context, const QString& topic)
+{
+    Procedure p(QStringLiteral("OpenHelp"), SilentReporter::instance());
+    p.step([&] { context.svc.help.showTopic(context.state.HelpFilePath, topic, owner); });
+}
+
 } // namespace WindowServices

@@ -23,6 +23,8 @@ void SetStatBarText(QStatusBar* bar, qint16 panel, const QString& text, ErrorRep
 void OpenProductPage(QWidget* owner, AppContext& context);
 // Shows the help file with its contents.
 void OpenHelp(QWidget* owner, AppContext& context);
+// Shows it at the section of that anchor (F1).
+void OpenHelpAt(QWidget* owner, AppContext& context, const QString& topic);
 
 QString ProductPageAddress(AppContext& context);
 QString HomePageAddress(AppContext& context);

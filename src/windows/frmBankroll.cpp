@@ -29,6 +29,9 @@ QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, co
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(Look::designFont(9));
+    // Read without the caption's trailing blanks ("Winnings  ").
+    if (text.trimmed() != text)
+        label->setAccessibleName(text.trimmed());
     return label;
 }
 } // namespace

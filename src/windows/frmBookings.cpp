@@ -95,12 +95,19 @@ void frmBookings::cmdTakeBack_Click()
                                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
         return;
     const Booking booking = m_bookings[row];
-    const bool done =
-        m_store.takeBack(booking.id, m_env.data.BankrollTotals, [this] { return m_env.host.saveBankroll(); });
+    const BookingStore::Outcome outcome =
+        m_store.apply({.takeBacks = {booking.id}, .bookings = {}}, QDateTime(), m_env.data.BankrollTotals,
+                      [this] { return m_env.host.saveBankroll(); })
+            .outcome;
+    const bool done = outcome == BookingStore::Outcome::Made;
     if (!done && !m_env.host.ending()) {
+        // The reason, then where the Bankroll stands: as before, or as after once the next start is done.
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBackFailed"),
-                                QStringLiteral("The booking could not be taken back.\r\n") +
-                                    m_store.lastError(),
+                                QStringLiteral("The booking could not be taken back.\r\n") + m_store.lastError() +
+                                    QStringLiteral("\r\n") +
+                                    (outcome == BookingStore::Outcome::CompletesAtNextStart
+                                         ? QStringLiteral("The Take Back completes at the next start.")
+                                         : QStringLiteral("Nothing was taken back.")),
                                 MsgBox::OKOnly | MsgBox::Exclamation);
     }
     // A settle on the way may have changed the totals even when the booking stays.

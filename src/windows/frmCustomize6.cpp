@@ -93,22 +93,22 @@ void frmCustomize6::buildControls()
 
 void frmCustomize6::buildMenu()
 {
-    auto* mnuCustom = new QMenu(QStringLiteral("Customize"), this);
+    auto* mnuCustom = new QMenu(QStringLiteral("&Customize"), this);
     mnuCustom->setObjectName(QStringLiteral("mnuCustom"));
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuAllNumbers"), QStringLiteral("All Numbers")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuAllNumbers"), QStringLiteral("&All Numbers")),
             &QAction::triggered, this, &frmCustomize6::SetAllNumbers);
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("Delete Grid Row")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("&Delete Grid Row")),
             &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), QStringLiteral("File to Grid")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuFileToGrid"), FileToGridCaption),
             &QAction::triggered, this, &frmCustomize6::FileToGrid);
     mnuCustom->addSeparator();
-    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), QStringLiteral("Reset")),
+    connect(addMenuAction(mnuCustom, QStringLiteral("mnuReset"), QStringLiteral("&Reset")),
             &QAction::triggered, this, &frmCustomize6::Reset);
     mnuCustom->addSeparator();
     QAction* jackpot =
-        addMenuAction(mnuCustom, QStringLiteral("mnuJackpotGenerator"), QStringLiteral("Jackpot Generator"));
+        addMenuAction(mnuCustom, QStringLiteral("mnuJackpotGenerator"), QStringLiteral("&Jackpot Generator"));
     jackpot->setShortcut(Qt::Key_F5);
     connect(jackpot, &QAction::triggered, this, [this] { GoCustomJackPot(1); });
     buildMenus({mnuCustom});

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmDraws.h"
 
-#include "context/ListedLines.h"
 #include "data/DrawCsv.h"
 #include "data/DrawStore.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Clock.h"
 #include "play/DateForm.h"
+#include "play/DrawEdits.h"
+#include "play/DrawStoreNotice.h"
 #include "windows/CheckPanel.h"
 #include "windows/DrawEditor.h"
 #include "windows/DrawFrequencyPage.h"
+#include "windows/DrawListView.h"
 #include "windows/DrawListModel.h"
 #include "windows/DrawTransfer.h"
 #include "windows/Look.h"
@@ -19,13 +21,11 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -59,45 +59,13 @@ const WidgetKeypad& frmDraws::keypad() const
     return m_editor->keypad();
 }
 
-QTableView* frmDraws::buildList()
-{
-    const QLocale& locale = m_env.ctx.state.locale;
-    m_model = new DrawListModel(locale, m_env.ctx.state.ShortDateFormat, this);
-    auto* list = new QTableView(this);
-    list->setObjectName(QStringLiteral("grdDraws"));
-    list->setAccessibleName(QStringLiteral("Draws"));
-    list->setModel(m_model);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // One Tab stop: the arrows walk the draws, Tab leaves the list.
-    list->setTabKeyNavigation(false);
-    list->setAlternatingRowColors(true);
-    list->setWordWrap(false);
-    // Fixed sizes: nothing measures the rows, so thousands of draws load and scroll at once.
-    const QFontMetrics metrics = list->fontMetrics();
-    list->verticalHeader()->hide();
-    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
-    QHeaderView* columns = list->horizontalHeader();
-    columns->setSectionResizeMode(QHeaderView::Fixed);
-    columns->setHighlightSections(false);
-    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("49")) + 14;
-    const QString widestDate = DateForm::text(QDate(2088, 12, 28), m_env.ctx.state);
-    columns->resizeSection(DrawListModel::DateColumn, metrics.horizontalAdvance(widestDate) + 16);
-    for (int c = DrawListModel::FirstNumberColumn; c <= DrawListModel::SuperzahlColumn; ++c)
-        columns->resizeSection(c, numberWidth);
-    list->setMinimumWidth(columns->length() + list->frameWidth() * 2 +
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &frmDraws::selectionChanged);
-    return list;
-}
-
 void frmDraws::buildControls()
 {
     const QLocale& locale = m_env.ctx.state.locale;
-    m_grdDraws = buildList();
+    m_model = new DrawListModel(locale, m_env.ctx.state.ShortDateFormat, this);
+    m_grdDraws = DrawListView::make(m_model, m_env.ctx.state, this);
+    connect(m_grdDraws->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmDraws::selectionChanged);
     m_lblEmpty = new QLabel(this);
     m_lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     m_lblEmpty->setWordWrap(true);
@@ -207,13 +175,32 @@ void frmDraws::buildOwnMenus()
             addMenuAction(menu, QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
         connect(action, &QAction::triggered, this, entry.run);
     }
-    findChild<QAction*>(QStringLiteral("mnuDelete"))->setShortcut(QKeySequence::Delete);
+    // The Delete key deletes a draw only where the draws are listed: on another page it is that page's
+    // (a ticket's on My Tickets), never the draw chosen on the List page out of sight.
+    QAction* deleteDraw = findChild<QAction*>(QStringLiteral("mnuDelete"));
+    const auto deleteKeyFollowsPage = [this, deleteDraw] {
+        deleteDraw->setShortcut(m_tabs->currentIndex() == 0 ? QKeySequence(QKeySequence::Delete) : QKeySequence());
+    };
+    deleteKeyFollowsPage();
+    connect(m_tabs, &QTabWidget::currentChanged, this, deleteKeyFollowsPage);
     menu->addSeparator();
     connect(addMenuAction(menu, QStringLiteral("mnuFrequencies"), QStringLiteral("Fre&quencies")),
             &QAction::triggered, this, [this] { m_tabs->setCurrentWidget(m_frequencies); });
     connect(addMenuAction(menu, QStringLiteral("mnuCheckDatabase"), QStringLiteral("Check the data&base")),
             &QAction::triggered, this, &frmDraws::checkDatabase);
     buildMenus({menu});
+}
+
+QString frmDraws::helpTopic() const
+{
+    const QWidget* page = m_tabs->currentWidget();
+    if (page == m_frequencies)
+        return QStringLiteral("frequencies");
+    if (page == m_check)
+        return QStringLiteral("check");
+    if (page == m_ticketPanel)
+        return QStringLiteral("tickets");
+    return ChildWindow::helpTopic();
 }
 
 QString frmDraws::dateText(QDate date) const
@@ -230,20 +217,8 @@ bool frmDraws::storeOpened()
 {
     if (m_store.open())
         return true;
-    // A busy store is said every time (it may be free in a moment); a lasting failure once per run.
-    const bool busy = m_store.lastFault() == StoreFault::Busy;
-    if (busy || !m_store.failureReported()) {
-        if (!busy)
-            m_store.setFailureReported();
-        m_env.ctx.svc.box.show(
-            busy ? m_store.lastError()
-                 : QStringLiteral("The draw database cannot be used.\r\n\r\n%1\r\n\r\nThe "
-                                  "file is kept as it is; the rest of the program works as "
-                                  "before.")
-                       .arg(ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.loadDraws"),
-                                                m_store.lastError())),
-            MsgBox::OKOnly | (busy ? MsgBox::Exclamation : 0), m_env.ctx.state.AppTitle);
-    }
+    if (const auto notice = DrawStoreNotice::unusable(m_store, m_env.ctx))
+        m_env.ctx.svc.box.show(notice->text, notice->style, m_env.ctx.state.AppTitle);
     return false;
 }
 
@@ -252,12 +227,8 @@ void frmDraws::checkDatabase()
     if (!usable())
         return;
     // Opening reads only what it needs; here every page of the file is read, as the player asked.
-    if (m_store.quickCheck())
-        m_env.ctx.svc.box.show(QStringLiteral("Tippora.db was read through and is sound."),
-                               MsgBox::OKOnly | MsgBox::Information, m_env.ctx.state.AppTitle);
-    else
-        refuse(QStringLiteral("The draw database is not sound.\r\n\r\n") +
-               ListedLines::capped(m_env.ctx, QStringLiteral("frmDraws.checkDatabase"), m_store.lastError()));
+    const DrawStoreNotice::Notice notice = DrawStoreNotice::checked(m_store, m_env.ctx);
+    m_env.ctx.svc.box.show(notice.text, notice.style, m_env.ctx.state.AppTitle);
 }
 
 bool frmDraws::usable()
@@ -392,29 +363,7 @@ void frmDraws::cmdNew_Click()
 void frmDraws::cmdAdd_Click()
 {
     Procedure p(QStringLiteral("frmDraws.cmdAdd_Click"), m_env.ctx.reporter);
-    p.step([&] {
-        const std::optional<Draw> d = editedDraw();
-        if (!d)
-            return;
-        if (!usable())
-            return;
-        const Fetched<std::optional<Draw>> stored = m_store.draw(d->date);
-        if (!stored.ok()) {
-            refuse(QStringLiteral("The draw cannot be stored: ") + stored.error().text);
-            return;
-        }
-        if (*stored) {
-            refuse(QStringLiteral("A draw of %1 is already stored. Choose it in the list to change it.")
-                       .arg(dateText(d->date)));
-            return;
-        }
-        if (!m_store.insert(*d)) {
-            refuse(QStringLiteral("The draw cannot be stored: ") + m_store.lastError());
-            return;
-        }
-        loadDraws(d->date);
-        m_lblStatus->setText(QStringLiteral("The draw of %1 is stored.").arg(dateText(d->date)));
-    });
+    p.step([&] { storeEdited(std::nullopt); });
 }
 
 void frmDraws::cmdChange_Click()
@@ -425,29 +374,23 @@ void frmDraws::cmdChange_Click()
             refuse(QStringLiteral("Choose the draw to change in the list first."));
             return;
         }
-        const std::optional<Draw> d = editedDraw();
-        if (!d)
-            return;
-        if (!usable())
-            return;
-        if (d->date != *m_selected) {
-            const Fetched<std::optional<Draw>> onto = m_store.draw(d->date);
-            if (!onto.ok()) {
-                refuse(QStringLiteral("The draw cannot be changed: ") + onto.error().text);
-                return;
-            }
-            if (*onto) {
-                refuse(QStringLiteral("A draw of %1 is already stored.").arg(dateText(d->date)));
-                return;
-            }
-        }
-        if (!m_store.update(*m_selected, *d)) {
-            refuse(QStringLiteral("The draw cannot be changed: ") + m_store.lastError());
-            return;
-        }
-        loadDraws(d->date);
-        m_lblStatus->setText(QStringLiteral("The draw of %1 is changed.").arg(dateText(d->date)));
+        storeEdited(m_selected);
     });
+}
+
+void frmDraws::storeEdited(std::optional<QDate> original)
+{
+    const std::optional<Draw> d = editedDraw();
+    if (!d || !usable())
+        return;
+    const DrawEdits::Done done = original ? DrawEdits::change(m_store, *original, *d, m_env.ctx.state)
+                                          : DrawEdits::add(m_store, *d, m_env.ctx.state);
+    if (!done.done) {
+        refuse(done.text);
+        return;
+    }
+    loadDraws(d->date);
+    m_lblStatus->setText(done.text);
 }
 
 void frmDraws::cmdDelete_Click()
@@ -459,15 +402,14 @@ void frmDraws::cmdDelete_Click()
             return;
         }
         const QDate date = *m_selected;
-        if (m_env.ctx.svc.box.show(QStringLiteral("Delete the draw of %1?").arg(dateText(date)),
-                                   MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2,
-                                   m_env.ctx.state.AppTitle) != MsgBox::Yes)
+        if (!confirmed(QStringLiteral("Delete the draw of %1?").arg(dateText(date))))
             return;
         const int row = m_model->rowOf(date);
         if (!usable())
             return;
-        if (!m_store.remove(date)) {
-            refuse(QStringLiteral("The draw cannot be deleted: ") + m_store.lastError());
+        const DrawEdits::Done done = DrawEdits::remove(m_store, date, m_env.ctx.state);
+        if (!done.done) {
+            refuse(done.text);
             return;
         }
         loadDraws();
@@ -475,7 +417,7 @@ void frmDraws::cmdDelete_Click()
             m_grdDraws->selectRow(std::min(row, m_model->rowCount() - 1));
         else
             cmdNew_Click();
-        m_lblStatus->setText(QStringLiteral("The draw of %1 is deleted.").arg(dateText(date)));
+        m_lblStatus->setText(done.text);
     });
 }
 

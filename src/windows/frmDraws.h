@@ -48,10 +48,10 @@ public:
     void cmdExport_Click();
     // Reads the whole database file and says whether it is sound.
     void checkDatabase();
+    QString helpTopic() const override;
 
 private:
     void buildControls();
-    QTableView* buildList();
     void buildOwnMenus();
     // Opens the store when it is not open (telling the player why it cannot be) and fills the list; a
     // failed read keeps the list as it was.
@@ -63,6 +63,8 @@ private:
     void enableChosenDraw();
     void selectionChanged();
     std::optional<Draw> editedDraw();
+    // Add (no original) or Change (the draw of original) of the edited draw.
+    void storeEdited(std::optional<QDate> original);
     int refuse(const QString& text);
     // A Yes/No question with No as the default; true for Yes.
     bool confirmed(const QString& question);

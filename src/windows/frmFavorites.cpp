@@ -64,19 +64,19 @@ void frmFavorites::buildControls()
 
 void frmFavorites::buildMenu()
 {
-    auto* mnuFavorite = new QMenu(QStringLiteral("Favorites"), this);
+    auto* mnuFavorite = new QMenu(QStringLiteral("F&avorites"), this);
     mnuFavorite->setObjectName(QStringLiteral("mnuFavorite"));
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("Delete Grid Row")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuDeleteGridRow"), QStringLiteral("&Delete Grid Row")),
             &QAction::triggered, this, [this] { m_rowEditor->deleteCommand(); });
     mnuFavorite->addSeparator();
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), QStringLiteral("Reset")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuReset"), QStringLiteral("&Reset")),
             &QAction::triggered, this, &frmFavorites::Reset);
     mnuFavorite->addSeparator();
     // "mnnu" as the menu entry has always been named; the log and the objectName carry it.
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), QStringLiteral("File to Grid")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnnuFileToGrid"), FileToGridCaption),
             &QAction::triggered, this, &frmFavorites::FileToGrid);
     mnuFavorite->addSeparator();
-    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuPrint"), QStringLiteral("Print Favorite Numbers")),
+    connect(addMenuAction(mnuFavorite, QStringLiteral("mnuPrint"), QStringLiteral("&Print Favorite Numbers")),
             &QAction::triggered, this, &frmFavorites::PrintFavoriteNumbers);
     buildMenus({mnuFavorite});
 }

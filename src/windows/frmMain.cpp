@@ -23,6 +23,11 @@
 namespace {
 const char* const OptionCaptions[] = {"6 From 49",  "7 From 49",  "8 From 49",  "9 From 49",  "10 From 49",
                                       "11 From 49", "12 From 49", "13 From 49", "22 From 49", "26 From 49"};
+// The same in the menu, each with its own access key: a digit of its number that no other entry
+// took; no number here has a 5, so the last one takes a letter.
+const char* const SystemMenuCaptions[] = {"&6 From 49",  "&7 From 49",  "&8 From 49",    "&9 From 49",
+                                          "1&0 From 49", "1&1 From 49", "1&2 From 49",   "1&3 From 49",
+                                          "22 From &49", "26 &From 49"};
 const char* const OptionTags[] = {"6", "7", "8", "9", "10", "11", "12", "13", "22", "26"};
 
 // The window's inside as designed, in twips; the status bar comes below.
@@ -98,14 +103,14 @@ void frmMain::buildControls()
     auto* generator = new QMenu(QStringLiteral("&Generator"), this);
     generator->setObjectName(QStringLiteral("mnuGenerator"));
     QAction* mnuJackpot =
-        addMenuAction(generator, QStringLiteral("mnuJackpot"), QStringLiteral("Generate Jackpot"));
+        addMenuAction(generator, QStringLiteral("mnuJackpot"), QStringLiteral("Generate &Jackpot"));
     mnuJackpot->setShortcut(Qt::Key_F5);
     connect(mnuJackpot, &QAction::triggered, this, &frmMain::cmdJackpot_Click);
-    QMenu* mnuSystem = generator->addMenu(QStringLiteral("System 49"));
+    QMenu* mnuSystem = generator->addMenu(QStringLiteral("&System 49"));
     mnuSystem->setObjectName(QStringLiteral("mnuSystem"));
     for (qint16 i = 0; i < Options; ++i) {
         QAction* item = addMenuAction(mnuSystem, QStringLiteral("mnuSystemPlay_%1").arg(i),
-                                      QString::fromLatin1(OptionCaptions[i]));
+                                      QString::fromLatin1(SystemMenuCaptions[i]));
         item->setCheckable(true);
         m_mnuSystemPlay[static_cast<std::size_t>(i)] = item;
         connect(item, &QAction::triggered, this, [this, i] { mnuSystemPlay_Click(i); });

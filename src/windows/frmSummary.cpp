@@ -105,7 +105,8 @@ void frmSummary::cmdExport_Click()
     const QByteArray bytes = Summary::csv(m_tickets).toUtf8();
     QString why;
     if (!RegularFile::replace(
-            path, [&](const RegularFile::Append& append) { return append(bytes); }, &why))
+            path, [&](const RegularFile::Append& append) { return append(bytes); }, &why,
+            m_env.ctx.state.dataFolder))
         return cannotExport(why);
     m_lblStatus->setText(QStringLiteral("The summary is exported to %1.").arg(QFileInfo(path).fileName()));
 }

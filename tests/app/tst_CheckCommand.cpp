@@ -265,7 +265,7 @@ void TestCheckCommand::storeThatCannotBeRead_data()
     QTest::addColumn<QString>("store");
     QTest::addColumn<QString>("message"); // empty: the check is done
     QTest::newRow("no draws table") << "no draws table"
-                                    << "Tippora.db cannot be read: no such table: draws";
+                                    << "Tippora.db is damaged: no such table: draws";
     QTest::newRow("held a moment by another Tippora") << "held a moment"
                                                       << "";
     QTest::newRow("held past the wait") << "held past the wait"
@@ -307,8 +307,9 @@ void TestCheckCommand::storeThatCannotBeRead()
     // The reason, and neither "no draw" nor a total of nothing.
     QCOMPARE(o.code, CheckCommand::Failed);
     QCOMPARE(o.out, QStringList());
+    // Damaged only where it is: a busy store is not.
     QVERIFY2(o.err.contains(message) && !o.err.contains(QLatin1String("No draw")) &&
-                 !o.err.contains(QLatin1String("damaged")),
+                 o.err.contains(QLatin1String("damaged")) == message.contains(QLatin1String("damaged")),
              qPrintable(o.err));
 }
 

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 using Result = ProgramResult;
 
@@ -72,6 +75,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void missingFileNameIsAUsageError();
+    void exportTargetThatCannotBeChecked();
     void storeThatCannotBeRead_data();
     void storeThatCannotBeRead();
     void twoProgramsImportAtOnce_data();
@@ -292,6 +296,22 @@ void TestDrawsCommand::failures()
         QCOMPARE(bytesOf(folder.filePath(QStringLiteral("Tippora.db"))), noise);
 }
 
+// A link that points to itself is neither a file nor nothing: said so, and nothing is written.
+void TestDrawsCommand::exportTargetThatCannotBeChecked()
+{
+    Program program;
+    const QString target = program.folder.filePath(QStringLiteral("loop.csv"));
+    QVERIFY(QFile::link(target, target));
+    const Result r = program.run({QStringLiteral("--export-draws"), target});
+    QCOMPARE(r.err, QStringLiteral("tippora: %1 cannot be checked: %2; nothing is written.\n")
+                        .arg(target, QString::fromLocal8Bit(std::strerror(ELOOP))));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.code, DrawsCommand::ExportRefused);
+    QCOMPARE(QFile::symLinkTarget(target), target);
+    // Refused before the store is opened: none is made.
+    QVERIFY(!QFile::exists(program.folder.filePath(QLatin1String(DrawStore::FileName))));
+}
+
 void TestDrawsCommand::storeThatCannotBeRead_data()
 {
     QTest::addColumn<bool>("import");
@@ -300,7 +320,7 @@ void TestDrawsCommand::storeThatCannotBeRead_data()
     for (const bool import : {false, true}) {
         const char* command = import ? "import" : "export";
         QTest::addRow("%s, no draws table", command) << import << "no draws table"
-                                                     << "Tippora.db cannot be read: no such table: draws";
+                                                     << "Tippora.db is damaged: no such table: draws";
         QTest::addRow("%s, held a moment by another Tippora", command) << import << "held a moment"
                                                                        << "";
         QTest::addRow("%s, held past the wait", command)
@@ -354,7 +374,9 @@ void TestDrawsCommand::storeThatCannotBeRead()
     }
     QCOMPARE(code, import ? DrawsCommand::Failed : DrawsCommand::ExportFailed);
     QVERIFY2(err.startsWith(QLatin1String("tippora: ")) && err.contains(message), qPrintable(err));
-    QVERIFY2(!err.contains(QLatin1String("damaged")), qPrintable(err));
+    // Damaged only where it is: a busy store is not.
+    QVERIFY2(err.contains(QLatin1String("damaged")) == message.contains(QLatin1String("damaged")),
+             qPrintable(err));
     QCOMPARE(out, QString());
     // Nothing replaced, nothing stored.
     if (!import)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/FileLayout.h"
 #include "app/Startup.h"
+#include "app/SystemServices.h"
 #include "data/AppData.h"
+#include "platform/core/FolderLock.h"
 
+#include "support/FileMode.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
@@ -14,9 +17,11 @@ class TestFileLayout : public QObject
 private Q_SLOTS:
     void decide_data();
     void decide();
+    void installedDataFolderIsMadeOnFirstUse_data();
     void installedDataFolderIsMadeOnFirstUse();
     void portableFolderIsLeftAlone();
     void helpIsReadFromTheHelpFolder();
+    void helpShowsTheFoldersOfTheLayout();
 };
 
 void TestFileLayout::decide_data()
@@ -67,17 +72,38 @@ void TestFileLayout::decide()
                        : programFolder);
 }
 
+void TestFileLayout::installedDataFolderIsMadeOnFirstUse_data()
+{
+    QTest::addColumn<bool>("byTheLock"); // made by the folder's lock, the first a start takes
+    QTest::newRow("made by the layout") << false;
+    QTest::newRow("made by the folder's lock") << true;
+}
+
+// The user's alone whatever the umask: the files in it are nobody else's business.
 void TestFileLayout::installedDataFolderIsMadeOnFirstUse()
 {
+    QFETCH(bool, byTheLock);
+    const PermissiveUmask umask;
     const QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/share/tippora")));
     const QString user = root.path() + QStringLiteral("/home/.local/share/tippora");
     const FileLayout layout = FileLayout::decide(root.path() + QStringLiteral("/usr/bin"), user);
     QVERIFY(!QFileInfo::exists(user)); // deciding makes nothing
+    FolderLock lock(layout.dataFolder);
+    if (byTheLock)
+        QVERIFY(lock.acquire());
     QVERIFY(layout.createDataFolder());
     QVERIFY(QFileInfo(user).isDir());
+    QCOMPARE(modeOf(user), 0700);
     QVERIFY(layout.createDataFolder()); // and once more, when it is there
+    QCOMPARE(modeOf(user), 0700);
+    // One an earlier version left readable to all is tightened.
+    QVERIFY(QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(modeOf(user), 0755);
+    QVERIFY(layout.createDataFolder());
+    QCOMPARE(modeOf(user), 0700);
 }
 
 void TestFileLayout::portableFolderIsLeftAlone()
@@ -100,6 +126,28 @@ void TestFileLayout::helpIsReadFromTheHelpFolder()
     QVERIFY(startup.Main());
     QCOMPARE(rig.context.state.HelpFilePath, QStringLiteral("/usr/share/tippora/tipporalite.hlp"));
     QVERIFY(QFileInfo::exists(rig.path(QStringLiteral("DebugLog.TXT")))); // the data stays in the data folder
+}
+
+// The program's help viewer is told where this run keeps its files, installed or portable.
+void TestFileLayout::helpShowsTheFoldersOfTheLayout()
+{
+    const QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/share/tippora")));
+    const QString help = root.path() + QStringLiteral("/usr/share/tippora/tipporalite.hlp");
+    QVERIFY(QFile::copy(QStringLiteral(TIPPORA_HELP_FILE), help));
+    const QString user = root.path() + QStringLiteral("/home/.local/share/tippora");
+    const FileLayout layout = FileLayout::decide(root.path() + QStringLiteral("/usr/bin"), user);
+    QVERIFY(layout.installed);
+    SystemServices system(layout);
+    system.help.show(help, HelpViewer::HelpFinder, 0, nullptr);
+    const QString text = system.help.window()->pageText();
+    QVERIFY2(text.contains(QStringLiteral("This copy of Tippora is installed")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Your files (the data folder): ") + user), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("This help: ") + root.path() + QStringLiteral("/usr/share/tippora")),
+        qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("The printing module: ") + layout.moduleFolder), qPrintable(text));
 }
 
 QTEST_MAIN(TestFileLayout)

@@ -6,12 +6,18 @@
 #include "windows/frmFavorites.h"
 #include "windows/frmMain.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -54,6 +60,57 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(target, key, modifiers);
 }
 
+// The access keys the frame answers now: its menu bar's and, with a window, those of the window's
+// controls on show.
+QStringList accessKeysOnShow(const FrameRig& rig, const QWidget* window)
+{
+    QStringList captions = rig.menuCaptions();
+    if (window) {
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(window))
+                captions << button->text();
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() && label->isVisibleTo(window))
+                captions << label->text();
+        for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+    }
+    return FrameRig::accessKeys(captions);
+}
+
+// The controls of a window the player types into (a grid takes keys too), and what each holds.
+QList<QWidget*> typingControls(const QWidget* window)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool inner = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
+                           qobject_cast<QComboBox*>(w->parentWidget());
+        const bool types = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+        if (types && !inner && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            out << w;
+    }
+    return out;
+}
+
+QString held(const QWidget* w)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    const QAbstractItemModel* model = view->model();
+    QStringList cells{QStringLiteral("current %1,%2").arg(view->currentIndex().row()).arg(view->currentIndex().column())};
+    for (int r = 0; model && r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+    return cells.join(QLatin1Char('|'));
+}
+
 using Customize6Rig = GridWindowRig<frmCustomize6, WindowKind::Customize6, 49>;
 using FavoritesRig = GridWindowRig<frmFavorites, WindowKind::Favorites, 6>;
 } // namespace
@@ -79,7 +136,238 @@ private Q_SLOTS:
     void keypadIsOneTabStop();
     void drawAnnouncedAsOneText();
     void controlsHaveNames();
+    void menusHaveAccessKeys_data();
+    void menusHaveAccessKeys();
+    void altLetterLosesNothing_data();
+    void altLetterLosesNothing();
+    void f1OpensTheHelpOfTheActiveWindow_data();
+    void f1OpensTheHelpOfTheActiveWindow();
+    void toolBarHasTheFocusWithNoWindow();
+    void everyTableIsOneTabStop();
+    void tabGoesRoundInTheWindow_data();
+    void tabGoesRoundInTheWindow();
+    void windowNamesWithoutStrayBlanks();
 };
+
+namespace {
+void windowRows()
+{
+    QTest::addColumn<int>("kind"); // -1: the frame with no window open
+    QTest::addColumn<int>("page"); // of the Draws window; -1: as it opens
+    QTest::newRow("frame alone") << -1 << -1;
+    QTest::newRow("6 From 49") << int(WindowKind::Main) << -1;
+    QTest::newRow("Customize 6") << int(WindowKind::Customize6) << -1;
+    QTest::newRow("Favorites") << int(WindowKind::Favorites) << -1;
+    QTest::newRow("Bankroll") << int(WindowKind::Bankroll) << -1;
+    QTest::newRow("Draws, List") << int(WindowKind::Draws) << 0;
+    QTest::newRow("Draws, Frequencies") << int(WindowKind::Draws) << 1;
+    QTest::newRow("Draws, Check") << int(WindowKind::Draws) << 2;
+    QTest::newRow("Draws, My Tickets") << int(WindowKind::Draws) << 3;
+}
+
+QWidget* openPage(FrameRig& rig, int kind, int page)
+{
+    if (kind < 0)
+        return nullptr;
+    rig.frame->openWindow(WindowKind(kind));
+    ChildWindow* window = rig.frame->window(WindowKind(kind));
+    if (page >= 0)
+        window->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentIndex(page);
+    return window;
+}
+} // namespace
+
+void TestKeyboard::menusHaveAccessKeys_data()
+{
+    windowRows();
+}
+
+void TestKeyboard::menusHaveAccessKeys()
+{
+    QFETCH(int, kind);
+    QFETCH(int, page);
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    const QWidget* window = openPage(rig, kind, page);
+    // Every menu and every entry has an access key, unique in its bar or menu.
+    QStringList faults;
+    std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& where,
+                                                                          const QList<QAction*>& actions) {
+        QStringList keys;
+        for (const QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QStringList key = FrameRig::accessKeys({action->text()});
+            if (key.isEmpty())
+                faults << where + QStringLiteral(": \"") + action->text() + QStringLiteral("\" has none");
+            else if (keys.contains(key.first()))
+                faults << where + QStringLiteral(": \"") + action->text() + QStringLiteral("\" repeats ") +
+                              key.first();
+            keys += key;
+            if (action->menu())
+                walk(where + QStringLiteral(" > ") + action->text(), action->menu()->actions());
+        }
+    };
+    walk(QStringLiteral("menu bar"), rig.frame->menuBar()->actions());
+    // Nor does a control on show answer a key of the menu bar.
+    const QStringList shown = accessKeysOnShow(rig, window);
+    for (const QString& key : FrameRig::accessKeys(rig.menuCaptions()))
+        if (shown.count(key) > 1)
+            faults << QStringLiteral("the menu bar's ") + key + QStringLiteral(" is a control's too");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestKeyboard::altLetterLosesNothing_data()
+{
+    windowRows();
+}
+
+void TestKeyboard::altLetterLosesNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, page);
+    FrameRig rig;
+    rig.data.BankrollTotals.Date = QStringLiteral("3/4/2001");
+    rig.data.FavoriteRows[1] = QStringLiteral("3;12;40;;;;");
+    rig.data.CustomizeRows[1] = QStringLiteral("1;2;3;4;5;6;7;") + QString(42, QLatin1Char(';'));
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    QWidget* window = openPage(rig, kind, page);
+    if (!window)
+        return; // nothing to type into
+    const BankrollRecord bankroll = rig.data.BankrollTotals;
+    const QStringList taken = accessKeysOnShow(rig, window);
+    const QList<QWidget*> controls = typingControls(window);
+    QVERIFY(!controls.isEmpty() || kind == int(WindowKind::Main));
+    QStringList faults;
+    for (QWidget* control : controls) {
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QString before = held(control);
+        for (const char c : QByteArrayLiteral("abcdefghijklmnopqrstuvwxyz0123456789")) {
+            if (!c || taken.contains(QString(QLatin1Char(c))))
+                continue;
+            QTest::keyClick(QApplication::focusWidget(), c, Qt::AltModifier);
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                faults << control->objectName() + QStringLiteral(": Alt+") + QLatin1Char(c) +
+                              QStringLiteral(" opened a menu");
+                popup->close();
+            }
+            if (QApplication::focusWidget() != control && !control->isAncestorOf(QApplication::focusWidget()))
+                faults << control->objectName() + QStringLiteral(": Alt+") + QLatin1Char(c) +
+                              QStringLiteral(" moved the focus");
+        }
+        if (held(control) != before)
+            faults << control->objectName() + QStringLiteral(" changed: ") + held(control);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Left, the boxes keep what the player had: the Bankroll's start date too, and nothing is said.
+    window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QVERIFY(rig.data.BankrollTotals == bankroll);
+    QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestKeyboard::f1OpensTheHelpOfTheActiveWindow_data()
+{
+    windowRows();
+    QTest::addColumn<QString>("topic");
+}
+
+void TestKeyboard::f1OpensTheHelpOfTheActiveWindow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, page);
+    const QString topic = QString::fromLatin1(QTest::currentDataTag());
+    const QMap<QString, QString> topics{{"frame alone", "start"},
+                                        {"6 From 49", "lotto"},
+                                        {"Customize 6", "customize"},
+                                        {"Favorites", "favorites"},
+                                        {"Bankroll", "bankroll"},
+                                        {"Draws, List", "draws"},
+                                        {"Draws, Frequencies", "frequencies"},
+                                        {"Draws, Check", "check"},
+                                        {"Draws, My Tickets", "tickets"}};
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    openPage(rig, kind, page);
+    press(Qt::Key_F1);
+    QCOMPARE(rig.help.requests.size(), 1);
+    QCOMPARE(rig.help.requests[0].file, rig.context.state.HelpFilePath);
+    QCOMPARE(rig.help.requests[0].topic, topics.value(topic));
+}
+
+void TestKeyboard::toolBarHasTheFocusWithNoWindow()
+{
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    auto* bar = rig.frame->findChild<QToolBar*>(QStringLiteral("tlbar1"));
+    const auto button = [bar](const char* key) {
+        return bar->widgetForAction(bar->findChild<QAction*>(QStringLiteral("tlbar1_") + QLatin1String(key)));
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), button("lotto"));
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button("customizesix"));
+    press(Qt::Key_Space);
+    QTRY_VERIFY(rig.frame->window(WindowKind::Customize6));
+    QWidget* window = rig.frame->window(WindowKind::Customize6);
+    QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    // With the last window closed, the keyboard starts from the tool bar again.
+    press(Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(rig.frame->openWindows().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), button("lotto"));
+}
+
+void TestKeyboard::tabGoesRoundInTheWindow_data()
+{
+    windowRows();
+}
+
+// The tool bar takes Tab too; a working window's Tab goes round its own controls and never there.
+void TestKeyboard::tabGoesRoundInTheWindow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, page);
+    FrameRig rig;
+    QVERIFY(QTest::qWaitForWindowActive(rig.frame.get()));
+    QWidget* window = openPage(rig, kind, page);
+    QWidget* within = window ? window : rig.frame->findChild<QToolBar*>(QStringLiteral("tlbar1"));
+    if (window)
+        QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY(within->isAncestorOf(QApplication::focusWidget()));
+    for (const bool backwards : {false, true}) {
+        for (int i = 0; i < 80; ++i) {
+            press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(within->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget()->objectName()));
+        }
+    }
+    QCOMPARE(rig.box.shown.size(), 0);
+}
+
+void TestKeyboard::windowNamesWithoutStrayBlanks()
+{
+    FrameRig rig;
+    QCOMPARE(rig.frame->windowTitle(), QStringLiteral("Kestrow - Tippora ")); // the caption keeps them
+    QCOMPARE(describe(rig.frame.get(), QAccessible::Name), QStringLiteral("Kestrow - Tippora"));
+    rig.frame->openWindow(WindowKind::Draws);
+    ChildWindow* draws = rig.frame->window(WindowKind::Draws);
+    QCOMPARE(draws->windowTitle(), QStringLiteral("Tippora  - Draws"));
+    QCOMPARE(describe(draws, QAccessible::Name), QStringLiteral("Tippora - Draws"));
+}
+
+void TestKeyboard::everyTableIsOneTabStop()
+{
+    FrameRig rig;
+    QStringList walkedByTab;
+    for (const WindowKind kind : {WindowKind::Main, WindowKind::Customize6, WindowKind::Favorites,
+                                  WindowKind::Bankroll, WindowKind::Draws}) {
+        rig.frame->openWindow(kind);
+        for (const QAbstractItemView* view : rig.frame->window(kind)->findChildren<QAbstractItemView*>())
+            if ((view->focusPolicy() & Qt::TabFocus) && view->tabKeyNavigation())
+                walkedByTab << view->objectName();
+    }
+    QCOMPARE(walkedByTab, QStringList());
+}
 
 void TestKeyboard::altFOpensTheFileMenu_data()
 {
@@ -256,8 +544,8 @@ void TestKeyboard::keysTellTheirMarks()
     auto* window = rig.child<frmMain>(WindowKind::Main);
     const auto label = [&](int n) { return window->findChild<QLabel*>(QStringLiteral("lbl1_%1").arg(n)); };
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
-    // Every key is a check box: checked when picked, "drawn" in its name when the draw marked it.
-    QCOMPARE(said(label(17)), QStringLiteral("17, drawn | check box | unchecked"));
+    // Every key is a check box: checked when picked or drawn, "drawn" in its name when the draw marked it.
+    QCOMPARE(said(label(17)), QStringLiteral("17, drawn | check box | checked"));
     QCOMPARE(said(label(18)), QStringLiteral("18 | check box | unchecked"));
     // The keys' frame is a group, not a window.
     QCOMPARE(said(window->findChild<QWidget*>(QStringLiteral("fra2"))), QStringLiteral("Keypad | group | -"));

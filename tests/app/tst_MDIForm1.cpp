@@ -154,7 +154,7 @@ void TestMDIForm1::menusFollowTheActiveWindow()
     rig.frame->openWindow(WindowKind::Main);
     QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Generator", "&Tippora ", "&Help"}));
     rig.frame->openWindow(WindowKind::Customize6);
-    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "Customize", "Tippora", "Help"}));
+    QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Customize", "&Tippora", "&Help"}));
     rig.frame->mdiArea()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(rig.frame->window(WindowKind::Main)->parentWidget()));
     QCOMPARE(rig.menuCaptions(), (QStringList{"&File", "&Generator", "&Tippora ", "&Help"}));
@@ -168,39 +168,39 @@ void TestMDIForm1::sharedMenuSet_data()
     QTest::addColumn<QStringList>("file");
     QTest::addColumn<QStringList>("rest");
     QTest::newRow("6 From 49") << int(WindowKind::Main)
-                               << QStringList{"mnuMainForm=6 From 49 (off)",
-                                              "mnuBankroll=Bankroll",
-                                              "mnuCustomize=Customize 6",
-                                              "mnuFavorites=Favorites",
-                                              "mnuDraws=Draws",
+                               << QStringList{"mnuMainForm=&6 From 49 (off)",
+                                              "mnuBankroll=&Bankroll",
+                                              "mnuCustomize=C&ustomize 6",
+                                              "mnuFavorites=F&avorites",
+                                              "mnuDraws=&Draws",
                                               "-",
                                               "mnuClose=&Close"}
                                << QStringList{"&File",           "&Generator", "&Tippora ", "&Help",
-                                              "Tippora Website", "&Contents",  "&About"};
+                                              "Tippora &Website", "&Contents",  "&About"};
     QTest::newRow("Customize 6")
         << int(WindowKind::Customize6)
-        << QStringList{"mnuMainForm=6 From 49",  "mnuBankroll=Bankroll", "mnuCustomize=Customize 6 (off)",
-                       "mnuFavorites=Favorites", "mnuDraws=Draws",       "-",
+        << QStringList{"mnuMainForm=&6 From 49",  "mnuBankroll=&Bankroll", "mnuCustomize=C&ustomize 6 (off)",
+                       "mnuFavorites=F&avorites", "mnuDraws=&Draws",       "-",
                        "mnuClose=&Close"}
-        << QStringList{"&File", "Customize", "Tippora", "Help", "Tippora Lite Website", "Contents", "About"};
+        << QStringList{"&File", "&Customize", "&Tippora", "&Help", "Tippora Lite &Website", "&Contents", "&About"};
     QTest::newRow("Favorites") << int(WindowKind::Favorites)
-                               << QStringList{"mnuMainForm=6 From 49",    "mnuBankroll=Bankroll",
-                                              "mnuCustomize=Customize 6", "mnuFavorites=Favorites (off)",
-                                              "mnuDraws=Draws",           "-",
+                               << QStringList{"mnuMainForm=&6 From 49",    "mnuBankroll=&Bankroll",
+                                              "mnuCustomize=C&ustomize 6", "mnuFavorites=F&avorites (off)",
+                                              "mnuDraws=&Draws",           "-",
                                               "mnuClose=&Close"}
-                               << QStringList{"&File",           "Favorites", "Tippora", "Help",
-                                              "Tippora Website", "Contents",  "About"};
+                               << QStringList{"&File",            "F&avorites", "&Tippora", "&Help",
+                                              "Tippora &Website", "&Contents",  "&About"};
     QTest::newRow("Bankroll") << int(WindowKind::Bankroll)
-                              << QStringList{"mnuMainFrom=6 From 49",    "mnuBankroll=Bankroll (off)",
-                                             "mnuCustomize=Customize 6", "mnuFavorites=Favorites",
-                                             "mnuDraws=Draws",           "-",
+                              << QStringList{"mnuMainFrom=&6 From 49",    "mnuBankroll=&Bankroll (off)",
+                                             "mnuCustomize=C&ustomize 6", "mnuFavorites=F&avorites",
+                                             "mnuDraws=&Draws",           "-",
                                              "mnuClose=&Close"}
-                              << QStringList{"&File",           "Tippora",  "Help",
-                                             "Tippora Website", "Contents", "About"};
+                              << QStringList{"&File",            "&Tippora",  "&Help",
+                                             "Tippora &Website", "&Contents", "&About"};
     QTest::newRow("Draws") << int(WindowKind::Draws)
-                           << QStringList{"mnuMainForm=6 From 49",    "mnuBankroll=Bankroll",
-                                          "mnuCustomize=Customize 6", "mnuFavorites=Favorites",
-                                          "mnuDraws=Draws (off)",     "-",
+                           << QStringList{"mnuMainForm=&6 From 49",    "mnuBankroll=&Bankroll",
+                                          "mnuCustomize=C&ustomize 6", "mnuFavorites=F&avorites",
+                                          "mnuDraws=&Draws (off)",     "-",
                                           "mnuClose=&Close"}
                            << QStringList{"&File",     "D&raws", "&Tippora", "&Help", "Tippora &Website",
                                           "&Contents", "&About"};
@@ -480,8 +480,10 @@ void TestMDIForm1::settleThatFailsAtStartIsSaid()
     MDIForm1 frame(rig.context, data, [] {});
     frame.show();
     QTRY_COMPARE(rig.box.shown.size(), 1);
+    // In the store's own words, with the file it is about.
     QCOMPARE(rig.box.shown[0].text,
-             QStringLiteral("The bookings could not be stored.\r\nno such table: bookings"));
+             QStringLiteral("The bookings could not be stored.\r\n%1 is damaged: no such table: bookings")
+                 .arg(QDir::toNativeSeparators(rig.path(QStringLiteral("Tippora.db")))));
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Exclamation);
 }
 

@@ -8,6 +8,7 @@
 
 #include "support/Fakes.h"
 #include "support/Program.h"
+#include "support/StoreLock.h"
 
 #include <QCommandLineParser>
 #include <QSqlDatabase>
@@ -34,6 +35,20 @@ ProgramResult runHere(const QString& folder, const QStringList& arguments)
     return {code.value_or(-1), out, err};
 }
 
+// Runs one statement on the database as another program would; false when it fails.
+bool changedByAnotherProgram(const QString& database, const QString& sql)
+{
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(database);
+        done = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return done;
+}
+
 const QStringList AddSaturdays{"--add-ticket", "--tip",  "1 2 3 4 5 6", "--superzahl", "4", "--first",
                                "2026-01-03",   "--days", "sat",         "--weeks",     "4", "--stake",
                                "1.20"};
@@ -56,6 +71,8 @@ private Q_SLOTS:
     void refusedArguments();
     void storeThatCannotBeUsed_data();
     void storeThatCannotBeUsed();
+    void storeThatLacksPartOfItsLayout_data();
+    void storeThatLacksPartOfItsLayout();
     void askingMakesNoDatabase();
     void stakeFromTheSetting();
     void storedTicketThatMakesNone();
@@ -154,7 +171,8 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
     QCOMPARE(r.code, 0);
     QCOMPARE(program.run({"--summary", "2026"}).out, r.out);
     r = program.run({"--summary", "2025"});
-    QCOMPARE(r.out + r.err, QString());
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("No booking is stored in 2025.\n"));
     QCOMPARE(r.code, 0);
     r = program.run({"--summary", "26"});
     QCOMPARE(r.err, QStringLiteral("tippora: --summary: \"26\" is no year yyyy.\n"));
@@ -163,31 +181,79 @@ void TestTicketsCommand::bookAndSummaryEndToEnd()
 
 void TestTicketsCommand::bookingRefused_data()
 {
-    QTest::addColumn<bool>("windowRunning");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("bankroll"); // the [Win/Loss] lines of the data file; empty for none
     QTest::addColumn<QString>("reason");
     QTest::newRow("Tippora runs on the folder")
-        << true << "tippora: Tippora is running on this data folder; book in its window or end it first.";
-    QTest::newRow("the data file is a folder") << false << "nothing was booked.";
+        << "running" << QByteArray()
+        << "tippora: Tippora is running on this data folder; book in its window or end it first.";
+    QTest::newRow("the data file is a folder") << "folder" << QByteArray() << "nothing was booked.";
+    // A file whose reading fails at once, as a failing disk's does.
+    QTest::newRow("the data file cannot be read to its end")
+        << "unreadable" << QByteArray() << "Tippora.txt cannot be read; nothing was booked.";
+    const QString fix = QStringLiteral(": correct it in the Bankroll, then try again; nothing was booked.");
+    QTest::newRow("Winnings finer than a cent")
+        << "" << QByteArray("Win:12.345\r\nLoss:2\r\nBal:10.345\r\nLarge:0\r\n")
+        << "tippora: the tickets cannot be booked: The Bankroll's Winnings holds an amount finer than a "
+           "cent" +
+               fix;
+    QTest::newRow("Total Amount of Bets finer than a cent")
+        << "" << QByteArray("Win:0\r\nLoss:0.001\r\nBal:0\r\nLarge:0\r\n")
+        << "tippora: the tickets cannot be booked: The Bankroll's Total Amount of Bets holds an amount finer "
+           "than "
+           "a cent" +
+               fix;
+    QTest::newRow("Largest Win beyond what cents hold")
+        << "" << QByteArray("Win:0\r\nLoss:0\r\nBal:0\r\nLarge:1E+300\r\n")
+        << "tippora: the tickets cannot be booked: The Bankroll's Largest Win holds an amount too large to "
+           "book "
+           "into" +
+               fix;
+    QTest::newRow("a balance beyond what cents hold")
+        << "" << QByteArray("Win:90000000000000000\r\nLoss:-9000000000000000\r\nBal:0\r\nLarge:0\r\n")
+        << "tippora: the tickets cannot be booked: The Bankroll's Winnings less its Total Amount of Bets is "
+           "a "
+           "balance too large to hold: correct them in the Bankroll, then try again; nothing was booked.";
+    QTest::newRow("another Tippora holds the draw database: nothing was booked, as it says")
+        << "busy" << QByteArray() << "Tippora.db is in use by another Tippora; try again; nothing was booked.";
 }
 
 void TestTicketsCommand::bookingRefused()
 {
-    QFETCH(bool, windowRunning);
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, bankroll);
     QFETCH(QString, reason);
     Program program;
     QCOMPARE(program.run({"--import-draws", Fixture}).code, 0);
     QCOMPARE(program.run(AddSaturdays).code, 0);
+    const QString dataFile = program.folder.filePath(QStringLiteral("Tippora.txt"));
     FolderLock lock(program.folder.path());
-    if (windowRunning)
+    std::optional<StoreLock> other;
+    if (fault == QLatin1String("running"))
         QVERIFY(lock.acquire());
-    else
+    else if (fault == QLatin1String("folder"))
         QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("Tippora.txt")));
+    else if (fault == QLatin1String("unreadable"))
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), dataFile));
+    else if (fault == QLatin1String("busy"))
+        QVERIFY(other.emplace(program.folder.filePath(QStringLiteral("Tippora.db")), StoreLock::Kind::Writer)
+                    .held());
+    if (!bankroll.isEmpty()) {
+        QFile file(dataFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1/2/2025 10:00:00 AM\r\n\r\n[Win/Loss]\r\n" + bankroll + "Date:1/2/2025\r\n");
+    }
+    const QByteArray before = bytesOf(dataFile);
     const ProgramResult r = program.run({"--book"});
-    QVERIFY2(r.err.startsWith(QLatin1String("tippora: ")) && r.err.trimmed().endsWith(reason),
-             qPrintable(r.err));
+    other.reset();
+    // The refusal is the last word, after what the reading reported on the way.
+    const QString last = r.err.trimmed().section(QLatin1Char('\n'), -1);
+    QVERIFY2(last.startsWith(QLatin1String("tippora: ")) && last.endsWith(reason), qPrintable(r.err));
     QCOMPARE(r.out, QString());
     QCOMPARE(r.code, 1);
     QCOMPARE(program.run({"--summary"}).out, QString());
+    // What the player sees in the Bankroll is what was there.
+    QCOMPARE(bytesOf(dataFile), before);
 }
 
 void TestTicketsCommand::refusedArguments_data()
@@ -291,6 +357,35 @@ void TestTicketsCommand::storeThatCannotBeUsed()
     QCOMPARE(bytesOf(program.folder.filePath(QStringLiteral("Tippora.db"))), noise);
 }
 
+void TestTicketsCommand::storeThatLacksPartOfItsLayout_data()
+{
+    QTest::addColumn<QString>("change"); // made by another program
+    QTest::addColumn<QString>("lacking");
+    QTest::newRow("the bookings table") << "DROP TABLE bookings"
+                                        << "no such table: bookings";
+    QTest::newRow("a column of the bookings") << "ALTER TABLE bookings DROP COLUMN class9"
+                                              << "no such column: class9";
+}
+
+// Said as a damaged store with what it lacks, not in the words of a statement that cannot be run.
+void TestTicketsCommand::storeThatLacksPartOfItsLayout()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, lacking);
+    QTemporaryDir folder;
+    QCOMPARE(runHere(folder.path(), {"--import-draws", Fixture}).code, 0);
+    QCOMPARE(runHere(folder.path(), AddSaturdays).code, 0);
+    QCOMPARE(runHere(folder.path(), {"--book"}).code, 0);
+    const QString database = folder.filePath(QStringLiteral("Tippora.db"));
+    QVERIFY(changedByAnotherProgram(database, change));
+    const ProgramResult r = runHere(folder.path(), {"--summary"});
+    QCOMPARE(
+        r.err,
+        QStringLiteral("tippora: the bookings cannot be read: %1 is damaged: %2\n").arg(database, lacking));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.code, 1);
+}
+
 void TestTicketsCommand::askingMakesNoDatabase()
 {
     QTemporaryDir folder;
@@ -307,7 +402,12 @@ void TestTicketsCommand::askingMakesNoDatabase()
     QCOMPARE(r.out, QStringLiteral("booked 0, staked 0.00, won 0.00\n"));
     r = runHere(folder.path(), {"--summary"});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.out + r.err, QString());
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("No booking is stored.\n"));
+    r = runHere(folder.path(), {"--summary", "2026"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, QStringLiteral("No booking is stored in 2026.\n"));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Tippora.db"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Tippora.txt"))));
 
@@ -348,17 +448,8 @@ void TestTicketsCommand::storedTicketThatMakesNone()
 {
     QTemporaryDir folder;
     QCOMPARE(runHere(folder.path(), AddSaturdays).code, 0);
-    {
-        // Changed by another program.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("UPDATE ticket_tips SET numbers = '1 2 3 4 5 x'")));
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QVERIFY(changedByAnotherProgram(folder.filePath(QStringLiteral("Tippora.db")),
+                                    QStringLiteral("UPDATE ticket_tips SET numbers = '1 2 3 4 5 x'")));
     for (const char* command : {"--tickets", "--check-tickets"}) {
         const ProgramResult r = runHere(folder.path(), {QString::fromLatin1(command)});
         QCOMPARE(r.code, 1);
@@ -366,6 +457,13 @@ void TestTicketsCommand::storedTicketThatMakesNone()
         QCOMPARE(r.err,
                  QStringLiteral("tippora: Ticket 1 as stored makes no ticket: \"x\" is not a number.\n"));
     }
+    // Booking without it would take back what it booked: refused, and said so.
+    const ProgramResult r = runHere(folder.path(), {QStringLiteral("--book")});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err,
+             QStringLiteral("tippora: the tickets cannot be booked: Ticket 1 as stored makes no ticket: "
+                            "\"x\" is not a number; nothing was booked.\n"));
 }
 
 void TestTicketsCommand::drawsWithoutASuperzahl()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void quoteBound();
     void balanceAtTheEdgeWhenRead_data();
     void balanceAtTheEdgeWhenRead();
+    void beyondCentsToldNotLost_data();
+    void beyondCentsToldNotLost();
     void writtenAmountsReadBack_data();
     void writtenAmountsReadBack();
     void bookingBeyondCentsIsRefused_data();
@@ -106,6 +108,35 @@ void TestAmounts::balanceAtTheEdgeWhenRead()
     QTEST(data.BankrollTotals.Bal, "balance");
     QCOMPARE(data.BankrollTotals.Win, Conversions::StoredTextToAmount(
                                           QString::fromLatin1(bankroll.mid(4, bankroll.indexOf('\r') - 4)), QLocale::c()));
+}
+
+// An amount beyond cents is told as the file is read (error 6); whatever the answer, the reading goes
+// on, so the rest of the Bankroll is not lost when the file is written back.
+void TestAmounts::beyondCentsToldNotLost_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Abort") << int(MsgBox::Abort);
+    QTest::newRow("Ignore") << int(MsgBox::Ignore);
+}
+
+void TestAmounts::beyondCentsToldNotLost()
+{
+    QFETCH(int, answer);
+    TestRig rig;
+    rig.write(QStringLiteral("Tippora.txt"),
+              "[Win/Loss]\r\nWin:92233720368547758.08\r\nLoss:1.2\r\nBal:-1.2\r\nLarge:3\r\nDate:1/2/2025\r\n");
+    rig.box.answers = {answer};
+    AppData data;
+    cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
+    QCOMPARE(rig.box.texts(), QStringList{"An error has occured: 6\r\nOverflow\r\nReadLottoFile"});
+    QCOMPARE(data.BankrollTotals.Win, Money::Amount::asRead(QStringLiteral("92233720368547758.08")));
+    QCOMPARE(data.BankrollTotals.Loss, Money::Amount(120));
+    QCOMPARE(data.BankrollTotals.Large, Money::Amount(300));
+    QCOMPARE(data.BankrollTotals.Date, QStringLiteral("1/2/2025"));
+    QVERIFY(cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    const QByteArray written = rig.read(QStringLiteral("Tippora.txt"));
+    QVERIFY2(written.contains("\r\nWin:92233720368547758.08\r\nLoss:1.2\r\n"), written.constData());
+    QVERIFY2(written.contains("\r\nLarge:3\r\nDate:1/2/2025\r\n"), written.constData());
 }
 
 void TestAmounts::writtenAmountsReadBack_data()

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "data/AppData.h"
 #include "data/BookingStore.h"
+#include "data/Conversions.h"
 #include "data/DrawStore.h"
 #include "data/cTipporaLite.h"
 
 #include "support/AmountText.h"
+#include "support/StoreLock.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +39,8 @@ const QString Tip = QStringLiteral("3 7 19 22 31 40");
 // the bookings with a save that writes the data file as the frame does.
 struct Run
 {
-    explicit Run(TestRig& rig) : rig(rig), draws(rig.folder.path()), bookings(draws)
+    explicit Run(TestRig& rig, int busyTimeoutMs = DrawStore::BusyTimeoutMs)
+        : rig(rig), draws(rig.folder.path(), busyTimeoutMs), bookings(draws)
     {
         cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
         opened = draws.open();
@@ -63,6 +67,18 @@ struct Run
         return 0;
     }
     bool takeBack(const Wanted& w) { return bookings.takeBack(idOf(w), data.BankrollTotals, saver()); }
+    // Takes back the first and books the second as one change.
+    BookingStore::Outcome change(const Wanted& out, const Wanted& in)
+    {
+        const BookingRequest request{.drawDate = in.date,
+                                     .tip = Tip,
+                                     .superzahl = 4,
+                                     .costCents = in.costCents,
+                                     .winCents = in.winCents};
+        return bookings
+            .apply({.takeBacks = {idOf(out)}, .bookings = {request}}, Now, data.BankrollTotals, saver())
+            .outcome;
+    }
     bool settle() { return bookings.settle(data.BankrollTotals, saver()); }
 
     TestRig& rig;
@@ -101,7 +117,7 @@ QString expected(const QList<Booking>& held)
     return QStringLiteral("Win=%1 Loss=%2 Bal=%3 Large=%4").arg(win).arg(loss).arg(win - loss).arg(large);
 }
 
-enum class Op { Book, TakeBack };
+enum class Op { Book, TakeBack, Change };
 
 // Starts the program in a child process that does `work` and is killed with SIGKILL at the chosen point
 // of it: nothing of the program runs after that point, as in a crash or a kill -9.
@@ -124,7 +140,19 @@ bool killedWhile(TestRig& rig, BookingStore::Step at, const std::function<void(R
 
 bool killedAt(TestRig& rig, Op op, BookingStore::Step at)
 {
-    return killedWhile(rig, at, [op](Run& run) { op == Op::Book ? run.book(Third) : run.takeBack(Small); });
+    return killedWhile(rig, at, [op](Run& run) {
+        switch (op) {
+        case Op::Book:
+            run.book(Third);
+            break;
+        case Op::TakeBack:
+            run.takeBack(Small);
+            break;
+        case Op::Change:
+            run.change(Small, Third);
+            break;
+        }
+    });
 }
 } // namespace
 
@@ -137,6 +165,8 @@ private Q_SLOTS:
     void killedMidwayThenStarted();
     void killedWhileSettlingThenStarted();
     void killedAfterTheFileWithTrillionsBooked();
+    void unmarkedTrillionsAreCountedOnce_data();
+    void unmarkedTrillionsAreCountedOnce();
     void takeBackInEveryOrder_data();
     void takeBackInEveryOrder();
     void aFailedSaveBooksNothing();
@@ -156,6 +186,11 @@ void TestBookingCrash::killedMidwayThenStarted_data()
     QTest::newRow(
         "Take Back killed once the data file is without it: the next start does not take it out twice")
         << int(Op::TakeBack) << int(BookingStore::Step::FileWritten) << 1;
+    QTest::newRow("take-back and booking killed once the database holds them: the next start makes both")
+        << int(Op::Change) << int(BookingStore::Step::Pending) << 2;
+    QTest::newRow("take-back and booking killed once the data file holds them: the next start makes neither "
+                  "again")
+        << int(Op::Change) << int(BookingStore::Step::FileWritten) << 2;
 }
 
 void TestBookingCrash::killedMidwayThenStarted()
@@ -231,6 +266,61 @@ void TestBookingCrash::killedAfterTheFileWithTrillionsBooked()
     QVERIFY(next.settle());
     QCOMPARE(reread(rig), killed);
     QCOMPARE(next.bookings.bookings()->size(), 1);
+}
+
+void TestBookingCrash::unmarkedTrillionsAreCountedOnce_data()
+{
+    QTest::addColumn<bool>("sameRun"); // false: the next start
+    QTest::newRow("the same run books again: the Bankroll shows the win once") << true;
+    QTest::newRow("the next start: the Bankroll shows the win once") << false;
+}
+
+void TestBookingCrash::unmarkedTrillionsAreCountedOnce()
+{
+    // A win of 12,345,678,901,234.56, every cent of it in the data file and in the run's totals.
+    QFETCH(bool, sameRun);
+    constexpr qint64 Trillions = 1234567890123456;
+    TestRig rig;
+    std::optional<StoreLock> other;
+    {
+        Run run(rig, 200);
+        run.data.BankrollTotals = {.Bal = Money::Amount(0),
+                                   .Win = Money::Amount(0),
+                                   .Loss = Money::Amount(0),
+                                   .Large = Money::Amount(0),
+                                   .Date = {}};
+        QVERIFY(run.save());
+        QVERIFY(run.opened);
+        // Once the data file holds the booking, another Tippora holds the store: it cannot be marked done.
+        run.bookings.setBetweenSteps([&](BookingStore::Step step) {
+            if (step == BookingStore::Step::FileWritten)
+                other.emplace(rig.path(QStringLiteral("Tippora.db")), StoreLock::Kind::Writer);
+        });
+        QCOMPARE(
+            run.bookings.book(Small.date, Tip, 4, 120, Trillions, Now, run.data.BankrollTotals, run.saver()),
+            BookingStore::Result::Booked);
+        QVERIFY(other && other->held());
+        QCOMPARE(run.data.BankrollTotals.Win, Money::Amount(Trillions));
+        QCOMPARE(reread(rig).Win, Money::Amount(Trillions));
+        run.bookings.setBetweenSteps({});
+        other.reset();
+        if (sameRun) {
+            QVERIFY(run.book(Third));
+            QCOMPARE(run.data.BankrollTotals.Win, Money::Amount(Trillions + Third.winCents));
+            QCOMPARE(run.data.BankrollTotals.Loss, Money::Amount(120 + Third.costCents));
+        }
+    }
+    Run next(rig);
+    QVERIFY(next.settle());
+    QCOMPARE(next.bookings.bookings()->size(), sameRun ? 2 : 1);
+    const qint64 won = Trillions + (sameRun ? Third.winCents : 0);
+    // As the file holds it: the win once, never twice.
+    QCOMPARE(next.data.BankrollTotals.Win, Conversions::AsWritten(Money::Amount(won)));
+    QCOMPARE(next.data.BankrollTotals.Large, Conversions::AsWritten(Money::Amount(Trillions)));
+    // Settled: a start after it changes nothing.
+    const BankrollRecord settled = reread(rig);
+    QVERIFY(next.settle());
+    QCOMPARE(reread(rig), settled);
 }
 
 void TestBookingCrash::takeBackInEveryOrder_data()

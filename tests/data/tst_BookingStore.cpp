@@ -5,11 +5,17 @@
 #include "data/DrawSchema.h"
 #include "data/DrawStore.h"
 #include "support/AmountText.h"
+#include "support/StoreLock.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QDateTime Now(QDate(2026, 3, 14), QTime(20, 15));
@@ -30,6 +36,27 @@ std::optional<bool> answer(const Fetched<bool>& booked)
 const std::optional<bool> Booked = true;
 const std::optional<bool> NotBooked = false;
 
+// A file as a Tippora of an older layout left it: the first `layout` steps, then rows of its own.
+bool storeOfLayout(const QTemporaryDir& folder, int layout, const QString& rows)
+{
+    const QString name = QStringLiteral("layout-%1").arg(layout);
+    bool made = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
+        made = db.open();
+        QSqlQuery q(db);
+        for (int v = 0; made && v < layout; ++v)
+            for (const QString& statement : DrawSchema::steps()[v])
+                made = made && q.exec(statement);
+        made = made && q.exec(rows) && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(layout));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+}
+
 // A draw database of its own in a temporary folder, with the bookings beside the draws.
 struct Store
 {
@@ -44,6 +71,7 @@ class TestBookingStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void failedReadIsNoAnswer();
     void bankrollRounding_data();
     void bankrollRounding();
     void bookingAddsCostAndWin();
@@ -58,6 +86,13 @@ private Q_SLOTS:
     void closedStoreBooksNothing();
     void upgradeFromTheFirstLayoutKeepsTheDraws();
     void upgradeToTicketBookingsKeepsTheBookings();
+    void bookingNumbersAreNeverGivenAgain();
+    void upgradeKeepsTheNumbersAndCountsOnAboveThem();
+    void aChangeTakesBackAndBooksTheSameDrawAndTip();
+    void aChangeOfABookingNotInForceMakesNothing();
+    void storeFaultsAreToldApart_data();
+    void storeFaultsAreToldApart();
+    void damagedStoreIsNotWrittenAgain();
 };
 
 void TestBookingStore::bankrollRounding_data()
@@ -343,28 +378,15 @@ void TestBookingStore::upgradeFromTheFirstLayoutKeepsTheDraws()
 void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
 {
     QTemporaryDir folder;
-    {
-        // A file as it was before tickets booked: the first four steps, a booking in the data file and
-        // one still pending.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("layout-4"));
-        db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        for (int v = 0; v < 4; ++v)
-            for (const QString& statement : DrawSchema::steps()[v])
-                QVERIFY2(q.exec(statement), qPrintable(statement));
-        QVERIFY(q.exec(QStringLiteral(
+    // A file as it was before tickets booked: a booking in the data file and one still pending.
+    QVERIFY(storeOfLayout(
+        folder, 4,
+        QStringLiteral(
             "INSERT INTO bookings (id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, "
             "raised_large, booked_at, state, step, win_after, loss_after, large_after) VALUES "
             "(7, '2026-01-03', '3 7 19 22 31 40', 4, 120, 2000, 0, 1, '2026-01-04T10:00:00', 0, 1, NULL, "
-            "NULL, "
-            "NULL), (9, '2026-01-07', '3 7 19 22 31 40', 4, 120, 0, 0, 0, '2026-01-08T10:00:00', 1, 2, 2000, "
-            "240, 2000)")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 4")));
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("layout-4"));
+            "NULL, NULL), (9, '2026-01-07', '3 7 19 22 31 40', 4, 120, 0, 0, 0, '2026-01-08T10:00:00', "
+            "1, 2, 2000, 240, 2000)")));
     DrawStore draws(folder.path());
     QVERIFY2(draws.open(), qPrintable(draws.lastError()));
     BookingStore bookings(draws);
@@ -395,6 +417,250 @@ void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
     QCOMPARE(already, (QList<int>{3, 4}));
     QCOMPARE(answer(bookings.isBooked(2, QDate(2026, 1, 10), 1)), Booked);
     QCOMPARE(answer(bookings.isBooked(2, QDate(2026, 1, 10), 2)), NotBooked);
+}
+
+void TestBookingStore::bookingNumbersAreNeverGivenAgain()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals;
+    for (const QDate date : {QDate(2026, 1, 3), QDate(2026, 1, 10), QDate(2026, 1, 17)})
+        QCOMPARE(store.bookings.book(date, QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+                 BookingStore::Result::Booked);
+    const qint64 newest = store.bookings.bookings()->front().id;
+    QCOMPARE(newest, 3);
+    // The newest taken back and the same draw booked again: a new number, so a Bookings list read before
+    // cannot take back the new booking by the old one's number.
+    QVERIFY(store.bookings.takeBack(newest, totals));
+    QCOMPARE(store.bookings.book(QDate(2026, 1, 17), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    QCOMPARE(store.bookings.bookings()->front().id, 4);
+    QVERIFY(!store.bookings.takeBack(newest, totals));
+    QCOMPARE(store.bookings.lastError(), QStringLiteral("That booking is no longer stored."));
+    QCOMPARE(store.bookings.bookings()->size(), 3);
+}
+
+void TestBookingStore::upgradeKeepsTheNumbersAndCountsOnAboveThem()
+{
+    QTemporaryDir folder;
+    // A file of layout 7, whose highest booking, number 9, was taken back: SQLite gave 9 again.
+    QVERIFY(storeOfLayout(
+        folder, 7,
+        QStringLiteral(
+            "INSERT INTO bookings (id, draw_date, tip, superzahl, cost_cents, win_cents, large_before, "
+            "raised_large, booked_at, ticket_id, tip_position, class5) VALUES "
+            "(4, '2026-01-03', '3 7 19 22 31 40', 4, 120, 2000, 0, 1, '2026-01-04T10:00:00', 1, 1, 1), "
+            "(8, '2026-01-10', '3 7 19 22 31 40', 4, 120, 0, 0, 0, '2026-01-11T10:00:00', NULL, NULL, 0)")));
+    DrawStore draws(folder.path());
+    QVERIFY2(draws.open(), qPrintable(draws.lastError()));
+    BookingStore bookings(draws);
+    const QList<Booking> kept = *bookings.bookings();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept[0].id, 8);
+    QCOMPARE(kept[1].id, 4);
+    QCOMPARE(kept[1].ticketId, 1);
+    QCOMPARE(kept[1].classes[4], 1);
+    QCOMPARE(answer(bookings.isBooked(1, QDate(2026, 1, 3), 1)), Booked);
+    BankrollRecord totals;
+    totals.Win = Money::Amount(2000);
+    totals.Loss = Money::Amount(240);
+    totals.Large = Money::Amount(2000);
+    QVERIFY(bookings.takeBack(8, totals));
+    QCOMPARE(bookings.book(QDate(2026, 1, 10), QStringLiteral("3 7 19 22 31 40"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    QCOMPARE(bookings.bookings()->front().id, 9);
+}
+
+void TestBookingStore::aChangeTakesBackAndBooksTheSameDrawAndTip()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals;
+    totals.Win = Money::Amount(1000);
+    totals.Loss = Money::Amount(3000);
+    totals.Large = Money::Amount(500);
+    BookingRequest ofTicket{.drawDate = QDate(2026, 1, 3),
+                            .tip = QStringLiteral("3 7 19 22 31 40"),
+                            .superzahl = 4,
+                            .costCents = 120,
+                            .winCents = 2000,
+                            .ticketId = 1,
+                            .tipPosition = 1};
+    BookingRequest ofCheck = ofTicket;
+    ofCheck.ticketId = 0;
+    ofCheck.tipPosition = 0;
+    QCOMPARE(store.bookings.bookAll({ofTicket, ofCheck}, Now, totals), 2);
+    int saves = 0;
+    const auto save = [&] {
+        ++saves;
+        return true;
+    };
+    // A quote arrived: both are taken back and booked anew at once, the data file written once.
+    const QList<Booking> old = *store.bookings.bookings();
+    ofTicket.winCents = ofCheck.winCents = 3000;
+    const BookingStore::Applied applied = store.bookings.apply(
+        {.takeBacks = {old[0].id, old[1].id}, .bookings = {ofTicket, ofCheck}}, Now, totals, save);
+    QCOMPARE(applied.outcome, BookingStore::Outcome::Made);
+    QCOMPARE(applied.booked, 2);
+    QVERIFY(applied.alreadyBooked.isEmpty());
+    QCOMPARE(saves, 1);
+    QCOMPARE(totals.Win, Money::Amount(7000));
+    QCOMPARE(totals.Loss, Money::Amount(3240));
+    QCOMPARE(totals.Large, Money::Amount(3000));
+    const QList<Booking> now = *store.bookings.bookings();
+    QCOMPARE(now.size(), 2);
+    for (const Booking& b : now) {
+        QCOMPARE(b.winCents, 3000);
+        QVERIFY(b.id > old[0].id);
+    }
+    // Taken back again, Large is what it was before the first booking.
+    QVERIFY(
+        store.bookings.apply({.takeBacks = {now[0].id, now[1].id}, .bookings = {}}, Now, totals).outcome ==
+        BookingStore::Outcome::Made);
+    QCOMPARE(totals.Large, Money::Amount(500));
+    QCOMPARE(totals.Win, Money::Amount(1000));
+}
+
+void TestBookingStore::aChangeOfABookingNotInForceMakesNothing()
+{
+    Store store;
+    QVERIFY(store.draws.open());
+    BankrollRecord totals;
+    QCOMPARE(store.bookings.book(QDate(2026, 1, 3), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    const BankrollRecord before = totals;
+    const qint64 id = store.bookings.bookings()->front().id;
+    const BookingStore::Applied applied =
+        store.bookings.apply({.takeBacks = {id, id + 1},
+                              .bookings = {{QDate(2026, 1, 10), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0}}},
+                             Now, totals);
+    QCOMPARE(applied.outcome, BookingStore::Outcome::NotMade);
+    QCOMPARE(store.bookings.lastError(), QStringLiteral("That booking is no longer stored."));
+    QCOMPARE(totals, before);
+    QCOMPARE(store.bookings.bookings()->size(), 1);
+    QCOMPARE(store.bookings.bookings()->front().id, id);
+}
+
+void TestBookingStore::storeFaultsAreToldApart_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("held by another Tippora: busy, try again") << int(StoreFault::Busy);
+    QTest::newRow("no room left for the store: full") << int(StoreFault::Full);
+}
+
+void TestBookingStore::storeFaultsAreToldApart()
+{
+    QFETCH(int, fault);
+    QTemporaryDir folder;
+    DrawStore draws(folder.path(), 200);
+    QVERIFY(draws.open());
+    BookingStore bookings(draws);
+    BankrollRecord totals;
+    QCOMPARE(bookings.book(QDate(2026, 1, 3), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Booked);
+    const BankrollRecord before = totals;
+    QList<BookingRequest> many;
+    for (int i = 1; i <= 2000; ++i)
+        many << BookingRequest{.drawDate = QDate(2026, 1, 3).addDays(7 * i),
+                               .tip = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13"),
+                               .superzahl = 4,
+                               .costCents = 206000,
+                               .winCents = 0};
+    std::optional<StoreLock> other;
+    QSqlQuery q(QSqlDatabase::database(draws.connectionName()));
+    if (StoreFault(fault) == StoreFault::Busy) {
+        other.emplace(draws.path(), StoreLock::Kind::Writer);
+        QVERIFY(other->held());
+    } else {
+        // As a full disk: the file may not grow beyond the pages it has.
+        QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+        const int pages = q.value(0).toInt();
+        QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+    }
+    QCOMPARE(bookings.bookAll(many, Now, totals), -1);
+    QCOMPARE(bookings.lastFailure().fault, StoreFault(fault));
+    QVERIFY2(bookings.lastError().contains(StoreFault(fault) == StoreFault::Busy
+                                               ? QStringLiteral("in use")
+                                               : QStringLiteral("disk is full")),
+             qPrintable(bookings.lastError()));
+    QCOMPARE(totals, before);
+    other.reset();
+    QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = 1073741823")));
+    QCOMPARE(bookings.bookings()->size(), 1);
+    // Neither is damage: the next booking goes through.
+    QCOMPARE(bookings.bookAll(many.mid(0, 3), Now, totals), 3);
+}
+
+void TestBookingStore::damagedStoreIsNotWrittenAgain()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tippora.db"));
+    BankrollRecord totals;
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    {
+        DrawStore draws(folder.path());
+        QVERIFY(draws.open());
+        QList<BookingRequest> many;
+        for (int i = 0; i < 3000; ++i)
+            many << BookingRequest{.drawDate = QDate(1960, 1, 2).addDays(7 * i),
+                                   .tip = QStringLiteral("1 2 3 4 5 6"),
+                                   .superzahl = 4,
+                                   .costCents = 120,
+                                   .winCents = 0};
+        QCOMPARE(BookingStore(draws).bookAll(many, Now, totals), 3000);
+        QSqlQuery q(QSqlDatabase::database(draws.connectionName()));
+        QVERIFY(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'bookings'")) &&
+                q.next());
+        root = q.value(0).toLongLong();
+        QVERIFY(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageSize = q.value(0).toLongLong();
+    }
+    // The page the bookings' table starts from, broken: every reading of them meets it.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QVERIFY(root > 1 && bytes.size() >= root * pageSize);
+    bytes.replace((root - 1) * pageSize, pageSize, QByteArray(pageSize, '\x5A'));
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    DrawStore draws(folder.path());
+    QVERIFY(draws.open());
+    BookingStore bookings(draws);
+    const BankrollRecord before = totals;
+    QCOMPARE(bookings.book(QDate(2026, 1, 3), QStringLiteral("1 2 3 4 5 6"), 4, 120, 0, Now, totals),
+             BookingStore::Result::Failed);
+    QCOMPARE(bookings.lastFailure().fault, StoreFault::Damaged);
+    QVERIFY2(bookings.lastError().contains(QLatin1String("damaged")), qPrintable(bookings.lastError()));
+    QCOMPARE(totals, before);
+    // Found damaged by the bookings, the store writes nothing more, not even a draw.
+    Draw d = drawOf(QDate(2026, 1, 3));
+    QVERIFY(!draws.insert(d));
+    QCOMPARE(draws.lastFault(), StoreFault::Damaged);
+    QVERIFY(!bookings.takeBack(1, totals));
+    QCOMPARE(bookings.lastFailure().fault, StoreFault::Damaged);
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), bytes);
+}
+
+// A caller that takes a failed read for an answer is stopped, in a release build too: a busy store is
+// never read as no bookings.
+void TestBookingStore::failedReadIsNoAnswer()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The child's end is no failure of the test's own: neither its messages nor its crash handler.
+        qInstallMessageHandler(nullptr);
+        std::signal(SIGABRT, SIG_DFL);
+        const Fetched<QList<Booking>> read(StoreError{StoreFault::Busy, QStringLiteral("in use")});
+        ::_exit(read->isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
 }
 
 QTEST_GUILESS_MAIN(TestBookingStore)

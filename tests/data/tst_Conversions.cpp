@@ -21,6 +21,8 @@ class TestConversions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void typedSwissGrouping_data();
+    void typedSwissGrouping();
     void doubleToText_data();
     void doubleToText();
     void textToDouble_data();
@@ -429,6 +431,11 @@ void TestConversions::amountOfTheFile_data()
     QTest::newRow("written under another locale") << "99,75" << English << qint64(9975) << "99.75";
     QTest::newRow("written back with the locale's comma") << "1250.5" << German << qint64(125050) << "1250,5";
     QTest::newRow("zero") << "-0" << English << qint64(0) << "0";
+    QTest::newRow("a cent") << "0.01" << English << qint64(1) << "0.01";
+    QTest::newRow("five cents under German") << "0,05" << German << qint64(5) << "0,05";
+    QTest::newRow("half of one") << "0.5" << English << qint64(50) << "0.5";
+    QTest::newRow("a negative cent") << "-0.01" << English << qint64(-1) << "-0.01";
+    QTest::newRow("a cent as an exponent") << "1E-02" << English << qint64(1) << "0.01";
     QTest::newRow("more digits than are written") << "0.30000000000000004" << English << qint64(30) << "0.3";
     QTest::newRow("1E+16 in cents") << "1E+16" << English << qint64(1000000000000000000) << "1E+16";
     QTest::newRow("1E+15 in cents") << "1000000000000000" << English << qint64(100000000000000000) << "1E+15";
@@ -442,8 +449,9 @@ void TestConversions::amountOfTheFile_data()
         << "1.7976931348623157E+308" << English << asRead << "1.7976931348623157E+308";
     QTest::newRow("the largest cents, every digit kept")
         << "92233720368547758.07" << English << Money::MaxCents << "92233720368547758.07";
-    QTest::newRow("beyond 64-bit cents kept as read, in fifteen digits")
-        << "92233720368547758.08" << English << asRead << "9.22337203685478E+16";
+    QTest::newRow("beyond 64-bit cents kept as it stands, every digit")
+        << "92233720368547758.08" << English << asRead << "92233720368547758.08";
+    QTest::newRow("and under German") << "92233720368547758,08" << German << asRead << "92233720368547758,08";
     QTest::newRow("sixteen digits under French, every cent kept")
         << "-12345678901234,56" << QLocale(QLocale::French, QLocale::France) << qint64(-1234567890123456)
         << "-12345678901234,56";
@@ -491,6 +499,28 @@ void TestConversions::centsAsWritten()
     QCOMPARE(written.inCents(), back != None);
     if (back != None)
         QCOMPARE(*written.cents(), back);
+}
+
+// de_CH groups with a typographic apostrophe, which most keyboards cannot type: the keyboard's own
+// apostrophe groups as well.
+void TestConversions::typedSwissGrouping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("cents"); // None: refused
+    QTest::newRow("the keyboard's apostrophe") << "1'234.5" << qint64(123450);
+    QTest::newRow("the shown one") << QStringLiteral("1\u2019234.5") << qint64(123450);
+    QTest::newRow("both apostrophes in one amount") << QStringLiteral("1'234\u2019567.01") << qint64(123456701);
+    QTest::newRow("millions") << "1'234'567.01" << qint64(123456701);
+    QTest::newRow("groups out of place") << "12'34.5" << None;
+}
+
+void TestConversions::typedSwissGrouping()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, cents);
+    const std::optional<qint64> read =
+        Conversions::TypedCents(typed, QLocale(QLocale::German, QLocale::Switzerland), Conversions::TypedForm::AnyNumber);
+    QCOMPARE(read.value_or(None), cents);
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

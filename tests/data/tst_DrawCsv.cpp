@@ -4,6 +4,7 @@
 #include "platform/core/Money.h"
 
 #include "support/DrawMaker.h"
+#include "support/FailDevice.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void cancelLeavesTheDatabaseUnchanged();
     void exportThenImportIsAFixedPoint();
     void fileThatIsNoRegularFile();
+    void aReadThatFailsStopsTheImport_data();
+    void aReadThatFailsStopsTheImport();
 };
 
 void TestDrawCsv::dates_data()
@@ -596,6 +599,52 @@ void TestDrawCsv::fileThatIsNoRegularFile()
     QVERIFY2(error.contains(QLatin1String("not a regular file")), qPrintable(error));
     QVERIFY(!DrawCsv().readFile(folder.filePath("missing.csv"), {}, &error));
     QVERIFY2(error.contains(QLatin1String("does not exist")), qPrintable(error));
+}
+
+void TestDrawCsv::aReadThatFailsStopsTheImport_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("failAfter"); // bytes read before every read fails; -1: none fails
+    const QByteArray bytes =
+        DrawCsv::content({makeDraw(QDate(2025, 1, 11), {1, 2, 3, 4, 5, 6}, 7),
+                          makeDraw(QDate(2025, 1, 8), {7, 9, 22, 31, 36, 44}, 0), Stored});
+    const qint64 firstDraw = bytes.indexOf("08.01.2025");
+    QTest::newRow("before the first byte") << bytes << qint64(0);
+    QTest::newRow("in the header") << bytes << qint64(10);
+    QTest::newRow("after the first draw") << bytes << firstDraw;
+    QTest::newRow("in the middle of a draw") << bytes << firstDraw + 12;
+    QTest::newRow("at the end of the file") << bytes << qint64(bytes.size());
+    QTest::newRow("no read fails") << bytes << qint64(-1);
+}
+
+// A disk that gives up in the middle of the file: what came before is no import, and the player is told why.
+void TestDrawCsv::aReadThatFailsStopsTheImport()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, failAfter);
+    const qint64 limit = failAfter < 0 ? bytes.size() + 1 : failAfter;
+    const QString refusal = QStringLiteral(" cannot be read: ") + QLatin1String(FailDevice::Reason);
+
+    QString error;
+    FailDevice preview(bytes, limit);
+    const std::optional<DrawImport> read = DrawCsv().read(preview, {}, &error);
+    QCOMPARE(read.has_value(), failAfter < 0);
+    QCOMPARE(error, failAfter < 0 ? QString() : QStringLiteral("The file") + refusal);
+
+    // The import itself, through the store: nothing of the file is stored.
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    QVERIFY(store.open());
+    FailDevice file(bytes, limit);
+    error.clear();
+    const std::optional<DrawImport> staged =
+        store.stageDevice(DrawCsv(), file, QStringLiteral("draws.csv"), &error);
+    QCOMPARE(staged.has_value(), failAfter < 0);
+    QCOMPARE(error, failAfter < 0 ? QString() : QStringLiteral("draws.csv") + refusal);
+    const DrawImportResult result = store.importStaged();
+    QCOMPARE(result.outcome,
+             failAfter < 0 ? DrawImportResult::Outcome::Stored : DrawImportResult::Outcome::Failed);
+    QCOMPARE(*store.count(), failAfter < 0 ? 3 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestDrawCsv)

@@ -4,6 +4,7 @@
 #include "data/SqliteLibrary.h"
 
 #include "support/DrawMaker.h"
+#include "support/FileMode.h"
 #include "support/StoreLock.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <stdexcept>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -120,6 +122,8 @@ private Q_SLOTS:
     void sqliteComesWithTheFirstStore();
     void nothingHappensBeforeOpen();
     void upgradeToCentsKeepsTheAmounts();
+    void transactionRolledBackOnEveryWayOut_data();
+    void transactionRolledBackOnEveryWayOut();
     void drawReadBackFieldByField();
     void listsNewestFirstAndByPeriod();
     void visitsOldestFirstOneAtATime();
@@ -138,8 +142,10 @@ private Q_SLOTS:
     void busyStoreWaitsThenSaysInUse_data();
     void busyStoreWaitsThenSaysInUse();
     void busyStoreWaitsTheFullTimeout();
-    void missingDrawsTableIsAReadError_data();
-    void missingDrawsTableIsAReadError();
+    void missingDrawsTableIsDamage_data();
+    void missingDrawsTableIsDamage();
+    void theStoreIsTheUsersAlone_data();
+    void theStoreIsTheUsersAlone();
     void twoImportsAtOnce_data();
     void twoImportsAtOnce();
     void importAddsOnlyTheQuotesTheFileBrings();
@@ -640,14 +646,14 @@ void TestDrawStore::busyStoreWaitsTheFullTimeout()
     QVERIFY2(waited.elapsed() < DrawStore::BusyTimeoutMs * 3 / 2, qPrintable(QString::number(waited.elapsed())));
 }
 
-void TestDrawStore::missingDrawsTableIsAReadError_data()
+void TestDrawStore::missingDrawsTableIsDamage_data()
 {
     QTest::addColumn<QString>("operation");
     for (const char* operation : {"draws", "draws of a period", "latest", "draw", "count", "import"})
         QTest::newRow(operation) << QString::fromLatin1(operation);
 }
 
-void TestDrawStore::missingDrawsTableIsAReadError()
+void TestDrawStore::missingDrawsTableIsDamage()
 {
     QFETCH(QString, operation);
     QTemporaryDir folder;
@@ -659,9 +665,46 @@ void TestDrawStore::missingDrawsTableIsAReadError()
     QVERIFY2(store.open(), qPrintable(store.lastError()));
     const std::optional<StoreError> failure = attempt(store, operation);
     QVERIFY(failure);
-    QCOMPARE(failure->fault, StoreFault::Failed);
-    QVERIFY2(failure->text.contains(QLatin1String("no such table: draws")) && failure->text.contains(path),
-             qPrintable(failure->text));
+    QCOMPARE(failure->fault, StoreFault::Damaged);
+    QCOMPARE(failure->text, path + QStringLiteral(" is damaged: no such table: draws"));
+    // A file found damaged is not written again.
+    QVERIFY(!store.insert(First));
+    QCOMPARE(store.lastFault(), StoreFault::Damaged);
+}
+
+void TestDrawStore::theStoreIsTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("earlier"); // a store an earlier version left readable by every user
+    QTest::newRow("a new store") << false;
+    QTest::newRow("an earlier version's store") << true;
+}
+
+// The draws, the tickets and the bookings are the player's alone, and so is the journal of a change.
+void TestDrawStore::theStoreIsTheUsersAlone()
+{
+    QFETCH(bool, earlier);
+    const PermissiveUmask umask;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QLatin1String(DrawStore::FileName));
+    if (earlier) {
+        {
+            DrawStore made(folder.path());
+            QVERIFY(made.open());
+            QVERIFY(made.insert(First));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    DrawStore store(folder.path());
+    QVERIFY2(store.open(), qPrintable(store.lastError()));
+    QCOMPARE(modeOf(path), 0600);
+    int journal = -2;
+    QVERIFY(store.transaction([&] {
+        const bool stored = store.insert(Second);
+        journal = modeOf(path + QStringLiteral("-journal"));
+        return stored;
+    }));
+    QCOMPARE(journal, 0600);
+    QCOMPARE(*store.count(), earlier ? 2 : 1);
 }
 
 void TestDrawStore::twoImportsAtOnce_data()
@@ -729,11 +772,11 @@ void TestDrawStore::importAddsOnlyTheQuotesTheFileBrings()
              QList<Draw>({Second, withQuote(withQuote(withQuote(First, 0, 100000000), 8, 600), 4, 4450)}));
 }
 
-// A store of the layout before amounts were cents: quotes and Large before a booking as REAL.
+// A store of the layout before amounts were cents (6): quotes and Large before a booking as REAL.
 void TestDrawStore::upgradeToCentsKeepsTheAmounts()
 {
     QTemporaryDir folder;
-    const int before = DrawSchema::currentVersion() - 1;
+    const int before = 6;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("real-amounts"));
         db.setDatabaseName(folder.filePath(QStringLiteral("Tippora.db")));
@@ -786,6 +829,43 @@ void TestDrawStore::upgradeToCentsKeepsTheAmounts()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("cents"));
+}
+
+void TestDrawStore::transactionRolledBackOnEveryWayOut_data()
+{
+    QTest::addColumn<bool>("throws"); // else the changes say they failed
+    QTest::newRow("its changes fail: nothing of them is kept") << false;
+    QTest::newRow("its changes throw: nothing of them is kept, and the store is free again") << true;
+}
+
+void TestDrawStore::transactionRolledBackOnEveryWayOut()
+{
+    QFETCH(bool, throws);
+    QTemporaryDir folder;
+    DrawStore store(folder.path(), 200);
+    QVERIFY(store.open());
+    bool threw = false;
+    try {
+        const bool committed = store.transaction([&] {
+            if (!store.insert(First))
+                return false;
+            if (throws)
+                throw std::runtime_error("the work failed");
+            return false;
+        });
+        QVERIFY(!committed);
+    } catch (const std::runtime_error&) {
+        threw = true;
+    }
+    QCOMPARE(threw, throws);
+    QCOMPARE(storedIn(folder.path()), QList<Draw>());
+    // No transaction is left open: another Tippora can write, and so can this one, on its own.
+    {
+        StoreLock other(store.path(), StoreLock::Kind::Writer);
+        QVERIFY(other.held());
+    }
+    QVERIFY(store.insert(Second));
+    QCOMPARE(storedIn(folder.path()), QList<Draw>({Second}));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStore)

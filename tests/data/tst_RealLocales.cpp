@@ -112,6 +112,9 @@ void TestRealLocales::amountsSurvive_data()
     for (const char* locale : {"de_DE", "de_CH", "fr_FR", "en_GB", "en_US"})
         for (const auto& act : acts)
             QTest::addRow("%s, %s", locale, act.name) << QString::fromLatin1(locale) << act.act << Start.win;
+    // Amounts below a unit: a cent is a cent.
+    for (const char* locale : {"de_DE", "en_US"})
+        QTest::addRow("%s, a booking onto cents", locale) << QString::fromLatin1(locale) << Act::Book << qint64(1);
     // Sixteen digits, where fifteen were written before: every cent stays.
     for (const char* locale : {"de_DE", "en_US"})
         QTest::addRow("%s, a booking onto trillions", locale) << QString::fromLatin1(locale) << Act::Book << Trillions.win;

@@ -4,7 +4,9 @@
 #include "data/cTipporaLite.h"
 #include "diagnostics/SystemData.h"
 
+#include "support/FailDevice.h"
 #include "support/FailingFileSystem.h"
+#include "support/FileMode.h"
 #include "support/TestFolder.h"
 
 #include <QElapsedTimer>
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void reader();
     void missingFileIsNoError();
     void abortStopsReading();
+    void aReadThatFailsIsNoEnd_data();
+    void aReadThatFailsIsNoEnd();
     void overlongLineIsReported_data();
     void overlongLineIsReported();
     void lineLengthLimit_data();
@@ -71,6 +75,8 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void retryWritesAgain();
+    void theDataFileIsTheUsersAlone_data();
+    void theDataFileIsTheUsersAlone();
     void faultsThatFailNoSave_data();
     void faultsThatFailNoSave();
     void saveMakesEveryCallInOrder();
@@ -280,6 +286,54 @@ void TestTipporaLite::abortStopsReading()
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).ReadLottoFile();
     QCOMPARE(describe(data), QStringList{});
     QCOMPARE(rig.box.shown.size(), 1);
+}
+
+void TestTipporaLite::aReadThatFailsIsNoEnd_data()
+{
+    QTest::addColumn<QByteArray>("failAt"); // the reads fail from the start of this line on; empty: none
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("read"); // what the tables hold then
+    const QStringList stamm{"C1=3;7;12;19;23;31;38;44;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;",
+                            "C2=1;5;9;14;22;27;33;36;41;47;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;",
+                            "C3=2;4;6;8;10;12;14;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;"};
+    const QStringList favorites{"F1=4;8;15;16;23;42;", "F2=7;11;;;;;", "F3=1;2;3;4;5;6;"};
+    QTest::newRow("before the first byte, passed over")
+        << QByteArray("3/14") << int(MsgBox::Ignore) << QStringList{};
+    QTest::newRow("before the Favorites, passed over")
+        << QByteArray("[Favorites]") << int(MsgBox::Ignore) << stamm;
+    QTest::newRow("between Win and Loss, passed over")
+        << QByteArray("Loss:") << int(MsgBox::Ignore) << stamm + favorites + QStringList{"Win=1250.5"};
+    QTest::newRow("between Win and Loss, aborted")
+        << QByteArray("Loss:") << int(MsgBox::Abort) << stamm + favorites + QStringList{"Win=1250.5"};
+    QTest::newRow("no read fails") << QByteArray() << int(MsgBox::Ignore)
+                                   << stamm + favorites +
+                                          QStringList{"Win=1250.5", "Loss=2000", "Bal=-749.5", "Large=1000",
+                                                      "Date=1/2/2025"};
+}
+
+// A disk that gives up in the middle of the data file: reported, and the caller is told the tables are
+// not the whole file, whatever the answer.
+void TestTipporaLite::aReadThatFailsIsNoEnd()
+{
+    QFETCH(QByteArray, failAt);
+    QFETCH(int, answer);
+    QFETCH(QStringList, read);
+    TestRig rig;
+    QFile fixture(QFINDTESTDATA("fixtures/normal-player-file.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    const qint64 at = failAt.isEmpty() ? bytes.size() + 1 : bytes.indexOf(failAt);
+    QVERIFY(at >= 0);
+    FailDevice device(bytes, at);
+    rig.box.answers = {answer};
+    AppData data;
+    const bool whole =
+        cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).readFrom(device);
+    QCOMPARE(whole, failAt.isEmpty());
+    QCOMPARE(describe(data), read);
+    QCOMPARE(rig.box.texts(), failAt.isEmpty() ? QStringList{}
+                                               : QStringList{"An error has occured: 75\r\nPath/File access "
+                                                             "error\r\nReadLottoFile"});
 }
 
 void TestTipporaLite::overlongLineIsReported_data()
@@ -613,6 +667,32 @@ void TestTipporaLite::retryWritesAgain()
     rig.box.answers = {MsgBox::Abort};
     cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile();
     QCOMPARE(rig.box.shown.size(), 2);
+}
+
+void TestTipporaLite::theDataFileIsTheUsersAlone_data()
+{
+    QTest::addColumn<int>("before"); // the mode of the file the save replaces; -1 for none
+    QTest::newRow("a first save") << -1;
+    QTest::newRow("a file an earlier version left readable by all") << 0644;
+    QTest::newRow("a file every user may write") << 0666;
+}
+
+// The rows and the bankroll are the player's alone, whatever the umask.
+void TestTipporaLite::theDataFileIsTheUsersAlone()
+{
+    QFETCH(int, before);
+    const PermissiveUmask umask;
+    TestRig rig;
+    const QString path = rig.path(QStringLiteral("Tippora.txt"));
+    if (before >= 0) {
+        rig.write(QStringLiteral("Tippora.txt"), "[Win/Loss]\r\nWin:1\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+    }
+    AppData data;
+    data.BankrollTotals.Win = Money::Amount(150);
+    QVERIFY(cTipporaLite(data, rig.context.state, rig.clock, rig.context.reporter).WriteLottoFile());
+    QVERIFY(rig.read(QStringLiteral("Tippora.txt")).contains("Win:1.5\r\n"));
+    QCOMPARE(modeOf(path), 0600);
 }
 
 void TestTipporaLite::faultsThatFailNoSave_data()

@@ -3,6 +3,7 @@
 #include "diagnostics/Procedure.h"
 
 #include "Version.h"
+#include "support/FileMode.h"
 #include "support/TestFolder.h"
 
 #include <QtTest>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void record();
     void firstRecordReplacesOldLogAndCarriesVersion();
     void unwritableFolderIsSilent();
+    void theLogIsTheUsersAlone_data();
+    void theLogIsTheUsersAlone();
     void recordThatDoesNotFitLeavesLogWhole_data();
     void recordThatDoesNotFitLeavesLogWhole();
     void loggingReporterAsksNothing();
@@ -100,6 +103,30 @@ void TestErrorLog::unwritableFolderIsSilent()
         qint16(MsgBox::Ignore));
     QCOMPARE(rig.box.shown.size(), 1);
     QVERIFY(!QFile::exists(context.log.path()));
+}
+
+void TestErrorLog::theLogIsTheUsersAlone_data()
+{
+    QTest::addColumn<int>("records"); // written by this run before the log is opened up to every user
+    QTest::newRow("the first record, over an earlier run's log") << 0;
+    QTest::newRow("a later record, appended") << 1;
+}
+
+// The log names the machine, the user's settings and every error: no other user reads it.
+void TestErrorLog::theLogIsTheUsersAlone()
+{
+    QFETCH(int, records);
+    const PermissiveUmask umask;
+    TestRig rig;
+    rig.write(QStringLiteral("DebugLog.TXT"), "from an earlier run\r\n");
+    DebugLog log(rig.folder.path());
+    for (int i = 0; i < records; ++i)
+        log.WriteDebugLog(-1, QStringLiteral("Computer Name: "), QStringLiteral("box"), QDateTime());
+    QCOMPARE(::chmod(QFile::encodeName(log.path()).constData(), 0644), 0);
+    log.WriteDebugLog(75, QStringLiteral("here"), QStringLiteral("Path/File access error"), QDateTime());
+    QCOMPARE(modeOf(log.path()), 0600);
+    QVERIFY(
+        rig.read(QStringLiteral("DebugLog.TXT")).endsWith("\"Description: Path/File access error\"\r\n\r\n"));
 }
 
 void TestErrorLog::recordThatDoesNotFitLeavesLogWhole_data()

@@ -77,7 +77,7 @@ def program_frame(check):
     if app is None:
         print("SKIP: the program never appeared on the accessibility bus")
         sys.exit(0)
-    frame = wait_for(lambda: find(app, "frame", "Kestrow - Tippora "), 90)
+    frame = wait_for(lambda: find(app, "frame", "Kestrow - Tippora"), 90)
     check("the frame is on the bus", bool(frame))
     if not frame:
         sys.exit(1)

@@ -103,6 +103,12 @@ check "the metainfo is valid" appstreamcli validate --no-net "$usr/share/metainf
 check "the metainfo's id is the application id" grep -q "<id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml"
 check "the metainfo names the draw history, the checks and the bookings" \
     grep -q 'history of the drawn numbers.*Checks your tips.*Books a check' <(tr -s ' \n' ' ' <"$usr/share/metainfo/$id.metainfo.xml")
+check "the metainfo names the tickets and the year's summary" \
+    grep -q 'Keeps your tickets.*summary per year' <(tr -s ' \n' ' ' <"$usr/share/metainfo/$id.metainfo.xml")
+check "the desktop entry's comment names the tickets and the year's summary" \
+    grep -qx 'Comment=.*tickets.*summary per year' "$usr/share/applications/$id.desktop"
+check "the package's description names the tickets and the year's summary" \
+    grep -q 'It keeps your tickets.*summary of the bookings per year' <(dpkg-deb -f "$deb" Description | tr -s ' \n' ' ')
 check "the metainfo holds the release" grep -q '<release version="1.0.0"' "$usr/share/metainfo/$id.metainfo.xml"
 for side in 16 22 24 32 48 64 128 256; do
     check "the icon theme has the ${side} pixel icon" \

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void sumsAtTheEdge();
     void totalsAtTheEdge_data();
     void totalsAtTheEdge();
+    void costAtTheEdge_data();
+    void costAtTheEdge();
 };
 
 void TestCheckMoney::rounding_data()
@@ -133,6 +135,36 @@ void TestCheckMoney::totalsAtTheEdge()
     QTEST(check.lines().last(), "total");
     QCOMPARE(check.totals().overflow(), !check.lines().last().startsWith(QLatin1String("total cost")));
     QCOMPARE(check.totals().netCents().has_value(), !check.totals().overflow());
+}
+
+void TestCheckMoney::costAtTheEdge_data()
+{
+    QTest::addColumn<QList<int>>("tip");
+    QTest::addColumn<qint64>("stakeCents");
+    QTest::addColumn<bool>("overflow");
+    // A tip that wins nothing adds its cost alone; one that wins adds its classes too: both stop at the edge.
+    const QList<int> none{10, 11, 12, 13, 14, 15};
+    const QList<int> three{1, 2, 3, 13, 14, 15};
+    for (const auto& [name, tip] : {std::pair{"no hit", none}, std::pair{"three hits", three}}) {
+        QTest::addRow("%s, half the largest cents twice: overflow", name) << tip << Money::MaxCents / 2 + 1 << true;
+        QTest::addRow("%s, a third of the largest cents twice: adds up", name) << tip << Money::MaxCents / 3 << false;
+    }
+    QTest::addRow("a system tip of 26 whose rows cost more than there are cents")
+        << QList<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                      14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}
+        << Money::MaxCents / 200000 << true;
+}
+
+void TestCheckMoney::costAtTheEdge()
+{
+    QFETCH(QList<int>, tip);
+    QFETCH(qint64, stakeCents);
+    DrawCheck check({CheckTip{.label = QStringLiteral("tip 1"), .numbers = TipChecker::setOf(tip)}}, 0, stakeCents);
+    check.add(drawWithQuotes(QDate(2026, 1, 3), 500));
+    check.add(drawWithQuotes(QDate(2026, 1, 7), 500));
+    QTEST(check.totals().overflow(), "overflow");
+    if (!check.totals().overflow())
+        QCOMPARE(check.totals().costCents(), 2 * stakeCents);
 }
 
 QTEST_GUILESS_MAIN(TestCheckMoney)

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -176,6 +178,19 @@ void TestTipChecker::systemTipAgainstExpansion()
     QCOMPARE(check.hits, k);
     QCOMPARE(check.rows, TipChecker::binomial(n, 6));
     QCOMPARE(check.classes, expanded(tip, drawn, superzahl));
+
+    // Made ready once for a long check, the tip checks the same, and says whether it won a class.
+    const PreparedTip prepared(TipChecker::setOf(tip));
+    QCOMPARE(prepared.rows(), check.rows);
+    bool won = false;
+    const TipCheck same = prepared.check(TipChecker::setOf(drawn), superzahl ? 4 : 5, 4, won);
+    QCOMPARE(same.hits, check.hits);
+    QCOMPARE(same.hitNumbers, check.hitNumbers);
+    QCOMPARE(same.superzahl, superzahl);
+    QVERIFY(same.superzahlDrawn);
+    QCOMPARE(same.rows, check.rows);
+    QCOMPARE(same.classes, check.classes);
+    QCOMPARE(won, std::any_of(check.classes.begin(), check.classes.end(), [](qint64 c) { return c != 0; }));
 }
 
 void TestTipChecker::rowsOfASystemTip_data()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "data/DrawStore.h"
 #include "play/TicketCheck.h"
-#include "support/TipMaker.h"
 
 #include <QTemporaryDir>
+#include "support/TipMaker.h"
+
 #include <QtTest>
 
 namespace {

@@ -49,7 +49,7 @@ struct Store
     }
     TicketBookingResult book()
     {
-        return TicketBooking::bookTickets(draws, stored(), 0, Now, totals, save);
+        return TicketBooking::bookTickets(draws, 0, Now, totals, save);
     }
     // The tickets as the store holds them now.
     QList<Ticket> stored()

@@ -67,14 +67,14 @@ struct Rig
     }
     void book()
     {
-        const TicketBookingResult r = TicketBooking::bookTickets(draws, tickets(), 0, Now, totals);
+        const TicketBookingResult r = TicketBooking::bookTickets(draws, 0, Now, totals);
         QVERIFY2(r.ok, qPrintable(r.error));
     }
     // What a booking would change per ticket: its unbooked and its stale bookings.
     QHash<qint64, int> planned()
     {
         QHash<qint64, int> counts;
-        const std::optional<BookingPlan> plan = TicketBooking::plan(draws, tickets());
+        const Fetched<BookingPlan> plan = TicketBooking::plan(draws);
         for (const BookingRequest& r : plan->unbooked)
             ++counts[r.ticketId];
         for (const StaleBooking& s : plan->stale)

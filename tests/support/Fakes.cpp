@@ -52,7 +52,14 @@ int FakeMessageBox::answer(int style)
 
 void FakeHelpViewer::show(const QString& helpFile, int command, int data, QWidget*)
 {
-    requests.append({helpFile, command, data});
+    requests.append({helpFile, command, data, {}});
+    if (fails)
+        throw RuntimeError(Err::FileNotFound);
+}
+
+void FakeHelpViewer::showTopic(const QString& helpFile, const QString& topic, QWidget*)
+{
+    requests.append({helpFile, -1, 0, topic});
     if (fails)
         throw RuntimeError(Err::FileNotFound);
 }

@@ -104,8 +104,10 @@ public:
         QString file;
         int command;
         int data;
+        QString topic; // of showTopic, whose command is -1
     };
     void show(const QString& helpFile, int command, int data, QWidget*) override;
+    void showTopic(const QString& helpFile, const QString& topic, QWidget*) override;
     QList<Request> requests;
     bool fails = false; // throws as a viewer that cannot start
 };

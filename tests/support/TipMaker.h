@@ -3,9 +3,10 @@
 
 #include "engine/TipChecker.h"
 
-#include <QtGlobal>
+#include <QList>
+#include <QString>
 
-// The tip of a text such as "3 7 19 22 31 40", for tests; a text that is no tip ends the test run.
+// A tip of the tests' own, "3 7 19 22 31 40": one that does not parse is a fault of the test.
 inline NumberSet tipOf(const QString& text)
 {
     QList<int> numbers;

@@ -145,6 +145,7 @@ private Q_SLOTS:
     void signalDuringTheBookingsSaveBox_data();
     void signalDuringTheBookingsSaveBox();
     void takeBackFromTheList();
+    void takeBackWhoseSaveFails();
     void printout_data();
     void printout();
     void accessKeysOfTheCheckPage();
@@ -603,6 +604,11 @@ void TestCheckPanel::bookingSaysWhatItBooked()
     QCOMPARE(rig.box.shown.isEmpty(), !asked);
     if (asked)
         QCOMPARE(whileAsked.front(), said);
+    // The box says why, and what became of the booking.
+    if (unstorable)
+        QVERIFY2(rig.box.shown.front().text.endsWith(
+                     QLatin1String("no such table: bookings\r\nNothing was booked.")),
+                 qPrintable(rig.box.shown.front().text));
 }
 
 void TestCheckPanel::bookingsOnWhileThereAreAny()
@@ -670,8 +676,8 @@ void TestCheckPanel::bookingReachesTheDataFile()
     // The booking keeps the class it won, for the year's summary.
     DrawStore store(rig.context.state.dataFolder);
     QVERIFY(store.open());
-    const std::optional<QList<BookingTotals>> years = Summary::years(store);
-    QVERIFY(years);
+    const Fetched<QList<BookingTotals>> years = Summary::years(store);
+    QVERIFY(years.ok());
     QCOMPARE(years->size(), 1);
     QCOMPARE(Summary::classes(years->front()), QStringLiteral("VIII=1"));
 }
@@ -754,6 +760,31 @@ void TestCheckPanel::signalDuringTheBookingsSaveBox()
         QCOMPARE(reread.BankrollTotals.Loss, Money::Amount(120));
         QCOMPARE(reread.BankrollTotals.Win, Money::Amount(1100));
     }
+}
+
+// A Take Back whose data file cannot be written (a folder stands in its place): the player is told it
+// was not made, and the Bankroll and the booking stay as they were.
+void TestCheckPanel::takeBackWhoseSaveFails()
+{
+    Check rig;
+    rig.open();
+    rig.checkJanuary();
+    rig.selectRow(1);
+    rig.click("cmdBook");
+    QVERIFY(rig.box.shown.isEmpty());
+    const BankrollRecord booked = rig.data.BankrollTotals;
+    QVERIFY(QFile::remove(rig.path(QStringLiteral("Tippora.txt"))));
+    QVERIFY(QDir().mkdir(rig.path(QStringLiteral("Tippora.txt"))));
+    rig.box.defaultAnswer = MsgBox::Abort; // the save's error box
+    frmBookings* list = rig.takeBackLatest();
+    QVERIFY(list);
+    QVERIFY2(!rig.box.shown.isEmpty() && rig.box.shown.last().text.startsWith(
+                                             QLatin1String("The booking could not be taken back.\r\n")),
+             qPrintable(rig.box.texts().join(QLatin1Char('|'))));
+    QVERIFY2(rig.box.shown.last().text.endsWith(QLatin1String("\r\nNothing was taken back.")),
+             qPrintable(rig.box.shown.last().text));
+    QCOMPARE(rig.data.BankrollTotals, booked);
+    QCOMPARE(list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->rowCount(), 1);
 }
 
 void TestCheckPanel::takeBackFromTheList()

@@ -2,6 +2,7 @@
 #include "app/FileLayout.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gui/SystemPrinting.h"
+#include "support/FileMode.h"
 #include "support/FrameRig.h"
 #include "windows/frmFavorites.h"
 
@@ -39,6 +40,8 @@ void TestPrintingModule::programInTheBuildTreeFindsItsModule()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is set up here all the same: the page would go to it, not to the PDF");
+    // The page holds the player's numbers: the PDF is the user's alone whatever the umask.
+    const PermissiveUmask umask;
     FrameRig rig;
     rig.data.FavoriteRows[1] = QStringLiteral("3;12;40;;;;");
     const FileLayout layout = FileLayout::decide(QFileInfo(QStringLiteral(TIPPORA_EXECUTABLE)).path(), {});
@@ -52,10 +55,16 @@ void TestPrintingModule::programInTheBuildTreeFindsItsModule()
     QFile page(pdf);
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY2(page.read(5) == "%PDF-", "not a PDF");
-    // The device tells the file it writes; a second printout reuses the loaded module.
-    const std::unique_ptr<PageDevice> again =
-        printing.openDefaultPrinter(rig.path(QStringLiteral("Check.pdf")));
-    QCOMPARE(again->savedAs(), rig.path(QStringLiteral("Check.pdf")));
+    QCOMPARE(modeOf(pdf), 0600);
+    // The device tells the file it writes; a second printout reuses the loaded module. One an earlier
+    // version left readable by all is the user's alone from now on.
+    const QString check = rig.path(QStringLiteral("Check.pdf"));
+    rig.write(QStringLiteral("Check.pdf"), "%PDF-1.4 earlier\n");
+    QVERIFY(QFile::setPermissions(check, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther));
+    const std::unique_ptr<PageDevice> again = printing.openDefaultPrinter(check);
+    QCOMPARE(again->savedAs(), check);
+    QCOMPARE(modeOf(check), 0600);
 }
 
 void TestPrintingModule::moduleThatCannotBeLoadedFailsWith482_data()

@@ -197,11 +197,7 @@ struct TicketRig : FrameRig
     // What --book would do now: the stored tickets, read anew, booked.
     TicketBookingResult bookAsTheCommandLine()
     {
-        QList<Ticket> tickets;
-        for (const StoredTicket& s : stored())
-            tickets << *Tickets::fromStored(s);
-        return TicketBooking::bookTickets(frame->drawStore(), tickets, 0, QDateTime::currentDateTimeUtc(),
-                                          data.BankrollTotals);
+        return TicketBooking::bookTickets(frame->drawStore(), 0, QDateTime::currentDateTimeUtc(), data.BankrollTotals);
     }
     frmDraws* draws = nullptr;
     TicketPanel* panel = nullptr;
@@ -223,14 +219,18 @@ private Q_SLOTS:
     void changeTicket();
     void endTicket();
     void deleteAsks();
+    void deleteKeyIsThePagesOwn();
     void storeThatFails();
     void tabOrder();
+    void tabLeavesTablesAndDates();
     void accessKeysOfTheTicketsPage();
     void accessKeyReachesItsControl_data();
     void accessKeyReachesItsControl();
     void bookAndRebookALateQuote();
     void bookOnlyTheSelectedTicket();
     void bookingThatCannotBeStored();
+    void unreadableTicketStopsTheBooking();
+    void takeBackInTheBookingsListShowsInMyTickets();
     void summaryOfTheYear();
     void deleteABookedTicket_data();
     void deleteABookedTicket();
@@ -555,6 +555,28 @@ void TestTicketPanel::deleteAsks()
     QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Ticket 1 is deleted."));
 }
 
+// The Delete key in the list asks to delete the chosen ticket; the draw chosen on the List page out
+// of sight is never what it deletes.
+void TestTicketPanel::deleteKeyIsThePagesOwn()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    auto* tabs = rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"));
+    tabs->setCurrentIndex(0);
+    rig.draws->findChild<QTableView*>(QStringLiteral("grdDraws"))->selectRow(0);
+    tabs->setCurrentWidget(rig.panel);
+    rig.selectTicket(0);
+    auto* list = rig.find<QTableView>("grdTickets");
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    rig.box.answers = {MsgBox::No};
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(rig.box.texts(), QStringList{"Delete ticket 1, first draw 1/3/2026?"});
+    QCOMPARE(rig.stored().size(), 1);
+    QCOMPARE(*rig.frame->drawStore().count(), 3);
+}
+
 void TestTicketPanel::storeThatFails()
 {
     TicketRig rig;
@@ -601,6 +623,48 @@ void TestTicketPanel::tabOrder()
     QCOMPARE(next("cmdLottoTip"), QStringLiteral("spnTicketSuperzahl"));
     QCOMPARE(next("txtTicketStake"), QStringLiteral("cmdNewTicket"));
     QCOMPARE(next("cmdEndTicket"), QStringLiteral("cmdDeleteTicket"));
+}
+
+// By real keys: Tab leaves a table with a current cell (its cells are walked by the arrows), and a
+// date box is one stop, as every field.
+void TestTicketPanel::tabLeavesTablesAndDates()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    QVERIFY(rig.panel->tickets().rowCount() > 0);
+    QVERIFY(rig.panel->results().rowCount() > 0);
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    const auto press = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    auto* tickets = rig.find<QTableView>("grdTickets");
+    tickets->setFocus(Qt::TabFocusReason);
+    tickets->setCurrentIndex(tickets->model()->index(0, 0));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("grdTicketResults"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtTicketTip"));
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("grdTickets"));
+    rig.find<QWidget>("spnTicketSuperzahl")->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        walk << focused();
+    }
+    QCOMPARE(walk, (QStringList{"cboTicketDays", "dtpTicketFirst", "spnTicketWeeks"}));
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("cboTicketDays"));
+    // Reached by Tab, the date typed in its form is the date taken.
+    press(Qt::Key_Tab);
+    auto* first = rig.find<QDateEdit>("dtpTicketFirst");
+    QTest::keyClicks(first, QDate(2026, 1, 3).toString(first->displayFormat()));
+    press(Qt::Key_Tab);
+    QCOMPARE(first->date(), QDate(2026, 1, 3));
 }
 
 void TestTicketPanel::accessKeysOfTheTicketsPage()
@@ -764,6 +828,76 @@ void TestTicketPanel::bookingThatCannotBeStored()
              qPrintable(rig.box.shown[0].text));
     QCOMPARE(rig.bankroll(), QStringList({"0.00", "0.00", "0.00", "0.00"}));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("4"));
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+}
+
+void TestTicketPanel::unreadableTicketStopsTheBooking()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 8: staked 9.60, won 20,000.00."));
+    const QStringList booked = rig.bankroll();
+    // Ticket 2 is changed by another program so that it makes no ticket; a quote of ticket 1's draw
+    // arrives late.
+    rig.direct(QStringLiteral("UPDATE ticket_tips SET numbers = '1 2 3 4 5 x' WHERE ticket_id = 2"));
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM ticket_tips WHERE numbers = '1 2 3 4 5 x'")), 2);
+    Draw late = makeDraw(QDate(2026, 1, 10), {10, 20, 30, 40, 45, 49}, 9);
+    late.quotes = {800000000, 50000000, 1000000, 400000, 19050, 4530, 2190, 1260, 500};
+    QVERIFY(rig.frame->drawStore().update(late.date, late));
+    rig.panel->refresh();
+    QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+
+    // Every ticket's run covers ticket 2: nothing is booked, nothing of ticket 2 taken back.
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(
+        rig.box.shown[0].text,
+        QStringLiteral("The bookings could not be stored.\r\nTicket 2 as stored makes no ticket: \"x\" is "
+                       "not a number.\r\nNothing was booked."));
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(), QStringLiteral("Nothing was booked."));
+    QCOMPARE(rig.bankroll(), booked);
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings WHERE ticket_id = 2")), 4);
+    // Ticket 1 alone is booked as --book books it.
+    rig.selectTicket(0);
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.box.shown.size(), 1);
+    QCOMPARE(rig.find<QLabel>("lblTicketStatus")->text(),
+             QStringLiteral("Booked 1: staked 0.00, won 12.60."));
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings WHERE ticket_id = 2")), 4);
+}
+
+void TestTicketPanel::takeBackInTheBookingsListShowsInMyTickets()
+{
+    TicketRig rig;
+    rig.open();
+    rig.addFavoritesTicket(2);
+    rig.click("cmdNewTicket");
+    rig.click("cmdBookTickets");
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    // The Bookings list of the Check page holds the ticket's bookings; the latest is taken back there.
+    auto* check = rig.draws->findChild<QWidget*>(QStringLiteral("fraCheck"));
+    QVERIFY(check);
+    rig.draws->findChild<QTabWidget*>(QStringLiteral("tabDraws"))->setCurrentWidget(check);
+    auto* list = check->findChild<QPushButton*>(QStringLiteral("cmdBookings"));
+    QVERIFY(list && list->isEnabled());
+    QTest::mouseClick(list, Qt::LeftButton);
+    auto* bookings = check->findChild<QDialog*>(QStringLiteral("frmBookings"));
+    QVERIFY(bookings);
+    bookings->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(bookings->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings")), 3);
+    // My Tickets says so at once, and Book is on again.
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("1"));
     QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
 }
 
@@ -1013,17 +1147,14 @@ void TestTicketPanel::openingChecksNoTicket()
     TicketRig rig;
     history(rig);
     TicketStore tickets(rig.frame->drawStore());
-    QList<Ticket> all;
     for (int t = 0; t < 150; ++t) {
         StoredTicket s{.id = 0, .tips = {QStringLiteral("3 7 19 22 31 40"), QStringLiteral("2 4 6 10 20 30")},
                        .superzahl = t % 10, .days = QStringLiteral("sat"), .first = QDate(2022, 1, 1), .weeks = 0,
                        .ended = {}, .stakeCents = 120};
-        s.id = tickets.add(s);
-        QVERIFY(s.id != 0);
-        all << *Tickets::fromStored(s);
+        QVERIFY(tickets.add(s) != 0);
     }
     const TicketBookingResult booked = TicketBooking::bookTickets(
-        rig.frame->drawStore(), all, 0, QDateTime::currentDateTimeUtc(), rig.data.BankrollTotals);
+        rig.frame->drawStore(), 0, QDateTime::currentDateTimeUtc(), rig.data.BankrollTotals);
     QVERIFY2(booked.ok, qPrintable(booked.error));
     QCOMPARE(booked.changed, 150 * 2 * 211);
 

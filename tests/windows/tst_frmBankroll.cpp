@@ -104,6 +104,10 @@ void TestBankroll::firstUse()
     QCOMPARE(rig.txt(0)->text(), QString());
     QCOMPARE(rig.window->findChild<QLabel*>(QStringLiteral("lblWin_1"))->text(),
              QStringLiteral("Winnings  "));
+    // A screen reader reads the caption without its blanks.
+    QCOMPARE(QAccessible::queryAccessibleInterface(rig.window->findChild<QLabel*>(QStringLiteral("lblWin_1")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Winnings"));
     QCOMPARE(rig.txt(2)->toolTip(), QStringLiteral("Total Amount Played"));
     rig.txt(0)->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(rig.txt(0)->text(), QStringLiteral("3/14/2026"));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -30,6 +31,14 @@ struct Customize : GridWindowRig<frmCustomize6, WindowKind::Customize6, 8>
     {
         const WidgetKeypad& pad = window->numberPanel();
         return keysWhere([&](qint16 k) { return pad.enabled(k); });
+    }    // The keys or panel numbers a screen reader reads as checked.
+    QList<int> checked(const QString& prefix) const
+    {
+        return keysWhere([&](qint16 k) {
+            QAccessibleInterface* face =
+                QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(prefix + QString::number(k)));
+            return face && face->state().checked;
+        });
     }
 };
 
@@ -198,8 +207,11 @@ void TestCustomize6::jackpotByRowKind()
     rig.clickRow(1);
     QCOMPARE(rig.enabled(), (QList<int>{2, 9, 17, 25, 31, 40, 48}));
     QCOMPARE(rig.red(), QList<int>{});
+    // Read by a screen reader: nothing is checked before a draw, whatever face the panel has.
+    QCOMPARE(rig.checked(QStringLiteral("Label1_")), QList<int>{});
     rig.click(QStringLiteral("cmdJackpot"));
     QCOMPARE(rig.red(), (QList<int>{2, 9, 17, 25, 31, 40}));
+    QCOMPARE(rig.checked(QStringLiteral("Label1_")), (QList<int>{2, 9, 17, 25, 31, 40}));
     QCOMPARE(rig.enabled(), (QList<int>{2, 9, 17, 25, 31, 40, 48}));
     // Clicking the row again shows it without the marks.
     rig.clickRow(1);
@@ -207,6 +219,7 @@ void TestCustomize6::jackpotByRowKind()
 
     // After a key click the header row is chosen: six of all 49.
     rig.clickKeys({5});
+    QCOMPARE(rig.checked(QStringLiteral("cmdKey_")), QList<int>{5});
     rig.random.position = 0;
     QTest::keyClick(rig.window->findChild<QPushButton*>(QStringLiteral("cmdKey_5")), Qt::Key_F5);
     QCOMPARE(rig.red(), (QList<int>{1, 2, 3, 4, 5, 6}));

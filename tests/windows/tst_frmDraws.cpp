@@ -655,7 +655,7 @@ void TestDraws::importAsksAboutBadLines()
                        "import.csv: 2 new or completed, 0 unchanged, 1 conflict, 1 bad line.\r\n"
                        "Where a date is stored with other numbers, the stored draw is kept.\r\n\r\n"
                        "line 4: number 50 is outside 1 to 49\r\n"
-                       "line 2: conflict: 2025-01-04 differs from the stored draw (numbers: 3 11 17 28 40 "
+                       "line 2: conflict: 1/4/2025 differs from the stored draw (numbers: 3 11 17 28 40 "
                        "48 in the file, 3 11 17 28 40 49 stored); the stored draw is kept\r\n\r\n"
                        "Import the 2 good lines?"));
     QCOMPARE(rig.box.shown.front().style, MsgBox::YesNo | MsgBox::Question);
@@ -867,11 +867,11 @@ void TestDraws::storeThatCannotBeRead_data()
     QTest::newRow("export, no draws table")
         << "cmdExport"
         << "no draws table"
-        << "The draws cannot be exported.\r\n\r\n%1 cannot be read: no such table: draws";
+        << "The draws cannot be exported.\r\n\r\n%1 is damaged: no such table: draws";
     QTest::newRow("import, no draws table")
         << "cmdImport"
         << "no draws table"
-        << "The draws cannot be imported.\r\n\r\n%1 cannot be read: no such table: draws";
+        << "The draws cannot be imported.\r\n\r\n%1 is damaged: no such table: draws";
     QTest::newRow("export, held a second by another Tippora") << "cmdExport"
                                                               << "held a second"
                                                               << "";

@@ -3,6 +3,7 @@
 #include "support/FrameRig.h"
 #include "windows/frmMain.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,19 @@ QList<int> redKeys(const frmMain* window)
     for (qint16 k = 1; k <= 49; ++k)
         if (window->keypad().foreColor(k) == Colour::Red)
             out << k;
+    return out;
+}
+
+// The keys a screen reader reads as checked.
+QList<int> checkedKeys(const QWidget* window, const QString& prefix)
+{
+    QList<int> out;
+    for (int k = 1; k <= 49; ++k) {
+        QWidget* key = window->findChild<QWidget*>(prefix + QString::number(k));
+        QAccessibleInterface* face = key ? QAccessible::queryAccessibleInterface(key) : nullptr;
+        if (face && face->state().checked)
+            out << k;
+    }
     return out;
 }
 
@@ -68,8 +82,11 @@ void TestFrmMain::firstRunSixFromFortyNine()
     QCOMPARE(option(window, 9)->text(), QStringLiteral("26 From 49"));
     QCOMPARE(option(window, 9)->property("tag").toString(), QStringLiteral("26"));
     QCOMPARE(redKeys(window), QList<int>{});
+    QCOMPARE(checkedKeys(window, QStringLiteral("lbl1_")), QList<int>{});
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdJackpot")), Qt::LeftButton);
     QCOMPARE(redKeys(window), (QList<int>{1, 4, 17, 23, 30, 49})); // the repeated 4 is drawn again
+    // A screen reader reads the drawn keys as checked, the others not.
+    QCOMPARE(checkedKeys(window, QStringLiteral("lbl1_")), (QList<int>{1, 4, 17, 23, 30, 49}));
     // 24 points as the layout counts them: 480 twips, 32 pixels.
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbl1_17"))->font().pixelSize(), 32);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbl1_17"))->geometry(),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/FolderLock.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ bool FolderLock::acquire()
     if (m_fd >= 0)
         return true;
     // A first run of an installed copy has no data folder yet; it is made a moment early here.
-    QDir().mkpath(QFileInfo(m_path).path());
+    PrivateFiles::makeFolder(QFileInfo(m_path).path());
     const QByteArray name = QFile::encodeName(m_path);
     // Another user's lock file can be read though not written; a lock needs no more.
     int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);

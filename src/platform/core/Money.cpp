@@ -38,6 +38,27 @@ std::optional<qint64> cents(double amount)
     return amount < 0 ? -value : value;
 }
 
+std::optional<qint64> centsOf(QStringView whole, QStringView decimals)
+{
+    if (decimals.size() > 2)
+        return std::nullopt;
+    qint64 value = 0;
+    const auto take = [&value](QStringView digits) {
+        for (const QChar d : digits) {
+            if (d < u'0' || d > u'9' || __builtin_mul_overflow(value, qint64(10), &value) ||
+                __builtin_add_overflow(value, qint64(d.unicode() - u'0'), &value))
+                return false;
+        }
+        return true;
+    };
+    if (!take(whole) || !take(decimals))
+        return std::nullopt;
+    for (qsizetype i = decimals.size(); i < 2; ++i)
+        if (__builtin_mul_overflow(value, qint64(10), &value))
+            return std::nullopt;
+    return value;
+}
+
 namespace {
 qint64 orOverflow(std::optional<qint64> value)
 {

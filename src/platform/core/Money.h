@@ -45,6 +45,11 @@ inline std::optional<qint64> product(qint64 a, qint64 b)
     return out;
 }
 
+// The one way the digits of an amount become cents, for every reader of amounts (the data file, a
+// typed amount, a quote of an import, the command line): the whole part and up to two decimals, ASCII
+// digits only, either part may be empty. None where anything else is there or the cents do not fit.
+std::optional<qint64> centsOf(QStringView whole, QStringView decimals);
+
 // The same, failing with error 6 where the result does not fit.
 qint64 add(qint64 a, qint64 b);
 qint64 subtract(qint64 a, qint64 b);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/RegularFile.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,11 +70,21 @@ QString notRegular(const QString& path)
     return QStringLiteral("%1 is not a regular file (%2)").arg(where, kindOf(info.st_mode));
 }
 
-bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error)
+QString unusable(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno != ENOENT)
+        return QStringLiteral("%1 cannot be checked: %2")
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+    return notRegular(path);
+}
+
+bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error,
+             const QString& privateFolder)
 {
     // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
     if (!replaceable(path)) {
-        *error = notRegular(path) + QStringLiteral("; nothing is written.");
+        *error = unusable(path) + QStringLiteral("; nothing is written.");
         return false;
     }
     QSaveFile file(path);
@@ -83,6 +96,8 @@ bool replace(const QString& path, const std::function<bool(const Append& append)
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();
+    if (!privateFolder.isEmpty() && PrivateFiles::inFolder(path, privateFolder))
+        PrivateFiles::restrict(file.handle());
     bool written = true;
     const bool made = produce([&](const QByteArray& bytes) {
         written = written && file.write(bytes) == bytes.size();

@@ -25,11 +25,18 @@ bool replaceable(const QString& path);
 // "/x/out.csv is not a regular file (a FIFO)" and the like, for the messages of the callers.
 QString notRegular(const QString& path);
 
+// Why replaceable(path) said no: notRegular, or what kept the name from being looked up at all
+// ("/x/out.csv cannot be checked: Permission denied"), which is no "nothing there".
+QString unusable(const QString& path);
+
 // Writes a file the player named through a temporary one that replaces it only when complete. produce
 // hands its bytes to append as they come (append returns false once the file cannot be written) and
 // returns false when it could not make them all: then the target stays as it was and *error is empty.
-// A target that is not replaceable, or a file that cannot be written, sets *error.
+// A target that is not replaceable, or a file that cannot be written, sets *error. A file written into
+// privateFolder (the data folder) is the user's alone; elsewhere it is as the umask and the file it
+// replaces have it.
 using Append = std::function<bool(const QByteArray& bytes)>;
-bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error);
+bool replace(const QString& path, const std::function<bool(const Append& append)>& produce, QString* error,
+             const QString& privateFolder = {});
 
 } // namespace RegularFile

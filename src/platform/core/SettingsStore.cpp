@@ -18,10 +18,15 @@ const QString& QtSettingsStore::file()
     // Found on first use: finding it reads every settings file on the search path, which start-up
     // has no use for.
     if (m_file.isEmpty())
-        m_file = QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrow"),
-                           QStringLiteral("Kestrow"))
-                     .fileName();
+        m_file = defaultFile();
     return m_file;
+}
+
+QString QtSettingsStore::defaultFile()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrow"),
+                     QStringLiteral("Kestrow"))
+        .fileName();
 }
 
 QString QtSettingsStore::get(const QString& key, const QString& defaultValue)

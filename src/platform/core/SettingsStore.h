@@ -18,6 +18,8 @@ class QtSettingsStore : public SettingsStore
 public:
     QtSettingsStore();                             // ~/.config/Kestrow/Kestrow.ini
     explicit QtSettingsStore(const QString& file); // for tests
+    // The default file; finding it reads every settings file on the search path.
+    static QString defaultFile();
     QString get(const QString& key, const QString& defaultValue) override;
     void save(const QString& key, const QString& value) override;
 

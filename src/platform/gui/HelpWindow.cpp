@@ -4,6 +4,7 @@
 #include "platform/core/RegularFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_contents(new QTreeWidget), m_page(new QTextBrowser)
@@ -46,16 +48,67 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 void HelpWindow::load(const QString& helpFile)
 {
-    QFile file;
-    if (RegularFile::openForReading(file, helpFile) != RegularFile::Status::Opened) {
-        m_page->setHtml(
-            QStringLiteral("<h2>Help is not available</h2><p>The help file %1 could not be opened.</p>")
-                .arg(helpFile.toHtmlEscaped()));
+    const auto unavailable = [&](const QString& why) {
+        m_page->setHtml(QStringLiteral("<h2>Help is not available</h2><p>%1</p>").arg(why.toHtmlEscaped()));
         m_contents->clear();
-        return;
-    }
-    m_page->setHtml(QString::fromUtf8(file.readAll()));
+    };
+    QFile file;
+    if (RegularFile::openForReading(file, helpFile) != RegularFile::Status::Opened)
+        return unavailable(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+    const QByteArray page = file.readAll();
+    // Half a page read is no help: the rest would be missing without a word.
+    if (file.error() != QFileDevice::NoError)
+        return unavailable(
+            QStringLiteral("The help file %1 could not be read: %2").arg(helpFile, file.errorString()));
+    const QString html = QString::fromUtf8(page);
+    m_page->setHtml(m_folders ? withFolders(html, *m_folders) : html);
     buildContents();
+}
+
+void HelpWindow::showTopic(const QString& anchor)
+{
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == anchor) {
+            m_contents->setCurrentItem(*it);
+            break;
+        }
+    }
+    m_page->scrollToAnchor(anchor);
+}
+
+void HelpWindow::setFolders(const HelpFolders& folders)
+{
+    m_folders = folders;
+}
+
+QString HelpWindow::withFolders(const QString& html, const HelpFolders& folders)
+{
+    static const QString Begin = QStringLiteral("<!-- this run -->");
+    static const QString End = QStringLiteral("<!-- /this run -->");
+    const qsizetype begin = html.indexOf(Begin);
+    const qsizetype end = begin < 0 ? -1 : html.indexOf(End, begin);
+    if (end < 0)
+        return html;
+    QString run = folders.installed
+                      ? QStringLiteral("<p>This copy of Tippora is installed: your files are in your own "
+                                       "data folder.</p>\n<ul>\n")
+                      : QStringLiteral("<p>This copy of Tippora is portable: it keeps your files in its own "
+                                       "folder.</p>\n<ul>\n");
+    const struct
+    {
+        const char* what;
+        const QString& path;
+    } places[] = {{"Your files (the data folder)", folders.data},
+                  {"This help", folders.help},
+                  {"The printing module", folders.modules},
+                  {"The settings", folders.settings}};
+    for (const auto& place : places)
+        if (!place.path.isEmpty())
+            run += QStringLiteral("<li>%1: <b>%2</b></li>\n")
+                       .arg(QString::fromLatin1(place.what),
+                            QDir::toNativeSeparators(place.path).toHtmlEscaped());
+    run += QStringLiteral("</ul>");
+    return html.left(begin) + run + html.mid(end + End.size());
 }
 
 QString HelpWindow::pageText() const

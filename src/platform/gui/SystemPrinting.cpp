@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gui/SystemPrinting.h"
 
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gui/QtColour.h"
@@ -178,6 +179,9 @@ std::unique_ptr<PageDevice> SystemPrinting::openDefaultPrinter(const QString& fa
     // The PDF is written in place: a FIFO there would hold the program for ever, a device swallow it.
     if (printer.isEmpty() && !RegularFile::replaceable(fallbackPdf))
         throw RuntimeError(Err::PathFileAccess);
+    // The page holds the player's numbers: the PDF in the data folder is theirs alone.
+    if (printer.isEmpty())
+        PrivateFiles::prepare(fallbackPdf);
     // The job is named after the page: "Tippora Favorites" for Favorites.pdf, "Tippora Check" for Check.pdf.
     const QString docName = QStringLiteral("Tippora ") + QFileInfo(fallbackPdf).completeBaseName();
     std::unique_ptr<QPagedPaintDevice> device(printing.open(&printer, &fallbackPdf, &docName));

@@ -12,6 +12,7 @@
 namespace {
 // The colour value the engine set, kept apart from the shade shown, which follows the background.
 constexpr char ColourProperty[] = "tipporaForeColor";
+constexpr char SelectedProperty[] = "tipporaSelected";
 } // namespace
 
 // One Tab stop for the whole keypad: the key last reached takes it, the arrows move through the
@@ -103,6 +104,8 @@ void WidgetKeypad::setFontBold(qint16 index, bool bold)
     QFont font = key->font();
     font.setBold(bold);
     key->setFont(font);
+    // The selection as set, not the font: a keypad designed in a bold face selects nothing by it.
+    key->setProperty(SelectedProperty, bold);
     describe(key);
 }
 
@@ -151,5 +154,6 @@ void WidgetKeypad::describe(QWidget* key) const
     const auto number = static_cast<qint16>(m_keys.indexOf(key) + 1);
     const QVariant set = key->property(ColourProperty);
     const qint32 colour = set.isValid() ? set.toInt() : Colour::Black;
-    Accessible::markKey(key, marks(number, colour), key->font().bold());
+    // Checked when the player picked the number or the draw did.
+    Accessible::markKey(key, marks(number, colour), key->property(SelectedProperty).toBool() || colour == Colour::Red);
 }

@@ -2,12 +2,17 @@
 #include "platform/gui/HelpWindow.h"
 #include "platform/gui/HtmlHelpViewer.h"
 
+#include "platform/core/SettingsStore.h"
+
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -38,20 +43,40 @@ private Q_SLOTS:
     void aMissingFileSaysSo();
     void aSpecialFileIsNoHelp_data();
     void aSpecialFileIsNoHelp();
+    void aReadThatFailsIsNoHelp();
     void theViewerKeepsOneWindow();
+    void aTopicOpensAtItsSection_data();
+    void aTopicOpensAtItsSection();
+    void theFilesOfThisRun_data();
+    void theFilesOfThisRun();
+    void theViewerShowsItsFolders();
 };
 
 void TestHelpWindow::contentsOfTheShippedHelp()
 {
     HelpWindow window;
     window.load(QStringLiteral(TIPPORA_HELP_FILE));
-    QCOMPARE(
-        outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
-        (QStringList{"Starting and ending #start", "6 From 49 #lotto", "Customize 6 #customize",
-                     "  Rearranging rows #rows", "Favorites #favorites", "Bankroll #bankroll", "Draws #draws",
-                     "  Importing draws #import", "  Frequencies #frequencies", "Checking your tips #check",
-                     "Tickets #tickets", "  Booking tickets #booking", "  The year's summary #summary",
-                     "Files #files", "When something goes wrong #errors"}));
+    QCOMPARE(outline(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))),
+             (QStringList{"Starting and ending #start",
+                          "6 From 49 #lotto",
+                          "Customize 6 #customize",
+                          "  Rearranging rows #rows",
+                          "Favorites #favorites",
+                          "Bankroll #bankroll",
+                          "Draws #draws",
+                          "  The List page #list",
+                          "  Importing draws #import",
+                          "  Frequencies #frequencies",
+                          "Checking your tips #check",
+                          "  The Bookings window #bookings",
+                          "Tickets #tickets",
+                          "  Booking tickets #booking",
+                          "  The year's summary #summary",
+                          "About and the website #about",
+                          "This help #help",
+                          "Using the keyboard #keyboard",
+                          "Files #files",
+                          "When something goes wrong #errors"}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tippora Help"));
 }
 
@@ -138,6 +163,22 @@ void TestHelpWindow::aSpecialFileIsNoHelp()
              qPrintable(window.pageText()));
 }
 
+// A file the system fails to read, as a failing disk's: half a page would pass for the whole help.
+void TestHelpWindow::aReadThatFailsIsNoHelp()
+{
+    const QTemporaryDir folder;
+    const QString help = folder.filePath(QStringLiteral("tipporalite.hlp"));
+    // A regular file to look at, whose every read fails with an input/output error.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), help));
+    HelpWindow window;
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    window.load(help);
+    QCOMPARE(window.pageText().section(QLatin1Char('\n'), 1),
+             QStringLiteral("The help file %1 could not be read: %2")
+                 .arg(help, QString::fromLocal8Bit(std::strerror(EIO))));
+    QCOMPARE(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))->topLevelItemCount(), 0);
+}
+
 void TestHelpWindow::theViewerKeepsOneWindow()
 {
     HtmlHelpViewer viewer;
@@ -148,6 +189,105 @@ void TestHelpWindow::theViewerKeepsOneWindow()
     viewer.show(QStringLiteral(TIPPORA_HELP_FILE), HelpViewer::HelpFinder, 0, nullptr);
     QCOMPARE(viewer.window(), first);
     QVERIFY(first->isVisible());
+}
+
+void TestHelpWindow::aTopicOpensAtItsSection_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("heading"); // at the top of the page as shown; empty: the page's start
+    QTest::newRow("a window's section") << "bankroll" << "Bankroll";
+    QTest::newRow("a page's section") << "frequencies" << "Frequencies";
+    QTest::newRow("an anchor the file lacks") << "nowhere" << "";
+}
+
+void TestHelpWindow::aTopicOpensAtItsSection()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, heading);
+    HtmlHelpViewer viewer;
+    viewer.showTopic(QStringLiteral(TIPPORA_HELP_FILE), topic, nullptr);
+    HelpWindow* window = viewer.window();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* page = window->findChild<QTextBrowser*>(QStringLiteral("helpPage"));
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    if (heading.isEmpty()) {
+        QCOMPARE(page->verticalScrollBar()->value(), 0);
+        return;
+    }
+    QTRY_COMPARE(page->cursorForPosition(QPoint(8, 8)).block().text(), heading);
+    QVERIFY(tree->currentItem());
+    QCOMPARE(tree->currentItem()->text(0), heading);
+}
+
+void TestHelpWindow::theFilesOfThisRun_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+    const QString general = QStringLiteral("Where your files are depends on how Tippora runs.");
+    const QStringList installed{"This copy of Tippora is installed: your files are in your own data folder.",
+                                "Your files (the data folder): /home/ann/.local/share/tippora",
+                                "This help: /usr/share/tippora", "The printing module: /usr/lib/tippora",
+                                "The settings: /home/ann/.config/Kestrow/Kestrow.ini"};
+    QTest::newRow("installed") << true << true << installed
+                               << QStringList{general, "This copy of Tippora is portable"};
+    QTest::newRow("portable")
+        << true << false
+        << QStringList{"This copy of Tippora is portable: it keeps your files in its own "
+                       "folder.",
+                       "Your files (the data folder): /home/ann/.local/share/tippora"}
+        << QStringList{general, "This copy of Tippora is installed"};
+    // Both layouts in words, where the run is not known.
+    QTest::newRow("no folders given") << false << false << QStringList{general, "~/.local/share/tippora"}
+                                      << QStringList{"This copy of Tippora"};
+}
+
+// The Files section of the shipped help names the folders of the run, and every file of the data folder.
+void TestHelpWindow::theFilesOfThisRun()
+{
+    QFETCH(bool, given);
+    QFETCH(bool, installed);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    HelpWindow window;
+    if (given)
+        window.setFolders({.installed = installed,
+                           .data = QStringLiteral("/home/ann/.local/share/tippora"),
+                           .help = QStringLiteral("/usr/share/tippora"),
+                           .modules = QStringLiteral("/usr/lib/tippora"),
+                           .settings = QStringLiteral("/home/ann/.config/Kestrow/Kestrow.ini")});
+    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    const QString text = window.pageText();
+    const qsizetype files = text.indexOf(QLatin1String("\nFiles\n"));
+    QVERIFY(files > 0);
+    const QString section = text.mid(files, text.indexOf(QLatin1String("When something goes wrong")) - files);
+    for (const QString& line : shown)
+        QVERIFY2(section.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + section));
+    for (const QString& line : notShown)
+        QVERIFY2(!section.contains(line), qPrintable(line + QStringLiteral(" in:\n") + section));
+    for (const char* file : {"Tippora.txt", "Tippora.db", "DebugLog.TXT", "Favorites.pdf", "Check.pdf",
+                             "Summary.pdf", "Tippora.lock"})
+        QVERIFY2(section.contains(QLatin1String(file)), file);
+}
+
+void TestHelpWindow::theViewerShowsItsFolders()
+{
+    HtmlHelpViewer viewer;
+    viewer.setFolders({.installed = false,
+                       .data = QStringLiteral("/media/stick/tippora"),
+                       .help = QStringLiteral("/media/stick/tippora"),
+                       .modules = {},
+                       .settings = {}});
+    viewer.show(QStringLiteral(TIPPORA_HELP_FILE), HelpViewer::HelpFinder, 0, nullptr);
+    const QString text = viewer.window()->pageText();
+    QVERIFY2(text.contains(QLatin1String("Your files (the data folder): /media/stick/tippora")),
+             qPrintable(text));
+    // Not given, the settings file is the settings store's own.
+    QVERIFY2(text.contains(QStringLiteral("The settings: ") + QtSettingsStore::defaultFile()),
+             qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("The printing module")));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gui/QtMessageBox.h"
+#include "platform/gui/StrayAltKeys.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,6 +67,8 @@ class TestMessageBox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the program runs: an Alt+letter that no access key answers is dropped before a control.
+    void initTestCase() { StrayAltKeys::install(this); }
     void accessKeysAnswer_data();
     void accessKeysAnswer();
     void buttonsInTheirOrder_data();

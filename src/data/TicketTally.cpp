@@ -2,13 +2,21 @@
 #include "data/TicketTally.h"
 
 #include "data/DrawStore.h"
+#include "data/SqliteLibrary.h"
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <bit>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 // A booking whose Take Back is on its way to the data file is no longer in force.
@@ -55,11 +63,6 @@ void bindSpans(QSqlQuery& q, const QList<TallySpan>& spans)
     }
 }
 
-QString classesTable(qsizetype count)
-{
-    return valuesTable(QStringLiteral("expect(n, h, s, rows, c1, c2, c3, c4, c5, c6, c7, c8, c9)"), 13, count);
-}
-
 // Repeated for each of the nine classes: "b.class1 * coalesce(d.q1, 0) + ...".
 QString perClass(const QString& pattern, const QString& joint)
 {
@@ -69,40 +72,191 @@ QString perClass(const QString& pattern, const QString& joint)
     return parts.join(joint);
 }
 
-// Per booking in force of a listed ticket: whether it is of a stored draw in the span and a tip the
-// ticket has, and whether it is what a check books today. The hits are the draw's numbers found in
-// the booked tip's text; the classes and rows of a tip size and its hits come from the engine.
-QString bookingsSql(qsizetype spans, qsizetype expected)
+// What a check books, by tip size, hits and Superzahl, as the engine gave it for this count.
+class Expectations
 {
-    QString hits;
-    for (int n = 1; n <= 6; ++n)
-        hits += QStringLiteral("%1(instr(' ' || b.tip || ' ', ' ' || d.n%2 || ' ') > 0)")
-                    .arg(n == 1 ? QString() : QStringLiteral(" + "))
-                    .arg(n);
-    const QString covered =
-        QStringLiteral("(d.date IS NOT NULL AND t.numbers IS NOT NULL AND b.draw_date BETWEEN s.first AND "
-                       "s.last AND strftime('%w', b.draw_date) IN (s.w1, s.w2))");
-    const QString fitting =
-        QStringLiteral("(b.tip = t.numbers AND b.superzahl = s.sz AND b.win_cents = ") +
-        perClass(QStringLiteral("b.class%1 * coalesce(d.q%1, 0)"), QStringLiteral(" + ")) +
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM expect e WHERE e.n = length(b.tip) - "
-                       "length(replace(b.tip, ' ', '')) + 1 AND e.h = ") +
-        hits + QStringLiteral(" AND e.s = coalesce(d.superzahl = s.sz, 0) AND e.rows * s.stake = b.cost_cents AND ") +
-        perClass(QStringLiteral("e.c%1 = b.class%1"), QStringLiteral(" AND ")) + QStringLiteral("))");
-    return QStringLiteral("WITH ") + spanTable(spans) + QStringLiteral(", ") + classesTable(expected) +
-           QStringLiteral(" SELECT k.id, count(*), sum(k.covered), sum(k.covered AND k.fitting), "
-                          "sum(b_cost), sum(b_win), ") +
-           perClass(QStringLiteral("sum(b_c%1)"), QStringLiteral(", ")) + QStringLiteral(", ") +
-           perClass(QStringLiteral("max(b_u%1)"), QStringLiteral(", ")) +
-           QStringLiteral(" FROM (SELECT s.id AS id, ") + covered + QStringLiteral(" AS covered, ") + fitting +
-           QStringLiteral(" AS fitting, b.cost_cents AS b_cost, b.win_cents AS b_win, ") +
-           perClass(QStringLiteral("b.class%1 AS b_c%1"), QStringLiteral(", ")) + QStringLiteral(", ") +
-           perClass(QStringLiteral("(b.class%1 > 0 AND d.date IS NOT NULL AND d.q%1 IS NULL) AS b_u%1"),
-                    QStringLiteral(", ")) +
-           QStringLiteral(" FROM span s JOIN bookings b ON b.ticket_id = s.id AND b.state <> ? "
+public:
+    explicit Expectations(const QList<TallyClasses>& expected) : m_table(std::size_t(Sizes * Hits * 2))
+    {
+        for (const TallyClasses& e : expected)
+            if (e.numbers >= 0 && e.numbers < Sizes && e.hits >= 0 && e.hits < Hits)
+                m_table[at(e.numbers, e.hits, e.superzahl)] = e;
+    }
+    const std::optional<TallyClasses>& of(int numbers, int hits, bool superzahl) const
+    {
+        return m_table[at(numbers, hits, superzahl)];
+    }
+
+private:
+    static constexpr int Sizes = 50;
+    static constexpr int Hits = 7;
+    static std::size_t at(int numbers, int hits, bool superzahl)
+    {
+        return std::size_t((numbers * Hits + hits) * 2 + (superzahl ? 1 : 0));
+    }
+    std::vector<std::optional<TallyClasses>> m_table;
+};
+
+// The numbers of a tip's text ("3 7 19 22 31 40") as bits; nullopt for a text that is no such list.
+std::optional<quint64> maskOf(const char* text, int size)
+{
+    quint64 mask = 0;
+    const char* at = text;
+    const char* end = text + size;
+    while (at < end) {
+        int n = 0;
+        const auto [next, error] = std::from_chars(at, end, n);
+        if (error != std::errc() || n < 1 || n > 49)
+            return std::nullopt;
+        mask |= quint64(1) << n;
+        at = next;
+        if (at < end && *at++ != ' ')
+            return std::nullopt;
+    }
+    return mask;
+}
+
+// The day of a date's text ("2026-01-03"); 0 for one that is no date.
+qint64 dayOf(const char* text, int size)
+{
+    int y = 0, m = 0, d = 0;
+    if (size != 10 || text[4] != '-' || text[7] != '-' ||
+        std::from_chars(text, text + 4, y).ptr != text + 4 || std::from_chars(text + 5, text + 7, m).ptr != text + 7 ||
+        std::from_chars(text + 8, text + 10, d).ptr != text + 10)
+        return 0;
+    const QDate date(y, m, d);
+    return date.isValid() ? date.toJulianDay() : 0;
+}
+
+// The arguments of the SQL function tally(), in their order.
+enum Argument {
+    Span,
+    BookedDate,
+    BookedTip,
+    BookedSuperzahl,
+    Cost,
+    Win,
+    BookedClass1,
+    TipNow = BookedClass1 + Classes,
+    DrawDate,
+    Number1,
+    DrawSuperzahl = Number1 + 6,
+    Quote1,
+    Arguments = Quote1 + Classes
+};
+
+// What one statement counts into: the spans of the chunk, their tallies, and what a check books.
+struct Counting
+{
+    const TallySpan* spans = nullptr;
+    TicketTally* out = nullptr;
+    qsizetype count = 0;
+    const Expectations* expected = nullptr;
+};
+
+// The SQL function tally(span, booking's columns, tip now, draw's columns): adds a booking in force to its
+// span's tally. Each booking costs one call and a few instructions, with the hits counted from two
+// bitmasks, rather than SQL expressions per class and a search of the tip's text.
+void tally(sqlite3_context* context, int count, sqlite3_value** v)
+{
+    const SqliteLibrary& api = *SqliteLibrary::loaded();
+    const auto* counting = static_cast<const Counting*>(api.user_data(context));
+    const qint64 at = count == Arguments ? api.value_int64(v[Span]) : -1;
+    api.result_int(context, 0);
+    if (at < 0 || at >= counting->count)
+        return;
+    const TallySpan& span = counting->spans[at];
+    TicketTally& t = counting->out[at];
+    const auto isNull = [&](int i) { return api.value_type(v[i]) == SQLITE_NULL; };
+    const auto text = [&](int i) {
+        return std::string_view(reinterpret_cast<const char*>(api.value_text(v[i])), std::size_t(api.value_bytes(v[i])));
+    };
+    const qint64 cost = api.value_int64(v[Cost]);
+    const qint64 win = api.value_int64(v[Win]);
+    ++t.booked;
+    t.stakedCents += cost;
+    t.wonCents += win;
+    const bool drawStored = !isNull(DrawDate);
+    std::array<qint64, Classes> classes{};
+    qint64 priced = 0; // the win at the draw's quotes as they are now
+    for (int c = 0; c < Classes; ++c) {
+        classes[std::size_t(c)] = api.value_int64(v[BookedClass1 + c]);
+        t.classes[std::size_t(c)] += classes[std::size_t(c)];
+        const bool quoted = drawStored && !isNull(Quote1 + c);
+        if (classes[std::size_t(c)] > 0 && drawStored && !quoted)
+            t.unpriced[std::size_t(c)] = true;
+        if (quoted)
+            priced += classes[std::size_t(c)] * api.value_int64(v[Quote1 + c]);
+    }
+    if (!drawStored || isNull(TipNow))
+        return;
+    const std::string_view date = text(BookedDate);
+    const qint64 day = dayOf(date.data(), int(date.size()));
+    const int weekday = day > 0 ? QDate::fromJulianDay(day).dayOfWeek() : 0;
+    if (!span.first.isValid() || day < span.first.toJulianDay() || (span.last.isValid() && day > span.last.toJulianDay()) ||
+        !((weekday == 3 && span.wednesday) || (weekday == 6 && span.saturday)))
+        return;
+    ++t.bookedCovered;
+    const std::string_view tip = text(BookedTip);
+    if (tip != text(TipNow) || api.value_int64(v[BookedSuperzahl]) != span.superzahl || win != priced)
+        return;
+    const std::optional<quint64> mask = maskOf(tip.data(), int(tip.size()));
+    if (!mask)
+        return;
+    quint64 drawn = 0;
+    for (int i = 0; i < 6; ++i)
+        if (const qint64 n = api.value_int64(v[Number1 + i]); n >= 1 && n <= 49)
+            drawn |= quint64(1) << n;
+    const bool superzahl = !isNull(DrawSuperzahl) && api.value_int64(v[DrawSuperzahl]) == span.superzahl;
+    const std::optional<TallyClasses>& e =
+        counting->expected->of(std::popcount(*mask), std::popcount(*mask & drawn), superzahl);
+    if (e && e->rows * span.stakeCents == cost && e->classes == classes)
+        ++t.bookedFitting;
+}
+
+// The function on the connection's SQLite handle while one count runs.
+class TallyFunction
+{
+public:
+    TallyFunction(const QSqlDatabase& db, Counting* counting)
+    {
+        const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+        if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 && SqliteLibrary::loaded())
+            m_db = *static_cast<sqlite3* const*>(v.constData());
+        // Not deterministic: called once for every booking, never folded.
+        if (m_db && SqliteLibrary::loaded()->create_function_v2(m_db, Name, Arguments, SQLITE_UTF8, counting, &tally,
+                                                                 nullptr, nullptr, nullptr) != SQLITE_OK)
+            m_db = nullptr;
+    }
+    ~TallyFunction()
+    {
+        // Gone with this count: a later statement never reaches what it pointed to.
+        if (m_db)
+            SqliteLibrary::loaded()->create_function_v2(m_db, Name, Arguments, SQLITE_UTF8, nullptr, nullptr,
+                                                        nullptr, nullptr, nullptr);
+    }
+    TallyFunction(const TallyFunction&) = delete;
+    TallyFunction& operator=(const TallyFunction&) = delete;
+    bool ready() const { return m_db != nullptr; }
+
+private:
+    static constexpr const char* Name = "tippora_tally";
+    sqlite3* m_db = nullptr;
+};
+
+// Every booking in force of the chunk's tickets, handed to tally() with its draw and its tip as they
+// are now.
+QString bookingsSql(qsizetype spans)
+{
+    return QStringLiteral("WITH ") + valuesTable(QStringLiteral("span(id, at)"), 2, spans) +
+           QStringLiteral(" SELECT count(tippora_tally(s.at, b.draw_date, b.tip, b.superzahl, b.cost_cents, "
+                          "b.win_cents, ") +
+           perClass(QStringLiteral("b.class%1"), QStringLiteral(", ")) +
+           QStringLiteral(", t.numbers, d.date, d.n1, d.n2, d.n3, d.n4, d.n5, d.n6, d.superzahl, ") +
+           perClass(QStringLiteral("d.q%1"), QStringLiteral(", ")) +
+           QStringLiteral(")) FROM span s JOIN bookings b ON b.ticket_id = s.id AND b.state <> ? "
                           "LEFT JOIN draws d ON d.date = b.draw_date "
-                          "LEFT JOIN ticket_tips t ON t.ticket_id = b.ticket_id AND t.position = b.tip_position) k "
-                          "GROUP BY k.id");
+                          "LEFT JOIN ticket_tips t ON t.ticket_id = b.ticket_id AND t.position = b.tip_position");
 }
 
 QString drawsSql(qsizetype spans)
@@ -127,7 +281,13 @@ Fetched<QList<TicketTally>> of(const DrawStore& store, const QList<TallySpan>& s
         at.insert(s.ticketId, out.size());
         out << TicketTally{.ticketId = s.ticketId};
     }
+    const Expectations expectations(expected);
+    Counting counting{.spans = nullptr, .out = nullptr, .count = 0, .expected = &expectations};
     const QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
+    const TallyFunction function(db, &counting);
+    if (!function.ready())
+        return StoreError{.fault = StoreFault::Failed,
+                          .text = QStringLiteral("The SQLite driver of Qt SQL gives no connection to count on.")};
     for (qsizetype from = 0; from < spans.size(); from += SpansPerStatement) {
         const QList<TallySpan> chunk = spans.mid(from, SpansPerStatement);
         QSqlQuery draws(db);
@@ -140,37 +300,22 @@ Fetched<QList<TicketTally>> of(const DrawStore& store, const QList<TallySpan>& s
         while (draws.next())
             out[at.value(draws.value(0).toLongLong())].storedDraws = draws.value(1).toLongLong();
 
-        // A table without rows is no table: without a tip size there is nothing to fit.
-        const QList<TallyClasses> sizes =
-            expected.isEmpty() ? QList<TallyClasses>{TallyClasses{}} : expected;
         QSqlQuery booked(db);
         booked.setForwardOnly(true);
-        if (!booked.prepare(bookingsSql(chunk.size(), sizes.size())))
+        if (!booked.prepare(bookingsSql(chunk.size())))
             return store.errorOf(booked.lastError());
-        bindSpans(booked, chunk);
-        for (const TallyClasses& e : sizes) {
-            booked.addBindValue(e.numbers);
-            booked.addBindValue(e.hits);
-            booked.addBindValue(e.superzahl ? 1 : 0);
-            booked.addBindValue(e.rows);
-            for (const qint64 rows : e.classes)
-                booked.addBindValue(rows);
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            booked.addBindValue(chunk[i].ticketId);
+            booked.addBindValue(i);
         }
         booked.addBindValue(TakenBackPending);
-        if (!booked.exec())
+        counting.spans = chunk.constData();
+        counting.out = out.data() + from;
+        counting.count = chunk.size();
+        const bool ran = booked.exec() && booked.next();
+        counting = Counting{.spans = nullptr, .out = nullptr, .count = 0, .expected = &expectations};
+        if (!ran)
             return store.errorOf(booked.lastError());
-        while (booked.next()) {
-            TicketTally& t = out[at.value(booked.value(0).toLongLong())];
-            t.booked = booked.value(1).toLongLong();
-            t.bookedCovered = booked.value(2).toLongLong();
-            t.bookedFitting = booked.value(3).toLongLong();
-            t.stakedCents = booked.value(4).toLongLong();
-            t.wonCents = booked.value(5).toLongLong();
-            for (int c = 0; c < Classes; ++c) {
-                t.classes[std::size_t(c)] = booked.value(6 + c).toLongLong();
-                t.unpriced[std::size_t(c)] = booked.value(6 + Classes + c).toBool();
-            }
-        }
     }
     return out;
 }

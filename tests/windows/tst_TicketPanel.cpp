@@ -238,6 +238,8 @@ private Q_SLOTS:
     void changeABookedTicket();
     void takeBackInTheBookingsListShowsHere();
     void openingChecksNoTicket();
+    void unbookedIsWhatABookingFinds_data();
+    void unbookedIsWhatABookingFinds();
 };
 
 void TestTicketPanel::ticketFromFavorites()
@@ -1175,6 +1177,61 @@ void TestTicketPanel::openingChecksNoTicket()
     QVERIFY2(reads.rows > 211 && reads.rows <= 211 + TicketResults::PageRows,
              qPrintable(QString::number(reads.rows)));
     QCOMPARE(rig.ticketCell(149, TicketListModel::Number), QStringLiteral("1"));
+}
+
+void TestTicketPanel::unbookedIsWhatABookingFinds_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("a draw's numbers") << "UPDATE draws SET n6 = 41 WHERE date = '2026-01-03'" << true;
+    QTest::newRow("a draw's Superzahl") << "UPDATE draws SET superzahl = 3 WHERE date = '2026-01-03'" << true;
+    QTest::newRow("a quote corrected") << "UPDATE draws SET q4 = 400001 WHERE date = '2026-01-10'" << true;
+    QTest::newRow("a draw removed") << "DELETE FROM draws WHERE date = '2026-01-07'" << true;
+    QTest::newRow("a ticket's stake") << "UPDATE tickets SET stake_cents = 150 WHERE id = 2" << true;
+    QTest::newRow("a ticket's tip") << "UPDATE ticket_tips SET numbers = '1 2 3 4 5 7' WHERE ticket_id = 1 "
+                                       "AND position = 1"
+                                    << true;
+    QTest::newRow("a ticket's days") << "UPDATE tickets SET days = 'sat' WHERE id = 2" << true;
+    QTest::newRow("a booking's win") << "UPDATE bookings SET win_cents = win_cents + 1 WHERE id = 2" << true;
+    QTest::newRow("a booking's cost") << "UPDATE bookings SET cost_cents = 1 WHERE id = 5" << true;
+    QTest::newRow("a booking's classes") << "UPDATE bookings SET class9 = class9 + 1 WHERE ticket_id = 3" << true;
+}
+
+void TestTicketPanel::unbookedIsWhatABookingFinds()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, moves);
+    TicketRig rig;
+    TicketStore tickets(rig.frame->drawStore());
+    for (const StoredTicket& t :
+         {StoredTicket{.id = 0, .tips = {"3 7 19 22 31 40", "1 2 3 4 5 6"}, .superzahl = 4, .days = "both",
+                       .first = QDate(2026, 1, 3), .weeks = 2, .ended = {}, .stakeCents = 120},
+          StoredTicket{.id = 0, .tips = {"1 2 3 7 19 20 30 40"}, .superzahl = 9, .days = "both",
+                       .first = QDate(2026, 1, 3), .weeks = 0, .ended = {}, .stakeCents = 100},
+          StoredTicket{.id = 0, .tips = {"10 20 30 40 45 48"}, .superzahl = 0, .days = "both",
+                       .first = QDate(2026, 1, 7), .weeks = 0, .ended = {}, .stakeCents = 120}})
+        QVERIFY(tickets.add(t) != 0);
+    const TicketBookingResult booked = rig.bookAsTheCommandLine();
+    QVERIFY2(booked.ok, qPrintable(booked.error));
+    if (!change.isEmpty())
+        QVERIFY(rig.direct(change) != -2);
+    rig.open();
+    QCOMPARE(rig.panel->tickets().rowCount(), 3);
+    // Against a plain check of every ticket, as Book makes its plan.
+    const Fetched<BookingPlan> plan = TicketBooking::plan(rig.frame->drawStore());
+    QVERIFY(plan.ok());
+    QHash<qint64, int> counts;
+    for (const BookingRequest& r : plan->unbooked)
+        ++counts[r.ticketId];
+    for (const StaleBooking& b : plan->stale)
+        ++counts[b.booked.ticketId];
+    QCOMPARE(!counts.isEmpty(), moves);
+    for (int row = 0; row < 3; ++row) {
+        const int count = counts.value(rig.ticketCell(row, TicketListModel::Number).toLongLong());
+        QCOMPARE(rig.ticketCell(row, TicketListModel::Unbooked),
+                 count > 0 ? QString::number(count) : QStringLiteral("no"));
+    }
 }
 
 QTEST_MAIN(TestTicketPanel)

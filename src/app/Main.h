@@ -6,6 +6,7 @@ struct MainOptions
 {
     bool quitAfterSplashPainted = false; // start-up measurement
     int idleWithLottoWindowMs = 0;       // open "6 From 49" in the frame, idle this long, then quit
+    bool quitAfterDrawsWindowPainted = false; // open the Draws window in the frame, quit once it is painted
 };
 
 // The program: makes the application and the real services, runs start-up, then the event loop.

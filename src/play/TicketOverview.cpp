@@ -76,7 +76,7 @@ QDate lastDraw(const Ticket& ticket)
     return {};
 }
 
-TicketOverviewList list(DrawStore& store)
+TicketOverviewList read(DrawStore& store)
 {
     TicketOverviewList out;
     const Fetched<StoredTickets> stored = TicketBooking::readTickets(store);
@@ -84,24 +84,56 @@ TicketOverviewList list(DrawStore& store)
         out.ticketsError = stored.error().text;
         return out;
     }
-    const QList<Ticket>& tickets = stored->tickets;
     for (const StoredTickets::Unreadable& u : stored->unreadable)
         out.unreadable << u.why;
-    QList<TallySpan> spans;
-    for (const Ticket& t : tickets) {
+    for (const Ticket& t : stored->tickets)
         out.rows << TicketListRow{.ticket = t, .lastDraw = lastDraw(t), .totals = {}};
-        spans << spanOf(t);
+    return out;
+}
+
+QString count(DrawStore& store, QList<TicketListRow>& rows, qsizetype from, qsizetype to)
+{
+    from = std::clamp<qsizetype>(from, 0, rows.size());
+    to = std::clamp<qsizetype>(to, from, rows.size());
+    QList<Ticket> tickets;
+    QList<TallySpan> spans;
+    for (qsizetype i = from; i < to; ++i) {
+        tickets << rows[i].ticket;
+        spans << spanOf(rows[i].ticket);
     }
     const Fetched<QList<TicketTally>> tallies = TicketTallies::of(store, spans, classesOf(tickets));
-    if (!tallies.ok()) {
-        out.bookingsError = tallies.error().text;
-        return out;
+    if (!tallies.ok())
+        return tallies.error().text;
+    for (qsizetype i = from; i < to; ++i) {
+        TicketListRow& row = rows[i];
+        const TicketTally& tally = (*tallies)[i - from];
+        if (!row.checked)
+            row.totals = bookedTotals(tally);
+        row.unbooked = unbookedOf(tally, row.ticket.tips.size());
+        row.counted = true;
     }
-    for (qsizetype i = 0; i < out.rows.size(); ++i) {
-        TicketListRow& row = out.rows[i];
-        row.totals = bookedTotals((*tallies)[i]);
-        row.unbooked = unbookedOf((*tallies)[i], row.ticket.tips.size());
+    return {};
+}
+
+qsizetype countEnd(const QList<TicketListRow>& rows, qsizetype from, QDate today)
+{
+    qint64 weight = 0;
+    qsizetype to = std::max<qsizetype>(from, 0);
+    while (to < rows.size() && (to == from || weight < BookingsPerCount)) {
+        const Ticket& t = rows[to++].ticket;
+        const QDate last = t.lastDay().isValid() && t.lastDay() < today ? t.lastDay() : today;
+        const qint64 days = t.first.isValid() && last >= t.first ? t.first.daysTo(last) + 1 : 0;
+        const qint64 perWeek = t.days == Ticket::Days::Both ? 2 : 1;
+        weight += std::max<qint64>(1, days * perWeek / 7 * t.tips.size());
     }
+    return to;
+}
+
+TicketOverviewList list(DrawStore& store)
+{
+    TicketOverviewList out = read(store);
+    if (out.ticketsError.isEmpty())
+        out.bookingsError = count(store, out.rows, 0, out.rows.size());
     return out;
 }
 

@@ -19,6 +19,7 @@ struct TicketListRow
     CheckTotals totals;
     int unbooked = 0; // ticket draws and tips not booked, or booked before their draw changed
     bool checked = false;
+    bool counted = false; // unbooked and the booked totals are known
 };
 
 // The player's tickets as the list shows them, read without checking any of them.
@@ -32,8 +33,19 @@ struct TicketOverviewList
 
 // The tickets, their state and what is unbooked, for the window and the command line alike.
 namespace TicketOverview {
-// The stored tickets with their Unbooked counts and booked totals, summed by the store. Costs what
-// the tickets' spans and bookings cost in the store's indexes, whatever the number of draws checked.
+// About this many bookings are counted at a time, so that a window stays at the player's hand while
+// many tickets are counted: a few tens of milliseconds.
+constexpr qint64 BookingsPerCount = 25000;
+
+// The stored tickets, not counted yet: what reading the tickets costs, whatever their bookings.
+TicketOverviewList read(DrawStore& store);
+// Counts rows [from, to): their Unbooked counts and booked totals, summed by the store; the totals of a
+// checked row stay its check's. Empty, or why the bookings cannot be read (nothing is counted then).
+QString count(DrawStore& store, QList<TicketListRow>& rows, qsizetype from, qsizetype to);
+// Where a count from `from` ends: about BookingsPerCount of the rows' ticket draws and tips up to
+// today, and at least one row.
+qsizetype countEnd(const QList<TicketListRow>& rows, qsizetype from, QDate today);
+// The stored tickets, every one counted.
 TicketOverviewList list(DrawStore& store);
 // The last draw date of a ticket that ends; invalid for one that runs, or that covers no draw.
 QDate lastDraw(const Ticket& ticket);

@@ -19,6 +19,8 @@ public:
     void setTickets(QList<TicketListRow> tickets);
     // The totals of the ticket's check, once it is chosen.
     void setChecked(int row, const CheckTotals& totals);
+    // The counts of rows [from, to) from a copy of tickets() that TicketOverview::count counted.
+    void setCounted(const QList<TicketListRow>& counted, int from, int to);
     const QList<TicketListRow>& tickets() const { return m_rows; }
     // The row of the ticket with that number, or -1.
     int rowOf(qint64 id) const;

@@ -25,6 +25,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -170,17 +171,20 @@ void TicketPanel::refresh()
             m_lblStatus->setText(QStringLiteral("No tickets shown: the draw database cannot be used."));
             return;
         }
-        const TicketOverviewList overview = TicketOverview::list(m_store);
+        const TicketOverviewList overview = TicketOverview::read(m_store);
         if (!overview.ticketsError.isEmpty()) {
             // What was shown stays: a failed read is no empty list.
             m_lblStatus->setText(QStringLiteral("The tickets cannot be read: ") + overview.ticketsError);
             return;
         }
         QStringList notes = overview.unreadable;
-        // Unread is not "nothing to book": said in the status line.
-        if (!overview.bookingsError.isEmpty())
-            notes.prepend(QStringLiteral("The bookings cannot be read: ") + overview.bookingsError);
         m_tickets->setTickets(overview.rows);
+        // The first tickets are counted before the list shows, the rest a part at a time after it.
+        ++m_countRun;
+        m_countFrom = 0;
+        // Unread is not "nothing to book": said in the status line.
+        if (const QString unread = countSome(); !unread.isEmpty())
+            notes.prepend(QStringLiteral("The bookings cannot be read: ") + unread);
         m_grdTickets->resizeColumnsToContents();
         reselect(m_selected.value_or(0));
         if (!showResults())
@@ -188,6 +192,41 @@ void TicketPanel::refresh()
         enableActions();
         if (!notes.isEmpty())
             m_lblStatus->setText(notes.join(QLatin1Char('\n')));
+    });
+}
+
+QString TicketPanel::countSome()
+{
+    QList<TicketListRow> rows = m_tickets->tickets();
+    const qsizetype from = m_countFrom;
+    if (from >= rows.size())
+        return {};
+    const qsizetype to = TicketOverview::countEnd(rows, from, m_env.ctx.svc.clock.today());
+    if (const QString error = TicketOverview::count(m_store, rows, from, to); !error.isEmpty()) {
+        m_countFrom = rows.size();
+        return error;
+    }
+    m_tickets->setCounted(rows, int(from), int(to));
+    m_countFrom = to;
+    if (to < rows.size())
+        QTimer::singleShot(0, this, [this, run = m_countRun] {
+            if (run == m_countRun)
+                countMore();
+        });
+    return {};
+}
+
+void TicketPanel::countMore()
+{
+    Procedure p(QStringLiteral("TicketPanel.countMore"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_store.isOpen())
+            return;
+        if (const QString unread = countSome(); !unread.isEmpty())
+            m_lblStatus->setText(QStringLiteral("The bookings cannot be read: ") + unread);
+        if (m_countFrom >= m_tickets->rowCount())
+            m_grdTickets->resizeColumnsToContents();
+        enableActions();
     });
 }
 
@@ -211,7 +250,7 @@ void TicketPanel::enableActions()
     const qint64 only = m_selected.value_or(0);
     bool any = false;
     for (const TicketListRow& row : m_tickets->tickets())
-        any = any || (row.unbooked > 0 && (only == 0 || row.ticket.id == only));
+        any = any || ((row.unbooked > 0 || !row.counted) && (only == 0 || row.ticket.id == only));
     m_cmdBook->setEnabled(any);
     // Change, End and Delete act on the ticket chosen in the list; End only on one that can be ended.
     const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;

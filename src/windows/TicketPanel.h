@@ -63,6 +63,9 @@ private:
     int say(const QString& name, const QString& text, int style);
     // The chosen ticket's results; false when its draws cannot be read.
     bool showResults();
+    // Counts the next part of the list and asks for the part after it; why the bookings cannot be read.
+    QString countSome();
+    void countMore();
     QList<Ticket> listedTickets() const;
     // After an act that may have moved the Bankroll: the Bankroll window, this page and the others.
     void bankrollMoved();
@@ -74,6 +77,8 @@ private:
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
     bool m_reselecting = false;
+    int m_countRun = 0;       // a refresh starts a new count; a part of an older one is dropped
+    qsizetype m_countFrom = 0; // the first row not counted yet
 
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;

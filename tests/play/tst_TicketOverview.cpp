@@ -222,6 +222,15 @@ void TestTicketOverview::countsAsABookingWouldFindThem()
                                 .arg(row.unbooked)
                                 .arg(planned.value(row.ticket.id))));
     }
+    // Counted a ticket at a time, as a window does a part at a time, the same.
+    TicketOverviewList parts = TicketOverview::read(rig.draws);
+    for (qsizetype i = 0; i < parts.rows.size(); ++i) {
+        QVERIFY(!parts.rows[i].counted);
+        QVERIFY(TicketOverview::count(rig.draws, parts.rows, i, i + 1).isEmpty());
+        QVERIFY(parts.rows[i].counted);
+        QCOMPARE(parts.rows[i].unbooked, overview.rows[i].unbooked);
+        QCOMPARE(parts.rows[i].totals.costCents(), overview.rows[i].totals.costCents());
+    }
     // Nothing booked: every stored draw of every tip is counted.
     if (!booked)
         QVERIFY(std::all_of(overview.rows.begin(), overview.rows.end(),

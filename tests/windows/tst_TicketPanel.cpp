@@ -1162,11 +1162,20 @@ void TestTicketPanel::openingChecksNoTicket()
 
     DrawReads reads(rig.frame->drawStore());
     rig.open();
-    // The tickets add no draw read to the window's own, and their counts are there.
+    // The tickets add no draw read to the window's own; the first ones are counted before the list
+    // shows, the others once the window is there.
     QCOMPARE(reads.rows, withoutTickets);
     QCOMPARE(rig.panel->tickets().rowCount(), 150);
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("506.40"));
+    QCOMPARE(rig.ticketCell(149, TicketListModel::Unbooked), QString());
+    QCOMPARE(rig.ticketCell(149, TicketListModel::Staked), QString());
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    QTRY_COMPARE(rig.ticketCell(149, TicketListModel::Unbooked), QStringLiteral("no"));
+    for (int row = 0; row < 150; ++row)
+        QCOMPARE(rig.ticketCell(row, TicketListModel::Staked), QStringLiteral("506.40"));
+    // All booked: Book has nothing to do.
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
     QCOMPARE(rig.panel->results().rowCount(), 0);
 
     // Choosing one checks it: its 211 draws, and a page of its rows again; the nine Saturdays since

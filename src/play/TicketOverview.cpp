@@ -61,6 +61,15 @@ int unbookedOf(const TicketTally& tally, qint64 tips)
     const qint64 count = tally.storedDraws * tips + tally.booked - tally.bookedCovered - tally.bookedFitting;
     return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
 }
+// About how many bookings a ticket has at most: its draw days up to the newest stored draw, times its
+// tips; one for a ticket without any, as reading it costs too.
+qint64 weightOf(const Ticket& t, QDate newestDraw)
+{
+    const QDate last = t.lastDay().isValid() && t.lastDay() < newestDraw ? t.lastDay() : newestDraw;
+    const qint64 days = t.first.isValid() && last >= t.first ? t.first.daysTo(last) + 1 : 0;
+    const qint64 perWeek = t.days == Ticket::Days::Both ? 2 : 1;
+    return std::max<qint64>(1, days * perWeek / 7 * t.tips.size());
+}
 } // namespace
 
 namespace TicketOverview {
@@ -115,17 +124,27 @@ QString count(DrawStore& store, QList<TicketListRow>& rows, qsizetype from, qsiz
     return {};
 }
 
-qsizetype countEnd(const QList<TicketListRow>& rows, qsizetype from, QDate today)
+QDate newestDraw(const DrawStore& store)
+{
+    const Fetched<QList<Draw>> newest = store.latest(1);
+    return newest.ok() && !newest->isEmpty() ? newest->front().date : QDate();
+}
+
+qsizetype countEnd(const QList<TicketListRow>& rows, qsizetype from, QDate newestDraw)
 {
     qint64 weight = 0;
     qsizetype to = std::max<qsizetype>(from, 0);
-    while (to < rows.size() && (to == from || weight < BookingsPerCount)) {
-        const Ticket& t = rows[to++].ticket;
-        const QDate last = t.lastDay().isValid() && t.lastDay() < today ? t.lastDay() : today;
-        const qint64 days = t.first.isValid() && last >= t.first ? t.first.daysTo(last) + 1 : 0;
-        const qint64 perWeek = t.days == Ticket::Days::Both ? 2 : 1;
-        weight += std::max<qint64>(1, days * perWeek / 7 * t.tips.size());
-    }
+    while (to < rows.size() && (to == from || weight < BookingsPerCount))
+        weight += weightOf(rows[to++].ticket, newestDraw);
+    return to;
+}
+
+qsizetype firstCountEnd(const QList<TicketListRow>& rows, QDate newestDraw)
+{
+    qint64 weight = 0;
+    qsizetype to = 0;
+    while (to < rows.size() && (weight += weightOf(rows[to].ticket, newestDraw)) <= FirstCountBookings)
+        ++to;
     return to;
 }
 

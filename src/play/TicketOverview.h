@@ -42,9 +42,15 @@ TicketOverviewList read(DrawStore& store);
 // Counts rows [from, to): their Unbooked counts and booked totals, summed by the store; the totals of a
 // checked row stay its check's. Empty, or why the bookings cannot be read (nothing is counted then).
 QString count(DrawStore& store, QList<TicketListRow>& rows, qsizetype from, qsizetype to);
-// Where a count from `from` ends: about BookingsPerCount of the rows' ticket draws and tips up to
-// today, and at least one row.
-qsizetype countEnd(const QList<TicketListRow>& rows, qsizetype from, QDate today);
+// Where a count from `from` ends: about BookingsPerCount of the rows' ticket draws and tips up to the
+// newest stored draw, and at least one row.
+qsizetype countEnd(const QList<TicketListRow>& rows, qsizetype from, QDate newestDraw);
+// The rows from the first on counted before a list shows: as many as stay within FirstCountBookings of
+// ticket draws and tips together, none when the first alone is more.
+constexpr qint64 FirstCountBookings = 5000;
+qsizetype firstCountEnd(const QList<TicketListRow>& rows, QDate newestDraw);
+// The date of the newest stored draw, for countEnd; invalid when none is stored or it cannot be read.
+QDate newestDraw(const DrawStore& store);
 // The stored tickets, every one counted.
 TicketOverviewList list(DrawStore& store);
 // The last draw date of a ticket that ends; invalid for one that runs, or that covers no draw.

@@ -182,6 +182,8 @@ void TicketPanel::refresh()
         // The first tickets are counted before the list shows, the rest a part at a time after it.
         ++m_countRun;
         m_countFrom = 0;
+        m_countStarted = false;
+        m_countUntil = TicketOverview::newestDraw(m_store);
         // Unread is not "nothing to book": said in the status line.
         if (const QString unread = countSome(); !unread.isEmpty())
             notes.prepend(QStringLiteral("The bookings cannot be read: ") + unread);
@@ -201,7 +203,14 @@ QString TicketPanel::countSome()
     const qsizetype from = m_countFrom;
     if (from >= rows.size())
         return {};
-    const qsizetype to = TicketOverview::countEnd(rows, from, m_env.ctx.svc.clock.today());
+    // Before the list shows only what costs next to nothing; the rest once the window is there.
+    const qsizetype to = m_countFrom == 0 && !m_countStarted ? TicketOverview::firstCountEnd(rows, m_countUntil)
+                                                             : TicketOverview::countEnd(rows, from, m_countUntil);
+    m_countStarted = true;
+    if (to == from) {
+        askToCountMore();
+        return {};
+    }
     if (const QString error = TicketOverview::count(m_store, rows, from, to); !error.isEmpty()) {
         m_countFrom = rows.size();
         return error;
@@ -209,11 +218,16 @@ QString TicketPanel::countSome()
     m_tickets->setCounted(rows, int(from), int(to));
     m_countFrom = to;
     if (to < rows.size())
-        QTimer::singleShot(0, this, [this, run = m_countRun] {
-            if (run == m_countRun)
-                countMore();
-        });
+        askToCountMore();
     return {};
+}
+
+void TicketPanel::askToCountMore()
+{
+    QTimer::singleShot(0, this, [this, run = m_countRun] {
+        if (run == m_countRun)
+            countMore();
+    });
 }
 
 void TicketPanel::countMore()

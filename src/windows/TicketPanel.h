@@ -65,6 +65,7 @@ private:
     bool showResults();
     // Counts the next part of the list and asks for the part after it; why the bookings cannot be read.
     QString countSome();
+    void askToCountMore();
     void countMore();
     QList<Ticket> listedTickets() const;
     // After an act that may have moved the Bankroll: the Bankroll window, this page and the others.
@@ -79,6 +80,8 @@ private:
     bool m_reselecting = false;
     int m_countRun = 0;       // a refresh starts a new count; a part of an older one is dropped
     qsizetype m_countFrom = 0; // the first row not counted yet
+    bool m_countStarted = false;
+    QDate m_countUntil;        // the newest stored draw: how far the tickets' bookings may reach
 
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void bookedTotalsAreTheCheckedOnes();
     void lastDraw_data();
     void lastDraw();
+    void countEndSplitsByBookings_data();
+    void countEndSplitsByBookings();
     void resultsPageByPage();
     void unreadableTicketIsNamed();
 };
@@ -288,6 +290,47 @@ void TestTicketOverview::lastDraw()
     QCOMPARE(TicketOverview::lastDraw(t), last);
     const QList<QDate> dates = t.lastDay().isValid() ? t.drawDates() : QList<QDate>();
     QCOMPARE(TicketOverview::lastDraw(t), dates.isEmpty() ? QDate() : dates.last());
+}
+
+void TestTicketOverview::countEndSplitsByBookings_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<int>("tips");
+    QTest::addColumn<QDate>("newest");
+    QTest::addColumn<qsizetype>("from"); // -1: the part before a list shows
+    QTest::addColumn<qsizetype>("end");
+    const QDate newest(2026, 3, 11);
+    // Sixty years of both days with four tips: over a part each, one row at a time.
+    QTest::newRow("since 1965") << QDate(1965, 1, 2) << 0 << 4 << newest << qsizetype(3) << qsizetype(4);
+    // 52 weeks of both days, one tip: 104 a ticket, 241 of them reach a part.
+    QTest::newRow("a year each") << QDate(2020, 1, 1) << 52 << 1 << newest << qsizetype(0) << qsizetype(241);
+    QTest::newRow("from the middle") << QDate(2020, 1, 1) << 52 << 1 << newest << qsizetype(900) << qsizetype(1000);
+    // Draws not stored yet weigh next to nothing, but every ticket counts for one.
+    QTest::newRow("after the newest draw") << QDate(2027, 1, 2) << 0 << 4 << newest << qsizetype(0)
+                                           << qsizetype(1000);
+    QTest::newRow("no draw stored") << QDate(1965, 1, 2) << 0 << 4 << QDate() << qsizetype(0) << qsizetype(1000);
+    QTest::newRow("past the end") << QDate(1965, 1, 2) << 0 << 4 << newest << qsizetype(1000) << qsizetype(1000);
+    // Before the list shows only what stays within the first part's share: none of a long ticket.
+    QTest::newRow("first, since 1965") << QDate(1965, 1, 2) << 0 << 4 << newest << qsizetype(-1) << qsizetype(0);
+    QTest::newRow("first, a year each") << QDate(2020, 1, 1) << 52 << 1 << newest << qsizetype(-1) << qsizetype(48);
+}
+
+void TestTicketOverview::countEndSplitsByBookings()
+{
+    QFETCH(QDate, first);
+    QFETCH(int, weeks);
+    QFETCH(int, tips);
+    QFETCH(QDate, newest);
+    QFETCH(qsizetype, from);
+    QFETCH(qsizetype, end);
+    Ticket t{.id = 1, .tips = {}, .superzahl = 0, .days = Ticket::Days::Both, .first = first, .weeks = weeks,
+             .ended = {}, .stakeCents = 120};
+    for (int i = 0; i < tips; ++i)
+        t.tips << tipOf(QStringLiteral("1 2 3 4 5 6"));
+    const QList<TicketListRow> rows(1000, TicketListRow{.ticket = t, .lastDraw = {}, .totals = {}});
+    QCOMPARE(from < 0 ? TicketOverview::firstCountEnd(rows, newest) : TicketOverview::countEnd(rows, from, newest),
+             end);
 }
 
 void TestTicketOverview::resultsPageByPage()

@@ -131,14 +131,14 @@ qint64 dayOf(const char* text, int size)
 // The arguments of the SQL function tally(), in their order.
 enum Argument {
     Span,
+    TipPosition,
     BookedDate,
     BookedTip,
     BookedSuperzahl,
     Cost,
     Win,
     BookedClass1,
-    TipNow = BookedClass1 + Classes,
-    DrawDate,
+    DrawDate = BookedClass1 + Classes,
     Number1,
     DrawSuperzahl = Number1 + 6,
     Quote1,
@@ -154,7 +154,7 @@ struct Counting
     const Expectations* expected = nullptr;
 };
 
-// The SQL function tally(span, booking's columns, tip now, draw's columns): adds a booking in force to its
+// The SQL function tally(span, booking's columns, draw's columns): adds a booking in force to its
 // span's tally. Each booking costs one call and a few instructions, with the hits counted from two
 // bitmasks, rather than SQL expressions per class and a search of the tip's text.
 void tally(sqlite3_context* context, int count, sqlite3_value** v)
@@ -188,7 +188,8 @@ void tally(sqlite3_context* context, int count, sqlite3_value** v)
         if (quoted)
             priced += classes[std::size_t(c)] * api.value_int64(v[Quote1 + c]);
     }
-    if (!drawStored || isNull(TipNow))
+    const qint64 position = api.value_int64(v[TipPosition]);
+    if (!drawStored || position < 1 || position > span.tips.size())
         return;
     const std::string_view date = text(BookedDate);
     const qint64 day = dayOf(date.data(), int(date.size()));
@@ -198,7 +199,8 @@ void tally(sqlite3_context* context, int count, sqlite3_value** v)
         return;
     ++t.bookedCovered;
     const std::string_view tip = text(BookedTip);
-    if (tip != text(TipNow) || api.value_int64(v[BookedSuperzahl]) != span.superzahl || win != priced)
+    const QByteArray& now = span.tips[position - 1];
+    if (tip != std::string_view(now.constData(), std::size_t(now.size())) || api.value_int64(v[BookedSuperzahl]) != span.superzahl || win != priced)
         return;
     const std::optional<quint64> mask = maskOf(tip.data(), int(tip.size()));
     if (!mask)
@@ -244,19 +246,17 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// Every booking in force of the chunk's tickets, handed to tally() with its draw and its tip as they
-// are now.
+// Every booking in force of the chunk's tickets, handed to tally() with its draw as it is now.
 QString bookingsSql(qsizetype spans)
 {
     return QStringLiteral("WITH ") + valuesTable(QStringLiteral("span(id, at)"), 2, spans) +
-           QStringLiteral(" SELECT count(tippora_tally(s.at, b.draw_date, b.tip, b.superzahl, b.cost_cents, "
-                          "b.win_cents, ") +
+           QStringLiteral(" SELECT count(tippora_tally(s.at, b.tip_position, b.draw_date, b.tip, b.superzahl, "
+                          "b.cost_cents, b.win_cents, ") +
            perClass(QStringLiteral("b.class%1"), QStringLiteral(", ")) +
-           QStringLiteral(", t.numbers, d.date, d.n1, d.n2, d.n3, d.n4, d.n5, d.n6, d.superzahl, ") +
+           QStringLiteral(", d.date, d.n1, d.n2, d.n3, d.n4, d.n5, d.n6, d.superzahl, ") +
            perClass(QStringLiteral("d.q%1"), QStringLiteral(", ")) +
            QStringLiteral(")) FROM span s JOIN bookings b ON b.ticket_id = s.id AND b.state <> ? "
-                          "LEFT JOIN draws d ON d.date = b.draw_date "
-                          "LEFT JOIN ticket_tips t ON t.ticket_id = b.ticket_id AND t.position = b.tip_position");
+                          "LEFT JOIN draws d ON d.date = b.draw_date");
 }
 
 QString drawsSql(qsizetype spans)

@@ -3,6 +3,7 @@
 
 #include "data/StoreError.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 
@@ -20,6 +21,7 @@ struct TallySpan
     bool saturday = false;
     int superzahl = 0;
     qint64 stakeCents = 0;
+    QList<QByteArray> tips; // the ticket's tips as a booking writes them ("3 7 19 22 31 40"), first first
 };
 
 // What a check books for a tip of `numbers` numbers of which `hits` were drawn, with the Superzahl or

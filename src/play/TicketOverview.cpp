@@ -13,13 +13,17 @@
 namespace {
 TallySpan spanOf(const Ticket& t)
 {
+    QList<QByteArray> tips;
+    for (const NumberSet tip : t.tips)
+        tips << TipChecker::text(tip).toLatin1();
     return TallySpan{.ticketId = t.id,
                      .first = t.first,
                      .last = t.lastDay(),
                      .wednesday = t.days != Ticket::Days::Saturday,
                      .saturday = t.days != Ticket::Days::Wednesday,
                      .superzahl = t.superzahl,
-                     .stakeCents = t.stakeCents};
+                     .stakeCents = t.stakeCents,
+                     .tips = tips};
 }
 
 // What a check gives for each size of tip the tickets have, with every number of hits a draw makes.

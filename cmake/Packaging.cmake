@@ -8,28 +8,32 @@ set(TIPPORA_SCREENSHOT resources/screenshots/tippora.png)
 set(generated ${CMAKE_BINARY_DIR}/resources)
 configure_file(resources/${TIPPORA_APP_ID}.metainfo.xml.in ${generated}/${TIPPORA_APP_ID}.metainfo.xml @ONLY)
 configure_file(resources/tippora.1.in ${generated}/tippora.1 @ONLY)
+configure_file(resources/tippora.de.1.in ${generated}/tippora.de.1 @ONLY)
 # The package is made here from its own source, so Debian calls it native: its one changelog is
 # changelog.gz, in Debian's format, and its version has no Debian revision.
 configure_file(resources/changelog.in ${generated}/changelog @ONLY)
 # Man pages and changelogs are kept compressed; -n leaves the time out, so the same text gives the
 # same bytes.
-foreach(text tippora.1 changelog)
+foreach(text tippora.1 tippora.de.1 changelog)
     add_custom_command(OUTPUT ${generated}/${text}.gz
         COMMAND gzip -9 -n -c ${generated}/${text} > ${generated}/${text}.gz
         DEPENDS ${generated}/${text}
         COMMENT "Compressing ${text}")
 endforeach()
-add_custom_target(tippora_compressed ALL DEPENDS ${generated}/tippora.1.gz ${generated}/changelog.gz)
+add_custom_target(tippora_compressed ALL DEPENDS ${generated}/tippora.1.gz ${generated}/tippora.de.1.gz
+                  ${generated}/changelog.gz)
 
 # <prefix>/share/tippora is also what tells the program that it runs installed.
 install(TARGETS tippora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Where FileLayout looks for it from the bin folder.
 install(TARGETS tippora_printing LIBRARY DESTINATION ${TIPPORA_MODULE_DIR})
-install(FILES resources/tipporalite.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/tippora)
+install(FILES resources/tipporalite.hlp resources/tipporalite_de.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/tippora)
 install(FILES resources/${TIPPORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${TIPPORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${TIPPORA_ICON_FOLDER}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${generated}/tippora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where "man -L de" looks, under the page's own name.
+install(FILES ${generated}/tippora.de.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1 RENAME tippora.1.gz)
 # Under the names Debian gives a package's licence and its changelog.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tippora RENAME copyright)
 install(FILES ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tippora)
@@ -66,4 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TIPPORA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt SQL loads its SQLite driver as a plugin, which the library scan cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, libqt6sql6-sqlite")
+# Qt's own texts (the standard buttons, the file dialog) in the desktop's language; without them the
+# program runs, its own texts translated and Qt's in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The man page describes the command line the program has: an entry in OPTIONS for every option
 # "tippora --help" lists and for none it does not, each command's entry with its exit status, and
-# in FILES every file of the README's table of files.
-#   manpage.sh PROGRAM SOURCE_DIR               checks SOURCE_DIR/resources/tippora.1.in
-#   manpage.sh --self-check PROGRAM SOURCE_DIR  takes one thing at a time out of a copy and expects
-#                                               each to be found
+# in FILES every file of the README's table of files. The German page is held to the same.
+#   manpage.sh PROGRAM SOURCE_DIR [de]               checks SOURCE_DIR/resources/tippora.1.in, or
+#                                                    tippora.de.1.in
+#   manpage.sh --self-check PROGRAM SOURCE_DIR [de]  takes one thing at a time out of a copy and
+#                                                    expects each to be found
 set -u
 
 self_check=0
@@ -15,8 +16,25 @@ if [ "${1:-}" = --self-check ]; then
 fi
 program=$1
 source_dir=$2
-man=$source_dir/resources/tippora.1.in
+language=${3:-en}
 readme=$source_dir/README.md
+# The page's sections and words, as a reader of its language knows them; the options keep their names.
+case $language in
+en)
+    man=$source_dir/resources/tippora.1.in
+    options_section=OPTIONS files_section=FILES exit_status='Exit status'
+    summary_entry='Print the totals of the bookings' window_options='The usual options of the window system'
+    ;;
+de)
+    man=$source_dir/resources/tippora.de.1.in
+    options_section=OPTIONEN files_section=DATEIEN exit_status='Exit-Status'
+    summary_entry='Gibt die Summen der Buchungen' window_options='Die üblichen Optionen des Fenstersystems'
+    ;;
+*)
+    echo "FAIL: no man page in the language $language"
+    exit 1
+    ;;
+esac
 
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" --help) || {
     echo "FAIL: $program --help did not end with 0"
@@ -36,12 +54,12 @@ check() { # man
     local source=$1 failures=0 option entry file
     # The entries of OPTIONS: each .TP's tag line, the option names in it, and its text.
     local section
-    section=$(awk '/^\.SH /{on = ($2 == "OPTIONS")} on' "$source")
+    section=$(awk -v name="$options_section" '/^\.SH /{on = ($2 == name)} on' "$source")
     local tags
     tags=$(awk '/^\.TP/{getline; print}' <<<"$section" | sed 's/\\-/-/g' | grep -oE -- '--[a-z][a-z-]*' | sed 's/^--//')
     for option in "${options[@]}"; do
         if ! grep -qx -- "$option" <<<"$tags"; then
-            echo "missing in OPTIONS: --$option"
+            echo "missing in $options_section: --$option"
             failures=$((failures + 1))
             continue
         fi
@@ -51,21 +69,21 @@ check() { # man
             /^\.(TP|PP|SH)/ { if (inside) exit; tp = ($0 ~ /^\.TP/); next }
             tp { tag = $0; gsub(/\\-/, "-", tag); tp = 0; if (tag ~ ("--" name "([^a-z-]|$)")) inside = 1 }
             inside' <<<"$section")
-        if ! grep -q 'Exit status' <<<"$entry"; then
+        if ! grep -qF -- "$exit_status" <<<"$entry"; then
             echo "no exit status in the entry of --$option"
             failures=$((failures + 1))
         fi
     done
     while IFS= read -r option; do
         if ! printf '%s\n' "${options[@]}" | grep -qx -- "$option"; then
-            echo "in OPTIONS but not in --help: --$option"
+            echo "in $options_section but not in --help: --$option"
             failures=$((failures + 1))
         fi
     done <<<"$tags"
-    section=$(awk '/^\.SH /{on = ($2 == "FILES")} on' "$source" | sed 's/\\-/-/g')
+    section=$(awk -v name="$files_section" '/^\.SH /{on = ($2 == name)} on' "$source" | sed 's/\\-/-/g')
     while IFS= read -r file; do
         if ! grep -qF -- "$file" <<<"$section"; then
-            echo "missing in FILES: $file"
+            echo "missing in $files_section: $file"
             failures=$((failures + 1))
         fi
     done < <(awk '/^\| File \| /{on = 1; next} on && !/^\|/{on = 0} on' "$readme" | sed -nE 's/^\| `([^`]+)` \|.*/\1/p')
@@ -75,7 +93,7 @@ check() { # man
 if [ "$self_check" -eq 0 ]; then
     check "$man"
     failures=$?
-    echo "$failures faults; ${#options[@]} options of --help checked"
+    echo "$failures faults; ${#options[@]} options of --help checked in $man"
     [ "$failures" -eq 0 ]
     exit
 fi
@@ -99,8 +117,8 @@ try() { # what, sed script: the copy with that change must fail
 }
 try "an option without an entry" '/^\.BR \\-\\-summary /s/summary/summery/'
 try "a companion without an entry" '/^\.BI \\-\\-weeks /s/weeks/week/'
-try "a command without its exit status" '/^Print the totals of the bookings/,/^\.PP/s/Exit status/Ends/'
+try "a command without its exit status" "/^$summary_entry/,/^\\.PP/s/$exit_status/Ends/"
 try "an entry of an option the program does not have" \
-    's/^The usual options of the window system/.TP\n.B \\-\\-no\\-such\nNone.\n.PP\n&/'
+    "s/^$window_options/.TP\\n.B \\\\-\\\\-no\\\\-such\\nNone.\\n.PP\\n&/"
 try "a file missing in FILES" 's/Summary\.pdf/Summary.ps/'
 [ "$faults" -eq 0 ]

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The frame made: its area, bars and help key, the draw store and file choosers it lends its windows, and
+// the bookings settled once it is up.
 #include "app/MDIForm1.h"
 
 #include "context/modKestrowMsg.h"
@@ -26,9 +28,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
-#include <QToolBar>
 
 namespace {
 ChildWindow* defaultFactory(WindowKind kind, WindowEnv env)
@@ -125,139 +125,6 @@ FileDialogs& MDIForm1::fileDialogs()
     return *m_fileDialogs;
 }
 
-void MDIForm1::buildToolBar()
-{
-    auto* tlbar1 = addToolBar(QStringLiteral("Tools"));
-    tlbar1->setObjectName(QStringLiteral("tlbar1"));
-    tlbar1->setMovable(false);
-    tlbar1->setIconSize(QSize(24, 24));
-    const struct
-    {
-        const char* key;
-        const char* tip;
-    } buttons[] = {{"lotto", "6 from 49"},     {"customizesix", "Customize Six"},
-                   {"favorites", "Favorites"}, {"bankroll", "Bankroll"},
-                   {"draws", "Draws"},         {nullptr, nullptr},
-                   {"help", "Help"},           {"exit", "Exit"}};
-    for (const auto& button : buttons) {
-        if (!button.key) {
-            tlbar1->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromLatin1(button.key);
-        QAction* action = tlbar1->addAction(Artwork::toolIcon(key), QString::fromLatin1(button.tip));
-        action->setObjectName(QStringLiteral("tlbar1_") + key);
-        action->setToolTip(QString::fromLatin1(button.tip));
-        action->setData(key);
-        connect(action, &QAction::triggered, this, [this, key] { tlbar1_ButtonClick(key); });
-        // Reached by Tab, pressed by Space, as every other control.
-        tlbar1->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
-    }
-    m_tlbar1 = tlbar1;
-}
-
-void MDIForm1::focusToolBarWhenAlone()
-{
-    if (!openWindows().isEmpty() || m_closeDown.begun() || !isActiveWindow())
-        return;
-    const QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->window() == this && m_tlbar1->isAncestorOf(focused))
-        return;
-    m_tlbar1->widgetForAction(m_tlbar1->actions().first())->setFocus(Qt::OtherFocusReason);
-}
-
-void MDIForm1::buildMenus()
-{
-    auto* file = new QMenu(QStringLiteral("&File"), this);
-    file->setObjectName(QStringLiteral("mnuFile"));
-    const struct
-    {
-        const char* name;
-        const char* caption;
-        WindowKind opens;
-    } entries[] = {{"mnuMainForm", "&6 from 49", WindowKind::Main},
-                   {"mnuBankroll", "&Bankroll", WindowKind::Bankroll},
-                   {"mnuCustomize", "C&ustomize 6", WindowKind::Customize6},
-                   {"mnuFavorites", "F&avorites", WindowKind::Favorites},
-                   {"mnuDraws", "&Draws", WindowKind::Draws}};
-    for (const auto& entry : entries) {
-        QAction* action = file->addAction(QString::fromLatin1(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        const WindowKind opens = entry.opens;
-        connect(action, &QAction::triggered, this, [this, opens] { openWindow(opens); });
-    }
-    file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("&Exit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &MDIForm1::exitWithConfirmation);
-
-    auto* product = new QMenu(QStringLiteral("&Tippora "), this);
-    product->setObjectName(QStringLiteral("mnuTipporaLite"));
-    QAction* website = product->addAction(QStringLiteral("Tippora &Website"));
-    website->setObjectName(QStringLiteral("mnuWebsite"));
-    connect(website, &QAction::triggered, this, [this] { WindowServices::OpenProductPage(this, m_context); });
-
-    auto* help = new QMenu(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = help->addAction(QStringLiteral("&Contents"));
-    contents->setObjectName(QStringLiteral("mnuContents"));
-    connect(contents, &QAction::triggered, this, [this] { WindowServices::OpenHelp(this, m_context); });
-    help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, &MDIForm1::showAbout);
-
-    m_ownMenus = {file, product, help};
-    showMenusOf(nullptr);
-}
-
-void MDIForm1::showMenusOf(QMdiSubWindow* sub)
-{
-    // A modal box deactivates the area without a window change; keep what is shown then.
-    if (!sub)
-        sub = m_mdiArea->currentSubWindow();
-    const auto* child = sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
-    const QList<QMenu*>& menus = child ? child->menus() : m_ownMenus;
-    QMenuBar* bar = menuBar();
-    if (bar->actions().size() == menus.size()) {
-        bool same = true;
-        for (qsizetype i = 0; i < menus.size(); ++i)
-            same = same && bar->actions()[i] == menus[i]->menuAction();
-        if (same)
-            return;
-    }
-    bar->clear();
-    for (QMenu* menu : menus)
-        bar->addMenu(menu);
-}
-
-void MDIForm1::tlbar1_ButtonClick(const QString& key)
-{
-    if (key == QLatin1String("lotto"))
-        openWindow(WindowKind::Main);
-    else if (key == QLatin1String("customizesix"))
-        openWindow(WindowKind::Customize6);
-    else if (key == QLatin1String("favorites"))
-        openWindow(WindowKind::Favorites);
-    else if (key == QLatin1String("bankroll"))
-        openWindow(WindowKind::Bankroll);
-    else if (key == QLatin1String("draws"))
-        openWindow(WindowKind::Draws);
-    else if (key == QLatin1String("help"))
-        WindowServices::OpenHelp(this, m_context);
-    else if (key == QLatin1String("exit"))
-        exitWithConfirmation();
-}
-
-ChildWindow* MDIForm1::window(WindowKind kind) const
-{
-    for (ChildWindow* child : openWindows()) {
-        if (child->kind() == kind)
-            return child;
-    }
-    return nullptr;
-}
-
 void MDIForm1::bankrollChanged()
 {
     if (ChildWindow* bankroll = window(WindowKind::Bankroll))
@@ -291,130 +158,6 @@ void MDIForm1::settleBookings()
     else if (!m_closeDown.begun())
         // A change left unsettled is not in the Bankroll: the player hears of it as of any booking.
         modKestrowMsg::msgBookingFailed(m_context, bookings.lastError());
-}
-
-QList<ChildWindow*> MDIForm1::openWindows() const
-{
-    QList<ChildWindow*> out;
-    for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
-        if (sub) {
-            if (auto* child = qobject_cast<ChildWindow*>(sub->widget()))
-                out << child;
-        }
-    }
-    return out;
-}
-
-void MDIForm1::openWindow(WindowKind kind)
-{
-    if (m_closeDown.begun())
-        return;
-    if (ChildWindow* open = window(kind)) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-        if (sub->isMinimized())
-            sub->showNormal();
-        m_mdiArea->setActiveSubWindow(sub);
-        sub->raise();
-        return;
-    }
-    ChildWindow* child = m_factory(kind, WindowEnv{m_context, m_data, *this});
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    // The Draws window has no designed size: it may take the whole inside, as the player likes.
-    if (kind == WindowKind::Draws)
-        flags |= Qt::WindowMaximizeButtonHint;
-    QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
-    sub->setObjectName(child->objectName() + QStringLiteral("_window"));
-    child->setAccessibleName(child->windowTitle().simplified());
-    sub->setWindowIcon(windowIcon());
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // The keys of each window's own window menu are meant for the active window: reaching across the
-    // whole frame, two open windows made them ambiguous and none acted. Its Close also takes Ctrl+F4,
-    // which not every desktop's key bindings include.
-    if (QMenu* windowMenu = sub->systemMenu()) {
-        const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-        const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
-        for (QAction* action : windowMenu->actions()) {
-            if (action->shortcuts().isEmpty())
-                continue;
-            if (action->shortcuts() == closeKeys && !closeKeys.contains(ctrlF4))
-                action->setShortcuts(QList<QKeySequence>{ctrlF4} + closeKeys);
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        }
-    }
-    m_openOrder.removeAll(nullptr);
-    m_openOrder.append(sub);
-    sub->adjustSize();
-    // Once the window is gone for good (while it is being destroyed it is no window to measure).
-    connect(sub, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            fitToWindows(true);
-            focusToolBarWhenAlone();
-        });
-    });
-    fitToWindows(false);
-    // A window of no designed size that the grown frame still cannot hold (a large desktop font on a
-    // small screen) is made as small as its layouts allow, rather than scrolled sideways.
-    QSize room = m_mdiArea->contentsRect().size();
-    if (kind == WindowKind::Draws) {
-        QSize fitted = sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint());
-        // Taller than the inside, it scrolls up and down, and that scroll bar takes its width.
-        if (fitted.height() > room.height()) {
-            room.rwidth() -= m_mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_mdiArea);
-            fitted = sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint());
-        }
-        if (fitted != sub->size())
-            sub->resize(fitted);
-    }
-    WindowServices::CenterChild(child, this);
-    // Centred by the frame's outer width, a window as wide as the inside would stand out by half the
-    // frame's border, and the inside would scroll sideways for it.
-    if (kind == WindowKind::Draws && sub->x() + sub->width() > room.width())
-        sub->move(std::max(0, room.width() - sub->width()), sub->y());
-    sub->show();
-    m_mdiArea->setActiveSubWindow(sub);
-}
-
-void MDIForm1::fitToWindows(bool closing)
-{
-    if (m_closeDown.begun() || isMaximized() || isFullScreen() || !screen())
-        return;
-    // A frame the player resized after it grew keeps the player's size from then on.
-    if (m_grownSize.isValid() && size() != m_grownSize)
-        m_grownSize = QSize();
-    if (closing && !m_grownSize.isValid())
-        return;
-    const QSize own = m_grownSize.isValid() ? m_ownSize : size();
-    QSize inside(0, 0);
-    for (const QPointer<QMdiSubWindow>& sub : m_openOrder) {
-        if (sub)
-            inside = inside.expandedTo(sub->size());
-    }
-    // Around the inside: the menu, tool and status bars and the area's frame, as far as the screen allows.
-    const QSize around = size() - m_mdiArea->contentsRect().size();
-    const QRect available = screen()->availableGeometry();
-    const QSize decoration = frameGeometry().size() - size();
-    const QSize target = own.expandedTo((inside + around).boundedTo(available.size() - decoration));
-    if (target == own && m_grownSize.isValid()) {
-        resize(own);
-        // Back where it was too, unless the player has moved it since.
-        if (pos() == m_grownPos)
-            move(m_ownPos);
-        m_grownSize = QSize();
-        return;
-    }
-    if (target == size())
-        return;
-    if (!m_grownSize.isValid()) {
-        m_ownSize = size();
-        m_ownPos = pos();
-    }
-    resize(target);
-    const QRect frame = frameGeometry();
-    move(std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1)),
-         std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1)));
-    m_grownSize = size();
-    m_grownPos = pos();
 }
 
 void MDIForm1::showAbout()

@@ -454,6 +454,7 @@ std::optional<qint64> TypedCents(const QString& text, const QLocale& locale, Typ
         const double value = plain.toLatin1().toDouble(&ok);
         // The form is sound: what toDouble refuses is beyond a double.
         cents = ok ? Money::cents(value) : std::nullopt;
+        // The sign went into the text that was read, so these cents carry it already.
         negative = false;
     }
     if (!cents) {

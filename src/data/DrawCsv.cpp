@@ -152,6 +152,36 @@ std::optional<HeaderClasses> classColumns(const QStringList& fields, qsizetype f
     return out;
 }
 
+// How far a line's quote columns stand from where the header names them. The header's first quote
+// column moves with the line's date column: a line with a weekday field the header lacks has every
+// column one further right, a header with a weekday column over lines without one every column one
+// further left (a header that does not say where its date stands moves nothing). Wherever that puts
+// them, the quotes never start before the column after the line's Superzahl.
+qsizetype quoteShift(const HeaderClasses& classes, std::optional<qsizetype> headerDate, qsizetype lineDate)
+{
+    qsizetype first = std::numeric_limits<qsizetype>::max();
+    for (const qsizetype at : classes.column) {
+        if (at >= 0)
+            first = std::min(first, at);
+    }
+    for (const auto& unclassed : classes.unclassed)
+        first = std::min(first, unclassed.first);
+    const qsizetype moved = first + lineDate - headerDate.value_or(lineDate);
+    return std::max(moved, lineDate + QuoteColumn) - first;
+}
+
+// The header's quote columns moved by shift.
+HeaderClasses shifted(HeaderClasses classes, qsizetype shift)
+{
+    for (qsizetype& at : classes.column) {
+        if (at >= 0)
+            at += shift;
+    }
+    for (auto& unclassed : classes.unclassed)
+        unclassed.first += shift;
+    return classes;
+}
+
 // The header's date column: 1 under a weekday column, 0 under a date first, nullopt where the header
 // does not say (its lines are then taken to have its columns).
 std::optional<qsizetype> headerDateColumn(const QStringList& fields)
@@ -547,10 +577,11 @@ bool DrawCsv::scan(QIODevice& device, const QString& name, const Sink& sink, QLi
     bool inDraws = false;
     int lineNumber = 0;
     const qint64 total = device.size();
-    // The classes where the header puts them, moved with the line's date column; never before the
-    // Superzahl's next column. Columns that name no class ("Spiel 77", "Super 6") are passed over.
-    // Worked out again only when the date column moves.
+    // The classes where the header puts them, moved with the line's date column (quoteShift). Columns
+    // that name no class ("Spiel 77", "Super 6") are passed over. Worked out again only when the date
+    // column moves.
     QuoteColumns quotes;
+    quotes.of.fill(-1);
     qsizetype quotesFor = -1;
     while (reader.next(&raw, &overlong)) {
         ++lineNumber;
@@ -582,25 +613,10 @@ bool DrawCsv::scan(QIODevice& device, const QString& name, const Sink& sink, QLi
         }
         inDraws = true;
         QString why;
-        if (quotesFor != spot.column) {
+        if (classes && quotesFor != spot.column) {
             quotesFor = spot.column;
-            quotes.of.fill(-1);
-            quotes.unclassed.clear();
-            if (classes) {
-                qsizetype first = std::numeric_limits<qsizetype>::max();
-                for (const qsizetype at : classes->column)
-                    if (at >= 0)
-                        first = std::min(first, at);
-                for (const auto& u : classes->unclassed)
-                    first = std::min(first, u.first);
-                const qsizetype shift =
-                    std::max(first + spot.column - headerDate.value_or(spot.column), spot.column + QuoteColumn) -
-                    first;
-                for (int c = 0; c < Draw::Classes; ++c)
-                    quotes.of[c] = classes->column[c] < 0 ? -1 : classes->column[c] + shift;
-                for (const auto& [at, name] : classes->unclassed)
-                    quotes.unclassed.append({at + shift, name});
-            }
+            const HeaderClasses moved = shifted(*classes, quoteShift(*classes, headerDate, spot.column));
+            quotes = {moved.column, moved.unclassed};
         }
         const std::optional<Draw> parsed = parseLine(fields, spot, quotes, &why);
         if (!parsed) {

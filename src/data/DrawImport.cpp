@@ -73,8 +73,10 @@ DrawMerge merge(const std::optional<Draw>& stored, const DrawLine& line, const D
                     .arg(words.dateOf(d.date), texts.join(QStringLiteral("; "))),
                 first};
     }
+    // No difference was found, so no quote differs either: withQuotesOf cannot refuse here.
     QString why;
     const std::optional<Draw> withAdded = withQuotesOf(*stored, d, &why);
+    Q_ASSERT(withAdded);
     if (*withAdded == *stored)
         return {DrawMerge::Kind::Unchanged, *stored, {}};
     return {DrawMerge::Kind::Update, *withAdded, {}};

@@ -4,11 +4,16 @@
 #include "platform/core/Money.h"
 
 #include <algorithm>
+#include <limits>
 
 void CheckTotals::add(const TipCheck& check, const TipMoney& money)
 {
     for (std::size_t c = 0; c < m_classes.size(); ++c) {
-        m_classes[c] = Money::sum(m_classes[c], check.classes[c]).value_or(m_classes[c]);
+        // A class never counts more rows than were paid for, so at a stake of a cent or more the cost
+        // overflows first; a count that still does not fit stops at the largest and is no sum either.
+        const std::optional<qint64> count = Money::sum(m_classes[c], check.classes[c]);
+        m_classes[c] = count.value_or(std::numeric_limits<qint64>::max());
+        m_overflow = m_overflow || !count;
         m_unpriced[c] = m_unpriced[c] || money.unpriced[c];
     }
     if (m_overflow)

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The sums of a check over a period: the rows per class, the cost, the win and the net. Once a sum
-// does not fit in 64-bit cents the amounts are no longer added up and overflow() says so.
+// does not fit in 64 bits the amounts are no longer added up and overflow() says so.
 class CheckTotals
 {
 public:

@@ -9,6 +9,7 @@
 #include "data/DrawStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Money.h"
 #include "play/BookingReport.h"
 #include "play/CheckBooking.h"
 #include "play/CheckPrintout.h"
@@ -193,8 +194,10 @@ QString CheckSession::bookedText(const QList<BookingRequest>& requests, int book
         if (already.contains(i))
             continue;
         const BookingRequest& r = requests[i];
-        staked += r.costCents;
-        won += r.winCents;
+        // Each amount has just gone into the Bankroll's checked totals; should their sum still not fit
+        // (a Bankroll set far below zero by hand), the line says the largest amount, never a wrapped one.
+        staked = Money::sum(staked, r.costCents).value_or(Money::MaxCents);
+        won = Money::sum(won, r.winCents).value_or(Money::MaxCents);
         first = first.isValid() ? std::min(first, r.drawDate) : r.drawDate;
         last = last.isValid() ? std::max(last, r.drawDate) : r.drawDate;
     }

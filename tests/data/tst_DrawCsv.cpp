@@ -106,6 +106,8 @@ private Q_SLOTS:
     void dates();
     void lines_data();
     void lines();
+    void quoteColumns_data();
+    void quoteColumns();
     void fixtures_data();
     void fixtures();
     void overlongLineIsBadAndReadingGoesOn();
@@ -442,6 +444,92 @@ void TestDrawCsv::lines()
     QString error;
     const std::optional<DrawImport> import = readText(file, {Stored, StoredWithQuote}, {}, &error);
     QCOMPARE(describe(import, error), outcome);
+}
+
+// Files as operators' sites and spreadsheets write them: the quotes come from the columns the header
+// names, moved with the line's date column, and the import stores what the preview showed.
+void TestDrawCsv::quoteColumns_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("outcome");
+    QTest::newRow("an operator's export: byte order mark, semicolons, CR LF, grouped amounts")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Kl. I;Kl. II;Kl. III;Kl. IV;Kl. V;Kl. VI;Kl. VII;Kl. VIII;"
+                      "Kl. IX\r\n"
+                      "11.01.2025;2;13;19;27;38;45;8;9.876.543,20;1.098.765,40;12.345,60;4.567,80;234,50;"
+                      "52,10;23,40;12,20;6,00\r\n"
+                      "08.01.2025;7;9;22;31;36;44;0;unbesetzt;;8.765,40;2.345,60;187,90;39,80;19,40;10,50;"
+                      "5,00\r\n")
+        << QStringList{"insert 2025-01-11 2 13 19 27 38 45 sz8 I=9876543.20 II=1098765.40 III=12345.60 "
+                       "IV=4567.80 V=234.50 VI=52.10 VII=23.40 VIII=12.20 IX=6.00",
+                       "insert 2025-01-08 7 9 22 31 36 44 sz0 III=8765.40 IV=2345.60 V=187.90 VI=39.80 "
+                       "VII=19.40 VIII=10.50 IX=5.00"};
+    QTest::newRow("a spreadsheet's CSV: commas, every text quoted, amounts grouped with commas")
+        << QByteArray("\"Date\",\"N1\",\"N2\",\"N3\",\"N4\",\"N5\",\"N6\",\"Superzahl\",\"Class 1\","
+                      "\"Class 2\",\"Class 9\"\r\n"
+                      "\"01/11/2025\",2,13,19,27,38,45,8,\"9,876,543.20\",\"1,098,765.40\",\"6.00\"\r\n")
+        << QStringList{"insert 2025-01-11 2 13 19 27 38 45 sz8 I=9876543.20 II=1098765.40 IX=6.00"};
+    QTest::newRow("a class the header leaves out")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;III\n11.01.2025;1;2;3;4;5;6;7;8.000.000,00;9.000,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=8000000.00 III=9000.00"};
+    QTest::newRow("a line that ends before its last quote columns")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II;III;IV;V;VI;VII;VIII;IX\n"
+                      "11.01.2025;1;2;3;4;5;6;7;;5,00\n08.01.2025;7;9;22;31;36;44;0\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=5.00", "insert 2025-01-08 7 9 22 31 36 44 sz0"};
+    QTest::newRow("a weekday field in the lines only: the quotes one column further right")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II\r\nSa;11.01.2025;1;2;3;4;5;6;7;8.000.000,00;5,00\r\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=8000000.00 II=5.00"};
+    QTest::newRow("a weekday column in the header only: the quotes one column further left")
+        << QByteArray("Tag;Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II;III;IV;V;VI;VII;VIII;IX\r\n"
+                      "11.01.2025;1;2;3;4;5;6;7;;1.000.000,00;;;;;;;6,00\r\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=1000000.00 IX=6.00"};
+    QTest::newRow("a weekday column in the header, the weekday in the lines' date field")
+        << QByteArray("Tag;Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II\n\"Sa., 11.01.2025\";1;2;3;4;5;6;7;;5,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 II=5.00"};
+    QTest::newRow("lines with and without a weekday under one header")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II\n11.01.2025;1;2;3;4;5;6;7;8.000.000,00;5,00\n"
+                      "Mi;15.01.2025;1;2;3;4;5;7;7;7.000.000,00;4,00\n18.01.2025;1;2;3;4;5;8;7;;3,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=8000000.00 II=5.00",
+                       "insert 2025-01-15 1 2 3 4 5 7 sz7 I=7000000.00 II=4.00",
+                       "insert 2025-01-18 1 2 3 4 5 8 sz7 II=3.00"};
+    QTest::newRow("a header that does not say where its date stands, lines without a weekday")
+        << QByteArray("Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II\n11.01.2025;1;2;3;4;5;6;7;8.000.000,00;5,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=8000000.00 II=5.00"};
+    QTest::newRow("a header that does not say where its date stands, a weekday in the lines")
+        << QByteArray("Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;SZ;I;II\nSa;11.01.2025;1;2;3;4;5;6;7;8.000.000,00;5,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=8000000.00 II=5.00"};
+    QTest::newRow("a column that names no class moves with the classes")
+        << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Quote;I\nSa;11.01.2025;1;2;3;4;5;6;7;;8.000.000,00\n"
+                      "Mi;15.01.2025;1;2;3;4;5;7;7;5,00;7.000.000,00\n")
+        << QStringList{"insert 2025-01-11 1 2 3 4 5 6 sz7 I=8000000.00",
+                       "bad 3: \"5,00\" stands under \"Quote\", which names no class I to IX"};
+}
+
+// The preview shows it, and the import through the store's staging stores the same draws.
+void TestDrawCsv::quoteColumns()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, outcome);
+    QString error;
+    QCOMPARE(describe(readText(file, {}, {}, &error), error), outcome);
+
+    QTemporaryDir folder;
+    DrawStore store(folder.path());
+    QVERIFY(store.open());
+    QBuffer device;
+    device.setData(file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY2(store.stageDevice(DrawCsv(QLocale(QLocale::English, QLocale::UnitedStates)), device,
+                               QStringLiteral("draws.csv"), &error),
+             qPrintable(error));
+    QCOMPARE(store.importStaged().outcome, DrawImportResult::Outcome::Stored);
+    QStringList stored;
+    for (const Draw& d : *store.draws())
+        stored << QStringLiteral("insert ") + text(d);
+    QStringList inserts = outcome.filter(QRegularExpression(QStringLiteral("^insert ")));
+    std::sort(stored.begin(), stored.end());
+    std::sort(inserts.begin(), inserts.end());
+    QCOMPARE(stored, inserts);
 }
 
 void TestDrawCsv::fixtures_data()

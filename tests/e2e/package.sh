@@ -7,6 +7,7 @@
 #   package.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 for tool in cpack dpkg-deb lintian readelf desktop-file-validate appstreamcli man strace Xvfb openbox xdotool xprop; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
@@ -45,6 +46,8 @@ check "the package needs Qt SQL's SQLite driver, a plugin the library scan canno
     grep -q 'libqt6sql6-sqlite' <<<"$depends"
 check "the package needs Qt PrintSupport, which only the printing module links" \
     grep -q 'libqt6printsupport6' <<<"$depends"
+check "the package recommends Qt's own German texts ($(dpkg-deb -f "$deb" Recommends))" \
+    grep -qw 'qt6-translations-l10n' <(dpkg-deb -f "$deb" Depends Recommends)
 check "the package is in a section that is not games ($(dpkg-deb -f "$deb" Section))" \
     test "$(dpkg-deb -f "$deb" Section)" = utils
 check "no line of the description is longer than 80 characters" \
@@ -107,6 +110,18 @@ check "the metainfo names the tickets and the year's summary" \
     grep -q 'Keeps your tickets.*summary per year' <(tr -s ' \n' ' ' <"$usr/share/metainfo/$id.metainfo.xml")
 check "the desktop entry's comment names the tickets and the year's summary" \
     grep -qx 'Comment=.*tickets.*summary per year' "$usr/share/applications/$id.desktop"
+for key in Name GenericName Comment Keywords; do
+    check "the desktop entry has its $key in German" grep -q "^$key\[de\]=." "$usr/share/applications/$id.desktop"
+done
+check "the desktop entry's German comment names the tickets and the year" \
+    grep -qx 'Comment\[de\]=.*Spielscheine.*je Jahr.*' "$usr/share/applications/$id.desktop"
+metainfo=$(tr -s ' \n' ' ' <"$usr/share/metainfo/$id.metainfo.xml")
+check "the metainfo has its summary in German" grep -q '<summary xml:lang="de">Tipps und Spielscheine' <<<"$metainfo"
+check "the metainfo has every paragraph and item of its description in German too" \
+    same "$(grep -oE '<(p|li)>' <<<"$metainfo" | wc -l)" "$(grep -oE '<(p|li) xml:lang="de">' <<<"$metainfo" | wc -l)"
+check "the metainfo's German description names the draws, the checks and the tickets" \
+    grep -q 'xml:lang="de">Speichert die Lottozahlen.*xml:lang="de">Prüft Ihre Tipps.*xml:lang="de">Verwahrt Ihre Spielscheine' \
+    <<<"$metainfo"
 check "the package's description names the tickets and the year's summary" \
     grep -q 'It keeps your tickets.*summary of the bookings per year' <(dpkg-deb -f "$deb" Description | tr -s ' \n' ' ')
 check "the metainfo holds the release" grep -q '<release version="1.0.0"' "$usr/share/metainfo/$id.metainfo.xml"
@@ -122,6 +137,27 @@ check "the man page shows without warnings" \
 check "the man page is in section 1" grep -q '^TIPPORA(1)' <(LC_ALL=C.UTF-8 man -l "$usr/share/man/man1/tippora.1.gz" 2>/dev/null)
 check "the licence is there" grep -q 'MIT License' "$usr/share/doc/tippora/copyright"
 check "the help page is there" test -s "$usr/share/tippora/tipporalite.hlp"
+# The program's topics are the English page's anchors; the German page must have each of them.
+anchors() { grep -o '<a name="[^"]*"' "$1"; }
+check "the German help page has every section of the English one, in its order" \
+    same "$(anchors "$usr/share/tippora/tipporalite.hlp")" "$(anchors "$usr/share/tippora/tipporalite_de.hlp")"
+check "the German help page is German" grep -q '<h2><a name="tickets">Spielscheine</a></h2>' \
+    "$usr/share/tippora/tipporalite_de.hlp"
+german_man=$usr/share/man/de/man1/tippora.1.gz
+check "the German man page shows without warnings" \
+    same "" "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$german_man" 2>&1 >/dev/null)"
+# Through MANPATH, as the system's man pages are found: "man -M" would not look for the languages.
+unpacked_man() { MANPATH=$usr/share/man LC_ALL=C.UTF-8 MANWIDTH=80 man "$@" tippora 2>/dev/null; }
+check "man -L de shows the German man page" grep -q '^BESCHREIBUNG' <(unpacked_man -L de)
+check "man in English shows the English one" grep -q '^DESCRIPTION' <(unpacked_man -L C)
+# Each translation kept as Qt Linguist source is shipped compiled, where the program loads it.
+translations=("$source_dir"/translations/*.ts)
+[ -e "${translations[0]}" ] || translations=()
+for ts in "${translations[@]}"; do
+    qm=$usr/share/tippora/translations/$(basename "$ts" .ts).qm
+    check "the package has ${qm#"$usr"/}, a compiled translation" \
+        test "$(head -c 4 "$qm" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 3cb86418
+done
 tree() { find "$root" -printf '%p %s %T@ %m\n' | sort; }
 unpacked=$(tree)
 

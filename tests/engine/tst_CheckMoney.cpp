@@ -38,6 +38,7 @@ private Q_SLOTS:
     void totalsAtTheEdge();
     void costAtTheEdge_data();
     void costAtTheEdge();
+    void aClassCountThatDoesNotFitIsNoSum();
 };
 
 void TestCheckMoney::rounding_data()
@@ -165,6 +166,21 @@ void TestCheckMoney::costAtTheEdge()
     QTEST(check.totals().overflow(), "overflow");
     if (!check.totals().overflow())
         QCOMPARE(check.totals().costCents(), 2 * stakeCents);
+}
+
+// Rows won at no stake: the count, not the money, is what no longer fits.
+void TestCheckMoney::aClassCountThatDoesNotFitIsNoSum()
+{
+    CheckTotals totals;
+    TipCheck check;
+    check.classes[8] = std::numeric_limits<qint64>::max();
+    totals.add(check, TipMoney{});
+    QVERIFY(!totals.overflow());
+    check.classes[8] = 1;
+    totals.add(check, TipMoney{});
+    QVERIFY(totals.overflow());
+    QCOMPARE(totals.classes()[8], std::numeric_limits<qint64>::max());
+    QCOMPARE(totals.netCents(), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestCheckMoney)

@@ -221,32 +221,43 @@ void TestTicketCheck::ticketsInDateOrder_data()
 {
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
+    // The open ticket listed first, and the Saturdays' ticket two weeks long instead of three.
+    QTest::addColumn<bool>("openFirst");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("every stored draw")
-        << QDate() << QDate()
+        << QDate() << QDate() << false
         << QStringList{"2025-12-27 ticket 1 tip 1", "2026-01-03 ticket 1 tip 1", "2026-01-03 ticket 2 tip 1",
                        "2026-01-03 ticket 2 tip 2", "2026-01-07 ticket 2 tip 1", "2026-01-07 ticket 2 tip 2",
                        "2026-01-10 ticket 1 tip 1", "2026-01-10 ticket 2 tip 1", "2026-01-10 ticket 2 tip 2",
                        "2026-01-14 ticket 2 tip 1", "2026-01-14 ticket 2 tip 2"};
-    QTest::newRow("a period") << QDate(2026, 1, 5) << QDate(2026, 1, 10)
+    QTest::newRow("a period") << QDate(2026, 1, 5) << QDate(2026, 1, 10) << false
                               << QStringList{"2026-01-07 ticket 2 tip 1", "2026-01-07 ticket 2 tip 2",
                                              "2026-01-10 ticket 1 tip 1", "2026-01-10 ticket 2 tip 1",
                                              "2026-01-10 ticket 2 tip 2"};
-    QTest::newRow("one day no ticket plays") << QDate(2026, 1, 12) << QDate(2026, 1, 12) << QStringList{};
+    QTest::newRow("one day no ticket plays")
+        << QDate(2026, 1, 12) << QDate(2026, 1, 12) << false << QStringList{};
     QTest::newRow("a period before every ticket")
-        << QDate(2025, 1, 1) << QDate(2025, 12, 26) << QStringList{};
+        << QDate(2025, 1, 1) << QDate(2025, 12, 26) << false << QStringList{};
+    // The open ticket still plays after the other has ended, wherever it stands in the list.
+    QTest::newRow("an open ticket listed before one that ends before the newest draws")
+        << QDate() << QDate() << true
+        << QStringList{"2025-12-27 ticket 1 tip 1", "2026-01-03 ticket 2 tip 1", "2026-01-03 ticket 2 tip 2",
+                       "2026-01-03 ticket 1 tip 1", "2026-01-07 ticket 2 tip 1", "2026-01-07 ticket 2 tip 2",
+                       "2026-01-10 ticket 2 tip 1", "2026-01-10 ticket 2 tip 2", "2026-01-14 ticket 2 tip 1",
+                       "2026-01-14 ticket 2 tip 2"};
 }
 
 void TestTicketCheck::ticketsInDateOrder()
 {
     QFETCH(QDate, from);
     QFETCH(QDate, to);
+    QFETCH(bool, openFirst);
     QFETCH(QStringList, lines);
     Store store;
-    Ticket saturdays = ticketOf({"3 7 19 22 31 40"}, 4, "sat", QDate(2025, 12, 27), 3);
+    Ticket saturdays = ticketOf({"3 7 19 22 31 40"}, 4, "sat", QDate(2025, 12, 27), openFirst ? 2 : 3);
     Ticket both = ticketOf({"1 2 3 4 5 6", "1 2 3 4 5 6 7 8"}, 1, "both", QDate(2026, 1, 3), 0);
     both.id = 2;
-    TicketCheck check({saturdays, both});
+    TicketCheck check(openFirst ? QList<Ticket>{both, saturdays} : QList<Ticket>{saturdays, both});
     QStringList seen;
     QVERIFY(check.run(store.draws, from, to, [&](const TicketResult& r) {
         seen << QStringLiteral("%1 ticket %2 tip %3")

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray bytesOf(const QString& path)
@@ -97,6 +98,7 @@ void TestRegularFile::aTargetThatCannotBeCheckedIsNotTakenAsAbsent_data()
     QTest::newRow("a link that points to itself") << "loop.csv" << ELOOP;
     QTest::newRow("below a file that is no folder") << "plain.txt/out.csv" << ENOTDIR;
     QTest::newRow("a name longer than the system allows") << QString(300, QLatin1Char('x')) << ENAMETOOLONG;
+    QTest::newRow("in a folder the player may not search") << "locked/out.csv" << EACCES;
 }
 
 // Such a name is neither a file there nor nothing there: the player is told what the system said, and
@@ -111,6 +113,11 @@ void TestRegularFile::aTargetThatCannotBeCheckedIsNotTakenAsAbsent()
     QFile plain(folder.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(locked));
+    QCOMPARE(::chmod(QFile::encodeName(locked).constData(), 0600), 0);
+    if (error == EACCES && ::access(QFile::encodeName(locked).constData(), X_OK) == 0)
+        QSKIP("This user may search every folder (root, or a capability).");
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
     const QString path = folder.filePath(name);
     QVERIFY(!RegularFile::replaceable(path));

@@ -37,6 +37,7 @@ class TestHelpWindow : public QObject
 
 private Q_SLOTS:
     void contentsOfTheShippedHelp();
+    void contentsOfTheGermanHelp();
     void contentsRules_data();
     void contentsRules();
     void aHeadingClickedScrollsThePage();
@@ -78,6 +79,46 @@ void TestHelpWindow::contentsOfTheShippedHelp()
                           "Files #files",
                           "When something goes wrong #errors"}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tippora Help"));
+}
+
+// The German page has the English page's sections under the same anchors, which the windows' topics
+// (F1) name, in the same order and at the same levels.
+void TestHelpWindow::contentsOfTheGermanHelp()
+{
+    HelpWindow english;
+    english.load(QStringLiteral(TIPPORA_HELP_FILE));
+    HelpWindow german;
+    german.load(QStringLiteral(TIPPORA_HELP_FILE_DE));
+    const QStringList germanOutline = outline(german.findChild<QTreeWidget*>(QStringLiteral("helpContents")));
+    QCOMPARE(germanOutline,
+             (QStringList{"Starten und beenden #start",
+                          "6 aus 49 #lotto",
+                          "Eigene 6 #customize",
+                          "  Zeilen umstellen #rows",
+                          "Favoriten #favorites",
+                          "Spielkasse #bankroll",
+                          "Ziehungen #draws",
+                          "  Die Seite Liste #list",
+                          "  Ziehungen importieren #import",
+                          "  Häufigkeiten #frequencies",
+                          "Tipps prüfen #check",
+                          "  Das Fenster Buchungen #bookings",
+                          "Spielscheine #tickets",
+                          "  Spielscheine buchen #booking",
+                          "  Die Jahresübersicht #summary",
+                          "Über Tippora und die Website #about",
+                          "Diese Hilfe #help",
+                          "Bedienung mit der Tastatur #keyboard",
+                          "Dateien #files",
+                          "Wenn etwas schiefgeht #errors"}));
+    const auto anchors = [](QStringList lines) {
+        for (QString& line : lines)
+            line = (line.startsWith(QLatin1Char(' ')) ? QStringLiteral("  ") : QString()) +
+                   line.section(QLatin1Char('#'), -1);
+        return lines;
+    };
+    QCOMPARE(anchors(germanOutline),
+             anchors(outline(english.findChild<QTreeWidget*>(QStringLiteral("helpContents")))));
 }
 
 void TestHelpWindow::contentsRules_data()
@@ -222,6 +263,7 @@ void TestHelpWindow::aTopicOpensAtItsSection()
 
 void TestHelpWindow::theFilesOfThisRun_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("given");
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QStringList>("shown");
@@ -231,22 +273,34 @@ void TestHelpWindow::theFilesOfThisRun_data()
                                 "Your files (the data folder): /home/ann/.local/share/tippora",
                                 "This help: /usr/share/tippora", "The printing module: /usr/lib/tippora",
                                 "The settings: /home/ann/.config/Kestrow/Kestrow.ini"};
-    QTest::newRow("installed") << true << true << installed
+    const QString english = QStringLiteral(TIPPORA_HELP_FILE);
+    QTest::newRow("installed") << english << true << true << installed
                                << QStringList{general, "This copy of Tippora is portable"};
     QTest::newRow("portable")
-        << true << false
+        << english << true << false
         << QStringList{"This copy of Tippora is portable: it keeps your files in its own "
                        "folder.",
                        "Your files (the data folder): /home/ann/.local/share/tippora"}
         << QStringList{general, "This copy of Tippora is installed"};
     // Both layouts in words, where the run is not known.
-    QTest::newRow("no folders given") << false << false << QStringList{general, "~/.local/share/tippora"}
+    QTest::newRow("no folders given") << english << false << false
+                                      << QStringList{general, "~/.local/share/tippora"}
                                       << QStringList{"This copy of Tippora"};
+    // The German page gives way to the run's folders alike.
+    const QString german = QStringLiteral(TIPPORA_HELP_FILE_DE);
+    const QString allgemein = QStringLiteral("Wo Ihre Dateien liegen, hängt davon ab, wie Tippora läuft.");
+    QTest::newRow("German, installed")
+        << german << true << true << QStringList{"/home/ann/.local/share/tippora", "/usr/share/tippora"}
+        << QStringList{allgemein};
+    QTest::newRow("German, no folders given")
+        << german << false << false << QStringList{allgemein, "~/.local/share/tippora"}
+        << QStringList{"This copy of Tippora"};
 }
 
 // The Files section of the shipped help names the folders of the run, and every file of the data folder.
 void TestHelpWindow::theFilesOfThisRun()
 {
+    QFETCH(QString, page);
     QFETCH(bool, given);
     QFETCH(bool, installed);
     QFETCH(QStringList, shown);
@@ -258,11 +312,19 @@ void TestHelpWindow::theFilesOfThisRun()
                            .help = QStringLiteral("/usr/share/tippora"),
                            .modules = QStringLiteral("/usr/lib/tippora"),
                            .settings = QStringLiteral("/home/ann/.config/Kestrow/Kestrow.ini")});
-    window.load(QStringLiteral(TIPPORA_HELP_FILE));
+    window.load(page);
+    // The section from its heading to the next one's, in the page's own words.
+    const QTreeWidget* tree = window.findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    int at = 0;
+    while (at + 1 < tree->topLevelItemCount() &&
+           tree->topLevelItem(at)->data(0, Qt::UserRole).toString() != QLatin1String("files"))
+        ++at;
+    QVERIFY(at + 1 < tree->topLevelItemCount());
     const QString text = window.pageText();
-    const qsizetype files = text.indexOf(QLatin1String("\nFiles\n"));
+    const qsizetype files =
+        text.indexOf(QLatin1Char('\n') + tree->topLevelItem(at)->text(0) + QLatin1Char('\n'));
     QVERIFY(files > 0);
-    const QString section = text.mid(files, text.indexOf(QLatin1String("When something goes wrong")) - files);
+    const QString section = text.mid(files, text.indexOf(tree->topLevelItem(at + 1)->text(0), files) - files);
     for (const QString& line : shown)
         QVERIFY2(section.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + section));
     for (const QString& line : notShown)

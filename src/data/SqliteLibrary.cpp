@@ -39,7 +39,6 @@ bool resolve(void* library, SqliteLibrary& api)
     take(api.reset, "sqlite3_reset");
     take(api.result_int, "sqlite3_result_int");
     take(api.step, "sqlite3_step");
-    take(api.user_data, "sqlite3_user_data");
     take(api.value_bytes, "sqlite3_value_bytes");
     take(api.value_int64, "sqlite3_value_int64");
     take(api.value_text, "sqlite3_value_text");

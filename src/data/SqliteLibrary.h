@@ -29,7 +29,6 @@ struct SqliteLibrary
     decltype(&::sqlite3_reset) reset;
     decltype(&::sqlite3_result_int) result_int;
     decltype(&::sqlite3_step) step;
-    decltype(&::sqlite3_user_data) user_data;
     decltype(&::sqlite3_value_bytes) value_bytes;
     decltype(&::sqlite3_value_int64) value_int64;
     decltype(&::sqlite3_value_text) value_text;

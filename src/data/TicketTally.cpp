@@ -154,14 +154,17 @@ struct Counting
     const Expectations* expected = nullptr;
 };
 
+// What the count running on this thread counts into; null between counts, when tally() adds nothing.
+thread_local const Counting* t_counting = nullptr;
+
 // The SQL function tally(span, booking's columns, draw's columns): adds a booking in force to its
 // span's tally. Each booking costs one call and a few instructions, with the hits counted from two
 // bitmasks, rather than SQL expressions per class and a search of the tip's text.
 void tally(sqlite3_context* context, int count, sqlite3_value** v)
 {
     const SqliteLibrary& api = *SqliteLibrary::loaded();
-    const auto* counting = static_cast<const Counting*>(api.user_data(context));
-    const qint64 at = count == Arguments ? api.value_int64(v[Span]) : -1;
+    const Counting* counting = t_counting;
+    const qint64 at = count == Arguments && counting ? api.value_int64(v[Span]) : -1;
     api.result_int(context, 0);
     if (at < 0 || at >= counting->count)
         return;
@@ -216,27 +219,26 @@ void tally(sqlite3_context* context, int count, sqlite3_value** v)
         ++t.bookedFitting;
 }
 
-// The function on the connection's SQLite handle while one count runs.
+// tally() on the connection's SQLite handle, and what it counts into while one count runs. The
+// function stays on the connection: it holds no pointer of its own, so no statement can reach a count
+// that has ended, and a statement still running elsewhere on the connection cannot keep it from being
+// taken away.
 class TallyFunction
 {
 public:
-    TallyFunction(const QSqlDatabase& db, Counting* counting)
+    TallyFunction(const QSqlDatabase& db, const Counting& counting)
     {
         const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
         if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 && SqliteLibrary::loaded())
             m_db = *static_cast<sqlite3* const*>(v.constData());
-        // Not deterministic: called once for every booking, never folded.
-        if (m_db && SqliteLibrary::loaded()->create_function_v2(m_db, Name, Arguments, SQLITE_UTF8, counting, &tally,
-                                                                 nullptr, nullptr, nullptr) != SQLITE_OK)
-            m_db = nullptr;
-    }
-    ~TallyFunction()
-    {
-        // Gone with this count: a later statement never reaches what it pointed to.
+        // Not deterministic: called once for every booking, never folded. Refused only while statements
+        // run and it is there already; where it is not, the count's statement says so.
         if (m_db)
-            SqliteLibrary::loaded()->create_function_v2(m_db, Name, Arguments, SQLITE_UTF8, nullptr, nullptr,
-                                                        nullptr, nullptr, nullptr);
+            SqliteLibrary::loaded()->create_function_v2(m_db, Name, Arguments, SQLITE_UTF8, nullptr, &tally, nullptr,
+                                                        nullptr, nullptr);
+        t_counting = &counting;
     }
+    ~TallyFunction() { t_counting = nullptr; }
     TallyFunction(const TallyFunction&) = delete;
     TallyFunction& operator=(const TallyFunction&) = delete;
     bool ready() const { return m_db != nullptr; }
@@ -284,7 +286,7 @@ Fetched<QList<TicketTally>> of(const DrawStore& store, const QList<TallySpan>& s
     const Expectations expectations(expected);
     Counting counting{.spans = nullptr, .out = nullptr, .count = 0, .expected = &expectations};
     const QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
-    const TallyFunction function(db, &counting);
+    const TallyFunction function(db, counting);
     if (!function.ready())
         return StoreError{.fault = StoreFault::Failed,
                           .text = QStringLiteral("The SQLite driver of Qt SQL gives no connection to count on.")};

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void countsAsABookingWouldFindThem_data();
     void countsAsABookingWouldFindThem();
     void bookedTotalsAreTheCheckedOnes();
+    void countsWhileAStatementRuns();
     void lastDraw_data();
     void lastDraw();
     void countEndSplitsByBookings_data();
@@ -259,6 +260,30 @@ void TestTicketOverview::bookedTotalsAreTheCheckedOnes()
                         [](const TicketListRow& r) { return r.totals.winCents() > 0; }));
     QVERIFY(std::any_of(overview.rows.begin(), overview.rows.end(),
                         [](const TicketListRow& r) { return r.totals.anyUnpriced(); }));
+}
+
+void TestTicketOverview::countsWhileAStatementRuns()
+{
+    Rig rig;
+    rig.book();
+    // A read left open on the store's connection, as a page of a list may be: counting again and again
+    // beside it counts the same.
+    QSqlQuery open(QSqlDatabase::database(rig.draws.connectionName()));
+    open.setForwardOnly(true);
+    QVERIFY(open.exec(QStringLiteral("SELECT date FROM draws ORDER BY date")) && open.next());
+    const TicketOverviewList first = TicketOverview::list(rig.draws);
+    QVERIFY2(first.bookingsError.isEmpty(), qPrintable(first.bookingsError));
+    QCOMPARE(first.rows.size(), 3);
+    for (int round = 0; round < 2; ++round) {
+        const TicketOverviewList again = TicketOverview::list(rig.draws);
+        QVERIFY2(again.bookingsError.isEmpty(), qPrintable(again.bookingsError));
+        for (qsizetype i = 0; i < again.rows.size(); ++i) {
+            QCOMPARE(again.rows[i].unbooked, 0);
+            QVERIFY(again.rows[i].totals.costCents() > 0);
+            QCOMPARE(again.rows[i].totals.costCents(), first.rows[i].totals.costCents());
+        }
+    }
+    QVERIFY(open.next());
 }
 
 void TestTicketOverview::lastDraw_data()

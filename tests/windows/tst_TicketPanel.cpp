@@ -4,6 +4,7 @@
 #include "play/TicketBooking.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
+#include "support/TestHome.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketPanel.h"
@@ -207,6 +208,8 @@ struct TicketRig : FrameRig
 class TestTicketPanel : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home; // where the summary's chooser starts
 
 private Q_SLOTS:
     void ticketFromFavorites();

@@ -1543,6 +1543,10 @@ Gewinnklassen: %4</translation>
         <source>Unbooked</source>
         <translation>Ungebucht</translation>
     </message>
+    <message>
+        <source>What its bookings hold; choose the ticket to count its unbooked draws too</source>
+        <translation>Was seine Buchungen enthalten; wählen Sie den Spielschein, um auch seine ungebuchten Ziehungen zu zählen</translation>
+    </message>
 </context>
 <context>
     <name>TicketPanel</name>
@@ -1639,6 +1643,10 @@ Gewinnklassen: %4</translation>
     <message>
         <source>delete</source>
         <translation>löschen</translation>
+    </message>
+    <message>
+        <source>Some results cannot be read: </source>
+        <translation>Einige Ergebnisse sind nicht lesbar: </translation>
     </message>
 </context>
 <context>

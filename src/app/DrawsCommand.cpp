@@ -64,6 +64,11 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
         err << "line " << line << ": " << text << '\n';
     out << "imported " << stored.imported() << ", unchanged " << stored.unchanged << ", conflicts "
         << stored.conflicts.size() << ", bad " << import.bad.size() << '\n';
+    // Every line that looks like a draw is bad: the file holds no draw, as one without such lines.
+    if (stored.imported() == 0 && stored.unchanged == 0 && stored.conflicts.isEmpty()) {
+        err << "tippora: " << file << " holds no draws: every line that looks like one is bad.\n";
+        return Failed;
+    }
     return notes.isEmpty() ? Clean : LinesLeftOut;
 }
 

@@ -15,8 +15,10 @@ class QTextStream;
 namespace DrawsCommand {
 
 constexpr int Clean = 0;
-constexpr int LinesLeftOut = 1; // import: bad lines or conflicts
-constexpr int Failed = 2;       // import: the file or the database could not be used; nothing changed
+constexpr int LinesLeftOut = 1; // import: bad lines or conflicts beside draws it took or had
+// Import: the file or the database could not be used, or the file holds no draw (none, or every one
+// bad); nothing changed.
+constexpr int Failed = 2;
 // Export: the draws could not be read (the store busy, damaged, unreadable) or the file not written;
 // the file is left as it was.
 constexpr int ExportFailed = 1;

@@ -18,6 +18,7 @@
 #include "platform/core/InstanceLock.h"
 #include "platform/gui/Preload.h"
 #include "windows/Artwork.h"
+#include "windows/ChildWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -57,7 +58,13 @@ int Main(int argc, char** argv, const MainOptions& options)
         frame = std::make_unique<MDIForm1>(context, data);
         frame->show();
         SignalWatcher::deliver();
-        if (options.idleWithLottoWindowMs > 0) {
+        if (options.quitAfterDrawsWindowPainted) {
+            frame->openWindow(WindowKind::Draws);
+            if (ChildWindow* draws = frame->window(WindowKind::Draws))
+                draws->repaint();
+            // After what the opening queued, so the window is one the player can use.
+            QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
+        } else if (options.idleWithLottoWindowMs > 0) {
             frame->openWindow(WindowKind::Main);
             QTimer::singleShot(options.idleWithLottoWindowMs, &application,
                                [] { QCoreApplication::exit(0); });
@@ -83,7 +90,8 @@ int Main(int argc, char** argv, const MainOptions& options)
     });
 
     const auto showSplash = [&] {
-        splash = new frmSplash(context, openFrame, options.idleWithLottoWindowMs > 0 ? 1 : 3500);
+        const bool bench = options.idleWithLottoWindowMs > 0 || options.quitAfterDrawsWindowPainted;
+        splash = new frmSplash(context, openFrame, bench ? 1 : 3500);
         // Start-up ends with the splash's first paint; what the frame needs loads while it is shown.
         splash->setOnFirstPaint([&preload, quit = options.quitAfterSplashPainted] {
             if (quit)

@@ -6,6 +6,7 @@ struct MainOptions
 {
     bool quitAfterSplashPainted = false; // start-up measurement
     int idleWithLottoWindowMs = 0;       // open "6 From 49" in the frame, idle this long, then quit
+    bool quitAfterDrawsWindowPainted = false; // open the Draws window in the frame, quit once it is painted
 };
 
 // The program's windows, after the command line has left it to them (runCommandLine): makes the

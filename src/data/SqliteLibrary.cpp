@@ -28,6 +28,7 @@ bool resolve(void* library, SqliteLibrary& api)
     take(api.column_int64, "sqlite3_column_int64");
     take(api.column_text, "sqlite3_column_text");
     take(api.column_type, "sqlite3_column_type");
+    take(api.create_function_v2, "sqlite3_create_function_v2");
     take(api.errmsg, "sqlite3_errmsg");
     take(api.errstr, "sqlite3_errstr");
     take(api.exec, "sqlite3_exec");
@@ -36,7 +37,12 @@ bool resolve(void* library, SqliteLibrary& api)
     take(api.prepare_v2, "sqlite3_prepare_v2");
     take(api.prepare_v3, "sqlite3_prepare_v3");
     take(api.reset, "sqlite3_reset");
+    take(api.result_int, "sqlite3_result_int");
     take(api.step, "sqlite3_step");
+    take(api.value_bytes, "sqlite3_value_bytes");
+    take(api.value_int64, "sqlite3_value_int64");
+    take(api.value_text, "sqlite3_value_text");
+    take(api.value_type, "sqlite3_value_type");
     return all;
 }
 } // namespace

@@ -18,6 +18,7 @@ struct SqliteLibrary
     decltype(&::sqlite3_column_int64) column_int64;
     decltype(&::sqlite3_column_text) column_text;
     decltype(&::sqlite3_column_type) column_type;
+    decltype(&::sqlite3_create_function_v2) create_function_v2;
     decltype(&::sqlite3_errmsg) errmsg;
     decltype(&::sqlite3_errstr) errstr;
     decltype(&::sqlite3_exec) exec;
@@ -26,7 +27,12 @@ struct SqliteLibrary
     decltype(&::sqlite3_prepare_v2) prepare_v2;
     decltype(&::sqlite3_prepare_v3) prepare_v3;
     decltype(&::sqlite3_reset) reset;
+    decltype(&::sqlite3_result_int) result_int;
     decltype(&::sqlite3_step) step;
+    decltype(&::sqlite3_value_bytes) value_bytes;
+    decltype(&::sqlite3_value_int64) value_int64;
+    decltype(&::sqlite3_value_text) value_text;
+    decltype(&::sqlite3_value_type) value_type;
 
     // The interface once the driver has loaded SQLite; null before that, or where the driver carries a
     // copy of SQLite of its own, whose connections no other copy may touch.

@@ -20,8 +20,9 @@ QString start(AppContext& context)
     const QString last = context.svc.settings.get(Key, QString());
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
+    // A folder that does not exist would go into the chooser's name field, as a file to open.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void remember(AppContext& context, const QString& path)

@@ -20,6 +20,31 @@ void TicketListModel::setTickets(QList<TicketListRow> tickets)
     endResetModel();
 }
 
+void TicketListModel::setChecked(int row, const CheckTotals& totals)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[row].totals = totals;
+    m_rows[row].checked = true;
+    Q_EMIT dataChanged(index(row, Staked), index(row, Won));
+}
+
+void TicketListModel::setCounted(const QList<TicketListRow>& counted, int from, int to)
+{
+    from = std::max(from, 0);
+    to = std::min(to, rowCount());
+    if (from >= to || counted.size() < to)
+        return;
+    for (int r = from; r < to; ++r) {
+        TicketListRow& row = m_rows[r];
+        row.unbooked = counted[r].unbooked;
+        row.counted = counted[r].counted;
+        if (!row.checked)
+            row.totals = counted[r].totals;
+    }
+    Q_EMIT dataChanged(index(from, Staked), index(to - 1, Unbooked));
+}
+
 int TicketListModel::rowOf(qint64 id) const
 {
     for (qsizetype r = 0; r < m_rows.size(); ++r)
@@ -54,6 +79,8 @@ int TicketListModel::columnCount(const QModelIndex& parent) const
 QString TicketListModel::text(const TicketListRow& row, int column) const
 {
     const Ticket& t = row.ticket;
+    // Not counted yet: nothing rather than a zero that is not known.
+    const bool known = row.counted || row.checked;
     switch (column) {
     case Number:
         return QString::number(t.id);
@@ -69,9 +96,13 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
     case Rows:
         return QString::number(t.rows());
     case Staked:
+        if (!known)
+            return {};
         return row.totals.overflow() ? tr("too large")
                                      : CheckReport::amount(row.totals.costCents(), m_locale);
     case Won: {
+        if (!known)
+            return {};
         if (row.totals.overflow())
             return tr("too large");
         QString won = CheckReport::amount(row.totals.winCents(), m_locale);
@@ -80,6 +111,8 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
         return won;
     }
     case Unbooked:
+        if (!row.counted)
+            return {};
         return row.unbooked > 0 ? QString::number(row.unbooked) : QStringLiteral("no");
     default:
         return {};
@@ -93,9 +126,13 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole && (index.column() == Rows || index.column() == Staked ||
                                           index.column() == Won || index.column() == Unbooked))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    const TicketListRow& row = m_rows[index.row()];
+    if (role == Qt::ToolTipRole && !row.checked && row.unbooked > 0 &&
+        (index.column() == Staked || index.column() == Won))
+        return tr("What its bookings hold; choose the ticket to count its unbooked draws too");
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return text(m_rows[index.row()], index.column());
+    return text(row, index.column());
 }
 
 QVariant TicketListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,20 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/CheckTotals.h"
-#include "play/Ticket.h"
+#include "play/TicketOverview.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
-
-// A ticket with what its stored draws did so far.
-struct TicketListRow
-{
-    Ticket ticket;
-    QDate lastDraw; // invalid while an open ticket runs
-    CheckTotals totals;
-    int unbooked = 0; // ticket draws and tips not booked, or booked before their draw changed
-};
 
 // The player's tickets, the newest first: their draws, rows, and the money staked and won so far.
 class TicketListModel : public QAbstractTableModel
@@ -27,6 +17,10 @@ public:
     TicketListModel(QLocale locale, QString shortDatePattern, QObject* parent = nullptr);
 
     void setTickets(QList<TicketListRow> tickets);
+    // The totals of the ticket's check, once it is chosen.
+    void setChecked(int row, const CheckTotals& totals);
+    // The counts of rows [from, to) from a copy of tickets() that TicketOverview::count counted.
+    void setCounted(const QList<TicketListRow>& counted, int from, int to);
     const QList<TicketListRow>& tickets() const { return m_rows; }
     // The row of the ticket with that number, or -1.
     int rowOf(qint64 id) const;

@@ -8,8 +8,8 @@
 #include "platform/core/Clock.h"
 #include "play/CheckReport.h"
 #include "play/TicketBooking.h"
-#include "play/TicketCheck.h"
 #include "play/TicketLife.h"
+#include "play/TicketOverview.h"
 #include "windows/Look.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -26,15 +25,11 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-// How far ahead an open ticket's draws are shown as still to come.
-constexpr int OpenTicketLookAheadDays = 6;
-} // namespace
 
 TicketPanel::TicketPanel(WindowEnv env, DrawStore& store, QWidget* parent)
     : QWidget(parent), m_env(env), m_store(store)
@@ -103,6 +98,9 @@ void TicketPanel::buildControls()
             &TicketPanel::selectionChanged);
     m_grdResults = newTable("grdTicketResults", tr("Results of the tickets"));
     m_grdResults->setModel(m_results);
+    connect(m_results, &TicketResultModel::pageUnread, this, [this](const QString& error) {
+        m_lblStatus->setText(tr("Some results cannot be read: ") + error);
+    });
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
@@ -173,79 +171,92 @@ void TicketPanel::refresh()
             m_lblStatus->setText(tr("No tickets shown: the draw database cannot be used."));
             return;
         }
-        const Fetched<StoredTickets> stored = TicketBooking::readTickets(m_store);
-        if (!stored.ok()) {
+        const TicketOverviewList overview = TicketOverview::read(m_store);
+        if (!overview.ticketsError.isEmpty()) {
             // What was shown stays: a failed read is no empty list.
-            m_lblStatus->setText(tr("The tickets cannot be read: ") + stored.error().text);
+            m_lblStatus->setText(tr("The tickets cannot be read: ") + overview.ticketsError);
             return;
         }
-        const QList<Ticket>& tickets = stored->tickets;
-        QStringList notes;
-        for (const StoredTickets::Unreadable& u : stored->unreadable)
-            notes << u.why;
-        QList<TicketListRow> list;
-        for (const Ticket& t : tickets) {
-            const QList<QDate> dates = t.lastDay().isValid() ? t.drawDates() : QList<QDate>();
-            list << TicketListRow{
-                .ticket = t, .lastDraw = dates.isEmpty() ? QDate() : dates.last(), .totals = {}};
-        }
-        QList<TicketResultRow> rows;
-        TicketCheck check(tickets);
-        const bool read = check.run(m_store, {}, {}, [&](const TicketResult& r) {
-            rows << TicketResultRow{.date = r.draw.date,
-                                    .ticket = r.ticket.id,
-                                    .tip = r.tip,
-                                    .numbers = r.ticket.tips[r.tip],
-                                    .check = r.check,
-                                    .money = r.money,
-                                    .missing = false};
-            list[r.ticketIndex].totals.add(r.check, r.money);
-        });
-        const QDate today = m_env.ctx.svc.clock.today();
-        bool pendingRead = read;
-        for (const Ticket& t : tickets) {
-            QList<PendingDraw> pending;
-            const QDate until = t.lastDay().isValid() ? QDate() : today.addDays(OpenTicketLookAheadDays);
-            pendingRead = TicketCheck::pending(t, m_store, until, pending) && pendingRead;
-            for (const PendingDraw& d : pending)
-                rows << TicketResultRow{.date = d.date,
-                                        .ticket = t.id,
-                                        .tip = -1,
-                                        .numbers = 0,
-                                        .check = {},
-                                        .money = {},
-                                        .missing = d.missing || d.date <= today};
-        }
-        if (!pendingRead)
-            notes.prepend(tr("The draws cannot be read: ") + m_store.lastError());
-        countUnbooked(list, *stored);
-        m_tickets->setTickets(list);
-        m_results->setRows(rows);
+        QStringList notes = overview.unreadable;
+        m_tickets->setTickets(overview.rows);
+        // The first tickets are counted before the list shows, the rest a part at a time after it.
+        ++m_countRun;
+        m_countFrom = 0;
+        m_countStarted = false;
+        m_countUntil = TicketOverview::newestDraw(m_store);
+        // Unread is not "nothing to book": said in the status line.
+        if (const QString unread = countSome(); !unread.isEmpty())
+            notes.prepend(tr("The bookings cannot be read: ") + unread);
         m_grdTickets->resizeColumnsToContents();
-        m_grdResults->resizeColumnsToContents();
         reselect(m_selected.value_or(0));
+        if (!showResults())
+            notes.prepend(tr("The draws cannot be read: ") + m_store.lastError());
         enableActions();
         if (!notes.isEmpty())
             m_lblStatus->setText(notes.join(QLatin1Char('\n')));
     });
 }
 
-void TicketPanel::countUnbooked(QList<TicketListRow>& list, const StoredTickets& tickets)
+QString TicketPanel::countSome()
 {
-    // The plan a Book carries out, so the list says what Book would do.
-    const Fetched<BookingPlan> plan = TicketBooking::plan(m_store, tickets);
-    // Unread is not "nothing to book": said in the status line, and Book stays as it was.
-    if (!plan.ok()) {
-        m_lblStatus->setText(tr("The bookings cannot be read: ") + plan.error().text);
-        return;
+    QList<TicketListRow> rows = m_tickets->tickets();
+    const qsizetype from = m_countFrom;
+    if (from >= rows.size())
+        return {};
+    // Before the list shows only what costs next to nothing; the rest once the window is there.
+    const qsizetype to = m_countFrom == 0 && !m_countStarted ? TicketOverview::firstCountEnd(rows, m_countUntil)
+                                                             : TicketOverview::countEnd(rows, from, m_countUntil);
+    m_countStarted = true;
+    if (to == from) {
+        askToCountMore();
+        return {};
     }
-    QHash<qint64, int> counts;
-    for (const BookingRequest& r : plan->unbooked)
-        ++counts[r.ticketId];
-    for (const StaleBooking& s : plan->stale)
-        ++counts[s.booked.ticketId];
-    for (TicketListRow& row : list)
-        row.unbooked = counts.value(row.ticket.id);
+    if (const QString error = TicketOverview::count(m_store, rows, from, to); !error.isEmpty()) {
+        m_countFrom = rows.size();
+        return error;
+    }
+    m_tickets->setCounted(rows, int(from), int(to));
+    m_countFrom = to;
+    if (to < rows.size())
+        askToCountMore();
+    return {};
+}
+
+void TicketPanel::askToCountMore()
+{
+    QTimer::singleShot(0, this, [this, run = m_countRun] {
+        if (run == m_countRun)
+            countMore();
+    });
+}
+
+void TicketPanel::countMore()
+{
+    Procedure p(QStringLiteral("TicketPanel.countMore"), m_env.ctx.reporter);
+    p.step([&] {
+        if (!m_store.isOpen())
+            return;
+        if (const QString unread = countSome(); !unread.isEmpty())
+            m_lblStatus->setText(tr("The bookings cannot be read: ") + unread);
+        if (m_countFrom >= m_tickets->rowCount())
+            m_grdTickets->resizeColumnsToContents();
+        enableActions();
+    });
+}
+
+bool TicketPanel::showResults()
+{
+    const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;
+    if (row < 0) {
+        m_results->clear();
+        return true;
+    }
+    // Only the chosen ticket is checked, and its rows a page at a time.
+    if (!m_results->show(m_store, m_tickets->tickets()[row].ticket, m_env.ctx.svc.clock.today()))
+        return false;
+    m_tickets->setChecked(row, m_results->results().totals());
+    m_grdResults->resizeColumnsToContents();
+    return true;
 }
 
 void TicketPanel::enableActions()
@@ -253,7 +264,7 @@ void TicketPanel::enableActions()
     const qint64 only = m_selected.value_or(0);
     bool any = false;
     for (const TicketListRow& row : m_tickets->tickets())
-        any = any || (row.unbooked > 0 && (only == 0 || row.ticket.id == only));
+        any = any || ((row.unbooked > 0 || !row.counted) && (only == 0 || row.ticket.id == only));
     m_cmdBook->setEnabled(any);
     // Change, End and Delete act on the ticket chosen in the list; End only on one that can be ended.
     const int row = m_selected ? m_tickets->rowOf(*m_selected) : -1;
@@ -301,14 +312,19 @@ void TicketPanel::selectionChanged()
     const QModelIndexList rows = m_grdTickets->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         m_selected.reset();
+        m_results->clear();
         enableActions();
         return;
     }
-    const Ticket& t = m_tickets->tickets()[rows.front().row()].ticket;
+    const Ticket t = m_tickets->tickets()[rows.front().row()].ticket;
     m_selected = t.id;
     enableActions();
-    if (!m_reselecting)
-        m_form->showTicket(t);
+    // A refresh shows the results itself, once the list is complete.
+    if (m_reselecting)
+        return;
+    m_form->showTicket(t);
+    if (!showResults())
+        m_lblStatus->setText(tr("The draws cannot be read: ") + m_store.lastError());
 }
 
 void TicketPanel::newTicket()

@@ -14,15 +14,13 @@ class QPushButton;
 class QTableView;
 class TicketForm;
 class TicketListModel;
-struct TicketListRow;
 class TicketResultModel;
-struct StoredTickets;
 
 class QBoxLayout;
 class QResizeEvent;
 
 // The player's tickets: a list with what each staked and won so far, a form to add, change, end and
-// delete one, and every ticket's result per covered draw, with the draws still to come.
+// delete one, and the chosen ticket's result per covered draw, with the draws still to come.
 class TicketPanel : public QWidget
 {
     Q_OBJECT
@@ -30,7 +28,8 @@ class TicketPanel : public QWidget
 public:
     TicketPanel(WindowEnv env, DrawStore& store, QWidget* parent = nullptr);
 
-    // Checks every ticket again against the stored draws (after the draws or the tickets changed).
+    // Lists the tickets anew and checks the chosen one again (after the draws, the tickets or the
+    // bookings changed); the others are counted by the store, not checked.
     void refresh();
 
     void newTicket();
@@ -62,7 +61,12 @@ private:
     void reselect(qint64 id);
     QString dateText(QDate date) const;
     int say(const QString& name, const QString& text, int style);
-    void countUnbooked(QList<TicketListRow>& list, const StoredTickets& tickets);
+    // The chosen ticket's results; false when its draws cannot be read.
+    bool showResults();
+    // Counts the next part of the list and asks for the part after it; why the bookings cannot be read.
+    QString countSome();
+    void askToCountMore();
+    void countMore();
     QList<Ticket> listedTickets() const;
     // After an act that may have moved the Bankroll: the Bankroll window, this page and the others.
     void bankrollMoved();
@@ -74,6 +78,10 @@ private:
     TicketResultModel* m_results = nullptr;
     std::optional<qint64> m_selected;
     bool m_reselecting = false;
+    int m_countRun = 0;       // a refresh starts a new count; a part of an older one is dropped
+    qsizetype m_countFrom = 0; // the first row not counted yet
+    bool m_countStarted = false;
+    QDate m_countUntil;        // the newest stored draw: how far the tickets' bookings may reach
 
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;

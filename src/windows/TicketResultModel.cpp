@@ -7,27 +7,34 @@
 #include <QColor>
 
 #include <algorithm>
+#include <utility>
 
 TicketResultModel::TicketResultModel(QLocale locale, QString shortDatePattern, QObject* parent)
     : QAbstractTableModel(parent), m_locale(std::move(locale)),
       m_shortDatePattern(std::move(shortDatePattern))
 {}
 
-void TicketResultModel::setRows(QList<TicketResultRow> rows)
+bool TicketResultModel::show(const DrawStore& store, const ::Ticket& ticket, QDate today)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const TicketResultRow& a, const TicketResultRow& b) {
-        if (a.date != b.date)
-            return a.date > b.date;
-        return a.ticket != b.ticket ? a.ticket < b.ticket : a.tip < b.tip;
-    });
+    TicketResults loaded;
+    if (!loaded.load(store, ticket, today))
+        return false;
     beginResetModel();
-    m_rows = std::move(rows);
+    m_results = std::move(loaded);
+    endResetModel();
+    return true;
+}
+
+void TicketResultModel::clear()
+{
+    beginResetModel();
+    m_results.clear();
     endResetModel();
 }
 
 int TicketResultModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_results.rowCount();
 }
 
 int TicketResultModel::columnCount(const QModelIndex& parent) const
@@ -74,7 +81,15 @@ QVariant TicketResultModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const TicketResultRow& row = m_rows[index.row()];
+    const bool unreadBefore = !m_results.pageError().isEmpty();
+    const std::optional<TicketResultRow> found = m_results.row(index.row());
+    if (!found) {
+        // Blank rows are no results: said once until the next show.
+        if (!unreadBefore && !m_results.pageError().isEmpty())
+            Q_EMIT pageUnread(m_results.pageError());
+        return {};
+    }
+    const TicketResultRow& row = *found;
     const bool won =
         std::any_of(row.check.classes.begin(), row.check.classes.end(), [](qint64 n) { return n != 0; });
     if (role == Qt::ForegroundRole && won && (index.column() == Hits || index.column() == Classes))

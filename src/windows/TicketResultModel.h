@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/CheckMoney.h"
+#include "play/TicketResults.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QLocale>
 
-// One line of the tickets' results: a tip of a ticket in a stored draw, or a draw of a ticket that is
-// not stored yet (still to come, or missing when later draws are).
-struct TicketResultRow
-{
-    QDate date;
-    qint64 ticket = 0;
-    int tip = -1; // 0 for the first tip; -1 on a draw that is not stored
-    NumberSet numbers = 0;
-    TipCheck check;
-    TipMoney money;
-    bool missing = false; // past, or a later draw is stored: not to come
-};
+class DrawStore;
 
-// The results of every ticket, newest draw first; the texts are made only for the rows shown.
+// The results of the chosen ticket, newest draw first; the rows are checked a page at a time as the
+// view shows them, and the texts are made only for the rows shown.
 class TicketResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,19 +20,26 @@ public:
 
     TicketResultModel(QLocale locale, QString shortDatePattern, QObject* parent = nullptr);
 
-    // Any order; shown newest first, each draw's tickets and tips in their order.
-    void setRows(QList<TicketResultRow> rows);
-    const QList<TicketResultRow>& rows() const { return m_rows; }
+    // Shows the ticket's results; false, keeping what it showed, when its draws cannot be read (the
+    // store's lastError says why). The store must outlive the model's use of it.
+    bool show(const DrawStore& store, const ::Ticket& ticket, QDate today);
+    // Shows no ticket.
+    void clear();
+    const TicketResults& results() const { return m_results; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+Q_SIGNALS:
+    // The first page since the last show that could not be read, and why.
+    void pageUnread(const QString& error) const;
+
 private:
     QString text(const TicketResultRow& row, int column) const;
 
     QLocale m_locale;
     QString m_shortDatePattern;
-    QList<TicketResultRow> m_rows;
+    TicketResults m_results;
 };

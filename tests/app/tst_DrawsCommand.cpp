@@ -216,6 +216,15 @@ void TestDrawsCommand::fileShapes_data()
                                << QString()
                                << "tippora: %1 holds no draws: it is no text file (line 2 holds NUL bytes).\n"
                                << 2 << 0;
+    // Nothing to import, as a file without draws: 2, with each bad line said.
+    QTest::newRow("every draw line bad")
+        << QString()
+        << QByteArray("Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n"
+                      "04.01.2025;3;11;17;28;40;50;5\r\n31.02.2025;1;2;3;4;5;6;7\r\n")
+        << "imported 0, unchanged 0, conflicts 0, bad 2\n"
+        << "line 2: number 50 is outside 1 to 49\nline 3: \"31.02.2025\" is not a date\n"
+           "tippora: %1 holds no draws: every line that looks like one is bad.\n"
+        << 2 << 0;
     QTest::newRow("no line with a date")
         << QString() << QByteArray("Datum;Zahl 1\r\n20250108;7;9;22;31;36;44;0\r\n") << QString()
         << "tippora: %1 holds no draws: no line starts with a date followed by six numbers and the "

@@ -328,20 +328,18 @@ if want 6 && [ ${#mounts[@]} -gt 0 ]; then
     check "full disk, SIGTERM in its box: every field is kept" normalbody
     check "full disk, SIGTERM in its box: nothing is left beside it" nothingbeside
 fi
-# 8. Boxes closed from their title bar: Abort/Retry/Ignore tells the window manager it cannot be closed
-#    (openbox draws the button all the same) and stays until an answer is chosen; the exit question
-#    closed that way answers No.
+# 8. Boxes closed from their title bar: Abort/Retry/Ignore offers its close, which answers Ignore (the
+#    reading goes on past the bad amount, so the amounts after it are kept); the exit question closed
+#    that way answers No.
 if want 8; then
     fresh
     sed -i 's|^Win:.*|Win:\r|' "$dir/Tippora.txt"
     launch
     check "error box: shows" waitfor 20 box
     w=$(box)
-    check "error box: tells the window manager it has no close" noclosebutton "$w"
+    check "error box: offers its close" test -z "$(noclosebutton "$w" && echo none)"
     wmctrl -i -c "$w"
-    sleep 1
-    check "error box: a close from the window manager leaves it open" test "$(box)" = "$w"
-    check "error box: Ignore goes on" answer alt+i
+    check "error box: its close button closes it" waitfor 20 nobox
     check "error box: the frame opens after it" waitfor 20 frame
     focusframe
     wmctrl -c 'Kestrow - Tippora '
@@ -355,6 +353,7 @@ if want 8; then
     check "exit question closed: the frame stays" test -n "$(frame)"
     signal TERM
     check "exit question closed: SIGTERM then saves (exit $rc)" test "$rc" -eq "$(code TERM)"
+    check "error box closed: as Ignore, the amounts after the bad one were read" test "$(lines '30p')" = "Loss:2000"
 fi
 
 # 9. A signal during an import in the Draws window, while it reads, asks or stores: the import is given

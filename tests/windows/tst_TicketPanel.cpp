@@ -4,6 +4,7 @@
 #include "play/TicketBooking.h"
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
+#include "support/TestHome.h"
 #include "windows/TicketForm.h"
 #include "windows/TicketListModel.h"
 #include "windows/TicketPanel.h"
@@ -30,9 +31,53 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <QSqlDriver>
+
+#include <cstring>
+#include <dlfcn.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
+// Counts the draws read on the store's connection, at SQLite's own boundary: each row that a statement
+// reading whole draws hands out. SQLite is the copy Qt SQL's driver loaded.
+class DrawReads
+{
+public:
+    explicit DrawReads(const DrawStore& store)
+    {
+        void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        m_trace = reinterpret_cast<decltype(&::sqlite3_trace_v2)>(dlsym(library, "sqlite3_trace_v2"));
+        m_sql = reinterpret_cast<decltype(&::sqlite3_sql)>(dlsym(library, "sqlite3_sql"));
+        const QVariant handle = QSqlDatabase::database(store.connectionName(), false).driver()->handle();
+        m_db = *static_cast<sqlite3* const*>(handle.constData());
+        if (m_trace && m_sql && m_db)
+            m_trace(m_db, SQLITE_TRACE_ROW, &DrawReads::row, this);
+    }
+    ~DrawReads()
+    {
+        if (m_trace && m_db)
+            m_trace(m_db, 0, nullptr, nullptr);
+    }
+    DrawReads(const DrawReads&) = delete;
+    DrawReads& operator=(const DrawReads&) = delete;
+    bool tracing() const { return m_trace && m_sql && m_db; }
+    qint64 rows = 0;
+
+private:
+    static int row(unsigned, void* self, void* statement, void*)
+    {
+        auto* reads = static_cast<DrawReads*>(self);
+        const char* sql = reads->m_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql && std::strncmp(sql, "SELECT date, n1,", 16) == 0)
+            ++reads->rows;
+        return 0;
+    }
+    decltype(&::sqlite3_trace_v2) m_trace = nullptr;
+    decltype(&::sqlite3_sql) m_sql = nullptr;
+    sqlite3* m_db = nullptr;
+};
+
 // The frame with three January draws stored (the clock says 14 March 2026, a Saturday) and three
 // Favorites rows, one of them too short for a tip.
 struct TicketRig : FrameRig
@@ -164,6 +209,8 @@ class TestTicketPanel : public QObject
 {
     Q_OBJECT
 
+    TestHome m_home; // where the summary's chooser starts
+
 private Q_SLOTS:
     void ticketFromFavorites();
     void ticketFromTheKeypadIsOpen();
@@ -193,6 +240,9 @@ private Q_SLOTS:
     void changeABookedTicket_data();
     void changeABookedTicket();
     void takeBackInTheBookingsListShowsHere();
+    void openingChecksNoTicket();
+    void unbookedIsWhatABookingFinds_data();
+    void unbookedIsWhatABookingFinds();
 };
 
 void TestTicketPanel::ticketFromFavorites()
@@ -551,6 +601,9 @@ void TestTicketPanel::storeThatFails()
     // Nothing of the refused ticket is stored, and the list keeps what it showed.
     QCOMPARE(direct(QStringLiteral("SELECT COUNT(*) FROM tickets")), 1);
     QCOMPARE(rig.panel->tickets().rowCount(), 1);
+    // The results are the chosen ticket's.
+    rig.selectTicket(0);
+    QCOMPARE(rig.panel->results().rowCount(), 4);
     rig.panel->refresh();
     QVERIFY2(
         rig.find<QLabel>("lblTicketStatus")->text().startsWith(QLatin1String("The tickets cannot be read: ")),
@@ -1070,6 +1123,127 @@ void TestTicketPanel::takeBackInTheBookingsListShowsHere()
     rig.click("cmdBookTickets");
     QCOMPARE(rig.bankroll(), QStringList({"4.80", "10000.00", "9995.20", "10000.00"}));
     QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+}
+
+void TestTicketPanel::openingChecksNoTicket()
+{
+    // Four years of Saturdays before the January draws, and as many booked tickets as a keen player
+    // keeps, each open since the first of them: checking them all would read every draw again and
+    // again.
+    const auto history = [](TicketRig& rig) {
+        DrawStore& store = rig.frame->drawStore();
+        QVERIFY(store.transaction([&] {
+            int i = 0;
+            for (QDate d(2022, 1, 1); d < QDate(2026, 1, 1); d = d.addDays(7), ++i)
+                if (!store.insert(makeDraw(d, {1 + i % 9, 11, 19 + i % 4, 24, 31, 40 + i % 7}, i % 10)))
+                    return false;
+            return true;
+        }));
+    };
+    qint64 withoutTickets = 0;
+    {
+        TicketRig rig;
+        history(rig);
+        DrawReads reads(rig.frame->drawStore());
+        QVERIFY(reads.tracing());
+        rig.open();
+        withoutTickets = reads.rows;
+    }
+    TicketRig rig;
+    history(rig);
+    TicketStore tickets(rig.frame->drawStore());
+    for (int t = 0; t < 150; ++t) {
+        StoredTicket s{.id = 0, .tips = {QStringLiteral("3 7 19 22 31 40"), QStringLiteral("2 4 6 10 20 30")},
+                       .superzahl = t % 10, .days = QStringLiteral("sat"), .first = QDate(2022, 1, 1), .weeks = 0,
+                       .ended = {}, .stakeCents = 120};
+        QVERIFY(tickets.add(s) != 0);
+    }
+    const TicketBookingResult booked = TicketBooking::bookTickets(
+        rig.frame->drawStore(), 0, QDateTime::currentDateTimeUtc(), rig.data.BankrollTotals);
+    QVERIFY2(booked.ok, qPrintable(booked.error));
+    QCOMPARE(booked.changed, 150 * 2 * 211);
+
+    DrawReads reads(rig.frame->drawStore());
+    rig.open();
+    // The tickets add no draw read to the window's own; the first ones are counted before the list
+    // shows, the others once the window is there.
+    QCOMPARE(reads.rows, withoutTickets);
+    QCOMPARE(rig.panel->tickets().rowCount(), 150);
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Unbooked), QStringLiteral("no"));
+    QCOMPARE(rig.ticketCell(0, TicketListModel::Staked), QStringLiteral("506.40"));
+    QCOMPARE(rig.ticketCell(149, TicketListModel::Unbooked), QString());
+    QCOMPARE(rig.ticketCell(149, TicketListModel::Staked), QString());
+    QVERIFY(rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    QTRY_COMPARE(rig.ticketCell(149, TicketListModel::Unbooked), QStringLiteral("no"));
+    for (int row = 0; row < 150; ++row)
+        QCOMPARE(rig.ticketCell(row, TicketListModel::Staked), QStringLiteral("506.40"));
+    // All booked: Book has nothing to do.
+    QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
+    QCOMPARE(rig.panel->results().rowCount(), 0);
+
+    // Choosing one checks it: its 211 draws, and a page of its rows again; the nine Saturdays since
+    // the 10th of January are not stored.
+    reads.rows = 0;
+    rig.selectTicket(149);
+    QCOMPARE(rig.panel->results().rowCount(), 2 * 211 + 9);
+    QVERIFY2(reads.rows > 211 && reads.rows <= 211 + TicketResults::PageRows,
+             qPrintable(QString::number(reads.rows)));
+    QCOMPARE(rig.ticketCell(149, TicketListModel::Number), QStringLiteral("1"));
+}
+
+void TestTicketPanel::unbookedIsWhatABookingFinds_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("a draw's numbers") << "UPDATE draws SET n6 = 41 WHERE date = '2026-01-03'" << true;
+    QTest::newRow("a draw's Superzahl") << "UPDATE draws SET superzahl = 3 WHERE date = '2026-01-03'" << true;
+    QTest::newRow("a quote corrected") << "UPDATE draws SET q4 = 400001 WHERE date = '2026-01-10'" << true;
+    QTest::newRow("a draw removed") << "DELETE FROM draws WHERE date = '2026-01-07'" << true;
+    QTest::newRow("a ticket's stake") << "UPDATE tickets SET stake_cents = 150 WHERE id = 2" << true;
+    QTest::newRow("a ticket's tip") << "UPDATE ticket_tips SET numbers = '1 2 3 4 5 7' WHERE ticket_id = 1 "
+                                       "AND position = 1"
+                                    << true;
+    QTest::newRow("a ticket's days") << "UPDATE tickets SET days = 'sat' WHERE id = 2" << true;
+    QTest::newRow("a booking's win") << "UPDATE bookings SET win_cents = win_cents + 1 WHERE id = 2" << true;
+    QTest::newRow("a booking's cost") << "UPDATE bookings SET cost_cents = 1 WHERE id = 5" << true;
+    QTest::newRow("a booking's classes") << "UPDATE bookings SET class9 = class9 + 1 WHERE ticket_id = 3" << true;
+}
+
+void TestTicketPanel::unbookedIsWhatABookingFinds()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, moves);
+    TicketRig rig;
+    TicketStore tickets(rig.frame->drawStore());
+    for (const StoredTicket& t :
+         {StoredTicket{.id = 0, .tips = {"3 7 19 22 31 40", "1 2 3 4 5 6"}, .superzahl = 4, .days = "both",
+                       .first = QDate(2026, 1, 3), .weeks = 2, .ended = {}, .stakeCents = 120},
+          StoredTicket{.id = 0, .tips = {"1 2 3 7 19 20 30 40"}, .superzahl = 9, .days = "both",
+                       .first = QDate(2026, 1, 3), .weeks = 0, .ended = {}, .stakeCents = 100},
+          StoredTicket{.id = 0, .tips = {"10 20 30 40 45 48"}, .superzahl = 0, .days = "both",
+                       .first = QDate(2026, 1, 7), .weeks = 0, .ended = {}, .stakeCents = 120}})
+        QVERIFY(tickets.add(t) != 0);
+    const TicketBookingResult booked = rig.bookAsTheCommandLine();
+    QVERIFY2(booked.ok, qPrintable(booked.error));
+    if (!change.isEmpty())
+        QVERIFY(rig.direct(change) != -2);
+    rig.open();
+    QCOMPARE(rig.panel->tickets().rowCount(), 3);
+    // Against a plain check of every ticket, as Book makes its plan.
+    const Fetched<BookingPlan> plan = TicketBooking::plan(rig.frame->drawStore());
+    QVERIFY(plan.ok());
+    QHash<qint64, int> counts;
+    for (const BookingRequest& r : plan->unbooked)
+        ++counts[r.ticketId];
+    for (const StaleBooking& b : plan->stale)
+        ++counts[b.booked.ticketId];
+    QCOMPARE(!counts.isEmpty(), moves);
+    for (int row = 0; row < 3; ++row) {
+        const int count = counts.value(rig.ticketCell(row, TicketListModel::Number).toLongLong());
+        QCOMPARE(rig.ticketCell(row, TicketListModel::Unbooked),
+                 count > 0 ? QString::number(count) : QStringLiteral("no"));
+    }
 }
 
 QTEST_MAIN(TestTicketPanel)

@@ -5,6 +5,7 @@
 #include "support/DrawMaker.h"
 #include "support/FrameRig.h"
 #include "support/StoreLock.h"
+#include "support/TestHome.h"
 #include "windows/DrawFrequencyPage.h"
 #include "windows/DrawListModel.h"
 #include "windows/FrequencyChart.h"
@@ -133,6 +134,8 @@ QList<Draw> dailyDraws(int count)
 class TestDraws : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home;
 
 private Q_SLOTS:
     void nothingOpenedBeforeTheWindow();
@@ -788,16 +791,23 @@ void TestDraws::fileDialogsStartInTheLastFolder_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("last"); // the remembered folder, under the test's folder; empty for none
     QTest::addColumn<bool>("there");   // whether it still exists
+    QTest::addColumn<bool>("documents"); // whether the home has its documents folder
     QTest::newRow("import, never used") << "cmdImport"
-                                        << "" << false;
+                                        << "" << false << true;
+    QTest::newRow("import, never used, no documents folder") << "cmdImport"
+                                                             << "" << false << false;
+    QTest::newRow("import, the last folder gone, no documents folder") << "cmdImport"
+                                                                       << "csv" << false << false;
+    QTest::newRow("export, never used, no documents folder") << "cmdExport"
+                                                             << "" << false << false;
     QTest::newRow("import, the last folder") << "cmdImport"
-                                             << "csv" << true;
+                                             << "csv" << true << true;
     QTest::newRow("import, the last folder gone") << "cmdImport"
-                                                  << "csv" << false;
+                                                  << "csv" << false << true;
     QTest::newRow("export, never used") << "cmdExport"
-                                        << "" << false;
+                                        << "" << false << true;
     QTest::newRow("export, the last folder") << "cmdExport"
-                                             << "csv" << true;
+                                             << "csv" << true << true;
 }
 
 void TestDraws::fileDialogsStartInTheLastFolder()
@@ -805,6 +815,12 @@ void TestDraws::fileDialogsStartInTheLastFolder()
     QFETCH(QString, button);
     QFETCH(QString, last);
     QFETCH(bool, there);
+    QFETCH(bool, documents);
+    // A folder that is not there would fill the chooser's name field: the home is taken instead.
+    if (!documents)
+        QVERIFY(QDir(m_home.documents()).removeRecursively());
+    const auto restore = qScopeGuard([this] { QDir().mkpath(m_home.documents()); });
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), m_home.documents());
     Draws rig;
     rig.storeDraws({Stored});
     rig.open();
@@ -813,8 +829,7 @@ void TestDraws::fileDialogsStartInTheLastFolder()
         QVERIFY(QDir().mkpath(folder));
     if (!folder.isEmpty())
         rig.settings.values[QStringLiteral("lastImportFolder")] = folder;
-    const QString start =
-        there ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = there ? folder : documents ? m_home.documents() : m_home.path();
     const bool import = button == QLatin1String("cmdImport");
     // The file chosen is in the test's folder, which is remembered for the next time.
     rig.files.answers = {import ? rig.csv("11.01.2025;1;2;3;4;5;6;7\r\n")

@@ -84,21 +84,14 @@ int QtMessageBox::show(const QString& text, int style, const QString& title)
     const int defaultIndex = (style & 0xF00) >> 8;
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
     // Escape and the window's close button mean Cancel where there is one, No in a Yes/No question,
-    // or the only button. Abort/Retry/Ignore has no answer that is safe without a choice: the player
-    // has to pick one: Escape and a close do nothing, and the window manager is asked for no close
-    // button (some draw it anyway).
-    bool escapes = false;
+    // Ignore in Abort/Retry/Ignore (a close lets the program go on without the step, as Ignore does;
+    // it neither repeats the step nor gives up the action), or the only button. Window managers draw
+    // the close button whatever a box asks, so every box gives it an answer.
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const int answer = choices[i].answer;
-        if (answer == MsgBox::Cancel || (answer == MsgBox::No && (style & 0x0F) == MsgBox::YesNo) ||
-            choices.size() == 1) {
+        if (answer == MsgBox::Cancel || answer == MsgBox::Ignore ||
+            (answer == MsgBox::No && (style & 0x0F) == MsgBox::YesNo) || choices.size() == 1)
             box.setEscapeButton(buttons[i]);
-            escapes = true;
-        }
-    }
-    if (!escapes) {
-        box.setWindowFlag(Qt::CustomizeWindowHint);
-        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
     }
     // Once open it is raised and takes the focus, so that its access keys reach it.
     QTimer::singleShot(0, &box, [&box] {

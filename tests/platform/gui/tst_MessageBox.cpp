@@ -95,8 +95,9 @@ void TestMessageBox::accessKeysAnswer_data()
     QTest::newRow("Alt+R retries") << ari << QList<Key>{{Qt::Key_R, alt}} << int(MsgBox::Retry);
     QTest::newRow("Alt+I ignores") << ari << QList<Key>{{Qt::Key_I, alt}} << int(MsgBox::Ignore);
     QTest::newRow("I alone ignores too") << ari << QList<Key>{{Qt::Key_I, {}}} << int(MsgBox::Ignore);
-    QTest::newRow("Escape does not end Abort/Retry/Ignore")
-        << ari << QList<Key>{{Qt::Key_Escape, {}}, {Qt::Key_R, alt}} << int(MsgBox::Retry);
+    QTest::newRow("Escape ignores") << ari << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::Ignore);
+    QTest::newRow("Escape ignores, Retry the default")
+        << (ari | MsgBox::DefaultButton2) << QList<Key>{{Qt::Key_Escape, {}}} << int(MsgBox::Ignore);
     QTest::newRow("Enter takes the first button")
         << ari << QList<Key>{{Qt::Key_Return, {}}} << int(MsgBox::Abort);
     const int yesNo = MsgBox::YesNo | MsgBox::Question;
@@ -225,41 +226,37 @@ void TestMessageBox::clickAnswers()
     QTEST(got, "answer");
 }
 
-// The window's close is Escape's answer where there is one, and nothing where there is none.
+// Every box offers its window's close, and a close is Escape's answer.
 void TestMessageBox::windowClose_data()
 {
     QTest::addColumn<int>("style");
-    QTest::addColumn<bool>("closes"); // else the title bar has no close button, and a close does nothing
     QTest::addColumn<int>("answer");
-    QTest::newRow("OK") << int(MsgBox::OKOnly) << true << int(MsgBox::OK);
-    QTest::newRow("OK/Cancel") << int(MsgBox::OKCancel) << true << int(MsgBox::Cancel);
-    QTest::newRow("Yes/No/Cancel") << int(MsgBox::YesNoCancel) << true << int(MsgBox::Cancel);
-    QTest::newRow("Yes/No") << int(MsgBox::YesNo) << true << int(MsgBox::No);
-    QTest::newRow("Yes/No, No the default")
-        << (MsgBox::YesNo | MsgBox::DefaultButton2) << true << int(MsgBox::No);
-    QTest::newRow("Retry/Cancel") << int(MsgBox::RetryCancel) << true << int(MsgBox::Cancel);
-    QTest::newRow("Abort/Retry/Ignore") << int(MsgBox::AbortRetryIgnore) << false << 0;
+    QTest::newRow("OK") << int(MsgBox::OKOnly) << int(MsgBox::OK);
+    QTest::newRow("OK/Cancel") << int(MsgBox::OKCancel) << int(MsgBox::Cancel);
+    QTest::newRow("Yes/No/Cancel") << int(MsgBox::YesNoCancel) << int(MsgBox::Cancel);
+    QTest::newRow("Yes/No") << int(MsgBox::YesNo) << int(MsgBox::No);
+    QTest::newRow("Yes/No, No the default") << (MsgBox::YesNo | MsgBox::DefaultButton2) << int(MsgBox::No);
+    QTest::newRow("Retry/Cancel") << int(MsgBox::RetryCancel) << int(MsgBox::Cancel);
+    QTest::newRow("Abort/Retry/Ignore") << int(MsgBox::AbortRetryIgnore) << int(MsgBox::Ignore);
+    QTest::newRow("Abort/Retry/Ignore, Abort the default")
+        << (MsgBox::AbortRetryIgnore | MsgBox::Critical) << int(MsgBox::Ignore);
 }
 
 void TestMessageBox::windowClose()
 {
     QFETCH(int, style);
-    QFETCH(bool, closes);
     bool closed = false;
     bool closeButton = false;
     const int got = showReal(style, [&](QMessageBox* box) {
         closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
                       !box->windowFlags().testFlag(Qt::CustomizeWindowHint);
-        QVERIFY(box->windowFlags().testFlag(Qt::WindowTitleHint) ||
-                !box->windowFlags().testFlag(Qt::CustomizeWindowHint));
         box->close();
         QApplication::processEvents();
         closed = !box->isVisible();
     });
-    QCOMPARE(closeButton, closes);
-    QCOMPARE(closed, closes);
-    if (closes)
-        QTEST(got, "answer");
+    QVERIFY(closeButton);
+    QVERIFY(closed);
+    QTEST(got, "answer");
 }
 
 void TestMessageBox::icons_data()

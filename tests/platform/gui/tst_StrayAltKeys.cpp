@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void everyTypingControlIsGuarded();
     void accessKeysStillAnswer();
     void menusKeepTheirAltLetters();
+    void aMenuLeftWithEscapeGivesTheKeysBack_data();
+    void aMenuLeftWithEscapeGivesTheKeysBack();
 };
 
 void TestStrayAltKeys::onlyAltTypesNothing_data()
@@ -134,6 +138,51 @@ void TestStrayAltKeys::menusKeepTheirAltLetters()
     QTest::keyClick(&menu, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(triggered.size(), 1);
     Q_UNUSED(first)
+}
+
+void TestStrayAltKeys::aMenuLeftWithEscapeGivesTheKeysBack_data()
+{
+    QTest::addColumn<bool>("byAltAlone"); // else by Alt+F
+    QTest::newRow("opened with Alt+F") << false;
+    QTest::newRow("opened with Alt, then Down") << true;
+}
+
+// Escape closes the menu and leaves the menu bar at once: the next key reaches the control that had the
+// focus, not the bar.
+void TestStrayAltKeys::aMenuLeftWithEscapeGivesTheKeysBack()
+{
+    QFETCH(bool, byAltAlone);
+    QMainWindow window;
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"));
+    window.menuBar()->addMenu(QStringLiteral("&Tippora"))->addAction(QStringLiteral("&About"));
+    auto* edit = new QLineEdit(QStringLiteral("12"));
+    window.setCentralWidget(edit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    if (byAltAlone) {
+        QTest::keyPress(edit, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(edit, Qt::Key_Alt);
+        QTRY_COMPARE(QApplication::focusWidget(), window.menuBar());
+        QTest::keyClick(window.menuBar(), Qt::Key_Down);
+    } else {
+        QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier);
+    }
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    // The offscreen platform leaves the closed menu's window focused, where a window manager gives the
+    // focus back to the window.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    // T would open the Tippora menu were the bar still waiting for a letter.
+    QTest::keyClick(window.windowHandle(), Qt::Key_T);
+    QTest::keyClick(window.windowHandle(), Qt::Key_7);
+    QCOMPARE(edit->text(), QStringLiteral("12t7"));
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(TestStrayAltKeys)

@@ -41,6 +41,8 @@ frmMain::frmMain(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Main,
     buildControls();
     setWindowTitle(m_env.ctx.state.AppTitle + QStringLiteral(" - 6 From 49"));
     SetFormProperties();
+    // Built as designed, then drawn as large as the desktop's font asks.
+    Look::followDesktopFont(this);
 }
 
 void frmMain::buildControls()

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -156,6 +157,35 @@ void followDesktopFont(QWidget* window)
 QColor readable(const QColor& colour, const QWidget* on)
 {
     return Contrast::readable(colour, on->palette().color(on->backgroundRole()));
+}
+
+namespace {
+class ReadableMarks : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant mark = index.data(Qt::ForegroundRole);
+        if (!mark.canConvert<QBrush>())
+            return;
+        const QColor colour = mark.value<QBrush>().color();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option->palette.setColor(group, QPalette::Text,
+                                     Contrast::readable(colour, option->palette.color(group, QPalette::Base)));
+            option->palette.setColor(group, QPalette::HighlightedText,
+                                     Contrast::readable(colour, option->palette.color(group, QPalette::Highlight)));
+        }
+    }
+};
+} // namespace
+
+void readableMarks(QAbstractItemView* view)
+{
+    view->setItemDelegate(new ReadableMarks(view));
 }
 
 QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers)

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QAbstractItemView;
 class QTableWidget;
 class QWidget;
 
@@ -30,6 +31,9 @@ void followDesktopFont(QWidget* window);
 // A mark colour (blue, red) as designed where it reads on the widget's background, else the nearest
 // shade that does (see Contrast).
 QColor readable(const QColor& colour, const QWidget* on);
+// The view's marks (a model's text colours) drawn in the shade that reads on the view's own base and
+// selection colours.
+void readableMarks(QAbstractItemView* view);
 // A read-only list of whole rows, one chosen at a time, for the dialogs that list what is stored.
 QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers);
 // The widget in a frameless area that scrolls it up and down when the window is lower than the widget

@@ -6,6 +6,7 @@
 #include "data/DrawStore.h"
 #include "platform/core/Units.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/Accessible.h"
 #include "platform/gui/StrayAltKeys.h"
 #include "windows/Artwork.h"
 #include "windows/ChildWindow.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolBar>
 
 namespace {
@@ -153,6 +155,9 @@ void MDIForm1::buildToolBar()
         // Reached by Tab, pressed by Space, as every other control.
         tlbar1->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
+    // The button that shows the tools a narrow frame has no room for.
+    if (auto* more = tlbar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More tools"));
     m_tlbar1 = tlbar1;
 }
 
@@ -326,6 +331,8 @@ void MDIForm1::openWindow(WindowKind kind)
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
     child->setAccessibleName(child->windowTitle().simplified());
+    Accessible::trimTitle(sub);
+    Accessible::trimNames(child);
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The keys of each window's own window menu are meant for the active window: reaching across the

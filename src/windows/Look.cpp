@@ -239,6 +239,10 @@ QWidget* scrolledDown(QWidget* widget, QWidget* parent)
     auto* area = new DownScroll(parent);
     area->setObjectName(widget->objectName() + QStringLiteral("_scroll"));
     area->setFrameShape(QFrame::NoFrame);
+    // The area only shows the widget: its controls take the focus, it takes no Tab stop of its own.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setAccessibleName(widget->accessibleName());
+    area->verticalScrollBar()->setAccessibleName(widget->accessibleName());
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(widget);

@@ -116,6 +116,7 @@ void TicketPanel::buildControls()
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
+    m_lblStatus->setAccessibleName(QStringLiteral("Status"));
     m_lblStatus->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_lblStatus, 1);
@@ -146,10 +147,12 @@ void TicketPanel::buildControls()
     tables->addLayout(bottom);
     auto* lists = new QWidget(this);
     lists->setObjectName(QStringLiteral("fraTicketLists"));
+    lists->setAccessibleName(QStringLiteral("Tickets and results"));
     tables->setContentsMargins(0, 0, 0, 0);
     lists->setLayout(tables);
     m_split = new QSplitter(Qt::Horizontal, this);
     m_split->setObjectName(QStringLiteral("splTickets"));
+    m_split->setAccessibleName(QStringLiteral("Tickets and the ticket"));
     m_split->setChildrenCollapsible(false);
     m_split->addWidget(lists);
     m_formArea = Look::scrolledDown(m_form, this);

@@ -108,6 +108,7 @@ void frmDraws::buildControls()
     m_frequencies = new DrawFrequencyPage(m_env.ctx.state, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
+    m_tabs->setAccessibleName(QStringLiteral("Pages"));
     m_tabs->addTab(listPage, QStringLiteral("&List"));
     m_tabs->addTab(m_frequencies, QStringLiteral("Fre&quencies"));
     m_check = new CheckPanel(
@@ -126,6 +127,7 @@ void frmDraws::buildControls()
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus->setAccessibleName(QStringLiteral("Status"));
     // Blank rows are no draws: said once until the list is read again.
     connect(m_model, &DrawListModel::pageUnread, m_lblStatus, [this](const QString& error) {
         m_lblStatus->setText(QStringLiteral("Some draws cannot be read: ") + error);

@@ -87,8 +87,9 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     for (int c = 0; c < Draw::Classes; ++c) {
         auto* edit = new QLineEdit(fraQuotes);
         edit->setObjectName(QStringLiteral("txtQuote_%1").arg(c + 1));
-        // As wide as a jackpot's quote with the box's frame and margins, so no digit is cut.
-        edit->setFixedWidth(quoteWidth(edit, Conversions::FormatCents(9999999999, m_locale)));
+        // Room for a quote in the millions with the box's frame and margins, so that where the page
+        // has the room no leading digit is cut.
+        edit->setMaximumWidth(quoteWidth(edit, Conversions::FormatCents(888888888, m_locale)));
         edit->setToolTip(QStringLiteral("Class %1, in the form %2")
                              .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale)));
         auto* label = new QLabel(DrawRules::className(c), fraQuotes);

@@ -9,7 +9,7 @@ import re
 import sys
 import time
 
-from atspi_tree import find, program_frame, press, states, wait_for, walk, window_of
+from atspi_tree import find, program_frame, press, states, text_of, wait_for, walk, window_of
 
 dump_dir = sys.argv[2]
 failures = []
@@ -29,14 +29,6 @@ def check(name, ok, detail=""):
     if not ok:
         failures.append(name)
         print(f"FAIL: {name} {detail}".rstrip(), flush=True)
-
-
-def text_of(acc):
-    try:
-        text = acc.queryText()
-        return text.getText(0, text.characterCount)
-    except NotImplementedError:
-        return None
 
 
 def value_of(acc):

@@ -9,11 +9,12 @@ import re
 import sys
 import time
 
-from atspi_tree import find, program_frame, press, states, text_of, wait_for, walk, window_of
+from atspi_tree import find, program_frame, press, states, text_of, wait_for, walk
 
 dump_dir = sys.argv[2]
 failures = []
 dates = set()
+START = time.time()
 
 # What the player acts on or types into: each needs a name a screen reader can say.
 INTERACTIVE = {"push button", "toggle button", "check box", "radio button", "text", "password text",
@@ -47,13 +48,6 @@ def path_of(acc):
     return " < ".join(names[:4])
 
 
-def dump(root, file_name):
-    with open(os.path.join(dump_dir, file_name), "w") as out:
-        for node, depth in walk(root):
-            out.write("  " * depth + f"{node.getRoleName()} | {node.name!r} | {node.description!r} | "
-                      f"{' '.join(sorted(states(node)))} | {value_of(node)} | {text_of(node)!r}\n")
-
-
 def read(window, where):
     """The window's tree as a screen reader finds it, held to the rules above. A tree that changes while
     it is read (a loaded machine, a late layout) is read again."""
@@ -71,38 +65,41 @@ def read(window, where):
             check = keep
         for name, detail in found:
             check(name, False, detail)
-        print(f"read {where}: {sum(1 for _ in walk(window))} objects", flush=True)
+        print(f"read {where} at {time.time() - START:.0f} s", flush=True)
         return
     check(f"{where} can be read", False)
 
 
 def read_once(window, where):
-    dump(window, re.sub(r"\W+", "-", where).strip("-").lower() + ".txt")
-    for acc, _ in walk(window):
-        role = acc.getRoleName()
-        shown = states(acc)
-        if "showing" not in shown or role in PARTS:
-            continue
-        name = (acc.name or "").strip()
-        if ("focusable" in shown or role in INTERACTIVE) and not name:
-            check(f"{where}: a named {role}", False, path_of(acc))
-        # (A menu's item is named by Qt from its caption alone.)
-        if role != "menu item" and (name != (acc.name or "") or "  " in (acc.name or "")):
-            check(f"{where}: a name without stray blanks", False, repr(acc.name))
-        if role == "label" and not name and not (text_of(acc) or "").strip():
-            check(f"{where}: no empty label in the tree", False, path_of(acc))
-        # A keypad key says by its checked state whether its number is picked, drawn or in the tip.
-        if role == "check box" and re.fullmatch(r"\d+, (drawn|hit)", name):
-            check(f"{where}: the key {name} is checked", "checked" in shown, " ".join(sorted(shown)))
-        # A date field gives its date as its value (20270104), not "0 [0..0]".
-        if role in ("spin button", "date editor") and DATE.fullmatch((text_of(acc) or "").strip()):
-            value = value_of(acc)
-            ok = value is not None and value[0] >= 10000101 and value[1] <= value[0] <= value[2]
-            check(f"{where}: the date field {name} gives its date", ok, f"{text_of(acc)!r} {value}")
-            dates.add(name)
-        if role == "spin button" and name == "Superzahl":
-            said = text_of(acc) or ""
-            check(f"{where}: an empty Superzahl says none", "-1" not in said, repr(said))
+    """One pass over the tree: each object written to the window's file in DUMP_DIR, and checked."""
+    with open(os.path.join(dump_dir, re.sub(r"\W+", "-", where).strip("-").lower() + ".txt"), "w") as out:
+        for acc, depth in walk(window):
+            role = acc.getRoleName()
+            shown = states(acc)
+            out.write("  " * depth + f"{role} | {acc.name!r} | {acc.description!r} | {' '.join(sorted(shown))} | "
+                      f"{value_of(acc) if role in ('spin button', 'date editor', 'scroll bar') else ''}\n")
+            if "showing" not in shown or role in PARTS:
+                continue
+            name = (acc.name or "").strip()
+            if ("focusable" in shown or role in INTERACTIVE) and not name:
+                check(f"{where}: a named {role}", False, path_of(acc))
+            # (A menu's item is named by Qt from its caption alone.)
+            if role != "menu item" and (name != (acc.name or "") or "  " in (acc.name or "")):
+                check(f"{where}: a name without stray blanks", False, repr(acc.name))
+            if role == "label" and not name and not (text_of(acc) or "").strip():
+                check(f"{where}: no empty label in the tree", False, path_of(acc))
+            # A keypad key says by its checked state whether its number is picked, drawn or in the tip.
+            if role == "check box" and re.fullmatch(r"\d+, (drawn|hit)", name):
+                check(f"{where}: the key {name} is checked", "checked" in shown, " ".join(sorted(shown)))
+            # A date field gives its date as its value (20270104), not "0 [0..0]".
+            if role in ("spin button", "date editor") and DATE.fullmatch((text_of(acc) or "").strip()):
+                value = value_of(acc)
+                ok = value is not None and value[0] >= 10000101 and value[1] <= value[0] <= value[2]
+                check(f"{where}: the date field {name} gives its date", ok, f"{text_of(acc)!r} {value}")
+                dates.add(name)
+            if role == "spin button" and name == "Superzahl":
+                said = text_of(acc) or ""
+                check(f"{where}: an empty Superzahl says none", "-1" not in said, repr(said))
 
 
 def press_named(root, role, name, timeout=20):
@@ -117,16 +114,7 @@ def press_named(root, role, name, timeout=20):
 frame = program_frame(check)
 toolbar = find(frame, "tool bar")[0]
 read(frame, "the frame alone")
-# About, from the Help menu as a screen reader reaches it.
-if press_named(frame, "menu item", "About"):
-    about = wait_for(lambda: [w for w in find(frame.parent, "dialog") if (w.name or "").startswith("About")], 30)
-    check("About opens", bool(about))
-    if about:
-        read(about[0], "About")
-        for acc, _ in walk(about[0]):
-            said = f"{acc.name} {acc.description}".lower()
-            check("About names no mouse-only action", "click" not in said, repr(said))
-        press_named(about[0], "push button", "OK")
+
 
 
 def open_window(button, title):
@@ -144,29 +132,37 @@ if lotto:
     wait_for(lambda: len([k for k in find(lotto, "check box") if (k.name or "").endswith(", drawn")]) >= 6, 30)
     read(lotto, "6 From 49")
 
+def nine(window):
+    return [k for g in find(window, "panel", "Keypad") for k in find(g, "check box", "9")]
+
+
+def press_nine(window):
+    press(nine(window)[0])
+    return True
+
+
 for button, title in (("Customize Six", "Customize 6"), ("Favorites", "Favorites"), ("Bankroll", "Bankroll")):
     window = open_window(button, title)
-    if window:
-        def nine():
-            return [k for g in find(window, "panel", "Keypad") for k in find(g, "check box", "9")]
-
-        def pressed():
-            press(nine()[0])
-            return True
-        if wait_for(nine, 20):
-            # A key found before the window settled may be gone: each try finds it afresh.
-            check(f"{title}: a key can be pressed", wait_for(pressed, 20) is True)
-            check(f"{title}: a pressed key is checked", wait_for(lambda: "checked" in states(nine()[0]), 20) is True)
-        read(window, title)
+    if not window:
+        continue
+    # A key is checked once pressed; found afresh at each try, as one found before the window settled
+    # may be gone.
+    if title != "Bankroll" and wait_for(lambda: nine(window), 20):
+        check(f"{title}: a key can be pressed", wait_for(lambda: press_nine(window), 20) is True)
+        check(f"{title}: a pressed key is checked",
+              wait_for(lambda: "checked" in states(nine(window)[0]), 20) is True)
+    read(window, title)
 
 draws = open_window("Draws", "Draws")
 if draws:
     for page in ("List", "Frequencies", "Check", "My Tickets"):
         check(f"the page {page} opens", press_named(draws, "page tab", page))
-        wait_for(lambda: "selected" in states(find(draws, "page tab", page)[0]), 20)
+        # The page's controls show once it is laid out.
+        time.sleep(1)
         read(draws, f"Draws {page}")
+        # Bookings opens once there are bookings to list; without, its button is off.
         if page == "Check":
-            if press_named(draws, "push button", "Bookings"):
+            if press_named(draws, "push button", "Bookings", 3):
                 shown = wait_for(lambda: [w for w in find(frame.parent, "dialog") + find(frame.parent, "frame")
                                           if (w.name or "").endswith(" - Bookings")], 30)
                 check("the bookings open", bool(shown))

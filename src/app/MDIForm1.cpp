@@ -374,10 +374,12 @@ void MDIForm1::openWindow(WindowKind kind)
             sub->resize(fitted);
     }
     WindowServices::CenterChild(child, this);
-    // Centred by the frame's outer width, a window as wide as the inside would stand out by half the
-    // frame's border, and the inside would scroll sideways for it.
-    if (kind == WindowKind::Draws && sub->x() + sub->width() > room.width())
+    // Centred by the frame's outer size, a window as wide or as high as the inside would stand out by
+    // half the frame's border, and the inside would scroll for it (a large desktop font).
+    if (sub->x() + sub->width() > room.width())
         sub->move(std::max(0, room.width() - sub->width()), sub->y());
+    if (sub->y() + sub->height() > room.height())
+        sub->move(sub->x(), std::max(0, room.height() - sub->height()));
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
 }

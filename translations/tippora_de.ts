@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -20,7 +20,7 @@
         <translation>Höchster Gewinn</translation>
     </message>
     <message>
-        <source>The Bankroll's %1 holds an amount %2</source>
+        <source>The Bankroll&apos;s %1 holds an amount %2</source>
         <translation>Das Feld %1 der Spielkasse enthält einen Betrag %2</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>zu groß zum Buchen</translation>
     </message>
     <message>
-        <source>The Bankroll's Winnings less its Total Amount of Bets is a balance too large to hold: correct them in the Bankroll, then try again.</source>
+        <source>The Bankroll&apos;s Winnings less its Total Amount of Bets is a balance too large to hold: correct them in the Bankroll, then try again.</source>
         <translation>Die Gewinne der Spielkasse abzüglich ihrer Einsätze ergeben einen zu großen Saldo: Korrigieren Sie sie in der Spielkasse und versuchen Sie es erneut.</translation>
     </message>
 </context>
@@ -82,7 +82,7 @@
         <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26).</translation>
     </message>
     <message>
-        <source>With --check or --add-ticket: the ticket's Superzahl, 0 to 9 (--check: default the one last entered).</source>
+        <source>With --check or --add-ticket: the ticket&apos;s Superzahl, 0 to 9 (--check: default the one last entered).</source>
         <translation>Mit --check oder --add-ticket: die Superzahl des Spielscheins, 0 bis 9 (--check: ohne Angabe die zuletzt eingegebene).</translation>
     </message>
     <message>
@@ -90,15 +90,15 @@
         <translation>--check nimmt ein Datum (yyyy-MM-dd) oder einen Zeitraum FROM..TO.</translation>
     </message>
     <message>
-        <source>--check: "%1" is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
+        <source>--check: &quot;%1&quot; is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
         <translation>--check: „%1“ ist kein Datum yyyy-MM-dd und kein Zeitraum FROM..TO mit FROM nicht nach TO.</translation>
     </message>
     <message>
-        <source>--superzahl: "%1" is no digit from 0 to 9.</source>
+        <source>--superzahl: &quot;%1&quot; is no digit from 0 to 9.</source>
         <translation>--superzahl: „%1“ ist keine Ziffer von 0 bis 9.</translation>
     </message>
     <message>
-        <source>--superzahl: none given, and the ticket's Superzahl was never entered.</source>
+        <source>--superzahl: none given, and the ticket&apos;s Superzahl was never entered.</source>
         <translation>--superzahl: keine angegeben, und die Superzahl des Spielscheins wurde nie eingegeben.</translation>
     </message>
     <message>
@@ -200,7 +200,7 @@
         <translation>Favo&amp;riten</translation>
     </message>
     <message>
-        <source>The tip in "&amp;6 From 49"</source>
+        <source>The tip in &quot;&amp;6 From 49&quot;</source>
         <translation>Der Tipp in „&amp;6 aus 49“</translation>
     </message>
     <message>
@@ -337,9 +337,9 @@
         <translation>Tipp %1</translation>
     </message>
     <message>
-        <source>There is no tip to check.<byte value="xd" />
-Favorites rows need six numbers; the "6 From 49" window must be open with a tip drawn; or add a tip of your own.</source>
-        <translation>Es gibt keinen Tipp zu prüfen.<byte value="xd" />
+        <source>There is no tip to check.<byte value="xd"/>
+Favorites rows need six numbers; the &quot;6 From 49&quot; window must be open with a tip drawn; or add a tip of your own.</source>
+        <translation>Es gibt keinen Tipp zu prüfen.<byte value="xd"/>
 Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein; oder fügen Sie einen eigenen Tipp hinzu.</translation>
     </message>
     <message>
@@ -363,9 +363,9 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <translation>Die Ziehung vom %1 mit dem Tipp %2 ist schon gebucht.</translation>
     </message>
     <message>
-        <source>%1 booked into the Bankroll.<byte value="xd" />
+        <source>%1 booked into the Bankroll.<byte value="xd"/>
 </source>
-        <translation>%1 in die Spielkasse gebucht.<byte value="xd" />
+        <translation>%1 in die Spielkasse gebucht.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -455,14 +455,14 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <translation> ist nicht lesbar</translation>
     </message>
     <message>
-        <source>--tip "%1": %2</source>
+        <source>--tip &quot;%1&quot;: %2</source>
         <translation>--tip „%1“: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Draws tips for the "6 From 49" number lottery and keeps your base rows, favourite rows and bankroll.</source>
+        <source>Draws tips for the &quot;6 From 49&quot; number lottery and keeps your base rows, favourite rows and bankroll.</source>
         <translation>Zieht Tipps für die Lotterie „6 aus 49“ und verwahrt Ihre Stammreihen, Lieblingsreihen und Ihr Spielkonto.</translation>
     </message>
     <message>
@@ -474,15 +474,15 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <translation>Zeigt die Version und endet.</translation>
     </message>
     <message>
-        <source>Speaks English (en) or German (de), whatever the desktop's language and the setting.</source>
+        <source>Speaks English (en) or German (de), whatever the desktop&apos;s language and the setting.</source>
         <translation>Spricht Englisch (en) oder Deutsch (de), gleich welche Sprache der Desktop und die Einstellung haben.</translation>
     </message>
     <message>
-        <source>--language: "%1" is neither en nor de.</source>
+        <source>--language: &quot;%1&quot; is neither en nor de.</source>
         <translation>--language: „%1“ ist weder en noch de.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -541,7 +541,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <translation>Zahl&amp;en:</translation>
     </message>
     <message>
-        <source>"%1" is not a number. The numbers of a draw are whole numbers from 1 to 49.</source>
+        <source>&quot;%1&quot; is not a number. The numbers of a draw are whole numbers from 1 to 49.</source>
         <translation>„%1“ ist keine Zahl. Die Zahlen einer Ziehung sind ganze Zahlen von 1 bis 49.</translation>
     </message>
     <message>
@@ -666,6 +666,10 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <source>%1 draws from %2 to %3</source>
         <translation>%1 Ziehungen vom %2 bis %3</translation>
     </message>
+    <message>
+        <source>Period shown</source>
+        <translation>Gezeigter Zeitraum</translation>
+    </message>
 </context>
 <context>
     <name>DrawImportSession</name>
@@ -686,11 +690,11 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <translation>Lesen: %1 ...</translation>
     </message>
     <message>
-        <source>The draws cannot be imported.<byte value="xd" />
-<byte value="xd" />
+        <source>The draws cannot be imported.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Die Ziehungen können nicht importiert werden.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Ziehungen können nicht importiert werden.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -710,29 +714,29 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <translation>Konflikt: </translation>
     </message>
     <message>
-        <source>.<byte value="xd" />
-Where a date is stored with other numbers, the stored draw is kept.<byte value="xd" />
-<byte value="xd" />
+        <source>.<byte value="xd"/>
+Where a date is stored with other numbers, the stored draw is kept.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>.<byte value="xd" />
-Wo ein Datum mit anderen Zahlen gespeichert ist, bleibt die gespeicherte Ziehung.<byte value="xd" />
-<byte value="xd" />
+        <translation>.<byte value="xd"/>
+Wo ein Datum mit anderen Zahlen gespeichert ist, bleibt die gespeicherte Ziehung.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source><byte value="xd" />
-<byte value="xd" />
+        <source><byte value="xd"/>
+<byte value="xd"/>
 There is nothing to import.</source>
-        <translation><byte value="xd" />
-<byte value="xd" />
+        <translation><byte value="xd"/>
+<byte value="xd"/>
 Es gibt nichts zu importieren.</translation>
     </message>
     <message>
-        <source><byte value="xd" />
-<byte value="xd" />
+        <source><byte value="xd"/>
+<byte value="xd"/>
 Import the %1?</source>
-        <translation><byte value="xd" />
-<byte value="xd" />
+        <translation><byte value="xd"/>
+<byte value="xd"/>
 Die %1 importieren?</translation>
     </message>
     <message>
@@ -748,11 +752,11 @@ Die %1 importieren?</translation>
         <translation>Speichern: %1 ...</translation>
     </message>
     <message>
-        <source>The draws cannot be stored; nothing is imported.<byte value="xd" />
-<byte value="xd" />
+        <source>The draws cannot be stored; nothing is imported.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Die Ziehungen können nicht gespeichert werden; nichts ist importiert.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Ziehungen können nicht gespeichert werden; nichts ist importiert.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -801,15 +805,15 @@ Die %1 importieren?</translation>
 <context>
     <name>DrawStoreNotice</name>
     <message>
-        <source>The draw database cannot be used.<byte value="xd" />
-<byte value="xd" />
-%1<byte value="xd" />
-<byte value="xd" />
+        <source>The draw database cannot be used.<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
 The file is kept as it is; the rest of the program works as before.</source>
-        <translation>Die Ziehungsdatenbank ist nicht nutzbar.<byte value="xd" />
-<byte value="xd" />
-%1<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Ziehungsdatenbank ist nicht nutzbar.<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
 Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</translation>
     </message>
     <message>
@@ -817,11 +821,11 @@ Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</tran
         <translation>Tippora.db wurde ganz gelesen und ist in Ordnung.</translation>
     </message>
     <message>
-        <source>The draw database is not sound.<byte value="xd" />
-<byte value="xd" />
+        <source>The draw database is not sound.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Die Ziehungsdatenbank ist nicht in Ordnung.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Ziehungsdatenbank ist nicht in Ordnung.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -844,11 +848,11 @@ Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</tran
         <translation>Ziehungen exportieren</translation>
     </message>
     <message>
-        <source>The draws cannot be exported.<byte value="xd" />
-<byte value="xd" />
+        <source>The draws cannot be exported.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Die Ziehungen können nicht exportiert werden.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Ziehungen können nicht exportiert werden.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1015,6 +1019,10 @@ Classes: %4</source>
         <translation>%1, %2: %3
 Gewinnklassen: %4</translation>
     </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
 </context>
 <context>
     <name>ListedLines</name>
@@ -1109,6 +1117,10 @@ Gewinnklassen: %4</translation>
         <source>Status</source>
         <translation>Statusleiste</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>
@@ -1199,7 +1211,7 @@ Gewinnklassen: %4</translation>
         <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
-        <source>Control array element doesn't exist</source>
+        <source>Control array element doesn&apos;t exist</source>
         <translation>Steuerelementfeld-Element existiert nicht</translation>
     </message>
     <message>
@@ -1319,7 +1331,7 @@ Gewinnklassen: %4</translation>
         <translation>Spielschein %1 ergibt, wie gespeichert, keinen Spielschein: %2</translation>
     </message>
     <message>
-        <source>"%1" are no draw days.</source>
+        <source>&quot;%1&quot; are no draw days.</source>
         <translation>„%1“ sind keine Ziehungstage.</translation>
     </message>
     <message>
@@ -1366,7 +1378,7 @@ Gewinnklassen: %4</translation>
         <translation>Tipp (&amp;1 bis 49)</translation>
     </message>
     <message>
-        <source>The ticket's tips</source>
+        <source>The ticket&apos;s tips</source>
         <translation>Die Tipps des Spielscheins</translation>
     </message>
     <message>
@@ -1386,7 +1398,7 @@ Gewinnklassen: %4</translation>
         <translation>Fügt die Favoritenzeilen mit sechs Zahlen hinzu</translation>
     </message>
     <message>
-        <source>Adds the tip shown in the "6 From 49" window</source>
+        <source>Adds the tip shown in the &quot;6 From 49&quot; window</source>
         <translation>Fügt den Tipp aus dem Fenster „6 aus 49“ hinzu</translation>
     </message>
     <message>
@@ -1434,7 +1446,7 @@ Gewinnklassen: %4</translation>
         <translation>Keine Favoritenzeile enthält sechs Zahlen.</translation>
     </message>
     <message>
-        <source>The "6 From 49" window must be open with a tip drawn.</source>
+        <source>The &quot;6 From 49&quot; window must be open with a tip drawn.</source>
         <translation>Das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein.</translation>
     </message>
     <message>
@@ -1458,7 +1470,7 @@ Gewinnklassen: %4</translation>
         <translation>L&amp;öschen</translation>
     </message>
     <message>
-        <source>"&amp;6 From 49"</source>
+        <source>&quot;&amp;6 From 49&quot;</source>
         <translation>„&amp;6 aus 49“</translation>
     </message>
 </context>
@@ -1571,7 +1583,7 @@ Gewinnklassen: %4</translation>
         <translation>Übe&amp;rsicht</translation>
     </message>
     <message>
-        <source>The bookings' totals per year and ticket</source>
+        <source>The bookings&apos; totals per year and ticket</source>
         <translation>Die Summen der Buchungen je Jahr und Spielschein</translation>
     </message>
     <message>
@@ -1623,9 +1635,9 @@ Gewinnklassen: %4</translation>
         <translation>Der Spielschein kann nicht gelöscht werden: </translation>
     </message>
     <message>
-        <source>The ticket is not deleted: its bookings could not all be taken back.<byte value="xd" />
+        <source>The ticket is not deleted: its bookings could not all be taken back.<byte value="xd"/>
 </source>
-        <translation>Der Spielschein ist nicht gelöscht: Seine Buchungen konnten nicht alle zurückgenommen werden.<byte value="xd" />
+        <translation>Der Spielschein ist nicht gelöscht: Seine Buchungen konnten nicht alle zurückgenommen werden.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1648,6 +1660,18 @@ Gewinnklassen: %4</translation>
         <source>Some results cannot be read: </source>
         <translation>Einige Ergebnisse sind nicht lesbar: </translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Tickets and results</source>
+        <translation>Spielscheine und Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Tickets and the ticket</source>
+        <translation>Spielscheine und der Spielschein</translation>
+    </message>
 </context>
 <context>
     <name>TicketReport</name>
@@ -1660,17 +1684,17 @@ Gewinnklassen: %4</translation>
         <translation>%1 Buchungen</translation>
     </message>
     <message>
-        <source>Delete ticket %1, first draw %2?<byte value="xd" />
-<byte value="xd" />
-It has %3 in the Bankroll: staked %4, won %5.<byte value="xd" />
-Yes: delete it and keep them. The Bankroll stays as it is; the Bookings list shows them as of a deleted ticket.<byte value="xd" />
-No: delete it and take them back. Their stake and win leave the Bankroll.<byte value="xd" />
+        <source>Delete ticket %1, first draw %2?<byte value="xd"/>
+<byte value="xd"/>
+It has %3 in the Bankroll: staked %4, won %5.<byte value="xd"/>
+Yes: delete it and keep them. The Bankroll stays as it is; the Bookings list shows them as of a deleted ticket.<byte value="xd"/>
+No: delete it and take them back. Their stake and win leave the Bankroll.<byte value="xd"/>
 Cancel: keep the ticket.</source>
-        <translation>Spielschein %1, erste Ziehung %2, löschen?<byte value="xd" />
-<byte value="xd" />
-Er hat %3 in der Spielkasse: Einsatz %4, Gewinn %5.<byte value="xd" />
-Ja: Spielschein löschen und Buchungen behalten. Die Spielkasse bleibt, wie sie ist; die Buchungsliste zeigt sie als die eines gelöschten Spielscheins.<byte value="xd" />
-Nein: Spielschein löschen und Buchungen zurücknehmen. Ihr Einsatz und Gewinn verlassen die Spielkasse.<byte value="xd" />
+        <translation>Spielschein %1, erste Ziehung %2, löschen?<byte value="xd"/>
+<byte value="xd"/>
+Er hat %3 in der Spielkasse: Einsatz %4, Gewinn %5.<byte value="xd"/>
+Ja: Spielschein löschen und Buchungen behalten. Die Spielkasse bleibt, wie sie ist; die Buchungsliste zeigt sie als die eines gelöschten Spielscheins.<byte value="xd"/>
+Nein: Spielschein löschen und Buchungen zurücknehmen. Ihr Einsatz und Gewinn verlassen die Spielkasse.<byte value="xd"/>
 Abbrechen: Spielschein behalten.</translation>
     </message>
     <message>
@@ -1694,21 +1718,21 @@ Abbrechen: Spielschein behalten.</translation>
         <translation>Spielschein %1 ändern? Seine Buchungen folgen der Änderung:</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 %1 of draws it still covers booked anew: the Bankroll moves by staked %2, won %3.</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 %1 von Ziehungen, die er noch abdeckt, neu gebucht: Die Spielkasse ändert sich um Einsatz %2, Gewinn %3.</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 %1 of draws it no longer covers taken back: staked %2 and won %3 leave the Bankroll.</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 %1 von Ziehungen, die er nicht mehr abdeckt, zurückgenommen: Einsatz %2 und Gewinn %3 verlassen die Spielkasse.</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 Not booked yet: %1 of its draws and tips; Book books them.</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</translation>
     </message>
     <message>
@@ -1774,11 +1798,11 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>Tippora läuft auf diesem Datenordner; erledigen Sie „%1“ in seinem Fenster, oder beenden Sie Tippora zuerst.</translation>
     </message>
     <message>
-        <source>--%1: "%2" is no ticket number.</source>
+        <source>--%1: &quot;%2&quot; is no ticket number.</source>
         <translation>--%1: „%2“ ist keine Spielscheinnummer.</translation>
     </message>
     <message>
-        <source>With --add-ticket: the ticket's first draw date.</source>
+        <source>With --add-ticket: the ticket&apos;s first draw date.</source>
         <translation>Mit --add-ticket: das Datum der ersten Ziehung des Spielscheins.</translation>
     </message>
     <message>
@@ -1794,7 +1818,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>Mit --add-ticket: der Einsatz je Reihe (ohne Angabe: die Einstellung des Einsatzes).</translation>
     </message>
     <message>
-        <source>With --delete-ticket: takes the ticket's bookings back out of the Bankroll first.</source>
+        <source>With --delete-ticket: takes the ticket&apos;s bookings back out of the Bankroll first.</source>
         <translation>Mit --delete-ticket: nimmt zuerst die Buchungen des Spielscheins aus der Spielkasse zurück.</translation>
     </message>
     <message>
@@ -1810,23 +1834,23 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>--add-ticket braucht mindestens ein --tip.</translation>
     </message>
     <message>
-        <source>--superzahl: "%1" is no digit from 0 to 9.</source>
+        <source>--superzahl: &quot;%1&quot; is no digit from 0 to 9.</source>
         <translation>--superzahl: „%1“ ist keine Ziffer von 0 bis 9.</translation>
     </message>
     <message>
-        <source>--first: "%1" is no date yyyy-MM-dd.</source>
+        <source>--first: &quot;%1&quot; is no date yyyy-MM-dd.</source>
         <translation>--first: „%1“ ist kein Datum yyyy-MM-dd.</translation>
     </message>
     <message>
-        <source>--days: "%1" is none of wed, sat and both.</source>
+        <source>--days: &quot;%1&quot; is none of wed, sat and both.</source>
         <translation>--days: „%1“ ist keines von wed, sat und both.</translation>
     </message>
     <message>
-        <source>--weeks: "%1" is no number of weeks from 1 to 52, nor 0 for open.</source>
+        <source>--weeks: &quot;%1&quot; is no number of weeks from 1 to 52, nor 0 for open.</source>
         <translation>--weeks: „%1“ ist keine Zahl von Wochen von 1 bis 52, noch 0 für offen.</translation>
     </message>
     <message>
-        <source>--stake: "%1" is no amount from 0 to 1000000.00 with a point.</source>
+        <source>--stake: &quot;%1&quot; is no amount from 0 to 1000000.00 with a point.</source>
         <translation>--stake: „%1“ ist kein Betrag von 0 bis 1000000.00 mit einem Punkt.</translation>
     </message>
     <message>
@@ -1834,7 +1858,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>der Spielschein kann nicht gespeichert werden: </translation>
     </message>
     <message>
-        <source>--check-tickets: "%1" is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
+        <source>--check-tickets: &quot;%1&quot; is no date yyyy-MM-dd and no period FROM..TO with FROM not after TO.</source>
         <translation>--check-tickets: „%1“ ist kein Datum yyyy-MM-dd und kein Zeitraum FROM..TO mit FROM nicht nach TO.</translation>
     </message>
     <message>
@@ -1886,7 +1910,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>nichts wurde zurückgenommen, und der Spielschein bleibt.</translation>
     </message>
     <message>
-        <source>--summary: "%1" is no year yyyy.</source>
+        <source>--summary: &quot;%1&quot; is no year yyyy.</source>
         <translation>--summary: „%1“ ist kein Jahr yyyy.</translation>
     </message>
     <message>
@@ -1922,11 +1946,11 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>Beendet den offenen Spielschein T heute: Er spielt keine Ziehung nach heute.</translation>
     </message>
     <message>
-        <source>Deletes ticket T. Its bookings stay in the Bankroll, as a deleted ticket's, unless --take-back is given.</source>
+        <source>Deletes ticket T. Its bookings stay in the Bankroll, as a deleted ticket&apos;s, unless --take-back is given.</source>
         <translation>Löscht den Spielschein T. Seine Buchungen bleiben als die eines gelöschten Spielscheins in der Spielkasse, außer mit --take-back.</translation>
     </message>
     <message>
-        <source>Prints the bookings' totals per year, or of [YEAR] given after it.</source>
+        <source>Prints the bookings&apos; totals per year, or of [YEAR] given after it.</source>
         <translation>Gibt die Summen der Buchungen je Jahr aus, oder die des [YEAR] dahinter.</translation>
     </message>
     <message>
@@ -1949,7 +1973,7 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>Ein Tipp hat 6 bis 26 verschiedene Zahlen; dieser hat %1.</translation>
     </message>
     <message>
-        <source>"%1" is not a number.</source>
+        <source>&quot;%1&quot; is not a number.</source>
         <translation>„%1“ ist keine Zahl.</translation>
     </message>
 </context>
@@ -1975,12 +1999,20 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>OK</translation>
     </message>
     <message>
-        <source>About Kestrow's </source>
+        <source>About Kestrow&apos;s </source>
         <translation>Über Kestrows </translation>
     </message>
     <message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>Kestrow logo</source>
+        <translation>Kestrow-Logo</translation>
+    </message>
+    <message>
+        <source>The logo of Kestrow</source>
+        <translation>Das Logo von Kestrow</translation>
     </message>
 </context>
 <context>
@@ -2081,15 +2113,15 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
         <translation>Bitte wählen Sie die Buchung, die Sie zurücknehmen möchten.</translation>
     </message>
     <message>
-        <source>Take back the booking of %1?<byte value="xd" />
+        <source>Take back the booking of %1?<byte value="xd"/>
 Its cost and win leave the Bankroll again.</source>
-        <translation>Die Buchung vom %1 zurücknehmen?<byte value="xd" />
+        <translation>Die Buchung vom %1 zurücknehmen?<byte value="xd"/>
 Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
-        <source>The booking could not be taken back.<byte value="xd" />
+        <source>The booking could not be taken back.<byte value="xd"/>
 </source>
-        <translation>Die Buchung konnte nicht zurückgenommen werden.<byte value="xd" />
+        <translation>Die Buchung konnte nicht zurückgenommen werden.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -2103,6 +2135,10 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     <message>
         <source>The booking could not be taken back.</source>
         <translation>Die Buchung konnte nicht zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>Buchungen</translation>
     </message>
 </context>
 <context>
@@ -2247,11 +2283,11 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
         <translation>Keine Ziehungen: Die Ziehungsdatenbank ist nicht nutzbar. </translation>
     </message>
     <message>
-        <source>The draws cannot be read.<byte value="xd" />
-<byte value="xd" />
+        <source>The draws cannot be read.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Die Ziehungen können nicht gelesen werden.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Ziehungen können nicht gelesen werden.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -2261,6 +2297,14 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     <message>
         <source>No draws are stored yet. Enter one with Add, or import a CSV file of draws with Import.</source>
         <translation>Noch sind keine Ziehungen gespeichert. Geben Sie eine mit „Hinzufügen“ ein, oder importieren Sie eine CSV-Datei mit Ziehungen mit „Importieren“.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 <context>
@@ -2496,11 +2540,11 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The summary cannot be exported.<byte value="xd" />
-<byte value="xd" />
+        <source>The summary cannot be exported.<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Die Übersicht kann nicht exportiert werden.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Übersicht kann nicht exportiert werden.<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -2510,6 +2554,10 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     <message>
         <source>The summary was sent to the default printer.</source>
         <translation>Die Übersicht wurde an den Standarddrucker geschickt.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 <context>
@@ -2570,59 +2618,59 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
         <translation>Es ist kein Drucker eingerichtet. Die Seite wurde gespeichert als %1</translation>
     </message>
     <message>
-        <source>You have either not selected a row to delete or there is no data in the row you have selected.<byte value="xd" />
+        <source>You have either not selected a row to delete or there is no data in the row you have selected.<byte value="xd"/>
 Please select a data filled row to delete before continuing</source>
-        <translation>Sie haben keine Zeile zum Löschen gewählt, oder die gewählte Zeile ist leer.<byte value="xd" />
+        <translation>Sie haben keine Zeile zum Löschen gewählt, oder die gewählte Zeile ist leer.<byte value="xd"/>
 Bitte wählen Sie eine Zeile mit Zahlen, bevor Sie fortfahren</translation>
     </message>
     <message>
-        <source>You have reached the limit for your Customized numbers.<byte value="xd" />
+        <source>You have reached the limit for your Customized numbers.<byte value="xd"/>
 To add a new row you must first delete one of your old Customized numbers</source>
-        <translation>Sie haben die Höchstzahl Ihrer eigenen Zahlen erreicht.<byte value="xd" />
+        <translation>Sie haben die Höchstzahl Ihrer eigenen Zahlen erreicht.<byte value="xd"/>
 Für eine neue Zeile löschen Sie zuerst eine Ihrer alten Zeilen</translation>
     </message>
     <message>
-        <source>You have not selected enough numbers to file-to-grid.<byte value="xd" />
+        <source>You have not selected enough numbers to file-to-grid.<byte value="xd"/>
 Please pick at least seven numbers and try again</source>
-        <translation>Sie haben nicht genug Zahlen für „In die Tabelle“ gewählt.<byte value="xd" />
+        <translation>Sie haben nicht genug Zahlen für „In die Tabelle“ gewählt.<byte value="xd"/>
 Bitte wählen Sie mindestens sieben Zahlen und versuchen Sie es erneut</translation>
     </message>
     <message>
-        <source>You allready have 6 favorite numbers.<byte value="xd" />
-%1 limits you to 6 numbers.<byte value="xd" />
+        <source>You allready have 6 favorite numbers.<byte value="xd"/>
+%1 limits you to 6 numbers.<byte value="xd"/>
 To continue, either deselect a number or start a new favorite numbers listing.</source>
-        <translation>Sie haben bereits 6 Lieblingszahlen.<byte value="xd" />
-%1 erlaubt Ihnen 6 Zahlen.<byte value="xd" />
+        <translation>Sie haben bereits 6 Lieblingszahlen.<byte value="xd"/>
+%1 erlaubt Ihnen 6 Zahlen.<byte value="xd"/>
 Um fortzufahren, nehmen Sie eine Zahl zurück oder beginnen Sie eine neue Favoritenzeile.</translation>
     </message>
     <message>
-        <source>You have reached the limit for your Favorite numbers.<byte value="xd" />
+        <source>You have reached the limit for your Favorite numbers.<byte value="xd"/>
 To add a new row you must first delete one of your other listings</source>
-        <translation>Sie haben die Höchstzahl Ihrer Favoriten erreicht.<byte value="xd" />
+        <translation>Sie haben die Höchstzahl Ihrer Favoriten erreicht.<byte value="xd"/>
 Für eine neue Zeile löschen Sie zuerst eine Ihrer anderen Zeilen</translation>
     </message>
     <message>
-        <source>This row holds fewer than six different numbers.<byte value="xd" />
+        <source>This row holds fewer than six different numbers.<byte value="xd"/>
 A row needs at least six numbers for a tip.</source>
-        <translation>Diese Zeile enthält weniger als sechs verschiedene Zahlen.<byte value="xd" />
+        <translation>Diese Zeile enthält weniger als sechs verschiedene Zahlen.<byte value="xd"/>
 Für einen Tipp braucht eine Zeile mindestens sechs Zahlen.</translation>
     </message>
     <message>
-        <source>The draws cannot be read.<byte value="xd" />
+        <source>The draws cannot be read.<byte value="xd"/>
 %1</source>
-        <translation>Die Ziehungen können nicht gelesen werden.<byte value="xd" />
+        <translation>Die Ziehungen können nicht gelesen werden.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <source>The bookings could not be stored.<byte value="xd" />
+        <source>The bookings could not be stored.<byte value="xd"/>
 %1</source>
-        <translation>Die Buchungen konnten nicht gespeichert werden.<byte value="xd" />
+        <translation>Die Buchungen konnten nicht gespeichert werden.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <source>The bookings cannot be read.<byte value="xd" />
+        <source>The bookings cannot be read.<byte value="xd"/>
 %1</source>
-        <translation>Die Buchungen können nicht gelesen werden.<byte value="xd" />
+        <translation>Die Buchungen können nicht gelesen werden.<byte value="xd"/>
 %1</translation>
     </message>
 </context>

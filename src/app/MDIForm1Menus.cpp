@@ -2,6 +2,7 @@
 // The frame's tool bar and menus: its own when no window is open, the active window's otherwise.
 #include "app/MDIForm1.h"
 
+#include "platform/gui/Accessible.h"
 #include "windows/Artwork.h"
 #include "windows/ChildWindow.h"
 #include "windows/WindowServices.h"
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 void MDIForm1::buildToolBar()
 {
@@ -41,6 +43,9 @@ void MDIForm1::buildToolBar()
         // Reached by Tab, pressed by Space, as every other control.
         tlbar1->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
+    // The button that shows the tools a narrow frame has no room for.
+    if (auto* more = tlbar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More tools"));
     m_tlbar1 = tlbar1;
 }
 

@@ -3,6 +3,7 @@
 // and the frame grown for them and back.
 #include "app/MDIForm1.h"
 
+#include "platform/gui/Accessible.h"
 #include "windows/ChildWindow.h"
 #include "windows/WindowServices.h"
 
@@ -58,6 +59,8 @@ void MDIForm1::openWindow(WindowKind kind)
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(child, flags);
     sub->setObjectName(child->objectName() + QStringLiteral("_window"));
     child->setAccessibleName(child->windowTitle().simplified());
+    Accessible::trimTitle(sub);
+    Accessible::trimNames(child);
     sub->setWindowIcon(windowIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The keys of each window's own window menu are meant for the active window: reaching across the
@@ -99,10 +102,12 @@ void MDIForm1::openWindow(WindowKind kind)
             sub->resize(fitted);
     }
     WindowServices::CenterChild(child, this);
-    // Centred by the frame's outer width, a window as wide as the inside would stand out by half the
-    // frame's border, and the inside would scroll sideways for it.
-    if (kind == WindowKind::Draws && sub->x() + sub->width() > room.width())
+    // Centred by the frame's outer size, a window as wide or as high as the inside would stand out by
+    // half the frame's border, and the inside would scroll for it (a large desktop font).
+    if (sub->x() + sub->width() > room.width())
         sub->move(std::max(0, room.width() - sub->width()), sub->y());
+    if (sub->y() + sub->height() > room.height())
+        sub->move(sub->x(), std::max(0, room.height() - sub->height()));
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
 }

@@ -14,11 +14,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+int quoteWidth(const QLineEdit* edit, const QString& widest)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // The line edit's own inner margin of 2 pixels on each side, and a cursor's width.
+    const int text = edit->fontMetrics().horizontalAdvance(widest) + margins.left() + margins.right() + 2 * 2 + 1;
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->fontMetrics().height()), edit)
+        .width();
+}
+} // namespace
 
 DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     : QFrame(parent), m_locale(std::move(locale)), m_dtpDate(new DateBox(this)),
@@ -69,7 +86,9 @@ DrawEditor::DrawEditor(QLocale locale, const KeyMaker& makeKey, QWidget* parent)
     for (int c = 0; c < Draw::Classes; ++c) {
         auto* edit = new QLineEdit(fraQuotes);
         edit->setObjectName(QStringLiteral("txtQuote_%1").arg(c + 1));
-        edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("1,234,567.89")));
+        // Room for a quote in the millions with the box's frame and margins, so that where the page
+        // has the room no leading digit is cut.
+        edit->setMaximumWidth(quoteWidth(edit, Conversions::FormatCents(888888888, m_locale)));
         edit->setToolTip(tr("Class %1, in the form %2")
                              .arg(DrawRules::className(c), Conversions::FormatCents(123450, m_locale)));
         auto* label = new QLabel(DrawRules::className(c), fraQuotes);

@@ -29,6 +29,7 @@ DrawFrequencyPage::DrawFrequencyPage(const AppState& state, QWidget* parent)
     m_txtCount->setValue(100);
     m_txtCount->setEnabled(false);
     m_lblPeriod->setObjectName(QStringLiteral("lblPeriod"));
+    m_lblPeriod->setAccessibleName(tr("Period shown"));
 
     auto* lblPeriodCaption = new QLabel(tr("&Period:"), this);
     lblPeriodCaption->setBuddy(m_cboPeriod);

@@ -33,6 +33,7 @@ HitKeypad::HitKeypad(QWidget* parent) : QWidget(parent)
     layout->addLayout(grid);
     m_lblHits = new QLabel(this);
     m_lblHits->setObjectName(QStringLiteral("lblHits"));
+    m_lblHits->setAccessibleName(tr("Hits"));
     m_lblHits->setWordWrap(true);
     layout->addWidget(m_lblHits);
     layout->addStretch();

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,6 +60,8 @@ QTableView* TicketPanel::newTable(const char* name, const QString& accessibleNam
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setResizeContentsPrecision(50);
+    // A win's red reads on light and dark palettes alike.
+    Look::readableMarks(table);
     return table;
 }
 
@@ -70,13 +73,20 @@ void TicketPanel::resizeEvent(QResizeEvent* event)
     const QAbstractItemView* view = m_grdTickets; // where the measure is public
     for (int c = 0; c < m_grdTickets->model()->columnCount(); ++c)
         columns += std::max(view->sizeHintForColumn(c), m_grdTickets->horizontalHeader()->sectionSizeHint(c));
+    const QMargins margins = layout()->contentsMargins();
     const int beside = columns + m_grdTickets->verticalScrollBar()->sizeHint().width() +
-                       2 * m_grdTickets->frameWidth() + m_layout->spacing() + m_formArea->sizeHint().width() +
-                       m_layout->contentsMargins().left() + m_layout->contentsMargins().right();
-    const QBoxLayout::Direction direction =
-        event->size().width() >= beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (m_layout->direction() != direction)
-        m_layout->setDirection(direction);
+                       2 * m_grdTickets->frameWidth() + m_split->handleWidth() + m_formArea->sizeHint().width() +
+                       margins.left() + margins.right();
+    const Qt::Orientation orientation = event->size().width() >= beside ? Qt::Horizontal : Qt::Vertical;
+    if (m_split->orientation() != orientation || !m_splitPlaced) {
+        m_split->setOrientation(orientation);
+        // The lists take the most of the page; the ticket below them scrolls in what is left, and the
+        // player can move the line between them.
+        const int length = orientation == Qt::Horizontal ? event->size().width() : event->size().height();
+        const int form = orientation == Qt::Horizontal ? m_formArea->sizeHint().width() : length / 3;
+        m_split->setSizes({length - form, form});
+        m_splitPlaced = true;
+    }
     QWidget::resizeEvent(event);
 }
 
@@ -104,6 +114,7 @@ void TicketPanel::buildControls()
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblTicketStatus"));
+    m_lblStatus->setAccessibleName(tr("Status"));
     m_lblStatus->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_lblStatus, 1);
@@ -130,12 +141,23 @@ void TicketPanel::buildControls()
 
     auto* tables = new QVBoxLayout;
     tables->addWidget(m_grdTickets, 1);
-    tables->addWidget(m_grdResults, 2);
+    tables->addWidget(m_grdResults, 1);
     tables->addLayout(bottom);
-    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    m_layout->addLayout(tables, 1);
+    auto* lists = new QWidget(this);
+    lists->setObjectName(QStringLiteral("fraTicketLists"));
+    lists->setAccessibleName(tr("Tickets and results"));
+    tables->setContentsMargins(0, 0, 0, 0);
+    lists->setLayout(tables);
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("splTickets"));
+    m_split->setAccessibleName(tr("Tickets and the ticket"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(lists);
     m_formArea = Look::scrolledDown(m_form, this);
-    m_layout->addWidget(m_formArea);
+    m_split->addWidget(m_formArea);
+    m_split->setStretchFactor(0, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(m_split);
 
     const QList<QWidget*> order = QList<QWidget*>{m_grdTickets, m_grdResults} + m_form->tabStops() +
                                   QList<QWidget*>(buttons.begin(), buttons.end());

@@ -16,7 +16,7 @@ class TicketForm;
 class TicketListModel;
 class TicketResultModel;
 
-class QBoxLayout;
+class QSplitter;
 class QResizeEvent;
 
 // The player's tickets: a list with what each staked and won so far, a form to add, change, end and
@@ -86,7 +86,8 @@ private:
     QTableView* m_grdTickets = nullptr;
     QTableView* m_grdResults = nullptr;
     TicketForm* m_form = nullptr;
-    QBoxLayout* m_layout = nullptr;
+    QSplitter* m_split = nullptr; // the lists and the ticket form, beside or below
+    bool m_splitPlaced = false;
     QWidget* m_formArea = nullptr; // the ticket form in its scrolled area
     QLabel* m_lblStatus = nullptr;
     QPushButton* m_cmdBook = nullptr;

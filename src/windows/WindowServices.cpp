@@ -97,6 +97,8 @@ void AddStatusPanels(QStatusBar* bar, int panels)
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("%1_panel%2").arg(bar->objectName()).arg(i));
         panel->setMinimumWidth(120);
+        // Read as the status it shows, empty or not.
+        panel->setAccessibleName(bar->accessibleName().isEmpty() ? QStringLiteral("Status") : bar->accessibleName());
         bar->addWidget(panel, i == panels ? 1 : 0);
     }
 }

@@ -7,6 +7,7 @@
 #include "diagnostics/cLocalSettings.h"
 #include "platform/core/Shell.h"
 #include "platform/core/Units.h"
+#include "platform/gui/Accessible.h"
 #include "windows/Artwork.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
@@ -31,6 +32,9 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     m_pic1->setGeometry(Twips::rect(240, 240, 960, 960));
     m_pic1->setPixmap(m_imgLogo[0]);
     m_pic1->setToolTip(tr("Double-click to visit Kestrow"));
+    // Read as the picture it is: the tool tip tells of a double click, which no keyboard gives.
+    m_pic1->setAccessibleName(tr("Kestrow logo"));
+    m_pic1->setAccessibleDescription(tr("The logo of Kestrow"));
     m_pic1->installEventFilter(this);
 
     const QFont titleFont = Look::designFont(18, true);
@@ -65,6 +69,7 @@ frmAbout::frmAbout(AppContext& context, QWidget* parent)
     shadow->setText(title);
     front->setText(title);
     setWindowTitle(tr("About Kestrow's ") + title);
+    Accessible::trimNames(this);
     NameUser();
     version->setText(tr("Version %1.%2").arg(Version::Major).arg(Version::Minor));
 

@@ -47,6 +47,8 @@ frmBankroll::frmBankroll(WindowEnv env, QWidget* parent) : ChildWindow(WindowKin
     buildMenus({});
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Bankroll"));
     SetFormProperties();
+    // Built as designed, then drawn as large as the desktop's font asks.
+    Look::followDesktopFont(this);
 }
 
 void frmBankroll::buildControls()

@@ -4,6 +4,7 @@
 #include "context/modKestrowMsg.h"
 #include "data/BookingStore.h"
 #include "platform/core/MessageBox.h"
+#include "platform/gui/Accessible.h"
 #include "play/BookingReport.h"
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
@@ -22,10 +23,13 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     setObjectName(QStringLiteral("frmBookings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Bookings"));
+    Accessible::trimNames(this);
     auto* layout = new QVBoxLayout(this);
     m_grdBookings = Look::listTable(
         this, QStringLiteral("grdBookings"),
-        {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"), tr("Win"), tr("Booked"), tr("Ticket")});
+        {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"),
+         tr("Win"), tr("Booked"), tr("Ticket")});
+    m_grdBookings->setAccessibleName(tr("Bookings"));
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
     auto* cmdTakeBack = new QPushButton(tr("&Take Back"), this);

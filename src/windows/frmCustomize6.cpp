@@ -29,6 +29,8 @@ frmCustomize6::frmCustomize6(WindowEnv env, QWidget* parent) : GridWindow(Window
     installKeyPreview();
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Customize 6"));
     SetFormProperties();
+    // Built as designed, then drawn as large as the desktop's font asks.
+    Look::followDesktopFont(this);
 }
 
 frmCustomize6::~frmCustomize6() = default;

@@ -101,6 +101,7 @@ void frmDraws::buildControls()
     m_frequencies = new DrawFrequencyPage(m_env.ctx.state, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabDraws"));
+    m_tabs->setAccessibleName(tr("Pages"));
     m_tabs->addTab(listPage, tr("&List"));
     m_tabs->addTab(m_frequencies, tr("Fre&quencies"));
     m_check = new CheckPanel(
@@ -119,6 +120,7 @@ void frmDraws::buildControls()
 
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus->setAccessibleName(tr("Status"));
     // Blank rows are no draws: said once until the list is read again.
     connect(m_model, &DrawListModel::pageUnread, m_lblStatus, [this](const QString& error) {
         m_lblStatus->setText(tr("Some draws cannot be read: ") + error);

@@ -11,6 +11,7 @@
 #include "platform/core/PageDevice.h"
 #include "platform/core/Units.h"
 #include "platform/gui/TableGrid.h"
+#include "windows/Look.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -30,6 +31,8 @@ frmFavorites::frmFavorites(WindowEnv env, QWidget* parent) : GridWindow(WindowKi
     installKeyPreview();
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Favorites"));
     SetFormProperties();
+    // Built as designed, then drawn as large as the desktop's font asks.
+    Look::followDesktopFont(this);
 }
 
 frmFavorites::~frmFavorites() = default;

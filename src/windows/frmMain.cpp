@@ -48,6 +48,8 @@ frmMain::frmMain(WindowEnv env, QWidget* parent) : ChildWindow(WindowKind::Main,
     buildControls();
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - 6 From 49"));
     SetFormProperties();
+    // Built as designed, then drawn as large as the desktop's font asks.
+    Look::followDesktopFont(this);
 }
 
 void frmMain::buildControls()

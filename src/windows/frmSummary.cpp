@@ -4,6 +4,7 @@
 #include "context/modKestrowMsg.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/RegularFile.h"
+#include "platform/gui/Accessible.h"
 #include "platform/gui/FileDialogs.h"
 #include "play/CheckReport.h"
 #include "play/Summary.h"
@@ -28,6 +29,7 @@ frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingT
     setObjectName(QStringLiteral("frmSummary"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Summary"));
+    Accessible::trimNames(this);
     auto* layout = new QVBoxLayout(this);
     m_grdSummary = Look::listTable(this, QStringLiteral("grdSummary"),
                                    {tr("Year"), tr("Ticket"), tr("Draws"), tr("Staked"), tr("Won"), tr("Net"),
@@ -46,6 +48,7 @@ frmSummary::frmSummary(WindowEnv env, QList<BookingTotals> years, QList<BookingT
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblSummaryStatus"));
+    m_lblStatus->setAccessibleName(tr("Status"));
     buttons->addWidget(cmdExport);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(m_lblStatus, 1);

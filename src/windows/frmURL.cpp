@@ -4,6 +4,7 @@
 #include "context/AppContext.h"
 #include "diagnostics/Procedure.h"
 #include "platform/core/Units.h"
+#include "platform/gui/Accessible.h"
 #include "windows/Artwork.h"
 #include "windows/Look.h"
 #include "windows/WindowServices.h"
@@ -60,6 +61,7 @@ frmURL::frmURL(AppContext& context, QWidget* parent)
     setWindowTitle(m_context.state.AppTitle + tr(" - Website"));
     WindowServices::CenterForm(this, m_context.reporter);
     SetProperties();
+    Accessible::trimNames(this);
 }
 
 void frmURL::SetProperties()

@@ -19,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -84,7 +85,21 @@ QMap<QString, QString> textsOf(const QWidget* window)
         if (const auto* menu = qobject_cast<const QMenu*>(w))
             put(key + QStringLiteral("menu"), menu->title());
         put(key + QStringLiteral("tip"), w->toolTip());
-        put(key + QStringLiteral("name"), w->accessibleName());
+        // A name that only trims the caption's blanks is the caption itself, set where the caption has them.
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            caption = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            caption = button->text();
+        else if (const auto* box = qobject_cast<const QGroupBox*>(w))
+            caption = box->title();
+        // A box is read by the label that names it.
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == w)
+                caption = label->text();
+        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (caption.isEmpty() || w->accessibleName() != caption.simplified())
+            put(key + QStringLiteral("name"), w->accessibleName());
         put(key + QStringLiteral("description"), w->accessibleDescription());
     }
     const QList<QAction*> actions = window->findChildren<QAction*>();
@@ -268,7 +283,14 @@ void TestGerman::everyTextIsGerman()
     withWindow(shown, [&](QWidget* window, FrameRig&) { german = textsOf(window); });
     speak(false);
     QVERIFY(english.size() > 2);
-    QCOMPARE(german.keys(), english.keys());
+    QStringList unmatched;
+    for (const QString& key : english.keys())
+        if (!german.contains(key))
+            unmatched << QStringLiteral("only in English: ") + key + QStringLiteral(": ") + english.value(key);
+    for (const QString& key : german.keys())
+        if (!english.contains(key))
+            unmatched << QStringLiteral("only in German: ") + key + QStringLiteral(": ") + german.value(key);
+    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(QLatin1Char('\n'))));
     const QStringList left = stillEnglish(english, german);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 }

@@ -11,6 +11,7 @@
 #include "windows/CheckPanel.h"
 #include "windows/DrawFrequencyPage.h"
 #include "windows/FrequencyChart.h"
+#include "windows/Look.h"
 #include "windows/frmAbout.h"
 #include "windows/frmCustomize6.h"
 #include "windows/frmDraws.h"
@@ -114,7 +115,8 @@ void TestLayout::designedLayoutHolds()
     });
     QCOMPARE(atDefault, QStringList());
 
-    // A player's large desktop font changes nothing in the window.
+    // A player's large desktop font draws the designed working windows larger, every place, size and
+    // font by one factor, as far as the screen holds them; the small dialogs stay as designed.
     QFont large(QStringLiteral("DejaVu Sans"), 15);
     QApplication::setFont(large);
     QMap<QString, QRect> withLarge;
@@ -125,7 +127,30 @@ void TestLayout::designedLayoutHolds()
     });
     QApplication::setFont(desktop);
     QCOMPARE(atLarge, QStringList());
-    QCOMPARE(withLarge, asDesigned);
+    if (shown == Shown::About || shown == Shown::URL) {
+        QCOMPARE(withLarge, asDesigned);
+        return;
+    }
+    const QSize designed = asDesigned.value(QStringLiteral("(window)")).size();
+    const double factor =
+        Look::designScale(large, designed, QGuiApplication::primaryScreen()->availableGeometry().size());
+    QVERIFY2(factor > 1.0, qPrintable(QString::number(factor)));
+    for (auto it = asDesigned.cbegin(); it != asDesigned.cend(); ++it) {
+        // The menus are windows of their own and follow the desktop.
+        if (it.key().startsWith(QStringLiteral("mnu")))
+            continue;
+        const QRect was = it.value();
+        const QRect is = withLarge.value(it.key());
+        // Each edge within the rounding of its own and its frame's edges.
+        const auto near = [factor](int value, int designedValue) { return std::abs(value - designedValue * factor) <= 3; };
+        QVERIFY2(near(is.x(), was.x()) && near(is.y(), was.y()) && near(is.width(), was.width()) &&
+                     near(is.height(), was.height()),
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 from %6,%7 %8x%9 by %10")
+                                .arg(it.key())
+                                .arg(is.x()).arg(is.y()).arg(is.width()).arg(is.height())
+                                .arg(was.x()).arg(was.y()).arg(was.width()).arg(was.height())
+                                .arg(factor)));
+    }
 }
 
 void TestLayout::menusAndBoxesFollowTheDesktop()

@@ -7,7 +7,7 @@ import os
 import re
 import sys
 
-from atspi_tree import check_tip, find, program_frame, press, states, wait_for, walk, window_of
+from atspi_tree import check_tip, find, program_frame, press, states, text_of, wait_for, walk, window_of
 
 draws_csv, dump_dir = sys.argv[1], sys.argv[2]
 failures = []
@@ -32,15 +32,6 @@ def dump(acc, file_name):
 
 frame = program_frame(check)
 toolbar = find(frame, "tool bar")[0]
-
-
-def text_of(acc):
-    """What a screen reader reads of a text: None where there is no text interface."""
-    try:
-        text = acc.queryText()
-        return text.getText(0, text.characterCount)
-    except NotImplementedError:
-        return None
 
 
 def open_window(button, marker):

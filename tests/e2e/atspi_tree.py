@@ -12,6 +12,15 @@ def states(acc):
     return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
 
 
+def text_of(acc):
+    """What a screen reader reads of a text: None where there is no text interface."""
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
 def walk(acc, depth=0):
     yield acc, depth
     for i in range(acc.childCount):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/gui/Contrast.h"
 #include "platform/gui/TableGrid.h"
 #include "support/FrameRig.h"
 #include "windows/GridWindow.h"
@@ -62,6 +63,16 @@ template <class Window, WindowKind Kind, int ShownCells> struct GridWindowRig : 
             if (pred(k))
                 out << k;
         return out;
+    }
+    // The keys filled in the selection colour, whose text reads on the fill.
+    QList<int> filled() const
+    {
+        return keysWhere([&](qint16 k) {
+            const QPalette shown = window->keypad().widget(k)->palette();
+            return shown.color(QPalette::Button) == window->palette().color(QPalette::Highlight) &&
+                   Contrast::ratio(shown.color(QPalette::ButtonText), shown.color(QPalette::Button)) >=
+                       Contrast::Readable;
+        });
     }
     QList<int> bold() const
     {

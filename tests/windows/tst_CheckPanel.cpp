@@ -221,7 +221,7 @@ void TestCheckPanel::hitsOnTheKeypadAsTextAndColour()
     rig.selectRow(6); // favorite 1 in the draw of 3 January
     const auto key = [&](int n) { return rig.panel->findChild<QLabel*>(QStringLiteral("lblHit_%1").arg(n)); };
     QCOMPARE(key(3)->text(), QStringLiteral("[3]"));
-    // The designed red and blue, in the shade that reads on the keypad's background.
+    // The designed red and blue, in the shade that reads on the key's background.
     const QColor background = key(3)->palette().color(key(3)->backgroundRole());
     QCOMPARE(key(3)->palette().color(QPalette::WindowText),
              Contrast::readable(QColor(255, 0, 0), background));
@@ -237,8 +237,13 @@ void TestCheckPanel::hitsOnTheKeypadAsTextAndColour()
     QCOMPARE(said(1), QStringLiteral("1 box checked"));
     QCOMPARE(said(2), QStringLiteral("2 box unchecked"));
     QCOMPARE(key(40)->text(), QStringLiteral("(40)"));
-    QCOMPARE(key(40)->palette().color(QPalette::WindowText),
-             Contrast::readable(QColor(0, 0, 255), background));
+    const auto fill = [&](int n) { return key(n)->palette().color(key(n)->backgroundRole()); };
+    QCOMPARE(key(40)->palette().color(QPalette::WindowText), Contrast::readable(QColor(0, 0, 255), fill(40)));
+    // A number of the tip is filled as well as bold, drawn or not: a second cue beside the face.
+    QCOMPARE(fill(1), fill(3));
+    QVERIFY(fill(1) != fill(2));
+    QVERIFY(key(1)->autoFillBackground());
+    QCOMPARE(fill(40), fill(2));
     QCOMPARE(key(1)->text(), QStringLiteral("1"));
     QVERIFY(key(1)->font().bold());
     QCOMPARE(key(2)->text(), QStringLiteral("2"));

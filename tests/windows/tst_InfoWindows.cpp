@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAccessible>
 #include <QtTest>
 
 class TestInfoWindows : public QObject
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void aboutShowsTitleVersionAndUser();
     void aboutAnimationCycles();
     void aboutDoubleClickStopsAndOpensHomePage();
+    void namesReadWithoutStrayBlanks_data();
+    void namesReadWithoutStrayBlanks();
     void urlWindowTexts();
     void urlBoxesSelectOnFocusAndIgnoreTyping();
     void urlCancelDoesNothing_data();
@@ -70,6 +73,49 @@ void TestInfoWindows::aboutDoubleClickStopsAndOpensHomePage()
     QCoreApplication::processEvents();
     QCOMPARE(about.shownFrame(), frame);
     QVERIFY(rig.box.shown.isEmpty());
+}
+
+namespace {
+// The names a screen reader reads in the window's tree that carry a trailing, leading or doubled blank.
+QStringList strayBlanks(QAccessibleInterface* face)
+{
+    QStringList out;
+    const QString name = face->text(QAccessible::Name);
+    if (name != name.simplified())
+        out << name;
+    for (int i = 0; i < face->childCount(); ++i)
+        out << strayBlanks(face->child(i));
+    return out;
+}
+} // namespace
+
+void TestInfoWindows::namesReadWithoutStrayBlanks_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::newRow("About") << true;
+    QTest::newRow("Website") << false;
+}
+
+void TestInfoWindows::namesReadWithoutStrayBlanks()
+{
+    QFETCH(bool, about);
+    TestRig rig;
+    std::unique_ptr<QDialog> window;
+    if (about)
+        window = std::make_unique<frmAbout>(rig.context);
+    else
+        window = std::make_unique<frmURL>(rig.context);
+    // The captions keep their blanks ("Tippora "); what is read has none to spare.
+    QVERIFY(window->windowTitle() != window->windowTitle().simplified());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.get());
+    QCOMPARE(face->text(QAccessible::Name), window->windowTitle().simplified());
+    QCOMPARE(strayBlanks(face).join(QLatin1Char('|')), QString());
+    if (about) {
+        // The picture's double click is the mouse's alone: what is read does not offer it.
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(QStringLiteral("pic1")));
+        QVERIFY(!picture->text(QAccessible::Description).contains(QStringLiteral("click"), Qt::CaseInsensitive));
+        QVERIFY(!picture->text(QAccessible::Name).isEmpty());
+    }
 }
 
 void TestInfoWindows::urlWindowTexts()

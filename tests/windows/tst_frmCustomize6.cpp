@@ -108,6 +108,7 @@ void TestCustomize6::filesSelectionSorted()
     rig.open();
     rig.clickKeys({7, 3, 49, 12, 1, 30, 22});
     QCOMPARE(rig.bold(), (QList<int>{1, 3, 7, 12, 22, 30, 49}));
+    QCOMPARE(rig.filled(), rig.bold());
     rig.click(QStringLiteral("cmdCopy"));
     QCOMPARE(rig.cells(1), (QStringList{"1", "3", "7", "12", "22", "30", "49", ""}));
     QCOMPARE(rig.bold(), QList<int>{});

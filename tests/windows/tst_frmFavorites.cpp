@@ -93,6 +93,8 @@ void TestFavorites::seventhPickRefused()
     QCOMPARE(rig.box.shown[0].style, MsgBox::OKOnly | MsgBox::Exclamation);
     rig.clickKeys({3});
     QCOMPARE(rig.bold(), (QList<int>{1, 2, 4, 5, 6}));
+    // Picked is shown twice: bold and filled.
+    QCOMPARE(rig.filled(), rig.bold());
     rig.clickKeys({9});
     QCOMPARE(rig.bold(), (QList<int>{1, 2, 4, 5, 6, 9}));
     QCOMPARE(rig.box.shown.size(), 1);

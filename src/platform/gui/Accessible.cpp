@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 constexpr char RoleProperty[] = "tipporaAccessibleRole";
@@ -92,6 +94,20 @@ private:
     QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
+// A window read by its caption without the caption's trailing and doubled blanks.
+class TitleInterface : public QAccessibleWidget
+{
+public:
+    explicit TitleInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->windowTitle().remove(QStringLiteral("[*]")).simplified();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -104,6 +120,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new KeyInterface(widget);
     if (role.toInt() == QAccessible::StaticText && qobject_cast<QLabel*>(widget))
         return new ValueInterface(widget);
+    if (role.toInt() == QAccessible::Window)
+        return new TitleInterface(widget);
     return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
 }
 
@@ -134,6 +152,32 @@ void markGroup(QWidget* container, const QString& name)
 {
     mark(container, QAccessible::Grouping);
     container->setAccessibleName(name);
+}
+
+void trimTitle(QWidget* window)
+{
+    mark(window, QAccessible::Window);
+}
+
+void trimNames(QWidget* window)
+{
+    trimTitle(window);
+    const auto trimmed = [](QWidget* w, QString text) {
+        // A caption's access key mark is no part of what is read.
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (w->accessibleName().isEmpty() && text.simplified() != text)
+            w->setAccessibleName(text.simplified());
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        trimmed(label, label->text());
+        // A box is read by the label that names it.
+        if (label->buddy())
+            trimmed(label->buddy(), label->text());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        trimmed(button, button->text());
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        trimmed(box, box->title());
 }
 
 void markKey(QWidget* key, const QString& name, bool picked)

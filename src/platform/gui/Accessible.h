@@ -10,6 +10,12 @@ class QWidget;
 namespace Accessible {
 // A container read as a group of controls (a plain frame would be announced as a window).
 void markGroup(QWidget* container, const QString& name);
+// A window (a frame's inside window) read by its caption without trailing or doubled blanks; the
+// caption shown keeps them.
+void trimTitle(QWidget* window);
+// The window's title and its captions (labels, buttons, frames) read without trailing or doubled
+// blanks, where they have them; what they show keeps them.
+void trimNames(QWidget* window);
 // A keypad key, read as a check box whatever widget shows it: checked when the number is picked (in
 // the tip, selected by the player), its name the number with its mark ("7", "7, drawn", "7, hit").
 void markKey(QWidget* key, const QString& name, bool picked);

@@ -31,9 +31,27 @@ bool editsText(const QKeyEvent& key)
 }
 } // namespace
 
-DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {}
+namespace {
+// A date as the number a screen reader can read as the box's value: 20270104 for 4 January 2027.
+int dateNumber(QDate date)
+{
+    return date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0;
+}
+} // namespace
 
-DateBox::DateBox(QDate date, QWidget* parent) : QDateEdit(date, parent) {}
+DateBox::DateBox(QWidget* parent) : DateBox(QDate(2000, 1, 1), parent) {}
+
+DateBox::DateBox(QDate date, QWidget* parent) : QDateEdit(date, parent)
+{
+    // A date box's value for a screen reader is its date, not the toolkit's nothing (0 of 0 to 0).
+    const auto showValue = [this] {
+        setProperty("value", dateNumber(this->date()));
+        setProperty("minimum", dateNumber(minimumDate()));
+        setProperty("maximum", dateNumber(maximumDate()));
+    };
+    showValue();
+    connect(this, &QDateEdit::dateChanged, this, showValue);
+}
 
 QValidator::State DateBox::validate(QString& input, int& pos) const
 {

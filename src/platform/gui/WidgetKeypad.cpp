@@ -14,6 +14,39 @@ namespace {
 // The colour value the engine set, kept apart from the shade shown, which follows the background.
 constexpr char ColourProperty[] = "tipporaForeColor";
 constexpr char SelectedProperty[] = "tipporaSelected";
+// The key's colours as built, which an unpicked key shows again.
+constexpr char FilledProperty[] = "tipporaFilledAsBuilt";
+constexpr char TextProperty[] = "tipporaTextAsBuilt";
+constexpr char ButtonProperty[] = "tipporaButtonAsBuilt";
+constexpr char BackgroundProperty[] = "tipporaBackgroundAsBuilt";
+
+// A picked key is filled as well as bold, in the desktop's selection colour, so the choice shows
+// without telling the faces apart; its text takes the shade that reads on the fill.
+void paint(QWidget* key)
+{
+    const QVariant set = key->property(ColourProperty);
+    const QColor text = set.isValid() ? Colour::toQColor(set.toInt()) : key->property(TextProperty).value<QColor>();
+    const bool picked = key->property(SelectedProperty).toBool();
+    if (!key->property(FilledProperty).isValid())
+        key->setProperty(FilledProperty, key->autoFillBackground());
+    QPalette palette = key->palette();
+    const QPalette built = key->parentWidget() ? key->parentWidget()->palette() : palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (picked) {
+            palette.setColor(group, QPalette::Button, built.color(group, QPalette::Highlight));
+            palette.setColor(group, key->backgroundRole(), built.color(group, QPalette::Highlight));
+        } else {
+            palette.setColor(group, QPalette::Button, key->property(ButtonProperty).value<QColor>());
+            palette.setColor(group, key->backgroundRole(), key->property(BackgroundProperty).value<QColor>());
+        }
+        const QColor shown = Contrast::readable(text, palette.color(group, key->backgroundRole()));
+        palette.setColor(group, QPalette::WindowText, shown);
+        palette.setColor(group, QPalette::ButtonText, shown);
+        palette.setColor(group, QPalette::Text, shown);
+    }
+    key->setAutoFillBackground(picked || key->property(FilledProperty).toBool());
+    key->setPalette(palette);
+}
 } // namespace
 
 // One Tab stop for the whole keypad: the key last reached takes it, the arrows move through the
@@ -79,6 +112,11 @@ void WidgetKeypad::setKeys(QList<QWidget*> keys)
     m_keys.clear();
     for (QWidget* key : keys) {
         m_keys.append(key);
+        if (key && !key->property(ButtonProperty).isValid()) {
+            key->setProperty(ButtonProperty, key->palette().color(QPalette::Button));
+            key->setProperty(TextProperty, key->palette().color(QPalette::Active, key->foregroundRole()));
+            key->setProperty(BackgroundProperty, key->palette().color(key->backgroundRole()));
+        }
         describe(key);
     }
     delete m_navigator;
@@ -106,7 +144,10 @@ void WidgetKeypad::setFontBold(qint16 index, bool bold)
     font.setBold(bold);
     key->setFont(font);
     // The selection as set, not the font: a keypad designed in a bold face selects nothing by it.
+    const bool was = key->property(SelectedProperty).toBool();
     key->setProperty(SelectedProperty, bold);
+    if (was != bold)
+        paint(key);
     describe(key);
 }
 
@@ -116,22 +157,16 @@ qint32 WidgetKeypad::foreColor(qint16 index) const
     const QVariant set = key->property(ColourProperty);
     if (set.isValid())
         return set.toInt();
-    return Colour::fromQColor(key->palette().color(QPalette::Active, key->foregroundRole()));
+    const QVariant built = key->property(TextProperty);
+    return Colour::fromQColor(built.isValid() ? built.value<QColor>()
+                                              : key->palette().color(QPalette::Active, key->foregroundRole()));
 }
 
 void WidgetKeypad::setForeColor(qint16 index, qint32 color)
 {
     QWidget* key = widget(index);
     key->setProperty(ColourProperty, color);
-    QPalette palette = key->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor shown =
-            Contrast::readable(Colour::toQColor(color), palette.color(group, key->backgroundRole()));
-        palette.setColor(group, QPalette::WindowText, shown);
-        palette.setColor(group, QPalette::ButtonText, shown);
-        palette.setColor(group, QPalette::Text, shown);
-    }
-    key->setPalette(palette);
+    paint(key);
     describe(key);
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The player's data between reading and writing the data file, and the Bankroll's balance.
 #include "data/AppData.h"
 
 #include "data/Conversions.h"

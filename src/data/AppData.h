@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the player builds up in a run: the Customize and Favorites rows and the Bankroll totals.
 #pragma once
 
 #include "platform/core/Money.h"

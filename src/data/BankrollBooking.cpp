@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Books into and out of the Bankroll's totals; an amount that would not fit is refused, never wrapped.
 #include "data/BankrollBooking.h"
 
 #include "data/Conversions.h"

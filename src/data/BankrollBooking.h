@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Bankroll's totals moved by a booking and its Take Back, in checked 64-bit cents.
 #pragma once
 
 #include "data/AppData.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The steps of a Bankroll change and the settle that completes one a crash left pending.
 #include "data/BookingProtocol.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One change of the Bankroll kept in step across the draw database and the data file, crash or not.
 #pragma once
 
 #include "data/AppData.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reads and changes the bookings; every change goes through the booking protocol.
 #include "data/BookingStore.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The bookings of checks and tickets in the draw database, one per draw and tip.
 #pragma once
 
 #include "data/AppData.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Sums the bookings per year and ticket in SQL, so no booking is held in memory for it.
 #include "data/BookingSummary.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The bookings in force summed per year and per ticket, by the database.
 #pragma once
 
 #include "data/StoreError.h"

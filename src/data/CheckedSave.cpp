@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Writes beside the file, syncs and renames over it, each system call checked.
 #include "data/CheckedSave.h"
 
 #include "data/SaveLeftovers.h"

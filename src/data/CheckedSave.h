@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Replacing a file so that a crash or a full disk leaves the old one or the new one, never half.
 #pragma once
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Number and amount conversions; every parse goes through QLocale or from_chars, never the C locale.
 #include "data/Conversions.h"
 
 #include "diagnostics/cLocalSettings.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's numbers and dates between values and text, in the user's locale.
 #pragma once
 
 #include "platform/core/Money.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What makes a draw valid, and its dates of the week.
 #include "data/Draw.h"
 
 #include <algorithm>

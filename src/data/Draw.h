@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A drawing's numbers, Superzahl and quotes, and the rules that make one valid.
 #pragma once
 
 #include <QDate>

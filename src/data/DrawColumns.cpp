@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Binding and reading a draw's columns through SQLite's C interface.
 #include "data/DrawColumns.h"
 
 #include <QStringList>

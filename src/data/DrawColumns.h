@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The draw table's columns, shared by the Qt SQL store and the staging on SQLite's C interface.
 #pragma once
 
 #include "data/Draw.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Scans a CSV file of draws line by line; each line taken or refused with why.
 #include "data/DrawCsv.h"
 
 #include "data/TextCodec.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Draws read from and written to CSV files, with or without the quotes of the classes.
 #pragma once
 
 #include "data/Draw.h"

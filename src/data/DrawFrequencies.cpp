@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Counts the numbers of the stored draws in one pass of the database.
 #include "data/DrawFrequencies.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// How often each number and Superzahl came up, for the frequency chart.
 #pragma once
 
 #include "data/Draw.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Merging the lines of one date and comparing a file's draw with the stored one.
 #include "data/DrawImport.h"
 
 #include "platform/core/Money.h"

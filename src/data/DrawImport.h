@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// An import file's draws measured against the stored ones, and what storing them did.
 #pragma once
 
 #include "data/Draw.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The schema steps, each run once in the transaction that raises the version.
 #include "data/DrawSchema.h"
 
 namespace DrawSchema {

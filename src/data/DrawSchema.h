@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The draw database's layout and the steps that take an older file up to it.
 #pragma once
 
 #include <QList>

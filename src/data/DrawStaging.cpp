@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The staging import on SQLite's C interface: fast enough for a file of every draw there is.
 #include "data/DrawStaging.h"
 
 #include "data/DrawColumns.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// An import staged in a temporary table and merged into the draws in one transaction.
 #pragma once
 
 #include "data/Draw.h"

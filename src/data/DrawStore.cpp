@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The draw store's reads and writes through Qt SQL, with the faults said in the player's words.
 #include "data/DrawStore.h"
 
 #include "data/DrawColumns.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stored draws: open, read, add, change and delete, in "Tippora.db" of the data folder.
 #pragma once
 
 #include "data/Draw.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Names a save's temporary files and finds those an interrupted save left behind.
 #include "data/SaveLeftovers.h"
 
 #include "platform/core/FileSystem.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What a save cut short leaves beside the file it replaces, named so it is told from the player's files.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Looks up the C functions in the SQLite library the driver loaded.
 #include "data/SqliteLibrary.h"
 
 #include <atomic>

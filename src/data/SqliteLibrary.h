@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SQLite's C interface from the library Qt's driver loaded, so both share one connection.
 #pragma once
 
 #include <sqlite3.h>

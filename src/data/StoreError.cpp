@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stores' shared words for a failed read or write.
 #include "data/StoreError.h"
 
 #include <QSqlError>

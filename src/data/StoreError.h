@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Why the draw database could not be used, and the words the stores say it in.
 #pragma once
 
 #include <QString>

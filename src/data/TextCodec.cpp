@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Decides between UTF-8 and Windows-1252 from the bytes themselves.
 #include "data/TextCodec.h"
 
 #include <QStringDecoder>

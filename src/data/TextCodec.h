@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reading data files that may be UTF-8 or Windows-1252, and writing them back as read.
 #pragma once
 
 #include <QByteArray>

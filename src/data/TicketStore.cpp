@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reads and writes the ticket rows with bound parameters.
 #include "data/TicketStore.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The player's tickets in the draw database, stored as the play layer hands them over.
 #pragma once
 
 #include "data/StoreError.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Counts bookings through an SQL function of its own, a few instructions per booking.
 #include "data/TicketTally.h"
 
 #include "data/DrawStore.h"

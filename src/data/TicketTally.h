@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What each ticket's bookings add up to, counted in the database for the ticket list.
 #pragma once
 
 #include "data/StoreError.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reads and writes the data file's lines, keeping what it cannot parse as it was.
 #include "data/cTipporaLite.h"
 
 #include "context/AppState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The data file "Tippora.txt": read at start, written at the end and by each booking.
 #pragma once
 
 #include "platform/core/FileSystem.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The words of booking results.
 #include "play/BookingReport.h"
 
 #include "context/AppState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What a booking or a Take Back did, said in the status line's and the command line's words.
 #pragma once
 
 #include "data/BookingStore.h"

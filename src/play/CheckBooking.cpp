@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Turns check results into booking requests.
 #include "play/CheckBooking.h"
 
 #include "engine/TipChecker.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The check page's results as booking requests, and which of them are booked already.
 #pragma once
 
 #include "data/BookingStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Lays out a check's lines on the printout's page.
 #include "play/CheckPrintout.h"
 
 #include "context/AppContext.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A check's result printed on one page, or written to a PDF.
 #pragma once
 
 #include "play/Printout.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The words and amounts of a check result.
 #include "play/CheckReport.h"
 
 #include "data/Conversions.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A check's result in words and amounts, for the window, its printout and the command line.
 #pragma once
 
 #include "engine/DrawCheck.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Runs a check and books it, asking and telling the player through hooks.
 #include "play/CheckSession.h"
 
 #include "context/AppContext.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The check page's flow without its widgets: tips, draws of a period, check, booking.
 #pragma once
 
 #include "data/Draw.h"

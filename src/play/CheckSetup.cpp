@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reads the tips and the stake setting for a check.
 #include "play/CheckSetup.h"
 
 #include "data/Conversions.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the Draws window and the command line share to check tips: tips, stake, period.
 #pragma once
 
 #include "data/AppData.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Builds the date pattern from the user's locale.
 #include "play/DateForm.h"
 
 #include "context/AppState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The one form every shown date takes: the short date pattern with a four-digit year.
 #pragma once
 
 #include <QDateTime>

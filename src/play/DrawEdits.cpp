@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Checks and stores one edited draw, saying why one is refused.
 #include "play/DrawEdits.h"
 
 #include "data/DrawStore.h"

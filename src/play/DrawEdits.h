@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Draws window's Add, Change and Delete carried out on the store, with the player's words.
 #pragma once
 
 #include "data/Draw.h"

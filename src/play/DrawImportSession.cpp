@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The import's steps in order: read, measure, ask, store, report.
 #include "play/DrawImportSession.h"
 
 #include "context/AppContext.h"

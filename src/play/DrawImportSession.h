@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// An import from reading the file to the report, for the Draws window and the command line.
 #pragma once
 
 #include "data/DrawImport.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Words for the draw database's faults and its check.
 #include "play/DrawStoreNotice.h"
 
 #include "context/ListedLines.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What the player is told when the draw database cannot be used or is checked.
 #pragma once
 
 #include <QString>

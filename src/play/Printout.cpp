@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Opens the page device and ends it, printer or PDF.
 #include "play/Printout.h"
 
 #include "context/AppContext.h"

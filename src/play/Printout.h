@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One page of the draw features on the default printer, or a PDF in the data folder.
 #pragma once
 
 #include <QString>

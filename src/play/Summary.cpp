@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Writes the summary's lines.
 #include "play/Summary.h"
 
 #include "engine/CheckLine.h"

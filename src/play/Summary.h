@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A year's bookings in words and as CSV: draws, staked, won, net, largest win, classes.
 #pragma once
 
 #include "data/BookingSummary.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Lays out the summary on the printout's page.
 #include "play/SummaryPrintout.h"
 
 #include "context/AppContext.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The year's summary printed on one page, or written to a PDF.
 #pragma once
 
 #include "data/BookingSummary.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What makes a ticket valid and how it is stored.
 #include "play/Ticket.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A ticket of tips, its days and weeks, and the rules that make it valid.
 #pragma once
 
 #include "data/TicketStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Walks the tickets' draws against their bookings and books the difference as one change.
 #include "play/TicketBooking.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Booking the tickets' checked draws into the Bankroll, and re-booking what changed since.
 #pragma once
 
 #include "data/BookingStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Checks the tickets draw by draw, one read of the draws for all of them.
 #include "play/TicketCheck.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The stored draws each ticket covers, checked tip by tip, with the totals.
 #pragma once
 
 #include "engine/CheckTotals.h"

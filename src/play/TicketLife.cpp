@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Ends, changes and deletes tickets, taking their bookings back where asked.
 #include "play/TicketLife.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A ticket's end and deletion, and what changing it does to its bookings.
 #pragma once
 
 #include "data/BookingStore.h"

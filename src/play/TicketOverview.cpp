@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Reads the tickets and counts their bookings in slices that keep a window responsive.
 #include "play/TicketOverview.h"
 
 #include "data/DrawStore.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The ticket list's rows: each ticket, its state, what is unbooked, counted a few at a time.
 #pragma once
 
 #include "engine/CheckTotals.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The words of a ticket's change and deletion.
 #include "play/TicketReport.h"
 
 #include "context/AppState.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What changing or deleting a ticket does to the Bankroll, asked before and told after.
 #pragma once
 
 #include "play/TicketLife.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Builds a ticket's result lines from its check.
 #include "play/TicketResults.h"
 
 #include "data/DrawStore.h"

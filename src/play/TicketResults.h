@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The lines of one ticket's results: each tip in each draw, or a draw not stored yet.
 #pragma once
 
 #include "engine/CheckTotals.h"

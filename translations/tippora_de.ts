@@ -1481,6 +1481,10 @@ Gewinnklassen: %4</translation>
         <translation>Spielschein %1 läuft %2 Wochen und endet von selbst; nur ein offener Spielschein wird beendet.</translation>
     </message>
     <message>
+        <source>The ticket&apos;s bookings are too large to add up.</source>
+        <translation>Die Buchungen des Spielscheins sind zu groß zum Addieren.</translation>
+    </message>
+    <message>
         <source>Ticket %1 is ended already.</source>
         <translation>Spielschein %1 ist schon beendet.</translation>
     </message>

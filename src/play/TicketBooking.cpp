@@ -4,6 +4,7 @@
 
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
+#include "platform/core/Money.h"
 #include "play/TicketCheck.h"
 
 #include <QSet>
@@ -244,28 +245,38 @@ TicketBookingResult bookTickets(DrawStore& store, qint64 onlyTicket, const QDate
     // The plan goes straight into the change as it is worked out: neither is ever held whole. The store's
     // settle runs first, so the plan reads the bookings as they stand.
     TicketBookingResult result;
+    // The run's sums grow with the player's tickets and draws: a booking they could no longer hold is
+    // not made (nor a stale one taken back), and is counted with those too large to add up.
+    const auto added = [&](std::optional<qint64> staked, std::optional<qint64> won) {
+        const std::optional<qint64> s = staked ? Money::sum(result.stakedCents, *staked) : std::nullopt;
+        const std::optional<qint64> w = won ? Money::sum(result.wonCents, *won) : std::nullopt;
+        if (!s || !w) {
+            ++result.unbookable;
+            return false;
+        }
+        result.stakedCents = *s;
+        result.wonCents = *w;
+        return true;
+    };
     BookingStore bookings(store);
     const BookingStore::Applied applied = bookings.apply(
         [&](BookingStore::Change& change) {
             const Found into{.unbooked =
                                  [&](const BookingRequest& r) {
-                                     result.stakedCents += r.costCents;
-                                     result.wonCents += r.winCents;
+                                     if (!added(r.costCents, r.winCents))
+                                         return true;
                                      ++result.changed;
                                      return change.book(r);
                                  },
                              .stale =
                                  [&](const Booking& b, const std::optional<BookingRequest>& anew) {
-                                     result.stakedCents -= b.costCents;
-                                     result.wonCents -= b.winCents;
+                                     if (!added(Money::difference(anew ? anew->costCents : 0, b.costCents),
+                                                Money::difference(anew ? anew->winCents : 0, b.winCents)))
+                                         return true;
                                      ++result.changed;
                                      if (!change.takeBack(b.id))
                                          return false;
-                                     if (!anew)
-                                         return true;
-                                     result.stakedCents += anew->costCents;
-                                     result.wonCents += anew->winCents;
-                                     return change.book(*anew);
+                                     return !anew || change.book(*anew);
                                  },
                              .kept = [](const Booking&) { return true; }};
             QStringList none;
@@ -289,29 +300,57 @@ TicketBookingResult carryOut(DrawStore& store, const BookingPlan& p, const QDate
     const auto failed = [&](Outcome outcome, const QString& why) { return notMade(outcome, why, p.unbookable); };
     BookingStore bookings(store);
     result.unbookable = p.unbookable;
+    // What the change moves grows with the player's tickets and draws. Taken back and booked are summed
+    // apart first: a booking the sums could not hold stays out of the change (a stale one is kept), counted
+    // with those too large to add up; then any part of the booked, less the taken back, fits.
+    qint64 backStaked = 0, backWon = 0, inStaked = 0, inWon = 0;
+    const auto fits = [&](qint64& staked, qint64& won, qint64 cost, qint64 win) {
+        const std::optional<qint64> s = Money::sum(staked, cost);
+        const std::optional<qint64> w = Money::sum(won, win);
+        if (!s || !w || *s < 0 || *w < 0)
+            return false;
+        staked = *s;
+        won = *w;
+        return true;
+    };
     BookingChange change;
     for (const StaleBooking& s : p.stale) {
+        qint64 staked = backStaked, won = backWon;
+        if (!fits(staked, won, s.booked.costCents, s.booked.winCents) ||
+            (s.now && !fits(inStaked, inWon, s.now->costCents, s.now->winCents))) {
+            ++result.unbookable;
+            continue;
+        }
+        backStaked = staked;
+        backWon = won;
         change.takeBacks << s.booked.id;
-        result.stakedCents -= s.booked.costCents;
-        result.wonCents -= s.booked.winCents;
         if (s.now)
             change.bookings << *s.now;
         else
             ++result.changed; // taken back only: nothing of it is in force any more
     }
-    change.bookings << p.unbooked;
+    for (const BookingRequest& r : p.unbooked) {
+        if (fits(inStaked, inWon, r.costCents, r.winCents))
+            change.bookings << r;
+        else
+            ++result.unbookable;
+    }
     if (change.takeBacks.isEmpty() && change.bookings.isEmpty())
         return result;
     const BookingStore::Applied applied = bookings.apply(change, now, totals, save);
     if (applied.outcome != Outcome::Made)
         return failed(applied.outcome, bookings.lastError());
+    qint64 staked = 0, won = 0;
     for (int i = 0; i < change.bookings.size(); ++i) {
         if (applied.alreadyBooked.contains(i))
             continue;
-        result.stakedCents += change.bookings[i].costCents;
-        result.wonCents += change.bookings[i].winCents;
+        // Within what fits() summed above.
+        staked = Money::sum(staked, change.bookings[i].costCents).value();
+        won = Money::sum(won, change.bookings[i].winCents).value();
         ++result.changed;
     }
+    result.stakedCents = Money::difference(staked, backStaked).value();
+    result.wonCents = Money::difference(won, backWon).value();
     return result;
 }
 

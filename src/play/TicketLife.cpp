@@ -4,6 +4,7 @@
 
 #include "data/DrawStore.h"
 #include "data/TicketStore.h"
+#include "platform/core/Money.h"
 #include <QCoreApplication>
 
 namespace {
@@ -35,6 +36,19 @@ TicketActResult failure(const QString& why, bool stored = false)
     r.error = why;
     r.stored = stored;
     return r;
+}
+
+// A sum of the player's bookings grows with them: one that would not fit is said, never wrapped.
+bool addTo(qint64& total, std::optional<qint64> amount, QString* error)
+{
+    const std::optional<qint64> sum = amount ? Money::sum(total, *amount) : std::nullopt;
+    if (!sum) {
+        tell(error,
+             QCoreApplication::translate("TicketLife", "The ticket's bookings are too large to add up."));
+        return false;
+    }
+    total = *sum;
+    return true;
 }
 } // namespace
 
@@ -80,8 +94,8 @@ std::optional<TicketBookings> bookingsOf(DrawStore& store, qint64 ticketId, QStr
     TicketBookings sum;
     for (const Booking& b : *booked) {
         ++sum.count;
-        sum.stakedCents += b.costCents;
-        sum.wonCents += b.winCents;
+        if (!addTo(sum.stakedCents, b.costCents, error) || !addTo(sum.wonCents, b.winCents, error))
+            return std::nullopt;
     }
     return sum;
 }
@@ -102,12 +116,15 @@ std::optional<TicketChange> preview(DrawStore& store, const QList<Ticket>& ticke
     for (const StaleBooking& s : plan->stale) {
         if (s.now) {
             ++change.rebooked;
-            change.rebookStakedCents += s.now->costCents - s.booked.costCents;
-            change.rebookWonCents += s.now->winCents - s.booked.winCents;
+            if (!addTo(change.rebookStakedCents, Money::difference(s.now->costCents, s.booked.costCents),
+                       error) ||
+                !addTo(change.rebookWonCents, Money::difference(s.now->winCents, s.booked.winCents), error))
+                return std::nullopt;
         } else {
             ++change.takenBack;
-            change.takeBackStakedCents += s.booked.costCents;
-            change.takeBackWonCents += s.booked.winCents;
+            if (!addTo(change.takeBackStakedCents, s.booked.costCents, error) ||
+                !addTo(change.takeBackWonCents, s.booked.winCents, error))
+                return std::nullopt;
         }
     }
     return change;

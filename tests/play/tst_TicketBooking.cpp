@@ -10,6 +10,7 @@
 #include "support/FailingFileSystem.h"
 #include "support/StoreLock.h"
 #include "support/TestFolder.h"
+#include "support/TipMaker.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -267,6 +268,8 @@ private Q_SLOTS:
     void bookingOfOneTicket();
     void bookingOneTicketLeavesTheOthers();
     void unreadableTicketStopsTheRun();
+    void winsTooLargeToAddUp_data();
+    void winsTooLargeToAddUp();
     void runInterrupted_data();
     void runInterrupted();
     void summaryOfTwoYears();
@@ -536,6 +539,47 @@ void TestTicketBooking::unreadableTicketStopsTheRun()
     compareResult(TicketBooking::bookTickets(s.draws, 2, Now, s.totals), 0, 0, 0);
     QVERIFY(!TicketBooking::bookTickets(s.draws, 1, Now, s.totals).ok);
     QCOMPARE(heldBookings(s.draws), before);
+}
+
+void TestTicketBooking::winsTooLargeToAddUp_data()
+{
+    QTest::addColumn<bool>("planned");
+    QTest::newRow("booked as worked out") << false;
+    QTest::newRow("a plan carried out") << true;
+}
+
+// Two tickets each win a class I of most of what 64-bit cents hold: each booking fits, their sum does
+// not. The first is booked, the second is left unbooked as too large, never summed round to a loss.
+void TestTicketBooking::winsTooLargeToAddUp()
+{
+    QFETCH(bool, planned);
+    QTemporaryDir folder;
+    DrawStore draws(folder.path());
+    QVERIFY(draws.open());
+    QVERIFY2(draws.insert(drawOf(QDate(2025, 12, 27), {3, 7, 19, 22, 31, 40}, 4)),
+             qPrintable(draws.lastError()));
+    // Beyond any quote the program stores, as a file written elsewhere may hold it.
+    constexpr qint64 Huge = Money::MaxCents / 4 * 3;
+    QSqlQuery q(QSqlDatabase::database(draws.connectionName()));
+    q.prepare(QStringLiteral("UPDATE draws SET q1 = ?"));
+    q.addBindValue(Huge);
+    QVERIFY(q.exec());
+    for (const Ticket& t : {saturdays(1, 1), saturdays(2, 1)})
+        QCOMPARE(TicketStore(draws).add(Tickets::stored(t)), t.id);
+    BankrollRecord totals;
+    TicketBookingResult result;
+    if (planned) {
+        const Fetched<BookingPlan> plan = TicketBooking::plan(draws);
+        QVERIFY(plan.ok());
+        QCOMPARE(plan->unbooked.size(), 2);
+        result = TicketBooking::carryOut(draws, *plan, Now, totals);
+    } else {
+        result = TicketBooking::bookTickets(draws, 0, Now, totals);
+    }
+    compareResult(result, 1, 120, Huge);
+    QCOMPARE(result.unbookable, 1);
+    compareTotals(totals, totalsOf(Huge, 120, Huge));
+    QCOMPARE(BookingStore(draws).bookings()->size(), 1);
 }
 
 void TestTicketBooking::runInterrupted_data()

@@ -7,6 +7,7 @@
 #include "support/DrawMaker.h"
 #include "support/TipMaker.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void changeABookedTicket();
     void endOnlyAnOpenTicket_data();
     void endOnlyAnOpenTicket();
+    void bookingsTooLargeToAddUp_data();
+    void bookingsTooLargeToAddUp();
 };
 
 void TestTicketLife::deleteABookedTicket_data()
@@ -297,6 +300,38 @@ void TestTicketLife::endOnlyAnOpenTicket()
     const QList<Ticket> stored = s.stored();
     QCOMPARE(stored[0].ended, refused.isEmpty() ? today : ended);
     QCOMPARE(stored[1], s.tickets[1]);
+}
+
+void TestTicketLife::bookingsTooLargeToAddUp_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::newRow("won") << QStringLiteral("win_cents");
+    QTest::newRow("staked") << QStringLiteral("cost_cents");
+}
+
+// Two bookings of one ticket that each fit in 64-bit cents and together do not, as a file written
+// elsewhere may hold them: what deleting or changing the ticket would move is refused with why, never
+// summed round to an amount below zero.
+void TestTicketLife::bookingsTooLargeToAddUp()
+{
+    QFETCH(QString, column);
+    Store s({saturdays(2)});
+    QVERIFY2(s.book().ok, "booked");
+    QSqlQuery q(QSqlDatabase::database(s.draws.connectionName()));
+    q.prepare(QStringLiteral("UPDATE bookings SET %1 = ?").arg(column));
+    q.addBindValue(Money::MaxCents / 4 * 3);
+    QVERIFY(q.exec());
+    const QString why = QStringLiteral("The ticket's bookings are too large to add up.");
+
+    QString error;
+    QVERIFY(!TicketLife::bookingsOf(s.draws, 1, &error));
+    QCOMPARE(error, why);
+    // A changed first draw leaves both bookings outside the ticket: both would be taken back.
+    Ticket later = s.tickets.front();
+    later.first = QDate(2026, 1, 10);
+    error.clear();
+    QVERIFY(!TicketLife::preview(s.draws, s.tickets, later, &error));
+    QCOMPARE(error, why);
 }
 
 QTEST_GUILESS_MAIN(TestTicketLife)

@@ -38,6 +38,7 @@ bool resolve(void* library, SqliteLibrary& api)
     take(api.prepare_v2, "sqlite3_prepare_v2");
     take(api.prepare_v3, "sqlite3_prepare_v3");
     take(api.reset, "sqlite3_reset");
+    take(api.result_error, "sqlite3_result_error");
     take(api.result_int, "sqlite3_result_int");
     take(api.step, "sqlite3_step");
     take(api.value_bytes, "sqlite3_value_bytes");

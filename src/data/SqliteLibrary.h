@@ -28,6 +28,7 @@ struct SqliteLibrary
     decltype(&::sqlite3_prepare_v2) prepare_v2;
     decltype(&::sqlite3_prepare_v3) prepare_v3;
     decltype(&::sqlite3_reset) reset;
+    decltype(&::sqlite3_result_error) result_error;
     decltype(&::sqlite3_result_int) result_int;
     decltype(&::sqlite3_step) step;
     decltype(&::sqlite3_value_bytes) value_bytes;

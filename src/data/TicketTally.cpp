@@ -4,6 +4,7 @@
 
 #include "data/DrawStore.h"
 #include "data/SqliteLibrary.h"
+#include "platform/core/Money.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -177,20 +178,30 @@ void tally(sqlite3_context* context, int count, sqlite3_value** v)
     };
     const qint64 cost = api.value_int64(v[Cost]);
     const qint64 win = api.value_int64(v[Win]);
+    // The sums grow with the ticket's bookings: one that would not fit stops the count and says so.
+    const std::optional<qint64> staked = Money::sum(t.stakedCents, cost);
+    const std::optional<qint64> won = Money::sum(t.wonCents, win);
+    if (!staked || !won) {
+        api.result_error(context, "The ticket's bookings are too large to add up.", -1);
+        return;
+    }
     ++t.booked;
-    t.stakedCents += cost;
-    t.wonCents += win;
+    t.stakedCents = *staked;
+    t.wonCents = *won;
     const bool drawStored = !isNull(DrawDate);
     std::array<qint64, Classes> classes{};
-    qint64 priced = 0; // the win at the draw's quotes as they are now
+    std::optional<qint64> priced = 0; // the win at the draw's quotes as they are now
     for (int c = 0; c < Classes; ++c) {
         classes[std::size_t(c)] = api.value_int64(v[BookedClass1 + c]);
         t.classes[std::size_t(c)] += classes[std::size_t(c)];
         const bool quoted = drawStored && !isNull(Quote1 + c);
         if (classes[std::size_t(c)] > 0 && drawStored && !quoted)
             t.unpriced[std::size_t(c)] = true;
-        if (quoted)
-            priced += classes[std::size_t(c)] * api.value_int64(v[Quote1 + c]);
+        // A win at today's quotes that does not fit is no booking's: none fits it.
+        if (quoted && priced) {
+            const std::optional<qint64> p = Money::product(classes[std::size_t(c)], api.value_int64(v[Quote1 + c]));
+            priced = p ? Money::sum(*priced, *p) : std::nullopt;
+        }
     }
     const qint64 position = api.value_int64(v[TipPosition]);
     if (!drawStored || position < 1 || position > span.tips.size())
@@ -204,7 +215,7 @@ void tally(sqlite3_context* context, int count, sqlite3_value** v)
     ++t.bookedCovered;
     const std::string_view tip = text(BookedTip);
     const QByteArray& now = span.tips[position - 1];
-    if (tip != std::string_view(now.constData(), std::size_t(now.size())) || api.value_int64(v[BookedSuperzahl]) != span.superzahl || win != priced)
+    if (tip != std::string_view(now.constData(), std::size_t(now.size())) || api.value_int64(v[BookedSuperzahl]) != span.superzahl || priced != win)
         return;
     const std::optional<quint64> mask = maskOf(tip.data(), int(tip.size()));
     if (!mask)

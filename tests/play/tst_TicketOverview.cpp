@@ -134,6 +134,8 @@ private Q_SLOTS:
     void countsAsABookingWouldFindThem();
     void bookedTotalsAreTheCheckedOnes();
     void countsWhileAStatementRuns();
+    void bookingsTooLargeToAddUp_data();
+    void bookingsTooLargeToAddUp();
     void lastDraw_data();
     void lastDraw();
     void countEndSplitsByBookings_data();
@@ -260,6 +262,31 @@ void TestTicketOverview::bookedTotalsAreTheCheckedOnes()
                         [](const TicketListRow& r) { return r.totals.winCents() > 0; }));
     QVERIFY(std::any_of(overview.rows.begin(), overview.rows.end(),
                         [](const TicketListRow& r) { return r.totals.anyUnpriced(); }));
+}
+
+void TestTicketOverview::bookingsTooLargeToAddUp_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::newRow("won") << QStringLiteral("win_cents");
+    QTest::newRow("staked") << QStringLiteral("cost_cents");
+}
+
+// A ticket's bookings that each fit in 64-bit cents and together do not, as a file written elsewhere
+// may hold them: the list says its totals cannot be read, never shows them summed round below zero.
+void TestTicketOverview::bookingsTooLargeToAddUp()
+{
+    QFETCH(QString, column);
+    Rig rig;
+    rig.book();
+    QSqlQuery q(QSqlDatabase::database(rig.draws.connectionName()));
+    q.prepare(QStringLiteral("UPDATE bookings SET %1 = ? WHERE ticket_id = 1").arg(column));
+    q.addBindValue(Money::MaxCents / 4 * 3);
+    QVERIFY(q.exec());
+    const TicketOverviewList overview = TicketOverview::list(rig.draws);
+    QVERIFY2(overview.bookingsError.contains(QStringLiteral("The ticket's bookings are too large to add up.")),
+             qPrintable(overview.bookingsError));
+    for (const TicketListRow& row : overview.rows)
+        QVERIFY(row.totals.costCents() >= 0 && row.totals.winCents() >= 0);
 }
 
 void TestTicketOverview::countsWhileAStatementRuns()

@@ -36,6 +36,16 @@ bool settle(DrawStore& store, QTextStream& err)
     FolderLock lock(folder);
     if (!lock.acquire())
         return true;
+    SaveLeftovers(folder, QStringLiteral("Tippora.txt"), FileSystem::real()).remove();
+    BookingStore bookings(store);
+    const Fetched<bool> pending = bookings.pending();
+    if (!pending.ok()) {
+        err << "tippora: " << QCoreApplication::translate("CommandArguments", "the bookings cannot be read: ")
+            << pending.error().text << Qt::endl;
+        return false;
+    }
+    if (!*pending)
+        return true;
     AppData data;
     AppState state;
     state.dataFolder = folder;
@@ -43,12 +53,13 @@ bool settle(DrawStore& store, QTextStream& err)
     const SystemClock clock;
     ConsoleReporter reporter(err);
     cTipporaLite file(data, state, clock, reporter);
-    SaveLeftovers(folder, QFileInfo(file.path()).fileName(), FileSystem::real()).remove();
-    // A data file that cannot be read is left to the command: one that books says so, and nothing is
-    // written from tables half read.
-    if (QString why; readDataFile(file, &why) != DataFile::Read)
-        return true;
-    BookingStore bookings(store);
+    // Nothing is written from tables half read.
+    if (QString why; readDataFile(file, &why) != DataFile::Read) {
+        err << "tippora: " << why
+            << QCoreApplication::translate("CommandArguments", "; the booking run left unfinished is not completed.")
+            << Qt::endl;
+        return false;
+    }
     if (bookings.settle(data.BankrollTotals, [&] { return file.WriteLottoFile(); }))
         return true;
     err << "tippora: "

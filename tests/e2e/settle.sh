@@ -75,5 +75,18 @@ for row in "rename|--summary" "rename|--tickets" "rename|--check-tickets" "renam
     esac
 done
 
+# A data file that cannot be read leaves the change pending and says so; once it can, it is completed.
+fresh
+printf 'Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n04.01.2025;3;11;17;28;40;49;5\r\n' >"$dir/draws.csv"
+tippora --import-draws "$dir/draws.csv" >/dev/null 2>&1
+tippora --add-ticket --tip "1 2 4 5 6 8" --superzahl 3 --first 2025-01-04 --days sat --weeks 1 --stake 1.20 >/dev/null 2>&1
+run strace -f -qq -o /dev/null -e trace=rename -e inject=rename:signal=KILL "$dir/tippora" --book >/dev/null 2>&1
+mv "$dir/Tippora.txt" "$dir/aside.txt" && mkdir "$dir/Tippora.txt"
+out=$(tippora --summary 2>&1); rc=$?
+check "an unreadable data file: the reader stops, exit 1 ($rc: $out)" \
+    test $rc -eq 1 -a "$out" = "tippora: $dir/Tippora.txt is not a regular file (a folder); the booking run left unfinished is not completed."
+rmdir "$dir/Tippora.txt" && mv "$dir/aside.txt" "$dir/Tippora.txt"
+check "once it can be read, the run is completed once (Loss $(loss), summary $(staked))" test "$(staked):$(loss)" = "1.20:6.2"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

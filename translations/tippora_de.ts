@@ -458,6 +458,18 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
         <source>--tip &quot;%1&quot;: %2</source>
         <translation>--tip „%1“: %2</translation>
     </message>
+    <message>
+        <source>the booking run left unfinished cannot be completed: %1</source>
+        <translation>die unvollendet gebliebene Buchung kann nicht abgeschlossen werden: %1</translation>
+    </message>
+    <message>
+        <source>the bookings cannot be read: </source>
+        <translation>die Buchungen sind nicht lesbar: </translation>
+    </message>
+    <message>
+        <source>; the booking run left unfinished is not completed.</source>
+        <translation>; die unvollendet gebliebene Buchung wird nicht abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandArguments.h"
 
+#include "context/AppState.h"
+#include "data/AppData.h"
+#include "data/BookingStore.h"
 #include "data/DrawStore.h"
+#include "data/SaveLeftovers.h"
 #include "data/cTipporaLite.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FolderLock.h"
 #include "platform/core/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace CommandArguments {
 
@@ -17,12 +24,61 @@ qint16 ConsoleReporter::ReportError(qint32 number, const QString& description, c
     return 5; // Ignore
 }
 
+namespace {
+
+// What the window's start does before anything reads the bookings: what a save cut short left is removed
+// and a change a booking run left pending is completed, so what a command shows is what the Bankroll
+// holds. Only while no other Tippora holds the folder: a running one settled at its own start, and saves
+// beside us. False with the reason said on err when the change cannot be settled.
+bool settle(DrawStore& store, QTextStream& err)
+{
+    const QString folder = QFileInfo(store.path()).absolutePath();
+    FolderLock lock(folder);
+    if (!lock.acquire())
+        return true;
+    SaveLeftovers(folder, QStringLiteral("Tippora.txt"), FileSystem::real()).remove();
+    BookingStore bookings(store);
+    const Fetched<bool> pending = bookings.pending();
+    if (!pending.ok()) {
+        err << "tippora: " << QCoreApplication::translate("CommandArguments", "the bookings cannot be read: ")
+            << pending.error().text << Qt::endl;
+        return false;
+    }
+    if (!*pending)
+        return true;
+    AppData data;
+    AppState state;
+    state.dataFolder = folder;
+    state.ShortDateFormat = state.locale.dateFormat(QLocale::ShortFormat);
+    const SystemClock clock;
+    ConsoleReporter reporter(err);
+    cTipporaLite file(data, state, clock, reporter);
+    // Nothing is written from tables half read.
+    if (QString why; readDataFile(file, &why) != DataFile::Read) {
+        err << "tippora: " << why
+            << QCoreApplication::translate("CommandArguments", "; the booking run left unfinished is not completed.")
+            << Qt::endl;
+        return false;
+    }
+    if (bookings.settle(data.BankrollTotals, [&] { return file.WriteLottoFile(); }))
+        return true;
+    err << "tippora: "
+        << QCoreApplication::translate("CommandArguments",
+                                       "the booking run left unfinished cannot be completed: %1")
+               .arg(bookings.lastError())
+        << Qt::endl;
+    return false;
+}
+
+} // namespace
+
 bool openStore(DrawStore& store, QTextStream& err)
 {
-    if (store.open())
-        return true;
-    err << "tippora: " << store.lastError() << Qt::endl;
-    return false;
+    if (!store.open()) {
+        err << "tippora: " << store.lastError() << Qt::endl;
+        return false;
+    }
+    return settle(store, err);
 }
 
 Existing openExisting(DrawStore& store, QTextStream& err)

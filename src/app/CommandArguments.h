@@ -44,7 +44,9 @@ std::optional<int> superzahl(const QString& text);
 // The --tip values in order; false with the reason ("--tip "1 2 3": ...") at the first that is no tip.
 bool tips(const QStringList& typed, QList<NumberSet>& tips, QString& why);
 
-// Opens the draw database (making it when there is none); false with the reason said on err.
+// Opens the draw database for a command (making it when there is none), as the window's start does:
+// the data file's save leftovers removed and a booking change left pending settled, so the command reads
+// what the Bankroll holds. False with the reason said on err.
 bool openStore(DrawStore& store, QTextStream& err);
 // Opens the draw database only where its file exists, so that asking makes none: Missing with nothing
 // said; Failed with the reason said on err.

@@ -460,3 +460,20 @@ bool BookingProtocol::settle(BankrollRecord& totals, const SaveFile& save)
     return finish();
 }
 
+
+Fetched<bool> BookingProtocol::pending() const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    m_lastFailure = {};
+    QSqlQuery q(databaseOf(m_draws));
+    if (!run(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM bookings WHERE state <> ?)"), {valueOf(State::InFile)}))
+        return m_lastFailure;
+    if (!q.next()) {
+        failed(q);
+        return m_lastFailure;
+    }
+    return q.value(0).toBool();
+}

@@ -104,6 +104,8 @@ public:
     // Brings the totals (as read from the data file, or as this run last wrote it) and the file up to
     // the change the database holds pending. False when that could not be done; nothing is marked then.
     bool settle(BankrollRecord& totals, const SaveFile& save);
+    // Whether a change is pending, without the totals: a reader that finds none needs no data file.
+    Fetched<bool> pending() const;
     // Why the last call failed; a busy, damaged or full store told apart.
     const StoreError& lastFailure() const { return m_lastFailure; }
 

@@ -70,6 +70,13 @@ BookingStore::Applied BookingStore::apply(const Fill& fill, const QDateTime& now
     return taken(m_protocol.apply(fill, now, totals, save));
 }
 
+Fetched<bool> BookingStore::pending() const
+{
+    Fetched<bool> found = m_protocol.pending();
+    m_lastFailure = m_protocol.lastFailure();
+    return found;
+}
+
 bool BookingStore::settle(BankrollRecord& totals, const SaveFile& save)
 {
     const bool settled = m_protocol.settle(totals, save);

@@ -111,6 +111,8 @@ public:
     bool takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save = {});
     // Completes the change a crash or a failure left pending (BookingProtocol::settle).
     bool settle(BankrollRecord& totals, const SaveFile& save);
+    // Whether a change is left pending for settle; a failed read is no answer.
+    Fetched<bool> pending() const;
     // Why the last call failed, in words; lastFailure tells a busy, damaged or full store apart.
     QString lastError() const { return m_lastFailure.text; }
     const StoreError& lastFailure() const { return m_lastFailure; }

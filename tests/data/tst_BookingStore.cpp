@@ -477,8 +477,12 @@ void TestBookingStore::upgradeToTicketBookingsKeepsTheBookings()
     totals.Win = Money::Amount(2000);
     totals.Loss = Money::Amount(120);
     totals.Large = Money::Amount(2000);
+    const Fetched<bool> before = bookings.pending();
+    QVERIFY(before.ok() && *before);
     QVERIFY2(bookings.settle(totals, {}), qPrintable(bookings.lastError()));
     QCOMPARE(totals.Loss, Money::Amount(240));
+    const Fetched<bool> after = bookings.pending();
+    QVERIFY(after.ok() && !*after);
 
     // Two tickets of the same numbers book the same draw twice; the check page still once.
     const BookingRequest check{.drawDate = QDate(2026, 1, 10), .tip = QStringLiteral("3 7 19 22 31 40")};

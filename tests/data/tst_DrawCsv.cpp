@@ -524,7 +524,10 @@ void TestDrawCsv::quoteColumns()
              qPrintable(error));
     QCOMPARE(store.importStaged().outcome, DrawImportResult::Outcome::Stored);
     QStringList stored;
-    for (const Draw& d : *store.draws())
+    // Held: a range-for over *store.draws() would read the list after the temporary holding it is gone.
+    const auto draws = store.draws();
+    QVERIFY(draws.ok());
+    for (const Draw& d : *draws)
         stored << QStringLiteral("insert ") + text(d);
     QStringList inserts = outcome.filter(QRegularExpression(QStringLiteral("^insert ")));
     std::sort(stored.begin(), stored.end());

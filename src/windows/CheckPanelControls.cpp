@@ -132,9 +132,8 @@ QHBoxLayout* CheckPanel::buildPeriod()
     return period;
 }
 
-QHBoxLayout* CheckPanel::buildResult()
+void CheckPanel::buildResult()
 {
-    auto* result = new QHBoxLayout;
     m_grdCheck = new QTableView(this);
     m_grdCheck->setObjectName(QStringLiteral("grdCheck"));
     m_grdCheck->setAccessibleName(tr("Check result"));
@@ -162,11 +161,9 @@ QHBoxLayout* CheckPanel::buildResult()
     m_lblCheckHint->setWordWrap(true);
     m_lblCheckHint->setAlignment(Qt::AlignCenter);
     m_lblCheckHint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    result->addWidget(m_grdCheck, 1);
 
     m_hits = new HitKeypad(this);
-    result->addWidget(Look::scrolledDown(m_hits, this));
-    return result;
+    m_hitsArea = Look::scrolledDown(m_hits, this);
 }
 
 QHBoxLayout* CheckPanel::buildActions()

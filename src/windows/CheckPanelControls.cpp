@@ -3,6 +3,7 @@
 #include "windows/CheckPanel.h"
 
 #include "platform/core/Clock.h"
+#include "platform/gui/Accessible.h"
 #include "platform/gui/DateBox.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
@@ -52,6 +53,7 @@ QGroupBox* CheckPanel::buildTicket()
     // -1 shows as blank: the Superzahl was never entered.
     m_spnSuperzahl->setRange(-1, 9);
     m_spnSuperzahl->setSpecialValueText(QStringLiteral(" "));
+    Accessible::markEmptySpin(m_spnSuperzahl);
     m_spnSuperzahl->setToolTip(tr("The Superzahl of your ticket, 0 to 9"));
     m_spnSuperzahl->setValue(
         CheckSetup::storedSuperzahl(m_env.ctx.svc.settings, m_env.ctx.reporter).value_or(-1));

@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QRegularExpression>
 
 namespace {
@@ -45,29 +47,10 @@ public:
     }
 };
 
-// A label showing a figure, read as text: a screen reader reads its figure where it reads a text
-// (the name says what the figure is).
-class ValueInterface : public QAccessibleWidget, public QAccessibleTextInterface
+// A text read through the text interface a screen reader reads, nothing to select or edit in it.
+class ReadText : public QAccessibleTextInterface
 {
 public:
-    explicit ValueInterface(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    using QAccessibleWidget::text;
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
     QString text(int startOffset, int endOffset) const override
     {
         return shown().mid(startOffset, endOffset - startOffset);
@@ -90,8 +73,82 @@ public:
         return {};
     }
 
+protected:
+    virtual QString shown() const = 0;
+};
+
+// A label showing a figure, read as text: a screen reader reads its figure where it reads a text
+// (the name says what the figure is).
+class ValueInterface : public QAccessibleWidget, public ReadText
+{
+public:
+    explicit ValueInterface(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    using QAccessibleWidget::text;
+    using ReadText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+protected:
+    QString shown() const override { return static_cast<const QLabel*>(widget())->text(); }
+};
+
+// A spin box whose least value, shown by its special value text, stands for none: it reads "none" and
+// no value then, never the number kept for it; its range leaves that number out.
+class EmptySpinInterface : public QAccessibleWidget, public QAccessibleValueInterface, public ReadText
+{
+public:
+    explicit EmptySpinInterface(QSpinBox* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    using QAccessibleWidget::text;
+    using ReadText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    // No number while there is none (the bus, which knows no "none", sends 0 then, the text says none);
+    // a screen reader can still set one.
+    QVariant currentValue() const override { return empty() ? QVariant() : QVariant(box()->value()); }
+    void setCurrentValue(const QVariant& value) override { box()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return box()->maximum(); }
+    QVariant minimumValue() const override { return box()->minimum() + 1; }
+    QVariant minimumStepSize() const override { return box()->singleStep(); }
+
+    bool empty() const { return box()->value() == box()->minimum(); }
+
+protected:
+    QString shown() const override
+    {
+        return empty() ? QCoreApplication::translate("Accessible", "none") : box()->cleanText();
+    }
+
 private:
-    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+    QSpinBox* box() const { return static_cast<QSpinBox*>(widget()); }
 };
 
 // A window read by its caption without the caption's trailing and doubled blanks.
@@ -122,6 +179,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new ValueInterface(widget);
     if (role.toInt() == QAccessible::Window)
         return new TitleInterface(widget);
+    if (auto* box = qobject_cast<QSpinBox*>(widget); box && role.toInt() == QAccessible::SpinBox)
+        return new EmptySpinInterface(box);
     return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
 }
 
@@ -178,6 +237,20 @@ void trimNames(QWidget* window)
         trimmed(button, button->text());
     for (QGroupBox* box : window->findChildren<QGroupBox*>())
         trimmed(box, box->title());
+}
+
+void markEmptySpin(QSpinBox* box)
+{
+    mark(box, QAccessible::SpinBox);
+    // Qt made its own interface for a spin box already; ours replaces it.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+    if (made && !dynamic_cast<EmptySpinInterface*>(made)) {
+        QAccessibleEvent gone(box, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessibleEvent back(box, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&back);
+    }
 }
 
 void markKey(QWidget* key, const QString& name, bool picked)

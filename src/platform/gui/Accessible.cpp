@@ -6,7 +6,11 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSpinBox>
 #include <QRegularExpression>
 
@@ -165,8 +169,98 @@ public:
     }
 };
 
+// A menu bar's item read by its caption without trailing or doubled blanks; otherwise as Qt reads
+// one: its menu its child, opened by its action.
+class MenuBarItemInterface : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    MenuBarItemInterface(QMenuBar* bar, QAction* action) : m_bar(bar), m_action(action) {}
+
+    bool isValid() const override { return m_bar && m_action; }
+    QObject* object() const override { return m_action; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_bar); }
+    int childCount() const override { return m_action->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && m_action->menu() ? QAccessible::queryAccessibleInterface(m_action->menu())
+                                               : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && m_action->menu() && child->object() == m_action->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* menu = child(0);
+        return menu && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QString(m_action->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
+        if (t == QAccessible::Accelerator)
+            return m_action->shortcut().isEmpty()
+                       ? QKeySequence::mnemonic(m_action->text()).toString(QKeySequence::NativeText)
+                       : m_action->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return m_bar->actionGeometry(m_action).translated(m_bar->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_bar->isVisible() || !m_action->isVisible();
+        s.focused = m_bar->activeAction() == m_action;
+        s.disabled = !m_action->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {m_action->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (!m_action->isEnabled())
+            return;
+        if (name == pressAction()) {
+            m_action->trigger();
+        } else if (name == showMenuAction()) {
+            if (m_action->menu() && m_action->menu()->isVisible())
+                m_action->menu()->hide();
+            else
+                m_bar->setActiveAction(m_action);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QMenuBar> m_bar;
+    QPointer<QAction> m_action;
+};
+
+QMenuBar* barOf(QAction* action)
+{
+    for (QObject* owner : action->associatedObjects())
+        if (auto* bar = qobject_cast<QMenuBar*>(owner))
+            return bar;
+    return nullptr;
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        QMenuBar* bar = action->property(RoleProperty).isValid() ? barOf(action) : nullptr;
+        return bar ? new MenuBarItemInterface(bar, action) : nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
@@ -184,24 +278,33 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
 }
 
-void mark(QWidget* widget, QAccessible::Role role)
+void install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+// With a screen reader on, Qt may have made the object's interface already: it goes (and a screen
+// reader is told so), and the one made afresh is ours.
+void remake(QObject* object, QAccessibleInterface* made)
+{
+    QAccessibleEvent gone(object, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessibleEvent back(object, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&back);
+}
+
+void mark(QWidget* widget, QAccessible::Role role)
+{
+    install();
     widget->setProperty(RoleProperty, int(role));
-    // With a screen reader on, Qt made the widget's interface as it was created, before the mark:
-    // it goes (and a screen reader is told so), and the one made afresh is ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made && (made->role() != role || (role == QAccessible::StaticText && !made->textInterface()))) {
-        QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessibleEvent back(widget, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&back);
-    }
+    if (made && (made->role() != role || (role == QAccessible::StaticText && !made->textInterface())))
+        remake(widget, made);
 }
 } // namespace
 
@@ -244,12 +347,22 @@ void markEmptySpin(QSpinBox* box)
     mark(box, QAccessible::SpinBox);
     // Qt made its own interface for a spin box already; ours replaces it.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
-    if (made && !dynamic_cast<EmptySpinInterface*>(made)) {
-        QAccessibleEvent gone(box, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessibleEvent back(box, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&back);
+    if (made && !dynamic_cast<EmptySpinInterface*>(made))
+        remake(box, made);
+}
+
+void trimMenuBar(QMenuBar* bar)
+{
+    install();
+    for (QAction* action : bar->actions()) {
+        QString text = action->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (text.simplified() == text || action->property(RoleProperty).isValid())
+            continue;
+        action->setProperty(RoleProperty, int(QAccessible::MenuItem));
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(action);
+            made && !dynamic_cast<MenuBarItemInterface*>(made))
+            remake(action, made);
     }
 }
 

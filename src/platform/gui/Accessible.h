@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QMenuBar;
 class QSpinBox;
 class QWidget;
 
@@ -20,6 +21,9 @@ void trimNames(QWidget* window);
 // A spin box whose least value (its special value text) means none yet: read as "none", its range
 // without that value.
 void markEmptySpin(QSpinBox* box);
+// The bar's items read by their captions without trailing or doubled blanks, where they have them;
+// what the bar shows keeps them.
+void trimMenuBar(QMenuBar* bar);
 // A keypad key, read as a check box whatever widget shows it: checked when the number is picked (in
 // the tip, selected by the player), its name the number with its mark ("7", "7, drawn", "7, hit").
 void markKey(QWidget* key, const QString& name, bool picked);

@@ -2,6 +2,8 @@
 #include "platform/gui/Accessible.h"
 
 #include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -12,6 +14,8 @@ class TestAccessible : public QObject
 private Q_SLOTS:
     void anEmptySpinBoxReadsNone_data();
     void anEmptySpinBoxReadsNone();
+    void menuBarItemsReadTrimmed_data();
+    void menuBarItemsReadTrimmed();
 };
 
 void TestAccessible::anEmptySpinBoxReadsNone_data()
@@ -58,6 +62,56 @@ void TestAccessible::anEmptySpinBoxReadsNone()
     box.setValue(-1);
     QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("none"));
     QCOMPARE(values->currentValue(), QVariant());
+}
+
+void TestAccessible::menuBarItemsReadTrimmed_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("askedBefore"); // Qt made its own interface before the mark
+    QTest::newRow("trailing blank") << "&Tippora " << "Tippora" << false;
+    QTest::newRow("trailing blank, asked before") << "&Tippora " << "Tippora" << true;
+    QTest::newRow("doubled blank") << "Fa&vorites  Lists" << "Favorites Lists" << false;
+    QTest::newRow("none to trim") << "&File" << "File" << true;
+}
+
+void TestAccessible::menuBarItemsReadTrimmed()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, read);
+    QFETCH(bool, askedBefore);
+    QWidget window;
+    auto* bar = new QMenuBar(&window);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* menu = new QMenu(caption, &window);
+    bar->insertMenu(help->menuAction(), menu);
+    menu->addAction(QStringLiteral("About"));
+    window.show();
+    QAccessibleInterface* barReader = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(barReader);
+    if (askedBefore)
+        QVERIFY(barReader->child(0));
+    Accessible::trimMenuBar(bar);
+    QCOMPARE(barReader->childCount(), 2);
+    QAccessibleInterface* item = barReader->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->object(), menu->menuAction());
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), read);
+    QCOMPARE(barReader->indexOfChild(item), 0);
+    QCOMPARE(item->parent()->object(), bar);
+    QVERIFY(item->rect().isValid());
+    QCOMPARE(item->text(QAccessible::Accelerator), QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText));
+    // The menu is its child, opened by its action; the bar shows the caption as it is.
+    QCOMPARE(item->childCount(), 1);
+    QCOMPARE(item->child(0)->object(), menu);
+    QCOMPARE(item->indexOfChild(item->child(0)), 0);
+    QVERIFY(item->actionInterface());
+    QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    item->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QCOMPARE(bar->activeAction(), menu->menuAction());
+    QCOMPARE(menu->title(), caption);
+    QCOMPARE(barReader->child(1)->text(QAccessible::Name), QStringLiteral("Help"));
 }
 
 QTEST_MAIN(TestAccessible)

@@ -122,6 +122,7 @@ void MDIForm1::showMenusOf(QMdiSubWindow* sub)
     bar->clear();
     for (QMenu* menu : menus)
         bar->addMenu(menu);
+    Accessible::trimMenuBar(bar);
 }
 
 void MDIForm1::tlbar1_ButtonClick(const QString& key)

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +35,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -53,17 +53,20 @@ CheckPanel::~CheckPanel() = default;
 
 void CheckPanel::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildTicket());
-    layout->addLayout(buildPeriod());
-    layout->addLayout(buildResult(), 1);
+    m_layout = new QGridLayout(this);
+    m_ticket = buildTicket();
+    m_period = buildPeriod();
+    buildResult();
+    m_layout->setRowStretch(2, 1);
+    m_layout->setColumnStretch(0, 1);
     m_lblTotals = new QLabel(this);
     m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
     m_lblTotals->setAccessibleName(tr("Totals"));
     m_lblTotals->setWordWrap(true);
     m_lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_lblTotals);
-    layout->addLayout(buildActions());
+    m_layout->addWidget(m_lblTotals, 3, 0, 1, 2);
+    m_layout->addLayout(buildActions(), 4, 0, 1, 2);
+    arrange(true);
 
     // The ticket, the period, the result, then what to do with it.
     const QList<QWidget*> order = {m_spnSuperzahl,
@@ -266,6 +269,8 @@ void CheckPanel::measureColumns()
     const QAbstractItemView* view = m_grdCheck; // where the measure is public
     for (int c = 0; c < CheckModel::Columns; ++c)
         m_contentWidths << std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+    if (m_layout)
+        arrange(fitsBeside(width()));
     fitColumns();
 }
 
@@ -289,6 +294,57 @@ void CheckPanel::fitColumns()
         std::min(header->minimumSectionSize(), *std::min_element(widths.cbegin(), widths.cend())));
     for (int c = 0; c < CheckModel::Columns; ++c)
         header->resizeSection(c, widths[c]);
+}
+
+// The keypad stands beside the result while the result's columns fit beside it; where they do not
+// (a large font) and the ticket leaves room, it moves up beside the ticket and the result takes the
+// page's whole width.
+void CheckPanel::arrange(bool beside)
+{
+    if (m_besideResult == beside && m_layout->indexOf(m_ticket) >= 0)
+        return;
+    m_besideResult = beside;
+    for (QWidget* w : {static_cast<QWidget*>(m_ticket), static_cast<QWidget*>(m_grdCheck), m_hitsArea})
+        m_layout->removeWidget(w);
+    if (m_layout->indexOf(m_period) >= 0) {
+        m_layout->removeItem(m_period);
+        m_period->setParent(nullptr); // taken again as the grid's own
+    }
+    if (beside) {
+        m_layout->addWidget(m_ticket, 0, 0, 1, 2);
+        m_layout->addLayout(m_period, 1, 0, 1, 2);
+        m_layout->addWidget(m_grdCheck, 2, 0);
+        m_layout->addWidget(m_hitsArea, 2, 1);
+        m_hitsArea->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        m_layout->addWidget(m_ticket, 0, 0);
+        m_layout->addWidget(m_hitsArea, 0, 1);
+        m_layout->addLayout(m_period, 1, 0, 1, 2);
+        m_layout->addWidget(m_grdCheck, 2, 0, 1, 2);
+        // As high as the ticket, so the result keeps its rows; the keypad scrolls.
+        m_hitsArea->setMaximumHeight(m_ticket->sizeHint().height());
+    }
+}
+
+bool CheckPanel::fitsBeside(int width) const
+{
+    if (m_contentWidths.size() != CheckModel::Columns)
+        return true;
+    int columns = 2 * m_grdCheck->frameWidth() +
+                  m_grdCheck->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grdCheck);
+    for (int w : m_contentWidths)
+        columns += w;
+    const QMargins margins = m_layout->contentsMargins();
+    const int room = width - margins.left() - margins.right() - m_layout->horizontalSpacing() -
+                     m_hitsArea->sizeHint().width();
+    // Where the ticket would be cut beside the keypad, the result's long texts give up room instead.
+    return columns <= room || m_ticket->minimumSizeHint().width() > room;
+}
+
+void CheckPanel::resizeEvent(QResizeEvent* event)
+{
+    arrange(fitsBeside(event->size().width()));
+    QWidget::resizeEvent(event);
 }
 
 bool CheckPanel::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,7 @@ class DrawCheck;
 class DrawStore;
 class HitKeypad;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QDateEdit;
@@ -69,12 +70,16 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
     QGroupBox* buildTicket();
     QHBoxLayout* buildPeriod();
-    QHBoxLayout* buildResult();
+    void buildResult();
+    // Where the keypad stands: beside the result, or beside the ticket above it.
+    void arrange(bool besideResult);
+    bool fitsBeside(int width) const;
     QHBoxLayout* buildActions();
     QWidget* child(const char* name) const;
     void runCheck(const QList<Draw>& draws);
@@ -94,6 +99,11 @@ private:
     std::unique_ptr<CheckSession> m_session; // the check, the booking and the printout behind the page
     CheckModel* m_model = nullptr;
 
+    QGridLayout* m_layout = nullptr;
+    QGroupBox* m_ticket = nullptr;
+    QHBoxLayout* m_period = nullptr;
+    QWidget* m_hitsArea = nullptr;
+    bool m_besideResult = true;
     QSpinBox* m_spnSuperzahl = nullptr;
     QLineEdit* m_txtStake = nullptr;
     QDateEdit* m_dtpFrom = nullptr;

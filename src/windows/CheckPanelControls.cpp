@@ -3,6 +3,7 @@
 #include "windows/CheckPanel.h"
 
 #include "platform/core/Clock.h"
+#include "platform/gui/Accessible.h"
 #include "platform/gui/DateBox.h"
 #include "play/CheckReport.h"
 #include "play/CheckSetup.h"
@@ -52,6 +53,7 @@ QGroupBox* CheckPanel::buildTicket()
     // -1 shows as blank: the Superzahl was never entered.
     m_spnSuperzahl->setRange(-1, 9);
     m_spnSuperzahl->setSpecialValueText(QStringLiteral(" "));
+    Accessible::markEmptySpin(m_spnSuperzahl);
     m_spnSuperzahl->setToolTip(tr("The Superzahl of your ticket, 0 to 9"));
     m_spnSuperzahl->setValue(
         CheckSetup::storedSuperzahl(m_env.ctx.svc.settings, m_env.ctx.reporter).value_or(-1));
@@ -132,9 +134,8 @@ QHBoxLayout* CheckPanel::buildPeriod()
     return period;
 }
 
-QHBoxLayout* CheckPanel::buildResult()
+void CheckPanel::buildResult()
 {
-    auto* result = new QHBoxLayout;
     m_grdCheck = new QTableView(this);
     m_grdCheck->setObjectName(QStringLiteral("grdCheck"));
     m_grdCheck->setAccessibleName(tr("Check result"));
@@ -162,11 +163,9 @@ QHBoxLayout* CheckPanel::buildResult()
     m_lblCheckHint->setWordWrap(true);
     m_lblCheckHint->setAlignment(Qt::AlignCenter);
     m_lblCheckHint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    result->addWidget(m_grdCheck, 1);
 
     m_hits = new HitKeypad(this);
-    result->addWidget(Look::scrolledDown(m_hits, this));
-    return result;
+    m_hitsArea = Look::scrolledDown(m_hits, this);
 }
 
 QHBoxLayout* CheckPanel::buildActions()

@@ -97,6 +97,7 @@ TicketForm::TicketForm(WindowEnv env, QWidget* parent) : QGroupBox(tr("Ticket"),
     // -1 shows as blank: not entered.
     m_spnSuperzahl->setRange(-1, 9);
     m_spnSuperzahl->setSpecialValueText(QStringLiteral(" "));
+    Accessible::markEmptySpin(m_spnSuperzahl);
     m_spnSuperzahl->setToolTip(tr("The Superzahl of the ticket, 0 to 9"));
     m_cboDays = new QComboBox(form);
     m_cboDays->setObjectName(QStringLiteral("cboTicketDays"));

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QLabel;
+class QMenuBar;
+class QSpinBox;
 class QWidget;
 
 // What a screen reader is told beyond Qt's own mapping of the widgets.
@@ -16,6 +18,12 @@ void trimTitle(QWidget* window);
 // The window's title and its captions (labels, buttons, frames) read without trailing or doubled
 // blanks, where they have them; what they show keeps them.
 void trimNames(QWidget* window);
+// A spin box whose least value (its special value text) means none yet: read as "none", its range
+// without that value.
+void markEmptySpin(QSpinBox* box);
+// The bar's items read by their captions without trailing or doubled blanks, where they have them;
+// what the bar shows keeps them.
+void trimMenuBar(QMenuBar* bar);
 // A keypad key, read as a check box whatever widget shows it: checked when the number is picked (in
 // the tip, selected by the player), its name the number with its mark ("7", "7, drawn", "7, hit").
 void markKey(QWidget* key, const QString& name, bool picked);

@@ -325,6 +325,10 @@
         <source>; won but no quote: </source>
         <translation>; gewonnen, aber ohne Quote: </translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>CheckSession</name>
@@ -1249,7 +1253,7 @@ Gewinnklassen: %4</translation>
     <name>SummaryPrintout</name>
     <message>
         <source>%1  %2  draws %3  staked %4  won %5  net %6  largest %7  %8</source>
-        <translation>%1  %2  Ziehungen %3  Einsatz %4  Gewinn %5  Saldo %6  höchster %7  %8</translation>
+        <translation>%1  %2  Ziehungen %3  Einsatz %4  Gewinn %5  Saldo %6  Höchster Gewinn %7  %8</translation>
     </message>
     <message>
         <source>ticket </source>
@@ -1270,6 +1274,14 @@ Gewinnklassen: %4</translation>
     <message>
         <source>Nothing is booked yet.</source>
         <translation>Noch ist nichts gebucht.</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>checks</source>
+        <translation>Prüfungen</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1571,14 @@ Gewinnklassen: %4</translation>
         <source>What its bookings hold; choose the ticket to count its unbooked draws too</source>
         <translation>Was seine Buchungen enthalten; wählen Sie den Spielschein, um auch seine ungebuchten Ziehungen zu zählen</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
 </context>
 <context>
     <name>TicketPanel</name>
@@ -1781,6 +1801,14 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     <message>
         <source>Win</source>
         <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2537,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Largest</source>
-        <translation>Höchster</translation>
+        <translation>Höchster Gewinn</translation>
     </message>
     <message>
         <source>Classes won</source>
@@ -2558,6 +2586,14 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     <message>
         <source>Status</source>
         <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>checks</source>
+        <translation>Prüfungen</translation>
     </message>
 </context>
 <context>

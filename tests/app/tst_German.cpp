@@ -154,6 +154,9 @@ void withWindow(Shown shown, const std::function<void(QWidget*, FrameRig&)>& loo
     rig.data.FavoriteRows[1] = QStringLiteral("3;7;19;22;31;1;");
     rig.data.BankrollTotals.Win = Money::Amount(-12345678950);
     rig.shell.programsOnPath = {QStringLiteral("/usr/bin/gnome-calculator")};
+    // A row that wins nothing: the check says so in words.
+    if (shown == Shown::Checked)
+        rig.data.FavoriteRows[2] = QStringLiteral("1;2;4;5;6;8;");
     switch (shown) {
     case Shown::Frame:
         return look(rig.frame.get(), rig);

@@ -551,6 +551,7 @@ void TestGerman::commandLineOutputIsTheSame()
     QByteArray exports[2];
     QString help[2];
     QString refusal[2];
+    QString missing[2];
     for (const int german : {0, 1}) {
         Program program;
         QVERIFY(QFile::copy(QStringLiteral(TIPPORA_QM_FOLDER "/tippora_de.qm"),
@@ -589,6 +590,9 @@ void TestGerman::commandLineOutputIsTheSame()
         help[german] = Program::finished(process).out;
         process.start(program.path(), {QStringLiteral("--summary"), QStringLiteral("20x5")});
         refusal[german] = Program::finished(process).err;
+        process.start(program.path(), {QStringLiteral("--import-draws"),
+                                       program.folder.filePath(QStringLiteral("none.csv"))});
+        missing[german] = Program::finished(process).err.replace(program.folder.path(), QStringLiteral("DIR"));
     }
     QCOMPARE(outputs[1], outputs[0]);
     QVERIFY(dataFiles[0].size() > 100);
@@ -601,6 +605,10 @@ void TestGerman::commandLineOutputIsTheSame()
     QVERIFY2(refusal[1].startsWith(QStringLiteral("tippora: --summary: „20x5“ ist kein Jahr yyyy.")),
              qPrintable(refusal[1]));
     QVERIFY(refusal[0].startsWith(QLatin1String("tippora: --summary: \"20x5\" is no year yyyy.")));
+    // And what a file says of itself.
+    QVERIFY2(missing[1].startsWith(QLatin1String("tippora: DIR/none.csv gibt es nicht.")), qPrintable(missing[1]));
+    QVERIFY2(missing[0].startsWith(QLatin1String("tippora: DIR/none.csv does not exist.")),
+             qPrintable(missing[0]));
 }
 
 QTEST_MAIN(TestGerman)

@@ -75,11 +75,11 @@
     <name>CheckCommand</name>
     <message>
         <source>Checks the Favorites rows and the tips given against the stored draws of DATE, or of FROM to TO (yyyy-MM-dd).</source>
-        <translation>Prüft die Favoritenzeilen und die angegebenen Tipps gegen die gespeicherten Ziehungen vom DATE, oder vom FROM bis TO (yyyy-MM-dd).</translation>
+        <translation>Prüft die Favoritenreihen und die angegebenen Tipps gegen die gespeicherten Ziehungen vom DATE, oder vom FROM bis TO (yyyy-MM-dd).</translation>
     </message>
     <message>
         <source>With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26).</source>
-        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26).</translation>
+        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Tipp hat 6 Zahlen, ein Systemtipp 7 bis 13, 22 oder 26).</translation>
     </message>
     <message>
         <source>With --check or --add-ticket: the ticket&apos;s Superzahl, 0 to 9 (--check: default the one last entered).</source>
@@ -344,7 +344,7 @@
         <source>There is no tip to check.<byte value="xd"/>
 Favorites rows need six numbers; the &quot;6 From 49&quot; window must be open with a tip drawn; or add a tip of your own.</source>
         <translation>Es gibt keinen Tipp zu prüfen.<byte value="xd"/>
-Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein; oder fügen Sie einen eigenen Tipp hinzu.</translation>
+Favoritenreihen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein; oder fügen Sie einen eigenen Tipp hinzu.</translation>
     </message>
     <message>
         <source>Draw of </source>
@@ -467,7 +467,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     <name>CommandLine</name>
     <message>
         <source>Draws tips for the &quot;6 From 49&quot; number lottery and keeps your base rows, favourite rows and bankroll.</source>
-        <translation>Zieht Tipps für die Lotterie „6 aus 49“ und verwahrt Ihre Stammreihen, Lieblingsreihen und Ihr Spielkonto.</translation>
+        <translation>Zieht Tipps für die Lotterie „6 aus 49“ und verwahrt Ihre Stammreihen, Favoritenreihen und Ihre Spielkasse.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -537,7 +537,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
     <message>
         <source>Quotes per winning row</source>
-        <translation>Quoten je Gewinnreihe</translation>
+        <translation>Quoten je Gewinnklasse</translation>
     </message>
     <message>
         <source>Class %1, in the form %2</source>
@@ -1350,7 +1350,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.</source>
-        <translation>Tipp %1 hat %2 Zahlen; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26.</translation>
+        <translation>Tipp %1 hat %2 Zahlen; ein Tipp hat 6 Zahlen, ein Systemtipp 7 bis 13, 22 oder 26.</translation>
     </message>
     <message>
         <source>The Superzahl is a digit from 0 to 9, not %1.</source>
@@ -1461,7 +1461,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Adds the Favorites rows that hold six numbers</source>
-        <translation>Fügt die Favoritenzeilen mit sechs Zahlen hinzu</translation>
+        <translation>Fügt die Favoritenreihen mit sechs Zahlen hinzu</translation>
     </message>
     <message>
         <source>Adds the tip shown in the &quot;6 From 49&quot; window</source>
@@ -1509,7 +1509,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>No Favorites row holds six numbers.</source>
-        <translation>Keine Favoritenzeile enthält sechs Zahlen.</translation>
+        <translation>Keine Favoritenreihe enthält sechs Zahlen.</translation>
     </message>
     <message>
         <source>The &quot;6 From 49&quot; window must be open with a tip drawn.</source>
@@ -2255,7 +2255,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>&amp;Jackpot Generator</source>
-        <translation>&amp;Jackpot-Generator</translation>
+        <translation>Tipp&amp;generator</translation>
     </message>
     <message>
         <source>&amp;Customize</source>
@@ -2441,7 +2441,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Favorite numbers</source>
-        <translation>Lieblingszahlen</translation>
+        <translation>Favoritenzahlen</translation>
     </message>
 </context>
 <context>
@@ -2540,7 +2540,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Generate Jackpot</source>
-        <translation>Jackpot erzeugen</translation>
+        <translation>Tipps erzeugen</translation>
     </message>
     <message>
         <source>&amp;Generator</source>
@@ -2548,7 +2548,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Generate &amp;Jackpot</source>
-        <translation>&amp;Jackpot erzeugen</translation>
+        <translation>Tipps &amp;erzeugen</translation>
     </message>
     <message>
         <source>&amp;System 49</source>
@@ -2693,7 +2693,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>You must have at least 2 Favorite numbers before filing to grid</source>
-        <translation>Sie brauchen mindestens 2 Lieblingszahlen, bevor Sie sie in die Tabelle übernehmen</translation>
+        <translation>Sie brauchen mindestens 2 Favoritenzahlen, bevor Sie sie in die Tabelle übernehmen</translation>
     </message>
     <message>
         <source>Please enter only a Numeric value</source>
@@ -2729,9 +2729,9 @@ Bitte wählen Sie mindestens sieben Zahlen und versuchen Sie es erneut</translat
         <source>You allready have 6 favorite numbers.<byte value="xd"/>
 %1 limits you to 6 numbers.<byte value="xd"/>
 To continue, either deselect a number or start a new favorite numbers listing.</source>
-        <translation>Sie haben bereits 6 Lieblingszahlen.<byte value="xd"/>
+        <translation>Sie haben bereits 6 Favoritenzahlen.<byte value="xd"/>
 %1 erlaubt Ihnen 6 Zahlen.<byte value="xd"/>
-Um fortzufahren, nehmen Sie eine Zahl zurück oder beginnen Sie eine neue Favoritenzeile.</translation>
+Um fortzufahren, nehmen Sie eine Zahl zurück oder beginnen Sie eine neue Favoritenreihe.</translation>
     </message>
     <message>
         <source>You have reached the limit for your Favorite numbers.<byte value="xd"/>

@@ -905,6 +905,18 @@ Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</tran
         <source>Writes every stored draw to a CSV file.</source>
         <translation>Schreibt alle gespeicherten Ziehungen in eine CSV-Datei.</translation>
     </message>
+    <message>
+        <source>conflict: </source>
+        <translation>Konflikt: </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no draws: every line that looks like one is bad.</source>
+        <translation>%1 enthält keine Ziehungen: Jede Zeile, die wie eine aussieht, ist fehlerhaft.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorRoutine</name>

@@ -658,8 +658,8 @@ bool openToRead(QFile& file, const QString& path, QString* error)
         *error = RegularFile::notRegular(path) + QLatin1Char('.');
         return false;
     case RegularFile::Status::Failed:
-        *error =
-            QCoreApplication::translate("DrawCsv", "%1 cannot be read: %2").arg(where, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("DrawCsv", "%1 cannot be read: %2")
+                     .arg(where, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return false;

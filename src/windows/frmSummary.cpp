@@ -83,8 +83,7 @@ void frmSummary::fill()
         addRow(y, tr("all"));
         for (const BookingTotals& t : std::as_const(m_tickets))
             if (t.year == y.year)
-                addRow(t, t.ticketId == 0 ? tr("checks")
-                                          : Summary::ticket(t.ticketId, t.ofDeletedTicket));
+                addRow(t, t.ticketId == 0 ? tr("checks") : Summary::ticket(t.ticketId, t.ofDeletedTicket));
     }
     m_grdSummary->resizeColumnsToContents();
 }

@@ -68,7 +68,8 @@ QString notRegular(const QString& path)
     const QString where = QDir::toNativeSeparators(path);
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return QCoreApplication::translate("RegularFile", "%1 is not a regular file").arg(where);
-    return QCoreApplication::translate("RegularFile", "%1 is not a regular file (%2)").arg(where, kindOf(info.st_mode));
+    return QCoreApplication::translate("RegularFile", "%1 is not a regular file (%2)")
+        .arg(where, kindOf(info.st_mode));
 }
 
 QString unusable(const QString& path)

@@ -82,11 +82,11 @@
     <name>CheckCommand</name>
     <message>
         <source>Checks the Favorites rows and the tips given against the stored draws of DATE, or of FROM to TO (yyyy-MM-dd).</source>
-        <translation>Prüft die Favoritenzeilen und die angegebenen Tipps gegen die gespeicherten Ziehungen vom DATE, oder vom FROM bis TO (yyyy-MM-dd).</translation>
+        <translation>Prüft die Favoritenreihen und die angegebenen Tipps gegen die gespeicherten Ziehungen vom DATE, oder vom FROM bis TO (yyyy-MM-dd).</translation>
     </message>
     <message>
         <source>With --check or --add-ticket: a tip of 6 to 26 different numbers from 1 to 49 (may be repeated; a ticket takes 6, or a system of 7 to 13, 22 or 26).</source>
-        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26).</translation>
+        <translation>Mit --check oder --add-ticket: ein Tipp aus 6 bis 26 verschiedenen Zahlen von 1 bis 49 (mehrmals möglich; ein Tipp hat 6 Zahlen, ein Systemtipp 7 bis 13, 22 oder 26).</translation>
     </message>
     <message>
         <source>With --check or --add-ticket: the ticket&apos;s Superzahl, 0 to 9 (--check: default the one last entered).</source>
@@ -332,6 +332,10 @@
         <source>; won but no quote: </source>
         <translation>; gewonnen, aber ohne Quote: </translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>CheckSession</name>
@@ -347,7 +351,7 @@
         <source>There is no tip to check.<byte value="xd"/>
 Favorites rows need six numbers; the &quot;6 From 49&quot; window must be open with a tip drawn; or add a tip of your own.</source>
         <translation>Es gibt keinen Tipp zu prüfen.<byte value="xd"/>
-Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein; oder fügen Sie einen eigenen Tipp hinzu.</translation>
+Favoritenreihen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem gezogenen Tipp offen sein; oder fügen Sie einen eigenen Tipp hinzu.</translation>
     </message>
     <message>
         <source>Draw of </source>
@@ -482,7 +486,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     <name>CommandLine</name>
     <message>
         <source>Draws tips for the &quot;6 From 49&quot; number lottery and keeps your base rows, favourite rows and bankroll.</source>
-        <translation>Zieht Tipps für die Lotterie „6 aus 49“ und verwahrt Ihre Stammreihen, Lieblingsreihen und Ihr Spielkonto.</translation>
+        <translation>Zieht Tipps für die Lotterie „6 aus 49“ und verwahrt Ihre Stammreihen, Favoritenreihen und Ihre Spielkasse.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -526,6 +530,17 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
 </context>
 <context>
+    <name>DrawCsv</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ist nicht lesbar: %2</translation>
+    </message>
+</context>
+<context>
     <name>DrawEditor</name>
     <message>
         <source>Draw</source>
@@ -541,7 +556,7 @@ Favoritenzeilen brauchen sechs Zahlen; das Fenster „6 aus 49“ muss mit einem
     </message>
     <message>
         <source>Quotes per winning row</source>
-        <translation>Quoten je Gewinnreihe</translation>
+        <translation>Quoten je Gewinnklasse</translation>
     </message>
     <message>
         <source>Class %1, in the form %2</source>
@@ -909,6 +924,18 @@ Die Datei bleibt, wie sie ist; der Rest des Programms arbeitet wie bisher.</tran
         <source>Writes every stored draw to a CSV file.</source>
         <translation>Schreibt alle gespeicherten Ziehungen in eine CSV-Datei.</translation>
     </message>
+    <message>
+        <source>conflict: </source>
+        <translation>Konflikt: </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no draws: every line that looks like one is bad.</source>
+        <translation>%1 enthält keine Ziehungen: Jede Zeile, die wie eine aussieht, ist fehlerhaft.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorRoutine</name>
@@ -1173,6 +1200,49 @@ Gewinnklassen: %4</translation>
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 ist keine gewöhnliche Datei (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be checked: %2</source>
+        <translation>%1 ist nicht prüfbar: %2</translation>
+    </message>
+    <message>
+        <source>; nothing is written.</source>
+        <translation>; nichts ist geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ist nicht schreibbar: %2</translation>
+    </message>
+</context>
+<context>
     <name>RowEditor</name>
     <message>
         <source>Shift mode</source>
@@ -1268,7 +1338,7 @@ Gewinnklassen: %4</translation>
     <name>SummaryPrintout</name>
     <message>
         <source>%1  %2  draws %3  staked %4  won %5  net %6  largest %7  %8</source>
-        <translation>%1  %2  Ziehungen %3  Einsatz %4  Gewinn %5  Saldo %6  höchster %7  %8</translation>
+        <translation>%1  %2  Ziehungen %3  Einsatz %4  Gewinn %5  Saldo %6  Höchster Gewinn %7  %8</translation>
     </message>
     <message>
         <source>ticket </source>
@@ -1290,6 +1360,14 @@ Gewinnklassen: %4</translation>
         <source>Nothing is booked yet.</source>
         <translation>Noch ist nichts gebucht.</translation>
     </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>checks</source>
+        <translation>Prüfungen</translation>
+    </message>
 </context>
 <context>
     <name>Ticket</name>
@@ -1303,7 +1381,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Tip %1 has %2 numbers; a ticket takes 6, or a system of 7 to 13, 22 or 26.</source>
-        <translation>Tipp %1 hat %2 Zahlen; ein Spielschein nimmt 6, oder einen Systemtipp mit 7 bis 13, 22 oder 26.</translation>
+        <translation>Tipp %1 hat %2 Zahlen; ein Tipp hat 6 Zahlen, ein Systemtipp 7 bis 13, 22 oder 26.</translation>
     </message>
     <message>
         <source>The Superzahl is a digit from 0 to 9, not %1.</source>
@@ -1414,7 +1492,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>Adds the Favorites rows that hold six numbers</source>
-        <translation>Fügt die Favoritenzeilen mit sechs Zahlen hinzu</translation>
+        <translation>Fügt die Favoritenreihen mit sechs Zahlen hinzu</translation>
     </message>
     <message>
         <source>Adds the tip shown in the &quot;6 From 49&quot; window</source>
@@ -1462,7 +1540,7 @@ Gewinnklassen: %4</translation>
     </message>
     <message>
         <source>No Favorites row holds six numbers.</source>
-        <translation>Keine Favoritenzeile enthält sechs Zahlen.</translation>
+        <translation>Keine Favoritenreihe enthält sechs Zahlen.</translation>
     </message>
     <message>
         <source>The &quot;6 From 49&quot; window must be open with a tip drawn.</source>
@@ -1581,6 +1659,14 @@ Gewinnklassen: %4</translation>
     <message>
         <source>What its bookings hold; choose the ticket to count its unbooked draws too</source>
         <translation>Was seine Buchungen enthalten; wählen Sie den Spielschein, um auch seine ungebuchten Ziehungen zu zählen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1890,14 @@ Noch nicht gebucht: %1 seiner Ziehungen und Tipps; „Buchen“ bucht sie.</tran
     <message>
         <source>Win</source>
         <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -2196,7 +2290,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>&amp;Jackpot Generator</source>
-        <translation>&amp;Jackpot-Generator</translation>
+        <translation>Tipp&amp;generator</translation>
     </message>
     <message>
         <source>&amp;Customize</source>
@@ -2382,7 +2476,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Favorite numbers</source>
-        <translation>Lieblingszahlen</translation>
+        <translation>Favoritenzahlen</translation>
     </message>
 </context>
 <context>
@@ -2481,7 +2575,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Generate Jackpot</source>
-        <translation>Jackpot erzeugen</translation>
+        <translation>Tipps erzeugen</translation>
     </message>
     <message>
         <source>&amp;Generator</source>
@@ -2489,7 +2583,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Generate &amp;Jackpot</source>
-        <translation>&amp;Jackpot erzeugen</translation>
+        <translation>Tipps &amp;erzeugen</translation>
     </message>
     <message>
         <source>&amp;System 49</source>
@@ -2532,7 +2626,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>Largest</source>
-        <translation>Höchster</translation>
+        <translation>Höchster Gewinn</translation>
     </message>
     <message>
         <source>Classes won</source>
@@ -2582,6 +2676,14 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
         <source>Status</source>
         <translation>Statuszeile</translation>
     </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>checks</source>
+        <translation>Prüfungen</translation>
+    </message>
 </context>
 <context>
     <name>frmURL</name>
@@ -2626,7 +2728,7 @@ Ihr Einsatz und Gewinn verlassen die Spielkasse wieder.</translation>
     </message>
     <message>
         <source>You must have at least 2 Favorite numbers before filing to grid</source>
-        <translation>Sie brauchen mindestens 2 Lieblingszahlen, bevor Sie sie in die Tabelle übernehmen</translation>
+        <translation>Sie brauchen mindestens 2 Favoritenzahlen, bevor Sie sie in die Tabelle übernehmen</translation>
     </message>
     <message>
         <source>Please enter only a Numeric value</source>
@@ -2662,9 +2764,9 @@ Bitte wählen Sie mindestens sieben Zahlen und versuchen Sie es erneut</translat
         <source>You allready have 6 favorite numbers.<byte value="xd"/>
 %1 limits you to 6 numbers.<byte value="xd"/>
 To continue, either deselect a number or start a new favorite numbers listing.</source>
-        <translation>Sie haben bereits 6 Lieblingszahlen.<byte value="xd"/>
+        <translation>Sie haben bereits 6 Favoritenzahlen.<byte value="xd"/>
 %1 erlaubt Ihnen 6 Zahlen.<byte value="xd"/>
-Um fortzufahren, nehmen Sie eine Zahl zurück oder beginnen Sie eine neue Favoritenzeile.</translation>
+Um fortzufahren, nehmen Sie eine Zahl zurück oder beginnen Sie eine neue Favoritenreihe.</translation>
     </message>
     <message>
         <source>You have reached the limit for your Favorite numbers.<byte value="xd"/>

@@ -57,16 +57,21 @@ int importDraws(const QString& file, const QString& dataFolder, QTextStream& out
     for (const DrawCsvNote& n : import.bad)
         notes.append({n.line, n.reason});
     for (const DrawCsvNote& n : stored.conflicts)
-        notes.append({n.line, QStringLiteral("conflict: ") + n.reason});
+        notes.append({n.line, QCoreApplication::translate("DrawsCommand", "conflict: ") + n.reason});
     std::stable_sort(notes.begin(), notes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [line, text] : notes)
-        err << "line " << line << ": " << text << '\n';
+        err << QCoreApplication::translate("DrawsCommand", "line %1: %2").arg(QString::number(line), text)
+            << '\n';
     out << "imported " << stored.imported() << ", unchanged " << stored.unchanged << ", conflicts "
         << stored.conflicts.size() << ", bad " << import.bad.size() << '\n';
     // Every line that looks like a draw is bad: the file holds no draw, as one without such lines.
     if (stored.imported() == 0 && stored.unchanged == 0 && stored.conflicts.isEmpty()) {
-        err << "tippora: " << file << " holds no draws: every line that looks like one is bad.\n";
+        err << "tippora: "
+            << QCoreApplication::translate("DrawsCommand",
+                                           "%1 holds no draws: every line that looks like one is bad.")
+                   .arg(file)
+            << '\n';
         return Failed;
     }
     return notes.isEmpty() ? Clean : LinesLeftOut;

@@ -7,6 +7,7 @@
 #include "platform/core/Money.h"
 #include "platform/core/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -652,14 +653,14 @@ bool openToRead(QFile& file, const QString& path, QString* error)
     case RegularFile::Status::Opened:
         return true;
     case RegularFile::Status::Missing:
-        *error = QStringLiteral("%1 does not exist.").arg(where);
+        *error = QCoreApplication::translate("DrawCsv", "%1 does not exist.").arg(where);
         return false;
     case RegularFile::Status::NotRegular:
         *error = RegularFile::notRegular(path) + QLatin1Char('.');
         return false;
     case RegularFile::Status::Failed:
-        *error =
-            QStringLiteral("%1 cannot be read: %2").arg(where, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("DrawCsv", "%1 cannot be read: %2")
+                     .arg(where, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return false;

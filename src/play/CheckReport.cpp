@@ -32,7 +32,8 @@ QString hits(const TipCheck& check)
 QString classes(const ClassCounts& counts)
 {
     const QStringList parts = PrizeClasses::won(counts, QLatin1Char(' '));
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("CheckReport", "none")
+                           : parts.join(QStringLiteral(", "));
 }
 
 QString unpriced(const std::array<bool, PrizeClasses::Count>& unpriced, const QString& between)

@@ -37,11 +37,11 @@ SummaryPrintout::Outcome SummaryPrintout::print(AppContext& context, const QList
     Procedure p(QStringLiteral("frmSummary.PrintSummary"), context.reporter);
     QStringList lines;
     for (const BookingTotals& y : years) {
-        lines << lineOf(context, y, QStringLiteral("all"));
+        lines << lineOf(context, y, QCoreApplication::translate("SummaryPrintout", "all"));
         for (const BookingTotals& t : tickets)
             if (t.year == y.year)
                 lines << lineOf(context, t,
-                                t.ticketId == 0 ? QStringLiteral("checks")
+                                t.ticketId == 0 ? QCoreApplication::translate("SummaryPrintout", "checks")
                                                 : QCoreApplication::translate("SummaryPrintout", "ticket ") +
                                                       Summary::ticket(t.ticketId, t.ofDeletedTicket));
     }

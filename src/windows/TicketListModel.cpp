@@ -88,7 +88,7 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
         return CheckReport::date(t.first, m_shortDatePattern, m_locale);
     case Last:
         return row.lastDraw.isValid() ? CheckReport::date(row.lastDraw, m_shortDatePattern, m_locale)
-                                      : QStringLiteral("open");
+                                      : tr("open");
     case Days:
         return t.days == Ticket::Days::Both       ? tr("Wed, Sat")
                : t.days == Ticket::Days::Saturday ? tr("Sat")
@@ -113,7 +113,7 @@ QString TicketListModel::text(const TicketListRow& row, int column) const
     case Unbooked:
         if (!row.counted)
             return {};
-        return row.unbooked > 0 ? QString::number(row.unbooked) : QStringLiteral("no");
+        return row.unbooked > 0 ? QString::number(row.unbooked) : tr("no");
     default:
         return {};
     }

@@ -61,7 +61,7 @@ QString TicketResultModel::text(const TicketResultRow& row, int column) const
                    ? QStringLiteral("0")
                    : QStringLiteral("%1: %2").arg(row.check.hits).arg(TipChecker::text(row.check.hitNumbers));
     case Superzahl:
-        return !stored ? QString() : row.check.superzahl ? QStringLiteral("yes") : QStringLiteral("no");
+        return !stored ? QString() : row.check.superzahl ? tr("yes") : tr("no");
     case Classes:
         return stored ? CheckReport::classes(row.check.classes) : QString();
     case Win: {

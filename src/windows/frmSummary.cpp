@@ -80,11 +80,10 @@ void frmSummary::fill()
         }
     };
     for (const BookingTotals& y : std::as_const(m_years)) {
-        addRow(y, QStringLiteral("all"));
+        addRow(y, tr("all"));
         for (const BookingTotals& t : std::as_const(m_tickets))
             if (t.year == y.year)
-                addRow(t, t.ticketId == 0 ? QStringLiteral("checks")
-                                          : Summary::ticket(t.ticketId, t.ofDeletedTicket));
+                addRow(t, t.ticketId == 0 ? tr("checks") : Summary::ticket(t.ticketId, t.ofDeletedTicket));
     }
     m_grdSummary->resizeColumnsToContents();
 }

@@ -154,6 +154,9 @@ void withWindow(Shown shown, const std::function<void(QWidget*, FrameRig&)>& loo
     rig.data.FavoriteRows[1] = QStringLiteral("3;7;19;22;31;1;");
     rig.data.BankrollTotals.Win = Money::Amount(-12345678950);
     rig.shell.programsOnPath = {QStringLiteral("/usr/bin/gnome-calculator")};
+    // A row that wins nothing: the check says so in words.
+    if (shown == Shown::Checked)
+        rig.data.FavoriteRows[2] = QStringLiteral("1;2;4;5;6;8;");
     switch (shown) {
     case Shown::Frame:
         return look(rig.frame.get(), rig);
@@ -548,6 +551,8 @@ void TestGerman::commandLineOutputIsTheSame()
     QByteArray exports[2];
     QString help[2];
     QString refusal[2];
+    QString missing[2];
+    QString badLines[2];
     for (const int german : {0, 1}) {
         Program program;
         QVERIFY(QFile::copy(QStringLiteral(TIPPORA_QM_FOLDER "/tippora_de.qm"),
@@ -586,6 +591,17 @@ void TestGerman::commandLineOutputIsTheSame()
         help[german] = Program::finished(process).out;
         process.start(program.path(), {QStringLiteral("--summary"), QStringLiteral("20x5")});
         refusal[german] = Program::finished(process).err;
+        process.start(program.path(), {QStringLiteral("--import-draws"),
+                                       program.folder.filePath(QStringLiteral("none.csv"))});
+        missing[german] =
+            Program::finished(process).err.replace(program.folder.path(), QStringLiteral("DIR"));
+        QFile bad(program.folder.filePath(QStringLiteral("bad.csv")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(
+            "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\r\n04.01.2025;3;11;17;28;40;50;5\r\n");
+        bad.close();
+        process.start(program.path(), {QStringLiteral("--import-draws"), bad.fileName()});
+        badLines[german] = Program::finished(process).err;
     }
     QCOMPARE(outputs[1], outputs[0]);
     QVERIFY(dataFiles[0].size() > 100);
@@ -598,6 +614,13 @@ void TestGerman::commandLineOutputIsTheSame()
     QVERIFY2(refusal[1].startsWith(QStringLiteral("tippora: --summary: „20x5“ ist kein Jahr yyyy.")),
              qPrintable(refusal[1]));
     QVERIFY(refusal[0].startsWith(QLatin1String("tippora: --summary: \"20x5\" is no year yyyy.")));
+    // And what a file says of itself.
+    QVERIFY2(missing[1].startsWith(QLatin1String("tippora: DIR/none.csv gibt es nicht.")),
+             qPrintable(missing[1]));
+    QVERIFY2(missing[0].startsWith(QLatin1String("tippora: DIR/none.csv does not exist.")),
+             qPrintable(missing[0]));
+    QVERIFY2(badLines[1].startsWith(QLatin1String("Zeile 2: ")), qPrintable(badLines[1]));
+    QVERIFY2(badLines[0].startsWith(QLatin1String("line 2: ")), qPrintable(badLines[0]));
 }
 
 QTEST_MAIN(TestGerman)

@@ -3,6 +3,7 @@
 
 #include "platform/core/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -19,14 +20,14 @@ namespace {
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("RegularFile", "a FIFO");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("RegularFile", "a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("RegularFile", "a socket");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("no regular file");
+        return QCoreApplication::translate("RegularFile", "a folder");
+    return QCoreApplication::translate("RegularFile", "no regular file");
 }
 } // namespace
 
@@ -66,15 +67,16 @@ QString notRegular(const QString& path)
     struct stat info = {};
     const QString where = QDir::toNativeSeparators(path);
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("%1 is not a regular file").arg(where);
-    return QStringLiteral("%1 is not a regular file (%2)").arg(where, kindOf(info.st_mode));
+        return QCoreApplication::translate("RegularFile", "%1 is not a regular file").arg(where);
+    return QCoreApplication::translate("RegularFile", "%1 is not a regular file (%2)")
+        .arg(where, kindOf(info.st_mode));
 }
 
 QString unusable(const QString& path)
 {
     struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno != ENOENT)
-        return QStringLiteral("%1 cannot be checked: %2")
+        return QCoreApplication::translate("RegularFile", "%1 cannot be checked: %2")
             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
     return notRegular(path);
 }
@@ -84,12 +86,12 @@ bool replace(const QString& path, const std::function<bool(const Append& append)
 {
     // A FIFO, a device or a link to one is left alone, never replaced by a plain file.
     if (!replaceable(path)) {
-        *error = unusable(path) + QStringLiteral("; nothing is written.");
+        *error = unusable(path) + QCoreApplication::translate("RegularFile", "; nothing is written.");
         return false;
     }
     QSaveFile file(path);
     const auto cannotWrite = [&] {
-        *error = QStringLiteral("%1 cannot be written: %2")
+        *error = QCoreApplication::translate("RegularFile", "%1 cannot be written: %2")
                      .arg(QDir::toNativeSeparators(path), file.errorString());
         file.cancelWriting();
         return false;

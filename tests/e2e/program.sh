@@ -125,7 +125,8 @@ check "the splash shows first" waitfor 3 splash
 check "no frame while the splash shows" test -z "$(sleep 1.5; frame)"
 waitfor 8 frame
 opened=$(( ($(date +%s%N) - started) / 1000000 ))
-check "the frame opens about 3.5 s after start (${opened} ms)" test "$opened" -ge 3400 -a "$opened" -le 6500
+# A coarse timer may end up to 5 % early.
+check "the frame opens about 3.5 s after start (${opened} ms)" test "$opened" -ge 3300 -a "$opened" -le 6500
 check "the splash is gone when the frame shows" test -z "$(splash)"
 check "the log holds the dump" grep -q '"End of Debug Info Gathering "' "$dir/DebugLog.TXT"
 before=$(md5sum "$dir/DebugLog.TXT")

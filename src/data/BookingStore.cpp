@@ -257,3 +257,87 @@ Fetched<bool> BookingStore::anyBookings() const
     }
     return q.value(0).toBool();
 }
+
+Fetched<BookingStore::Sum> BookingStore::ticketSum(qint64 ticketId) const
+{
+    if (!m_draws.isOpen())
+        return StoreError{StoreFault::Failed, NotOpen};
+    QSqlQuery q(databaseOf(m_draws));
+    // By the ticket's own index; a ticket that is gone has only bookings of a deleted ticket.
+    const bool prepared = q.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(cost_cents), 0), COALESCE(SUM(win_cents), 0) "
+                                                   "FROM bookings WHERE ticket_id = ? AND %1 AND EXISTS "
+                                                   "(SELECT 1 FROM tickets WHERE tickets.id = ?)")
+                                        .arg(BookingProtocol::inForce()));
+    q.addBindValue(ticketId);
+    q.addBindValue(ticketId);
+    if (!prepared || !q.exec() || !q.next())
+        return m_draws.errorOf(q.lastError());
+    return Sum{.count = q.value(0).toInt(), .costCents = q.value(1).toLongLong(), .winCents = q.value(2).toLongLong()};
+}
+
+namespace {
+Fetched<QList<Booking>> readAll(QSqlQuery& q, bool prepared, const DrawStore& draws)
+{
+    QList<Booking> out;
+    if (prepared && q.exec())
+        while (q.next())
+            out << bookingFrom(q);
+    if (!prepared || q.lastError().isValid())
+        return draws.errorOf(q.lastError());
+    return out;
+}
+} // namespace
+
+Fetched<QList<Booking>> BookingStore::page(qint64 beforeId, int rows) const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    q.setForwardOnly(true);
+    // By the row id: the next page starts where the last one ended, without stepping over the rows before.
+    const bool prepared =
+        q.prepare(QStringLiteral("SELECT ") + Columns +
+                  (beforeId > 0 ? QStringLiteral(" FROM bookings WHERE id < ? ORDER BY id DESC LIMIT ?")
+                                : QStringLiteral(" FROM bookings ORDER BY id DESC LIMIT ?")));
+    if (beforeId > 0)
+        q.addBindValue(beforeId);
+    q.addBindValue(rows);
+    Fetched<QList<Booking>> read = readAll(q, prepared, m_draws);
+    if (!read.ok())
+        m_lastFailure = read.error();
+    return read;
+}
+
+Fetched<QList<Booking>> BookingStore::pageAt(int offset, int rows) const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    q.setForwardOnly(true);
+    const bool prepared = q.prepare(QStringLiteral("SELECT ") + Columns +
+                                    QStringLiteral(" FROM bookings ORDER BY id DESC LIMIT ? OFFSET ?"));
+    q.addBindValue(rows);
+    q.addBindValue(offset);
+    Fetched<QList<Booking>> read = readAll(q, prepared, m_draws);
+    if (!read.ok())
+        m_lastFailure = read.error();
+    return read;
+}
+
+Fetched<int> BookingStore::count() const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM bookings")) || !q.next()) {
+        failed(q);
+        return m_lastFailure;
+    }
+    return q.value(0).toInt();
+}

@@ -105,6 +105,20 @@ public:
         const DrawStore* m_draws = nullptr;
     };
     TicketBookings ticketBookings(qint64 ticketId) const;
+    // How many bookings of a ticket in force (not of a deleted one) there are and what they hold, summed
+    // by the store rather than read.
+    struct Sum
+    {
+        int count = 0;
+        qint64 costCents = 0;
+        qint64 winCents = 0;
+    };
+    Fetched<Sum> ticketSum(qint64 ticketId) const;
+    // A page of the bookings, the latest first: those below beforeId (all when 0), at most rows of them.
+    Fetched<QList<Booking>> page(qint64 beforeId, int rows) const;
+    // The bookings of a list page of rows, from row offset, the latest first.
+    Fetched<QList<Booking>> pageAt(int offset, int rows) const;
+    Fetched<int> count() const;
     // Takes the cost and the win out again; Large becomes what it would be had the booking never been
     // made: the larger of Large before the first booking and the wins still booked.
     bool takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save = {});

@@ -4,11 +4,13 @@
 
 #include "data/DrawStore.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSet>
 #include <QVariant>
+
+#include <cmath>
 
 namespace {
 const QString Columns = QStringLiteral(
@@ -90,7 +92,8 @@ Fetched<bool> BookingStore::isBooked(QDate drawDate, const QString& tip) const
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
     const bool prepared = q.prepare(
-        QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND ") + BookingProtocol::inForce());
+        QStringLiteral("SELECT 1 FROM bookings WHERE draw_date = ? AND tip = ? AND ticket_id IS NULL AND ") +
+        BookingProtocol::inForce());
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tip);
     return found(q, prepared);
@@ -101,9 +104,10 @@ Fetched<bool> BookingStore::isBooked(qint64 ticketId, QDate drawDate, int tipPos
     if (!m_draws.isOpen())
         return StoreError{StoreFault::Failed, NotOpen};
     QSqlQuery q(databaseOf(m_draws));
-    const bool prepared =
-        q.prepare(QStringLiteral("SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? AND tip_position = ? AND ") +
-                  BookingProtocol::inForce());
+    const bool prepared = q.prepare(
+        QStringLiteral(
+            "SELECT 1 FROM bookings WHERE ticket_id = ? AND draw_date = ? AND tip_position = ? AND ") +
+        BookingProtocol::inForce());
     q.addBindValue(ticketId);
     q.addBindValue(drawDate.toString(Qt::ISODate));
     q.addBindValue(tipPosition);
@@ -163,10 +167,12 @@ BookingStore::Applied BookingStore::apply(const BookingChange& change, const QDa
             QSet<QString> asked;
             for (int i = 0; i < change.bookings.size(); ++i) {
                 const BookingRequest& r = change.bookings[i];
-                const QString key =
-                    r.ticketId != 0
-                        ? QStringLiteral("%1/%2/%3").arg(r.ticketId).arg(r.drawDate.toJulianDay()).arg(r.tipPosition)
-                        : QStringLiteral("%1/%2").arg(r.drawDate.toJulianDay()).arg(r.tip);
+                const QString key = r.ticketId != 0
+                                        ? QStringLiteral("%1/%2/%3")
+                                              .arg(r.ticketId)
+                                              .arg(r.drawDate.toJulianDay())
+                                              .arg(r.tipPosition)
+                                        : QStringLiteral("%1/%2").arg(r.drawDate.toJulianDay()).arg(r.tip);
                 const Fetched<bool> inForce = made.inForce(r);
                 if (!inForce.ok())
                     return made.fail(inForce.error());
@@ -264,4 +270,101 @@ Fetched<bool> BookingStore::anyBookings() const
         return m_lastFailure;
     }
     return q.value(0).toBool();
+}
+
+Fetched<BookingStore::Sum> BookingStore::ticketSum(qint64 ticketId) const
+{
+    if (!m_draws.isOpen())
+        return StoreError{StoreFault::Failed, NotOpen};
+    // By the ticket's own index; a ticket that is gone has only bookings of a deleted ticket. SQLite's
+    // SUM fails on a sum beyond 64 bits, so TOTAL (a double) says first whether the sums fit, with a
+    // margin far wider than its rounding.
+    const auto read = [&](const char* sum, QSqlQuery& q) {
+        const bool prepared = q.prepare(QStringLiteral("SELECT COUNT(*), %2(cost_cents), %2(win_cents) "
+                                                       "FROM bookings WHERE ticket_id = ? AND %1 AND EXISTS "
+                                                       "(SELECT 1 FROM tickets WHERE tickets.id = ?)")
+                                            .arg(BookingProtocol::inForce(), QLatin1String(sum)));
+        q.addBindValue(ticketId);
+        q.addBindValue(ticketId);
+        return prepared && q.exec() && q.next();
+    };
+    QSqlQuery totals(databaseOf(m_draws));
+    if (!read("TOTAL", totals))
+        return m_draws.errorOf(totals.lastError());
+    constexpr double Fits = 9.2e18;
+    if (std::abs(totals.value(1).toDouble()) >= Fits || std::abs(totals.value(2).toDouble()) >= Fits)
+        return Sum{.count = totals.value(0).toInt(), .fits = false};
+    QSqlQuery q(databaseOf(m_draws));
+    if (!read("SUM", q))
+        return m_draws.errorOf(q.lastError());
+    return Sum{.count = q.value(0).toInt(),
+               .costCents = q.value(1).toLongLong(),
+               .winCents = q.value(2).toLongLong()};
+}
+
+namespace {
+Fetched<QList<Booking>> readAll(QSqlQuery& q, bool prepared, const DrawStore& draws)
+{
+    QList<Booking> out;
+    if (prepared && q.exec())
+        while (q.next())
+            out << bookingFrom(q);
+    if (!prepared || q.lastError().isValid())
+        return draws.errorOf(q.lastError());
+    return out;
+}
+} // namespace
+
+Fetched<QList<Booking>> BookingStore::page(qint64 beforeId, int rows) const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    q.setForwardOnly(true);
+    // By the row id: the next page starts where the last one ended, without stepping over the rows before.
+    const bool prepared =
+        q.prepare(QStringLiteral("SELECT ") + Columns +
+                  (beforeId > 0 ? QStringLiteral(" FROM bookings WHERE id < ? ORDER BY id DESC LIMIT ?")
+                                : QStringLiteral(" FROM bookings ORDER BY id DESC LIMIT ?")));
+    if (beforeId > 0)
+        q.addBindValue(beforeId);
+    q.addBindValue(rows);
+    Fetched<QList<Booking>> read = readAll(q, prepared, m_draws);
+    if (!read.ok())
+        m_lastFailure = read.error();
+    return read;
+}
+
+Fetched<QList<Booking>> BookingStore::pageAt(int offset, int rows) const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    q.setForwardOnly(true);
+    const bool prepared = q.prepare(QStringLiteral("SELECT ") + Columns +
+                                    QStringLiteral(" FROM bookings ORDER BY id DESC LIMIT ? OFFSET ?"));
+    q.addBindValue(rows);
+    q.addBindValue(offset);
+    Fetched<QList<Booking>> read = readAll(q, prepared, m_draws);
+    if (!read.ok())
+        m_lastFailure = read.error();
+    return read;
+}
+
+Fetched<int> BookingStore::count() const
+{
+    if (!m_draws.isOpen()) {
+        failWith({StoreFault::Failed, NotOpen});
+        return m_lastFailure;
+    }
+    QSqlQuery q(databaseOf(m_draws));
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM bookings")) || !q.next()) {
+        failed(q);
+        return m_lastFailure;
+    }
+    return q.value(0).toInt();
 }

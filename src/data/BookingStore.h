@@ -106,6 +106,22 @@ public:
         const DrawStore* m_draws = nullptr;
     };
     TicketBookings ticketBookings(qint64 ticketId) const;
+    // How many bookings of a ticket in force (not of a deleted one) there are and what they hold, summed
+    // by the store rather than read.
+    struct Sum
+    {
+        int count = 0;
+        qint64 costCents = 0;
+        qint64 winCents = 0;
+        // False when a sum is beyond 64-bit cents; the amounts are then 0.
+        bool fits = true;
+    };
+    Fetched<Sum> ticketSum(qint64 ticketId) const;
+    // A page of the bookings, the latest first: those below beforeId (all when 0), at most rows of them.
+    Fetched<QList<Booking>> page(qint64 beforeId, int rows) const;
+    // The bookings of a list page of rows, from row offset, the latest first.
+    Fetched<QList<Booking>> pageAt(int offset, int rows) const;
+    Fetched<int> count() const;
     // Takes the cost and the win out again; Large becomes what it would be had the booking never been
     // made: the larger of Large before the first booking and the wins still booked.
     bool takeBack(qint64 id, BankrollRecord& totals, const SaveFile& save = {});
@@ -117,7 +133,10 @@ public:
     QString lastError() const { return m_lastFailure.text; }
     const StoreError& lastFailure() const { return m_lastFailure; }
 
-    void setBetweenSteps(std::function<void(Step)> observer) { m_protocol.setBetweenSteps(std::move(observer)); }
+    void setBetweenSteps(std::function<void(Step)> observer)
+    {
+        m_protocol.setBetweenSteps(std::move(observer));
+    }
     // Whether any booking is stored, without reading them.
     Fetched<bool> anyBookings() const;
 

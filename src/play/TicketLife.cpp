@@ -14,21 +14,6 @@ void tell(QString* error, const QString& why)
         *error = why;
 }
 
-// The ticket's bookings in force, as the store lists them.
-std::optional<QList<Booking>> bookedOf(DrawStore& store, qint64 ticketId, QString* error)
-{
-    const Fetched<QList<Booking>> all = BookingStore(store).bookings();
-    if (!all.ok()) {
-        tell(error, all.error().text);
-        return std::nullopt;
-    }
-    QList<Booking> of;
-    for (const Booking& b : *all)
-        if (b.ticketId == ticketId && !b.ofDeletedTicket)
-            of << b;
-    return of;
-}
-
 TicketActResult failure(const QString& why, bool stored = false)
 {
     TicketActResult r;
@@ -88,16 +73,17 @@ bool end(DrawStore& store, const Ticket& ticket, QDate today, const std::functio
 
 std::optional<TicketBookings> bookingsOf(DrawStore& store, qint64 ticketId, QString* error)
 {
-    const std::optional<QList<Booking>> booked = bookedOf(store, ticketId, error);
-    if (!booked)
+    const Fetched<BookingStore::Sum> sum = BookingStore(store).ticketSum(ticketId);
+    if (!sum.ok()) {
+        tell(error, sum.error().text);
         return std::nullopt;
-    TicketBookings sum;
-    for (const Booking& b : *booked) {
-        ++sum.count;
-        if (!addTo(sum.stakedCents, b.costCents, error) || !addTo(sum.wonCents, b.winCents, error))
-            return std::nullopt;
     }
-    return sum;
+    if (!sum->fits) {
+        tell(error,
+             QCoreApplication::translate("TicketLife", "The ticket's bookings are too large to add up."));
+        return std::nullopt;
+    }
+    return TicketBookings{.count = sum->count, .stakedCents = sum->costCents, .wonCents = sum->winCents};
 }
 
 std::optional<TicketChange> preview(DrawStore& store, const QList<Ticket>& tickets, const Ticket& changed,
@@ -164,18 +150,42 @@ TicketActResult remove(DrawStore& store, qint64 ticketId, Bookings bookings, Ban
     if (bookings == Bookings::TakeBack) {
         if (BookingStore settling(store); !settling.settle(totals, save))
             return failure(settling.lastError());
-        const std::optional<QList<Booking>> booked = bookedOf(store, ticketId, &why);
+        const std::optional<TicketBookings> booked = bookingsOf(store, ticketId, &why);
         if (!booked)
             return failure(why);
-        BookingPlan plan;
-        for (const Booking& b : *booked)
-            plan.stale << StaleBooking{.booked = b, .now = std::nullopt};
-        // Taking back books nothing, so no booking time is asked for.
-        result.booking = TicketBooking::carryOut(store, plan, {}, totals, save);
-        if (!result.booking.ok) {
-            result.ok = false;
-            result.error = result.booking.error;
-            return result;
+        // The ticket's own bookings, read by its index one at a time straight into the change: the
+        // memory and the time go with the ticket, not with the store.
+        if (booked->count > 0) {
+            BookingStore taking(store);
+            TicketBookingResult& taken = result.booking;
+            const BookingStore::Applied applied = taking.apply(
+                [&](BookingStore::Change& change) {
+                    BookingStore::TicketBookings rows = taking.ticketBookings(ticketId);
+                    while (const std::optional<Booking> b = rows.next()) {
+                        if (b->ofDeletedTicket)
+                            continue;
+                        taken.stakedCents -= b->costCents;
+                        taken.wonCents -= b->winCents;
+                        ++taken.changed;
+                        if (!change.takeBack(b->id))
+                            return false;
+                    }
+                    return !rows.failure() || change.fail(*rows.failure());
+                },
+                // Taking back books nothing, so no booking time is asked for.
+                {}, totals, save);
+            if (applied.outcome != BookingStore::Outcome::Made) {
+                result.booking = TicketBookingResult{.ok = false,
+                                                     .outcome = applied.outcome,
+                                                     .error = taking.lastError(),
+                                                     .changed = 0,
+                                                     .stakedCents = 0,
+                                                     .wonCents = 0,
+                                                     .unbookable = 0};
+                result.ok = false;
+                result.error = result.booking.error;
+                return result;
+            }
         }
     } else {
         const std::optional<TicketBookings> kept = bookingsOf(store, ticketId, &why);

@@ -9,12 +9,13 @@
 #include "play/CheckReport.h"
 #include "play/DateForm.h"
 #include "play/Summary.h"
+#include "windows/BookingListModel.h"
 #include "windows/Look.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
@@ -25,10 +26,27 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     setWindowTitle(m_env.ctx.state.AppTitle + tr(" - Bookings"));
     Accessible::trimNames(this);
     auto* layout = new QVBoxLayout(this);
-    m_grdBookings = Look::listTable(
-        this, QStringLiteral("grdBookings"),
-        {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"),
-         tr("Win"), tr("Booked"), tr("Ticket")});
+    m_model = new BookingListModel(m_env.ctx.state,
+                                   {tr("Draw"), tr("Tip"), tr("Superzahl"), tr("Cost"), tr("Win"),
+                                    tr("Booked"), tr("Ticket")},
+                                   this);
+    m_grdBookings = new QTableView(this);
+    m_grdBookings->setObjectName(QStringLiteral("grdBookings"));
+    m_grdBookings->setModel(m_model);
+    m_grdBookings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdBookings->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdBookings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdBookings->setTabKeyNavigation(false);
+    m_grdBookings->setWordWrap(false);
+    // Fixed row heights: nothing measures the rows, so the view asks only for the pages it shows.
+    m_grdBookings->verticalHeader()->hide();
+    m_grdBookings->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grdBookings->verticalHeader()->setDefaultSectionSize(m_grdBookings->fontMetrics().height() + 6);
+    m_grdBookings->horizontalHeader()->setStretchLastSection(true);
+    // Columns fitted to the first page: the rest are not read for it.
+    m_grdBookings->horizontalHeader()->setResizeContentsPrecision(BookingListModel::PageRows);
+    connect(m_model, &BookingListModel::pageUnread, this,
+            [this](const QString& why) { modKestrowMsg::msgBookingsUnread(m_env.ctx, why); });
     m_grdBookings->setAccessibleName(tr("Bookings"));
     layout->addWidget(m_grdBookings);
     auto* buttons = new QHBoxLayout;
@@ -36,7 +54,8 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
     cmdTakeBack->setObjectName(QStringLiteral("cmdTakeBack"));
     connect(cmdTakeBack, &QPushButton::clicked, this, &frmBookings::cmdTakeBack_Click);
     // Take Back acts on the booking chosen in the list.
-    connect(m_grdBookings, &QTableWidget::currentCellChanged, this, &frmBookings::enableTakeBack);
+    connect(m_grdBookings->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmBookings::enableTakeBack);
     auto* cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
@@ -50,54 +69,43 @@ frmBookings::frmBookings(WindowEnv env, BookingStore& store, QWidget* parent)
 
 void frmBookings::fill()
 {
-    const AppState& state = m_env.ctx.state;
-    const Fetched<QList<Booking>> read = m_store.bookings();
     // Not read is not "none booked".
-    if (!read.ok())
-        modKestrowMsg::msgBookingsUnread(m_env.ctx, read.error().text);
-    const QList<Booking> list = read.ok() ? *read : QList<Booking>();
-    m_grdBookings->setRowCount(static_cast<int>(list.size()));
-    m_bookings = list;
-    for (int r = 0; r < list.size(); ++r) {
-        const Booking& b = list[r];
-        const QStringList cells{CheckReport::date(b.drawDate, state.ShortDateFormat, state.locale),
-                                b.tip,
-                                QString::number(b.superzahl),
-                                CheckReport::amount(b.costCents, state.locale),
-                                CheckReport::amount(b.winCents, state.locale),
-                                DateForm::text(b.bookedAt, state),
-                                Summary::ticket(b.ticketId, b.ofDeletedTicket)};
-        for (int c = 0; c < cells.size(); ++c)
-            m_grdBookings->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    if (!m_model->load(m_store))
+        modKestrowMsg::msgBookingsUnread(m_env.ctx, m_store.lastError());
     m_grdBookings->resizeColumnsToContents();
     enableTakeBack();
 }
 
+int frmBookings::chosenRow() const
+{
+    const QModelIndex current = m_grdBookings->currentIndex();
+    return current.isValid() && current.row() < m_model->rowCount() ? current.row() : -1;
+}
+
 void frmBookings::enableTakeBack()
 {
-    const int row = m_grdBookings->currentRow();
-    findChild<QPushButton*>(QStringLiteral("cmdTakeBack"))->setEnabled(row >= 0 && row < m_bookings.size());
+    findChild<QPushButton*>(QStringLiteral("cmdTakeBack"))->setEnabled(chosenRow() >= 0);
 }
 
 void frmBookings::cmdTakeBack_Click()
 {
-    const int row = m_grdBookings->currentRow();
-    if (row < 0 || row >= m_bookings.size()) {
+    const int row = chosenRow();
+    const std::optional<Booking> chosen = row >= 0 ? m_model->booking(row) : std::nullopt;
+    if (!chosen) {
         modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgNoBookingSelected"),
                                 tr("Please select the booking to take back."),
                                 MsgBox::OKOnly | MsgBox::Information);
         return;
     }
-    const QString what =
-        m_grdBookings->item(row, 0)->text() + QStringLiteral(", ") + m_grdBookings->item(row, 1)->text();
+    const QString what = m_model->index(row, BookingListModel::DrawColumn).data().toString() +
+                         QStringLiteral(", ") + chosen->tip;
     if (modKestrowMsg::msgCheck(m_env.ctx, QStringLiteral("msgTakeBack"),
                                 tr("Take back the booking of %1?\r\nIts cost and win leave the "
                                    "Bankroll again.")
                                     .arg(what),
                                 MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2) != MsgBox::Yes)
         return;
-    const Booking booking = m_bookings[row];
+    const Booking booking = *chosen;
     const BookingStore::Outcome outcome =
         m_store.apply({.takeBacks = {booking.id}, .bookings = {}}, QDateTime(), m_env.data.BankrollTotals,
                       [this] { return m_env.host.saveBankroll(); })

@@ -6,7 +6,8 @@
 
 #include <QDialog>
 
-class QTableWidget;
+class BookingListModel;
+class QTableView;
 
 // The list of bookings into the Bankroll, the latest first; one can be taken back.
 class frmBookings : public QDialog
@@ -25,9 +26,10 @@ Q_SIGNALS:
 private:
     void fill();
     void enableTakeBack();
+    int chosenRow() const;
 
     WindowEnv m_env;
     BookingStore& m_store;
-    QTableWidget* m_grdBookings = nullptr;
-    QList<Booking> m_bookings; // as listed
+    QTableView* m_grdBookings = nullptr;
+    BookingListModel* m_model = nullptr; // a page of the bookings at a time
 };

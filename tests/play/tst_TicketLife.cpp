@@ -90,6 +90,8 @@ class TestTicketLife : public QObject
 private Q_SLOTS:
     void deleteABookedTicket_data();
     void deleteABookedTicket();
+    void deleteMovesOnlyTheTicketsOwn_data();
+    void deleteMovesOnlyTheTicketsOwn();
     void changeABookedTicket_data();
     void changeABookedTicket();
     void endOnlyAnOpenTicket_data();
@@ -167,6 +169,91 @@ void TestTicketLife::deleteABookedTicket()
     QCOMPARE(again.changed, 0);
     QCOMPARE(s.bankroll(), bankroll);
     QVERIFY(TicketBooking::plan(s.draws, s.stored())->stale.isEmpty());
+}
+
+void TestTicketLife::deleteMovesOnlyTheTicketsOwn_data()
+{
+    QTest::addColumn<int>("tips");
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<bool>("oneTakenBackBefore");
+    QTest::addColumn<TicketLife::Bookings>("bookings");
+    using B = TicketLife::Bookings;
+    for (const B b : {B::Keep, B::TakeBack}) {
+        const char* how = b == B::Keep ? "kept" : "taken back";
+        QTest::addRow("%s: one tip, two Saturdays", how) << 1 << 2 << false << b;
+        QTest::addRow("%s: three tips, two Saturdays", how) << 3 << 2 << false << b;
+        QTest::addRow("%s: three tips, one of its bookings taken back before", how) << 3 << 2 << true << b;
+        QTest::addRow("%s: nothing booked yet", how) << 2 << 0 << false << b;
+    }
+}
+
+void TestTicketLife::deleteMovesOnlyTheTicketsOwn()
+{
+    QFETCH(int, tips);
+    QFETCH(int, weeks);
+    QFETCH(bool, oneTakenBackBefore);
+    QFETCH(TicketLife::Bookings, bookings);
+    const QStringList tipTexts{QStringLiteral("3 7 19 22 31 40"), QStringLiteral("1 2 3 5 7 19"),
+                               QStringLiteral("10 20 30 40 45 49")};
+    Ticket t = saturdays(weeks);
+    t.tips.clear();
+    for (int i = 0; i < tips; ++i)
+        t.tips << tipOf(tipTexts[i]);
+    if (weeks == 0) // a ticket that begins after the draws stored
+        t = [&] { Ticket later = t; later.first = NewYear.date.addDays(7); later.weeks = 2; return later; }();
+    // The other tickets' bookings round it: before, after and on the same draws.
+    Store s({saturdays(2), t, saturdays(1)});
+    QVERIFY2(s.book().ok, "booked");
+    const qint64 id = s.tickets[1].id;
+    if (oneTakenBackBefore) {
+        const QList<Booking> all = *BookingStore(s.draws).bookings();
+        const auto own = std::find_if(all.begin(), all.end(), [&](const Booking& b) { return b.ticketId == id; });
+        QVERIFY(own != all.end());
+        QVERIFY(BookingStore(s.draws).takeBack(own->id, s.totals, s.save));
+    }
+    // What the whole list says the ticket holds, and the Bankroll without it.
+    const QList<Booking> before = *BookingStore(s.draws).bookings();
+    int count = 0;
+    qint64 staked = 0;
+    qint64 won = 0;
+    for (const Booking& b : before)
+        if (b.ticketId == id && !b.ofDeletedTicket) {
+            ++count;
+            staked += b.costCents;
+            won += b.winCents;
+        }
+    const std::optional<TicketBookings> held = TicketLife::bookingsOf(s.draws, id);
+    QVERIFY(held);
+    QCOMPARE(held->count, count);
+    QCOMPARE(held->stakedCents, staked);
+    QCOMPARE(held->wonCents, won);
+    const BankrollRecord totals = s.totals;
+
+    const TicketActResult r = TicketLife::remove(s.draws, id, bookings, s.totals, s.save);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(r.stored);
+    const QList<Booking> after = *BookingStore(s.draws).bookings();
+    if (bookings == TicketLife::Bookings::Keep) {
+        QCOMPARE(r.kept, count);
+        QCOMPARE(r.booking.changed, 0);
+        QCOMPARE(s.totals, totals);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(std::count_if(after.begin(), after.end(), [](const Booking& b) { return b.ofDeletedTicket; }),
+                 count);
+    } else {
+        QCOMPARE(r.booking.changed, count);
+        QCOMPARE(r.booking.stakedCents, -staked);
+        QCOMPARE(r.booking.wonCents, -won);
+        QCOMPARE(*s.totals.Loss.cents(), *totals.Loss.cents() - staked);
+        QCOMPARE(*s.totals.Win.cents(), *totals.Win.cents() - won);
+        QCOMPARE(after.size(), before.size() - count);
+        QVERIFY(std::none_of(after.begin(), after.end(), [&](const Booking& b) { return b.ticketId == id; }));
+    }
+    // The others' bookings are untouched.
+    QCOMPARE(std::count_if(after.begin(), after.end(), [&](const Booking& b) { return b.ticketId != id; }),
+             std::count_if(before.begin(), before.end(), [&](const Booking& b) { return b.ticketId != id; }));
+    // Once gone, the ticket holds nothing in force.
+    QCOMPARE(TicketLife::bookingsOf(s.draws, id)->count, 0);
 }
 
 void TestTicketLife::changeABookedTicket_data()

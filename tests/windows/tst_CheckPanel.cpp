@@ -11,6 +11,7 @@
 #include "windows/CheckPanel.h"
 #include "windows/DrawListModel.h"
 #include "windows/frmBankroll.h"
+#include "windows/BookingListModel.h"
 #include "windows/frmBookings.h"
 #include "windows/frmDraws.h"
 #include "windows/frmMain.h"
@@ -104,7 +105,7 @@ struct Check : FrameRig
         auto* list = panel->findChild<frmBookings*>();
         if (!list)
             return nullptr;
-        list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
+        list->findChild<QTableView*>(QStringLiteral("grdBookings"))->selectRow(0);
         box.answers = {MsgBox::Yes};
         QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
         return list;
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void signalDuringTheBookingsSaveBox_data();
     void signalDuringTheBookingsSaveBox();
     void takeBackFromTheList();
+    void bookingsListReadsAPageAtATime();
     void takeBackWhoseSaveFails();
     void printout_data();
     void printout();
@@ -789,7 +791,48 @@ void TestCheckPanel::takeBackWhoseSaveFails()
     QVERIFY2(rig.box.shown.last().text.endsWith(QLatin1String("\r\nNothing was taken back.")),
              qPrintable(rig.box.shown.last().text));
     QCOMPARE(rig.data.BankrollTotals, booked);
-    QCOMPARE(list->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->rowCount(), 1);
+    QCOMPARE(list->findChild<QTableView*>(QStringLiteral("grdBookings"))->model()->rowCount(), 1);
+}
+
+void TestCheckPanel::bookingsListReadsAPageAtATime()
+{
+    Check rig;
+    // Many more bookings than a page: a tip for each pair of last two numbers.
+    QList<BookingRequest> many;
+    for (int a = 5; a < 49 && many.size() < 600; ++a)
+        for (int b = a + 1; b <= 49 && many.size() < 600; ++b)
+            many << BookingRequest{.drawDate = QDate(2026, 1, 3),
+                                   .tip = QStringLiteral("1 2 3 4 %1 %2").arg(a).arg(b),
+                                   .superzahl = 4,
+                                   .costCents = 120,
+                                   .winCents = 0};
+    BookingStore store(rig.frame->drawStore());
+    QCOMPARE(store.bookAll(many, QDateTime(QDate(2026, 1, 4), QTime(9, 0)), rig.data.BankrollTotals), 600);
+    const Money::Amount loss = rig.data.BankrollTotals.Loss;
+    rig.open();
+    rig.click("cmdBookings");
+    auto* list = rig.panel->findChild<frmBookings*>();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    auto* grid = list->findChild<QTableView*>(QStringLiteral("grdBookings"));
+    auto* model = qobject_cast<BookingListModel*>(grid->model());
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 600);
+    // Shown, it has read the first page only.
+    QCOMPARE(model->pagesRead(), 1);
+    QCOMPARE(model->index(0, BookingListModel::TipColumn).data().toString(), many.last().tip);
+    // A row on a later page, reached by scrolling: Take Back takes that one back, and only it.
+    const int row = 450;
+    grid->scrollTo(model->index(row, 0));
+    grid->setCurrentIndex(model->index(row, 0));
+    QCOMPARE(model->index(row, BookingListModel::TipColumn).data().toString(), many[599 - row].tip);
+    QVERIFY(model->pagesRead() < 600 / BookingListModel::PageRows + 2);
+    rig.box.answers = {MsgBox::Yes};
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
+    QCOMPARE(rig.data.BankrollTotals.Loss.cents(), std::optional<qint64>(*loss.cents() - 120));
+    QCOMPARE(*store.isBooked(QDate(2026, 1, 3), many[599 - row].tip), false);
+    QCOMPARE(*store.isBooked(QDate(2026, 1, 3), many[598 - row].tip), true);
+    QCOMPARE(model->rowCount(), 599);
 }
 
 void TestCheckPanel::takeBackFromTheList()
@@ -808,35 +851,35 @@ void TestCheckPanel::takeBackFromTheList()
     rig.click("cmdBookings");
     auto* list = rig.panel->findChild<frmBookings*>();
     QVERIFY(list);
-    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
-    QCOMPARE(grid->rowCount(), 2);
+    auto* grid = list->findChild<QTableView*>(QStringLiteral("grdBookings"));
+    QCOMPARE(grid->model()->rowCount(), 2);
     // Take Back is off until a booking is chosen; reached without the button, a box says so.
     auto* takeBack = list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack"));
-    grid->setCurrentCell(-1, -1);
+    grid->setCurrentIndex({});
     QVERIFY(!takeBack->isEnabled());
     list->cmdTakeBack_Click();
     QCOMPARE(rig.box.texts(), QStringList{"Please select the booking to take back."});
     rig.box.shown.clear();
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1/10/2026")); // the latest first
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("1/10/2026")); // the latest first
     // When it was booked: the same date form, then the time.
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d"))
-                 .match(grid->item(0, 5)->text())
+                 .match(grid->model()->index(0, 5).data().toString())
                  .hasMatch(),
-             qPrintable(grid->item(0, 5)->text()));
-    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1 3 7 19 22 31"));
+             qPrintable(grid->model()->index(0, 5).data().toString()));
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("1 3 7 19 22 31"));
     // Answered No: nothing is taken back, and the status line still tells the last booking.
     const QString booked = rig.status();
-    grid->setCurrentCell(1, 0);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
     rig.box.answers = {MsgBox::No};
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
-    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(240));
     QCOMPARE(rig.status(), booked);
     // Yes: exactly its amounts leave the Bankroll, and the open window shows it.
-    grid->setCurrentCell(1, 0);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
     rig.box.answers = {MsgBox::Yes};
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
-    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(rig.data.BankrollTotals.Loss, Money::Amount(120));
     QCOMPARE(rig.data.BankrollTotals.Win, Money::Amount(1100));
     QCOMPARE(rig.data.BankrollTotals.Large, Money::Amount(1100));
@@ -1022,8 +1065,8 @@ void TestCheckPanel::accessKeyOfTheBookingsList()
     const QPointer<frmBookings> list = rig.panel->findChild<frmBookings*>();
     QVERIFY(list);
     QVERIFY(QTest::qWaitForWindowActive(list));
-    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
-    grid->setCurrentCell(chosen ? 0 : -1, chosen ? 0 : -1);
+    auto* grid = list->findChild<QTableView*>(QStringLiteral("grdBookings"));
+    grid->setCurrentIndex(chosen ? grid->model()->index(0, 0) : QModelIndex());
     auto* target = list->findChild<QPushButton*>(control);
     QVERIFY(target);
     QCOMPARE(target->isEnabled(), reaches);

@@ -897,7 +897,7 @@ void TestTicketPanel::takeBackInTheBookingsListShowsInMyTickets()
     QTest::mouseClick(list, Qt::LeftButton);
     auto* bookings = check->findChild<QDialog*>(QStringLiteral("frmBookings"));
     QVERIFY(bookings);
-    bookings->findChild<QTableWidget*>(QStringLiteral("grdBookings"))->setCurrentCell(0, 0);
+    bookings->findChild<QTableView*>(QStringLiteral("grdBookings"))->selectRow(0);
     rig.box.answers = {MsgBox::Yes};
     QTest::mouseClick(bookings->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
     QCOMPARE(rig.direct(QStringLiteral("SELECT count(*) FROM bookings")), 3);
@@ -1026,10 +1026,10 @@ void TestTicketPanel::deleteABookedTicket()
 
     frmBookings* list = rig.bookingsList();
     QVERIFY(list);
-    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
-    QCOMPARE(grid->rowCount(), listed.isEmpty() ? 0 : 4);
-    for (int r = 0; r < grid->rowCount(); ++r)
-        QCOMPARE(grid->item(r, 6)->text(), listed);
+    auto* grid = list->findChild<QTableView*>(QStringLiteral("grdBookings"));
+    QCOMPARE(grid->model()->rowCount(), listed.isEmpty() ? 0 : 4);
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        QCOMPARE(grid->model()->index(r, 6).data().toString(), listed);
     list->close();
     // The summary names the ticket the same way, under the year's row.
     rig.click("cmdTicketSummary");
@@ -1107,11 +1107,11 @@ void TestTicketPanel::takeBackInTheBookingsListShowsHere()
     QVERIFY(!rig.find<QPushButton>("cmdBookTickets")->isEnabled());
     frmBookings* list = rig.bookingsList();
     QVERIFY(list);
-    auto* grid = list->findChild<QTableWidget*>(QStringLiteral("grdBookings"));
-    QCOMPARE(grid->rowCount(), 4);
-    QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("1"));
+    auto* grid = list->findChild<QTableView*>(QStringLiteral("grdBookings"));
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(grid->model()->index(0, 6).data().toString(), QStringLiteral("1"));
     // The latest booking is of the 10th: one row, 1.20 and nothing won.
-    grid->setCurrentCell(0, 0);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
     rig.box.answers = {MsgBox::Yes};
     QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdTakeBack")), Qt::LeftButton);
     QCOMPARE(rig.bankroll(), QStringList({"3.60", "10000.00", "9996.40", "10000.00"}));

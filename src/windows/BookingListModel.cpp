@@ -22,11 +22,8 @@ bool BookingListModel::load(const BookingStore& store)
     beginResetModel();
     m_store = &store;
     m_count = *count;
-    m_pages.clear();
-    m_unread.clear();
-    m_pageOrder = {0};
     m_pagesRead = 1;
-    m_pages.insert(0, first.take());
+    m_pages.reset(first.take());
     endResetModel();
     return true;
 }
@@ -35,28 +32,17 @@ const QList<Booking>* BookingListModel::pageOf(int row) const
 {
     if (!m_store || row < 0 || row >= m_count)
         return nullptr;
-    const int page = row / PageRows;
-    if (const auto kept = m_pages.constFind(page); kept != m_pages.cend())
-        return &*kept;
-    if (m_unread.contains(page))
-        return nullptr;
-    // Scrolling reads the page after one already read from its last booking's number, by the row id.
-    const auto before = m_pages.constFind(page - 1);
-    Fetched<QList<Booking>> read = before != m_pages.cend() && before->size() == PageRows
-                                       ? m_store->page(before->back().id, PageRows)
-                                       : m_store->pageAt(page * PageRows, PageRows);
-    ++m_pagesRead;
-    if (!read.ok()) {
-        const bool first = m_unread.isEmpty();
-        m_unread.insert(page);
-        if (first)
-            Q_EMIT pageUnread(read.error().text);
-        return nullptr;
-    }
-    if (m_pageOrder.size() >= KeptPages)
-        m_pages.remove(m_pageOrder.takeFirst());
-    m_pageOrder << page;
-    return &*m_pages.insert(page, read.take());
+    return m_pages.pageOf(
+        row,
+        [this](const Booking& last) {
+            ++m_pagesRead;
+            return m_store->page(last.id, PageRows);
+        },
+        [this](int offset) {
+            ++m_pagesRead;
+            return m_store->pageAt(offset, PageRows);
+        },
+        [this](const QString& error) { Q_EMIT pageUnread(error); });
 }
 
 std::optional<Booking> BookingListModel::booking(int row) const
@@ -109,7 +95,8 @@ QVariant BookingListModel::data(const QModelIndex& index, int role) const
 
 QVariant BookingListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headers.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_headers.size())
         return {};
     return m_headers[section];
 }

@@ -3,6 +3,8 @@
 
 #include "data/BookingStore.h"
 
+#include "windows/PageCache.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
@@ -21,9 +23,18 @@ class BookingListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { DrawColumn, TipColumn, SuperzahlColumn, CostColumn, WinColumn, BookedColumn, TicketColumn, Columns };
-    static constexpr int PageRows = 128;
-    static constexpr int KeptPages = 16;
+    enum Column {
+        DrawColumn,
+        TipColumn,
+        SuperzahlColumn,
+        CostColumn,
+        WinColumn,
+        BookedColumn,
+        TicketColumn,
+        Columns
+    };
+    static constexpr int PageRows = PageCache<Booking>::PageRows;
+    static constexpr int KeptPages = PageCache<Booking>::KeptPages;
 
     BookingListModel(const AppState& state, QStringList headers, QObject* parent = nullptr);
 
@@ -52,7 +63,5 @@ private:
     const BookingStore* m_store = nullptr;
     int m_count = 0;
     mutable int m_pagesRead = 0;
-    mutable QHash<int, QList<Booking>> m_pages;
-    mutable QList<int> m_pageOrder; // oldest read first
-    mutable QSet<int> m_unread;     // pages whose read failed: blank rows, not a read at every repaint
+    mutable PageCache<Booking> m_pages;
 };

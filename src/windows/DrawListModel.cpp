@@ -21,10 +21,7 @@ bool DrawListModel::load(const DrawStore& store)
     beginResetModel();
     m_store = &store;
     m_count = *count;
-    m_pages.clear();
-    m_unread.clear();
-    m_pageOrder = {0};
-    m_pages.insert(0, first.take());
+    m_pages.reset(first.take());
     endResetModel();
     return true;
 }
@@ -33,27 +30,10 @@ const QList<Draw>* DrawListModel::pageOf(int row) const
 {
     if (!m_store || row < 0 || row >= m_count)
         return nullptr;
-    const int page = row / PageRows;
-    if (const auto kept = m_pages.constFind(page); kept != m_pages.cend())
-        return &*kept;
-    if (m_unread.contains(page))
-        return nullptr;
-    // Scrolling reads the page after one already read by its last date, without counting rows past.
-    const auto before = m_pages.constFind(page - 1);
-    Fetched<QList<Draw>> read = before != m_pages.cend() && before->size() == PageRows
-                                    ? m_store->olderThan(before->back().date, PageRows)
-                                    : m_store->page(page * PageRows, PageRows);
-    if (!read.ok()) {
-        const bool first = m_unread.isEmpty();
-        m_unread.insert(page);
-        if (first)
-            Q_EMIT pageUnread(read.error().text);
-        return nullptr;
-    }
-    if (m_pageOrder.size() >= KeptPages)
-        m_pages.remove(m_pageOrder.takeFirst());
-    m_pageOrder << page;
-    return &*m_pages.insert(page, read.take());
+    return m_pages.pageOf(
+        row, [this](const Draw& last) { return m_store->olderThan(last.date, PageRows); },
+        [this](int offset) { return m_store->page(offset, PageRows); },
+        [this](const QString& error) { Q_EMIT pageUnread(error); });
 }
 
 std::optional<Draw> DrawListModel::draw(int row) const

@@ -3,6 +3,8 @@
 
 #include "data/Draw.h"
 
+#include "windows/PageCache.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
@@ -22,8 +24,8 @@ class DrawListModel : public QAbstractTableModel
 
 public:
     enum Column { DateColumn = 0, FirstNumberColumn = 1, SuperzahlColumn = 1 + Draw::Numbers, Columns };
-    static constexpr int PageRows = 128;
-    static constexpr int KeptPages = 16;
+    static constexpr int PageRows = PageCache<Draw>::PageRows;
+    static constexpr int KeptPages = PageCache<Draw>::KeptPages;
 
     // Dates in the user's short date pattern (see DateForm).
     DrawListModel(QLocale locale, QString shortDatePattern, QObject* parent = nullptr);
@@ -53,7 +55,5 @@ private:
     QString m_shortDatePattern;
     const DrawStore* m_store = nullptr;
     int m_count = 0;
-    mutable QHash<int, QList<Draw>> m_pages;
-    mutable QList<int> m_pageOrder; // oldest read first
-    mutable QSet<int> m_unread;     // pages whose read failed: blank rows, not a read at every repaint
+    mutable PageCache<Draw> m_pages;
 };

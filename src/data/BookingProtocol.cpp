@@ -19,6 +19,9 @@ enum class State : int { InFile = 0, BookedPending = 1, TakenBackPending = 2 };
 // answered by them.
 const QString InForce = QStringLiteral("state <> 2");
 static_assert(int(State::TakenBackPending) == 2);
+// A change pending is every state above InFile, written "state > ?" so that the state's index answers it
+// (SQLite takes no index for "<>").
+static_assert(int(State::InFile) == 0 && int(State::BookedPending) > 0);
 
 QVariant valueOf(State state)
 {
@@ -428,7 +431,7 @@ bool BookingProtocol::settle(BankrollRecord& totals, const SaveFile& save)
     m_lastFailure = {};
     QSqlQuery q(databaseOf(m_draws));
     // Every row of the change pending holds its totals once applied; there is only ever one such change.
-    if (!run(q, QStringLiteral("SELECT win_after, loss_after, large_after FROM bookings WHERE state <> ? "
+    if (!run(q, QStringLiteral("SELECT win_after, loss_after, large_after FROM bookings WHERE state > ? "
                                "ORDER BY step DESC LIMIT 1"),
              {valueOf(State::InFile)}))
         return false;
@@ -469,7 +472,7 @@ Fetched<bool> BookingProtocol::pending() const
     }
     m_lastFailure = {};
     QSqlQuery q(databaseOf(m_draws));
-    if (!run(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM bookings WHERE state <> ?)"), {valueOf(State::InFile)}))
+    if (!run(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM bookings WHERE state > ?)"), {valueOf(State::InFile)}))
         return m_lastFailure;
     if (!q.next()) {
         failed(q);

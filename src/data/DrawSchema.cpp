@@ -229,6 +229,9 @@ const QList<QStringList>& steps()
          QStringLiteral("CREATE UNIQUE INDEX bookings_of_tickets ON bookings (ticket_id, draw_date, tip_position)"
                         " WHERE ticket_id IS NOT NULL AND state <> 2"),
          QStringLiteral("CREATE INDEX bookings_by_date ON bookings (draw_date)")},
+        // 8 -> 9: the rows of a change pending found by their state, not by reading every booking: at
+        // every start, every command and every change (the state of nearly every row is 0, in the file).
+        {QStringLiteral("CREATE INDEX bookings_pending ON bookings (state, step)")},
     };
     return list;
 }
